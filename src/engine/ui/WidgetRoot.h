@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/ui/Panel.h"
+
+#include <span>
+
+namespace skerrow {
+
+/// The top of a screen: a panel as large as the window, 1080 units high, which fits the cameras among its children to
+/// itself so that a unit at z = 0 is the same size in each. Each root moves to a stretch of z of its own, so that
+/// its cameras see no other's meshes; x and y mean the same in all.
+class WidgetRoot : public Panel {
+    REFLECTED(WidgetRoot);
+
+public:
+    static constexpr float Height = 1080;
+    /// A window narrower than this shows more height instead.
+    static constexpr float MinWidth = 1440;
+
+    /// The enabled roots, oldest first. The newest is drawn on top.
+    static std::span<const Ref<WidgetRoot>> All();
+    static WidgetRoot* Top();
+    /// The root at or above the object, if any.
+    static WidgetRoot* Of(const SceneObject& object);
+
+    /// This root's cameras, in drawing order.
+    std::span<const Ref<Camera>> Cameras() const { return Views; }
+    /// The topmost of them that sees the layer.
+    Camera* CameraFor(int layer) const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Measure() override;
+
+private:
+    void FitCameras();
+
+    std::vector<Ref<Camera>> Views;
+    int Berth = 0;
+};
+
+/// Moves an object of the interface to where `worldCamera` shows `worldPoint`. False when that is behind the camera.
+bool PlaceOver(SceneObject& object, Vec3 worldPoint, const Camera& worldCamera);
+
+/// Copies a template under `parent`, on the parent's layer, at the parent's origin.
+SceneObject& AddWidgetChild(SceneObject& parent, const SceneObject& source);
+
+} // namespace skerrow

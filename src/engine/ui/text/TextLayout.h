@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/ui/text/Font.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace skerrow {
+
+/// A visible character or inline icon, in its label's space.
+struct PlacedGlyph {
+    /// Bottom left, top left, top right, bottom right.
+    std::array<Vec2, 4> Corners;
+    float Baseline = 0;
+    char32_t Code = 0;
+
+    const Font::Glyph* Shape = nullptr;
+    const SpriteArt* Icon = nullptr;
+    float FontSize = 0;
+    bool Bold = false;
+    /// Replaces the label's tint and gradient.
+    std::optional<Color> Colour;
+    float Alpha = 1;
+};
+
+/// Everything that decides where glyphs go.
+struct TextRequest {
+    std::string Text;
+    const Font* Typeface = nullptr;
+    float FontSize = 0;
+    Vec2 BoxMin{0};
+    Vec2 BoxSize{0};
+    /// Where the text sits in the box, as fractions from its bottom left.
+    Vec2 Align{0.5f};
+    bool Wrap = true;
+    bool Shrink = false;
+
+    bool operator==(const TextRequest&) const = default;
+};
+
+struct TextLayout {
+    std::vector<PlacedGlyph> Glyphs;
+    Rect Extent;
+    /// After shrinking.
+    float FontSize = 0;
+};
+
+TextLayout LayOutText(const TextRequest& request);
+
+} // namespace skerrow
