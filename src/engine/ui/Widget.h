@@ -66,7 +66,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// Lets a widget take its size from what it shows. Called before the anchors are applied, and again if they resize it.
+    /// Lets a widget take its size from what it shows. Called before the anchors are applied, and again if they resize
+    /// it.
     virtual void Measure() {}
     virtual void Paint(Canvas&) {}
 

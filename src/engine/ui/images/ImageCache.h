@@ -57,7 +57,9 @@ private:
     };
 
     struct KeyHash {
-        std::size_t operator()(Key key) const { return std::hash<const void*>{}(key.Owner) ^ key.Variant * 0x9E3779B9u; }
+        std::size_t operator()(Key key) const {
+            return std::hash<const void*>{}(key.Owner) ^ key.Variant * 0x9E3779B9u;
+        }
     };
 
     Shelf& ShelfFor(int width, int height);
