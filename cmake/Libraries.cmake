@@ -1,0 +1,13 @@
+find_package(PkgConfig REQUIRED)
+find_package(glm REQUIRED)
+find_package(fmt REQUIRED)
+find_package(date REQUIRED)
+find_package(pugixml REQUIRED)
+find_package(CLI11 REQUIRED)
+
+pkg_check_modules(Yaml REQUIRED IMPORTED_TARGET yaml-0.1)
+pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(Graphics REQUIRED IMPORTED_TARGET glesv2 egl freetype2)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+pkg_check_modules(Sound REQUIRED IMPORTED_TARGET openal sndfile)
+pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)

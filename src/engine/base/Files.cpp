@@ -1,0 +1,141 @@
+#include "engine/base/Files.h"
+
+#include "engine/base/Text.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+
+namespace skerrow::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// An open file that closes itself.
+class Descriptor {
+public:
+    Descriptor(const Path& path, int flags) : Number(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (Number >= 0)
+            ::close(Number);
+    }
+
+    const int Number;
+};
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+std::error_code WriteToDisk(const Path& path, std::string_view bytes) {
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (file.Number < 0)
+        return LastError();
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file.Number, bytes.data(), bytes.size());
+        if (written >= 0)
+            bytes.remove_prefix(written);
+        else if (errno != EINTR)
+            return LastError();
+    }
+    return ::fsync(file.Number) == 0 ? std::error_code() : LastError();
+}
+
+Path SharedFolder() {
+    std::error_code ignored;
+    return fs::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() / "share" / "skerrow";
+}
+
+Path DefaultDataFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return Path(data) / "skerrow";
+    const char* home = std::getenv("HOME");
+    return Path(home ? home : ".") / ".local" / "share" / "skerrow";
+}
+
+Path ChosenContentFolder;
+Path ChosenDataFolder;
+
+} // namespace
+
+const Path& ContentFolder() {
+    static const Path standard = SharedFolder() / "content";
+    return ChosenContentFolder.empty() ? standard : ChosenContentFolder;
+}
+
+const Path& GeneratedFolder() {
+    static const Path standard = SharedFolder() / "generated";
+    return standard;
+}
+
+const Path& DataFolder() {
+    static const Path standard = DefaultDataFolder();
+    return ChosenDataFolder.empty() ? standard : ChosenDataFolder;
+}
+
+void SetContentFolder(Path folder) {
+    ChosenContentFolder = std::move(folder);
+}
+void SetDataFolder(Path folder) {
+    ChosenDataFolder = std::move(folder);
+}
+
+std::optional<std::string> Read(const Path& path) {
+    const Descriptor file(path, O_RDONLY);
+    if (file.Number < 0)
+        return std::nullopt;
+    std::string bytes;
+    char block[16384];
+    while (const ssize_t count = ::read(file.Number, block, sizeof block)) {
+        if (count > 0)
+            bytes.append(block, count);
+        else if (errno != EINTR)
+            return std::nullopt;
+    }
+    return bytes;
+}
+
+std::error_code WriteAtomically(const Path& file, std::string_view bytes) {
+    const Path folder = file.has_parent_path() ? file.parent_path() : ".";
+    // Named after the process, so that two games sharing a folder never write into one draft.
+    const Path draft = folder / fmt::format(".draft-{}.tmp", ::getpid());
+
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error)
+        error = WriteToDisk(draft, bytes);
+    if (!error)
+        fs::rename(draft, file, error);
+    if (error) {
+        ::unlink(draft.c_str());
+        return error;
+    }
+    // The new name is only sure to survive a power cut once the folder is on disk too.
+    ::fsync(Descriptor(folder, O_RDONLY | O_DIRECTORY).Number);
+    return {};
+}
+
+std::vector<Path> List(const Path& folder, std::string_view extension, Depth depth) {
+    std::vector<Path> files;
+    std::error_code error, ignored;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (depth == Depth::Folder)
+            entry.disable_recursion_pending();
+        if (entry->path().extension() == extension && entry->is_regular_file(ignored))
+            files.push_back(entry->path());
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+bool StaysInside(std::string_view relativePath) {
+    const std::vector<std::string_view> steps = Split(relativePath, '/');
+    return !relativePath.starts_with('/') && std::ranges::find(steps, "..") == steps.end();
+}
+
+} // namespace skerrow::Files

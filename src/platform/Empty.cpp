@@ -1,0 +1,1 @@
+// PENDING: replaced by the first source file of this layer.

@@ -1,0 +1,88 @@
+#include "engine/base/Curve.h"
+#include "engine/base/Enum.h"
+#include "engine/base/Random.h"
+#include "engine/base/Text.h"
+
+#include <gmock/gmock.h>
+
+#include <climits>
+
+namespace skerrow {
+namespace {
+
+ENUM(Tide, NONE = -2, EBB, FLOOD = 5, SLACK);
+
+TEST(Rotations, PositiveYawIsClockwiseAndRollComesFirst) {
+    EXPECT_LT(Distance(FromEuler(0, 90, 0) * Axis::Forward, Axis::Right), 1e-5f);
+    EXPECT_LT(Distance(FromEuler(90, 0, 0) * Axis::Forward, -Axis::Up), 1e-5f);
+    EXPECT_LT(Distance(FromEuler(90, 90, 90) * Axis::Right, Axis::Right), 1e-5f);
+}
+
+TEST(Rotations, EulerAnglesReadBackWithin360) {
+    const std::pair<Vec3, Vec3> cases[] = {
+        {{10, 20, 30}, {10, 20, 30}}, {{-10, -90, -30}, {350, 270, 330}}, {{90, 40, 0}, {90, 40, 0}}};
+    for (const auto& [written, read] : cases)
+        EXPECT_LT(Distance(ToEuler(FromEuler(written)), read), 0.01f);
+}
+
+TEST(Rotations, DegenerateInputsAreHarmless) {
+    EXPECT_EQ(Normalized(Vec3()), Vec3());
+    EXPECT_EQ(Normalized(Quat(0, 0, 0, 0)), Quat());
+    EXPECT_EQ(Facing(Vec3()), Quat());
+    EXPECT_LT(Distance(Facing(Axis::Up) * Axis::Forward, Axis::Up), 1e-5f);
+    EXPECT_NEAR(AngleBetween(RotateTowards(Axis::Forward, -Axis::Forward, 30, 0), Axis::Forward), 30, 1e-3f);
+}
+
+TEST(Numbers, HalvesRoundToEvenAndConversionsSaturate) {
+    const std::pair<double, int> cases[] = {{0.5, 0}, {1.5, 2},        {2.5, 2},        {-1.5, -2},
+                                            {NAN, 0}, {1e20, INT_MAX}, {-1e20, INT_MIN}};
+    for (const auto& [value, rounded] : cases)
+        EXPECT_EQ(RoundToInt(value), rounded) << value;
+}
+
+TEST(Numbers, SmoothDampArrivesWithoutOvershooting) {
+    float value = 0, velocity = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        value = SmoothDamp(value, 10, velocity, 0.3f, 1 / 60.f);
+        ASSERT_LE(value, 10);
+    }
+    EXPECT_NEAR(value, 10, 0.01f);
+}
+
+TEST(Numbers, CurvesHoldTheirEndValues) {
+    const Curve curve = Curve::Linear({{0, 1}, {2, 5}, {3, 0}});
+    for (const Vec2 point : {Vec2(-1, 1), Vec2(0.5f, 2), Vec2(2.5f, 2.5f), Vec2(9, 0)})
+        EXPECT_FLOAT_EQ(curve.Evaluate(point.x), point.y);
+}
+
+TEST(Numbers, RandomIntegersCoverTheRangeWithoutItsEnd) {
+    RandomStream random(7);
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i)
+        seen.insert(random.Int(-1, 3));
+    EXPECT_THAT(seen, testing::ElementsAre(-1, 0, 1, 2));
+    EXPECT_EQ(random.Int(4, 4), 4);
+}
+
+TEST(Texts, OnlyWholeFiniteNumbersParse) {
+    EXPECT_EQ(ParseInt(" +12 "), 12);
+    for (const char* text : {"", "1x", "1.5", "99999999999"})
+        EXPECT_FALSE(ParseInt(text)) << text;
+    EXPECT_FALSE(ParseFloat("nan"));
+    EXPECT_EQ(WithThousands(-123456), "-123,456");
+}
+
+TEST(Texts, HtmlColoursGoBothWays) {
+    EXPECT_EQ(Color::FromHtml("#3fd0C980")->ToHex(true), "3FD0C980");
+    EXPECT_EQ(Color::FromHtml("#F00"), Color::Red);
+    EXPECT_FALSE(Color::FromHtml("#12345G"));
+}
+
+TEST(Enumerations, MembersHaveNamesBothWays) {
+    EXPECT_EQ(fmt::format("{} {} {}", Tide::EBB, Tide::SLACK, static_cast<Tide>(3)), "EBB SLACK 3");
+    EXPECT_EQ(ParseEnum<Tide>("FLOOD"), Tide::FLOOD);
+    EXPECT_FALSE(ParseEnum<Tide>("flood"));
+}
+
+} // namespace
+} // namespace skerrow
