@@ -27,3 +27,4 @@ foreach(book IN LISTS audio_books)
 endforeach()
 
 add_custom_target(audio ALL DEPENDS ${audio_stamps})
+add_dependencies(content audio)

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/services/audio/BrinkoBGMManager.h"
+#include "game/services/audio/BrinkoSFXManager.h"
+
+namespace skerrow {
+
+/// Marks the one audio object, which outlasts every scene, and is the way to all sound and music:
+/// `BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::ROCKET)`.
+class BrinkoAudioManager : public Component {
+    REFLECTED(BrinkoAudioManager);
+
+public:
+    /// The audio object's template.
+    static constexpr std::string_view TemplatePath = "Services/AudioManager";
+
+    static inline Ref<BrinkoAudioManager> Instance;
+    static inline Ref<BrinkoSFXManager> SFXManager;
+    static inline Ref<BrinkoBGMManager> BGMManager;
+
+    /// The output for sources that other components make for themselves.
+    static Ref<MixerGroup> GetMasterSFXGroup();
+
+protected:
+    void OnCreate() override;
+};
+
+} // namespace skerrow
