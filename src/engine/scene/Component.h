@@ -99,6 +99,7 @@ protected:
 
 private:
     friend class SceneObject;
+    friend class Copier;
     friend class Scheduler;
     friend class UpdateLists;
     friend class Engine;
@@ -111,6 +112,8 @@ private:
 
     bool Enabled = true;
     bool Created = false;
+    /// OnCreate has returned.
+    bool Constructed = false;
     bool Live = false;
     bool Started = false;
     bool Ended = false;

@@ -7,8 +7,6 @@ namespace skerrow {
 /// Makes copies of objects. While it works each original knows its twin, so that references can follow.
 class Copier {
 public:
-    /// The copy is not in the scene yet.
-    static SceneObject& CopyTree(const SceneObject& original, const Object& wanted, Object*& counterpart);
     static void CopyObject(Object& to, const Object& from);
     static void CopyFields(const TypeInfo& type, void* to, const void* from);
     static void CopyWiring(EventBase& to, const EventBase& from);

@@ -55,11 +55,12 @@ protected:
 private:
     struct Listener {
         ObjectId Owner;
+        uint32_t Launch;
         Key Method;
         /// Null once removed. Shared, so that it survives removing itself.
         std::shared_ptr<Thunk> Call;
 
-        bool IsLive() const { return Call && (Owner == 0 || detail::IsAlive(Owner)); }
+        bool IsLive() const;
     };
 
     void RemoveListener(ObjectId owner, Key key);

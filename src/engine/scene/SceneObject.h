@@ -225,13 +225,19 @@ private:
     }
     void MarkStale();
     void RefreshPose() const;
+    void RestoreWorldPose(Vec3 position, Quat rotation, Vec3 scale);
 
+    /// Puts a new tree under the parent, or at the top of the scene, and starts it.
+    void Enter(SceneObject* parent);
     void Link(SceneObject& parent);
     void Unlink();
     void AnnounceNewParent();
     /// Brings ActiveInScene up to date from here down, and runs the hooks that follow from it.
     void RefreshActivation();
     void FlagActivation(bool activeInScene, std::vector<Component*>& affected);
+    static void RunActivationHooks(std::vector<Component*>& affected, size_t first);
+    /// Deactivates the object for good.
+    void Leave();
     void RunLastHooks();
     void ExpireTree();
 

@@ -1,0 +1,93 @@
+#include "engine/scene/Component.h"
+
+namespace skerrow {
+namespace {
+
+Vec3 DivideOr(Vec3 dividend, Vec3 divisor, Vec3 fallback) {
+    for (int axis = 0; axis < 3; ++axis)
+        if (divisor[axis] != 0)
+            fallback[axis] = dividend[axis] / divisor[axis];
+    return fallback;
+}
+
+} // namespace
+
+void SceneObject::SetLocalRotation(Quat rotation) {
+    Turn = Normalized(rotation);
+    Moved();
+}
+
+void SceneObject::SetLocalScale(Vec3 scale) {
+    Scaling = scale;
+    Moved();
+}
+
+Vec3 SceneObject::WorldScale() const {
+    if (!Parent())
+        return Scaling;
+    // An even scale passes through any rotation unchanged, and must not drift as an object goes from pool to scene.
+    const Vec3 inherited = Above->WorldScale();
+    if (inherited.x == inherited.y && inherited.y == inherited.z)
+        return Scaling * inherited;
+    const Mat4& matrix = WorldMatrix();
+    return {Dot(Right(), matrix[0]), Dot(Up(), matrix[1]), Dot(Forward(), matrix[2])};
+}
+
+void SceneObject::SetPosition(Vec3 position) {
+    SetLocalPosition(Parent() ? Above->ToLocal(position) : position);
+}
+
+void SceneObject::SetRotation(Quat rotation) {
+    SetLocalRotation(Parent() ? Inverse(Above->Rotation()) * Normalized(rotation) : rotation);
+}
+
+void SceneObject::SetPose(Vec3 position, Quat rotation) {
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
+void SceneObject::RotateAround(Vec3 point, Vec3 axis, float degrees) {
+    const Quat turn = AngleAxis(degrees, axis);
+    SetPose(point + turn * (Position() - point), turn * Rotation());
+}
+
+void SceneObject::LookAt(Vec3 point, Vec3 up) {
+    if (const Vec3 direction = Normalized(point - Position()); direction != Vec3())
+        SetRotation(Facing(direction, up));
+}
+
+Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {
+    const Vec3 inParent = Parent() ? Above->ToLocal(worldPoint) : worldPoint;
+    return DivideOr(glm::conjugate(Turn) * (inParent - Offset), Scaling, Vec3());
+}
+
+void SceneObject::RestoreWorldPose(Vec3 position, Quat rotation, Vec3 scale) {
+    SetPose(position, rotation);
+    const Vec3 previous = Scaling;
+    SetLocalScale(Vec3(1));
+    SetLocalScale(DivideOr(scale, WorldScale(), previous));
+}
+
+void SceneObject::MarkStale() {
+    Stale = true;
+    if (Listens(Hook::PoseChanged))
+        for (Component* component : Carried)
+            if (component->Live)
+                component->OnPoseChanged();
+    for (SceneObject* child : Below)
+        child->Moved();
+}
+
+void SceneObject::RefreshPose() const {
+    World.Matrix = ComposeMatrix(Offset, Turn, Scaling);
+    World.Rotation = Turn;
+    if (Parent()) {
+        const Pose& parent = Above->WorldPose();
+        World.Matrix = parent.Matrix * World.Matrix;
+        World.Rotation = parent.Rotation * Turn;
+    }
+    ++World.Revision;
+    Stale = false;
+}
+
+} // namespace skerrow
