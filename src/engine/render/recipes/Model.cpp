@@ -1,0 +1,51 @@
+#include "engine/render/recipes/Model.h"
+
+#include "engine/base/Statics.h"
+#include "engine/render/recipes/RecipeBook.h"
+
+#include <algorithm>
+
+namespace skerrow {
+
+namespace {
+
+std::optional<RecipeBook> LoadedBook;
+std::map<std::pair<std::string, std::string>, std::shared_ptr<const Model>> Built;
+
+const ResetHook ForgetModels([] {
+    LoadedBook.reset();
+    Built.clear();
+});
+
+const RecipeBook& Book() {
+    if (!LoadedBook)
+        LoadedBook = RecipeBook::LoadContent();
+    return *LoadedBook;
+}
+
+} // namespace
+
+std::shared_ptr<const Model> LoadModel(std::string_view name, std::string_view palette) {
+    auto& model = Built[{std::string(name), std::string(palette)}];
+    if (!model)
+        model = std::make_shared<Model>(Book().Build(name, palette));
+    return model;
+}
+
+const std::vector<std::string>& ModelNames() {
+    return Book().RecipeNames;
+}
+
+const std::vector<std::string>& PaletteNames() {
+    return Book().PaletteNames;
+}
+
+bool HasModel(std::string_view name) {
+    return std::ranges::find(ModelNames(), name) != ModelNames().end();
+}
+
+bool HasPalette(std::string_view name) {
+    return std::ranges::find(PaletteNames(), name) != PaletteNames().end();
+}
+
+} // namespace skerrow

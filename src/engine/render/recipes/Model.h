@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/render/Mesh.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace skerrow {
+
+/// A closed line on the water plane as (x, z) points, with the land on its left when seen from above.
+using Outline = std::vector<Vec2>;
+
+/// A recipe from content/models, built in one palette. See docs/models.md.
+struct Model {
+    MeshHandle Geometry;
+    /// Where the model's islands meet the water, in the model's own space. Empty for most models.
+    std::vector<Outline> Shores;
+};
+
+/// Builds a model such as "ships/sloop" on first use and keeps it. An empty palette means the recipe's own.
+/// An unknown name or a faulty recipe throws.
+std::shared_ptr<const Model> LoadModel(std::string_view name, std::string_view palette = {});
+
+bool HasModel(std::string_view name);
+bool HasPalette(std::string_view name);
+
+/// Every model, file by file, in the order written.
+const std::vector<std::string>& ModelNames();
+const std::vector<std::string>& PaletteNames();
+
+} // namespace skerrow
