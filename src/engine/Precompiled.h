@@ -2,7 +2,12 @@
 
 // Only for compile speed: every file still includes what it uses.
 
+// The standard library of Debian 12 trips clang's deprecation warning inside its own std::stable_sort.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 #include <algorithm>
+#pragma GCC diagnostic pop
+
 #include <array>
 #include <chrono>
 #include <cmath>

@@ -10,7 +10,7 @@
 namespace skerrow {
 
 /// What a camera wipes before it draws. Nothing lets a picture build up in its target over many frames.
-enum class ClearMode { Color, Depth, Nothing };
+ENUM(ClearMode, Color, Depth, Nothing);
 
 /// Draws the layers of its mask, looking along its object's z axis.
 /// Screen points are pixels and viewport points run from 0 to 1, both from the bottom left; their z is the distance in
@@ -23,7 +23,7 @@ public:
     float Depth = 0;
     ClearMode Clear = ClearMode::Color;
     Color Background{0, 0, 0, 1};
-    std::uint32_t CullingMask = ~0u;
+    LayerMask CullingMask = AllLayers;
 
     bool Orthographic = false;
     /// Half the height that an orthographic camera sees.

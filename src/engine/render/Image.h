@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Math.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -9,6 +11,14 @@ namespace skerrow {
 /// Eight bits a channel, with alpha not multiplied in.
 struct Pixel {
     std::uint8_t R = 0, G = 0, B = 0, A = 0;
+
+    /// Channels are clamped to 0..1.
+    static Pixel From(Color color) {
+        const auto byte = [](float share) {
+            return static_cast<std::uint8_t>(share > 0 ? Clamp01(share) * 255 + 0.5f : 0);
+        };
+        return {byte(color.R), byte(color.G), byte(color.B), byte(color.A)};
+    }
 
     bool operator==(const Pixel&) const = default;
 };

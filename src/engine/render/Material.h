@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
+#include "engine/base/Enum.h"
 #include "engine/base/Math.h"
 #include "engine/render/Texture.h"
 
@@ -10,20 +11,17 @@
 
 namespace skerrow {
 
-enum class Shading {
-    /// Vertex colours under the sun, with shadows.
-    Lit,
-    /// Vertex colours as they are.
-    Unlit,
-    /// Clear in the middle and bright towards the outline: shields and ghosts.
-    Rim,
-};
+/// Lit is vertex colours under the sun and Unlit the same as they are. Rim is clear in the middle and bright towards
+/// the outline, for shields and ghosts.
+ENUM(Shading, Lit, Unlit, Rim);
 
-enum class Blending { Opaque, Alpha, Additive };
+ENUM(Blending, Opaque, Alpha, Additive);
 
 /// Colours and numbers by name. Meshes, ribbons and sprites are multiplied by "_Color" and "_MainColor"; on meshes a
 /// "_Saturation" of 0 first turns the vertex colours grey. The sea's names are listed in SeaSurface.h.
 struct MaterialValues {
+    RECORD(MaterialValues);
+
     std::map<std::string, Color, std::less<>> Colors;
     std::map<std::string, float, std::less<>> Numbers;
 
@@ -52,7 +50,7 @@ public:
     void SetTexture(TextureHandle texture);
 
 private:
-    mutable TextureHandle Loaded;
+    TextureHandle Assigned;
 };
 
 } // namespace skerrow

@@ -21,8 +21,7 @@ struct View {
     /// The frustum's six planes, with unit normals that point inwards.
     std::array<Vec4, 6> Planes{};
 
-    /// Sets the matrix and the planes that follow from it.
-    void SetWorldToClip(const Mat4& worldToClip);
+    static View Looking(Vec3 position, Quat rotation, const Mat4& projection);
 
     bool Shows(int layer) const { return (CullingMask >> layer & 1u) != 0; }
     bool Sees(const Bounds& worldBounds) const;

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/render/Drawable.h"
+#include "engine/render/Mesh.h"
+
+#include <memory>
+#include <string>
+
+namespace skerrow {
+
+struct MeshDraw;
+class ShoreMap;
+
+/// Draws a model from content/models, or any other mesh. A model that has shores gets foam and shallows around it.
+class MeshRenderer : public Drawable {
+    REFLECTED(MeshRenderer);
+
+public:
+    /// A recipe such as "ships/sloop" and the palette to build it in; both may be changed at any time.
+    std::string Model;
+    std::string Palette;
+    bool CastShadows = true;
+    /// Gives a model without shores, such as a rock or a wreck, foam where it passes through its own plane y = 0.
+    bool Foam = false;
+
+    /// None when there is neither a model nor a mesh.
+    const MeshHandle& GetMesh() const;
+    /// Draws this in place of the model. A copy of the renderer does not take it along.
+    void SetMesh(MeshHandle mesh);
+
+    Bounds LocalBounds() const;
+    Bounds WorldBounds() const override;
+    void Submit(CameraPass& pass) const override;
+    void SubmitToSea(CameraPass& pass) const override;
+
+private:
+    /// A mesh with what is worked out from it, shared by all renderers of one model.
+    struct Shape;
+
+    const Shape& GetShape() const;
+    MeshDraw MakeDraw() const;
+    void SubmitBlob(CameraPass& pass) const;
+
+    mutable std::shared_ptr<const Shape> Current;
+};
+
+} // namespace skerrow

@@ -1,0 +1,33 @@
+#include "engine/render/Screen.h"
+
+#include "engine/base/Statics.h"
+
+namespace skerrow::Screen {
+namespace {
+
+glm::ivec2 Pixels = Resettable(Pixels, {1280, 720});
+
+} // namespace
+
+int Width() {
+    return Pixels.x;
+}
+
+int Height() {
+    return Pixels.y;
+}
+
+Vec2 Size() {
+    return Pixels;
+}
+
+float Aspect() {
+    return Size().x / Size().y;
+}
+
+void Resize(int width, int height) {
+    if (width > 0 && height > 0)
+        Pixels = {width, height};
+}
+
+} // namespace skerrow::Screen

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/render/CameraPass.h"
+
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace skerrow {
+
+/// How close each point around one piece of land is to its shore, as a picture from which the sea paints foam and
+/// shallows. Red falls from 1 at the shore to 0 at FoamReach; green does the same over the width of the shallows.
+class ShoreMap {
+public:
+    static constexpr float FoamReach = 1.2f;
+
+    /// A straight piece of shore, as (x, z) in the land's own space.
+    struct Edge {
+        Vec2 From;
+        Vec2 To;
+    };
+
+    /// Joins the points of closed outlines.
+    static std::vector<Edge> EdgesOf(std::span<const std::vector<Vec2>> outlines);
+
+    /// Where a mesh passes through its own plane y = 0.
+    static std::vector<Edge> WaterlineOf(const Mesh& mesh);
+
+    /// There must be at least one edge. Larger land gets wider shallows.
+    explicit ShoreMap(std::vector<Edge> edges);
+
+    /// Lays the picture on the sea around land with this pose. Gives nothing when it lies outside the patch.
+    std::optional<ShoreDraw> Place(const Mat4& localToWorld, const SeaPatch& patch) const;
+
+    /// Painted when first asked for.
+    const Texture& Closeness() const;
+
+private:
+    Image Paint() const;
+
+    std::vector<Edge> Edges;
+    float ShallowsWidth = 0;
+    Vec2 Low{0};
+    Vec2 Size{0};
+    mutable std::unique_ptr<Texture> Painted;
+};
+
+} // namespace skerrow

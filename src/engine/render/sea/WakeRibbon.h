@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/render/Drawable.h"
+
+#include <deque>
+
+namespace skerrow {
+
+/// The foam that spreads behind a hull. It follows its object's movement, needs no orders, and fades when that rests.
+class WakeRibbon : public Drawable {
+    REFLECTED(WakeRibbon);
+
+public:
+    /// The hull's width, and how far its bow lies ahead of the object.
+    float Beam = 0.4f;
+    float Bow = 0.5f;
+    /// Seconds that the foam lasts, and how much wider the wake gets in that time.
+    float Lifetime = 2.2f;
+    float Spread = 1.1f;
+    /// The speed at which the foam is thickest.
+    float FullSpeed = 1.2f;
+    bool Emitting = true;
+
+    Bounds WorldBounds() const override;
+    void Submit(CameraPass& pass) const override;
+
+protected:
+    void OnEnable() override;
+    void OnLateUpdate() override;
+
+private:
+    /// A cut across the wake.
+    struct Rib {
+        Vec3 Centre{0};
+        Vec3 Heading = Axis::Forward;
+        float Strength = 0;
+        float Age = 0;
+    };
+
+    void Follow(Vec3 position, float deltaTime);
+
+    /// Amidships, and those left behind, newest first.
+    std::optional<Rib> Hull;
+    std::deque<Rib> Ribs;
+};
+
+} // namespace skerrow
