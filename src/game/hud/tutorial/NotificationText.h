@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/assets/Asset.h"
+
+namespace skerrow {
+
+struct NotificationTextData {
+    RECORD(NotificationTextData);
+
+    std::string Id;
+    std::string Text;
+};
+
+/// The sentences that the first mate says once to each profile, by id.
+class NotificationText : public Asset {
+    REFLECTED(NotificationText);
+
+public:
+    static NotificationText* Instance();
+    static bool IsValidId(std::string_view id) { return Find(id) != nullptr; }
+    /// Empty for an unknown id.
+    static std::string GetText(std::string_view id);
+
+    // PENDING: GetIds and TryShowNotificationText
+
+private:
+    static const NotificationTextData* Find(std::string_view id);
+
+    std::vector<NotificationTextData> Data;
+};
+
+} // namespace skerrow

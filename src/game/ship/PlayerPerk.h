@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/assets/Asset.h"
+#include "engine/base/DateTime.h"
+#include "game/ai/EntityEnums.h"
+#include "game/profile/Currency.h"
+#include "game/ship/PerkType.h"
+
+namespace skerrow {
+
+ENUM(E_PERK_PURCHASE_TYPE, CURRENCY);
+
+/// A timed boost of the player's gains. It runs by the device's clock, so also while the game is closed. A profile
+/// holds a copy of one boost of each type; only those copies have dates.
+class PlayerPerk : public Asset {
+    REFLECTED(PlayerPerk);
+
+public:
+    /// One of these is raised every time IsActive is asked, so listeners must tolerate repeats.
+    static inline Event<PlayerPerk&> OnPerkRegistered;
+    static inline Event<PlayerPerk&> OnPerkUnregistered;
+
+    E_PERK_TYPE PerkType = E_PERK_TYPE::XP;
+    E_POOL_ENTITY FriendlyToSpawn{};
+    int DayDuration = 0;
+    int HourDuration = 1;
+    int MinuteDuration = 0;
+    std::string ShortDescription = "Perk Description Here";
+    std::string LongDescription = "Perk Description Here";
+    /// The multiplier while the boost is idle, and while it runs.
+    float DefaultValue = 1;
+    float Value = 1;
+    E_PERK_PURCHASE_TYPE PurchaseType{};
+    std::string ProductID;
+    Currency Cost;
+    DateTime DateAssigned;
+    DateTime Expiration;
+
+    bool IsActive();
+    float GetValue() { return IsActive() ? Value : DefaultValue; }
+    bool IsTimeExpired() const { return Expiration < Clock::Now(); }
+    TimeSpan TimeRemaining() const { return Expiration - Clock::Now(); }
+    /// In whole seconds.
+    TimeSpan GetTimeRemaining() const { return TimeSpan::Of(TimeRemaining().Split()); }
+
+    /// Extends a running boost, and starts an idle one from now.
+    void AddDuration();
+    void RemoveDuration();
+
+    // PENDING: Purchase, and the boost's names, icons and descriptions
+};
+
+/// The catalogue of boosts, by type and then from the shortest.
+class PlayerPerkUtility {
+public:
+    static const std::vector<Ref<PlayerPerk>>& AllPerks();
+    static PlayerPerk* GetPerkByID(std::string_view productId);
+    static PlayerPerk* GetPerkByType(E_PERK_TYPE type);
+
+    // PENDING: UpdatePerkStatus and GetRandomPerk
+};
+
+} // namespace skerrow
