@@ -1,0 +1,156 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/assets/ContentCheck.h"
+#include "engine/base/Log.h"
+#include "engine/base/Statics.h"
+#include "engine/render/CameraPass.h"
+#include "engine/render/Pictures.h"
+#include "engine/render/recipes/Model.h"
+#include "engine/render/sea/ShoreMap.h"
+#include "engine/scene/Reflect.h"
+
+#include <map>
+
+namespace skerrow {
+
+struct MeshRenderer::Shape {
+    std::string Model;
+    std::string Palette;
+    MeshHandle Geometry;
+    Bounds Extent{};
+    std::optional<ShoreMap> Shores;
+    std::optional<ShoreMap> Waterline;
+
+    void Take(MeshHandle mesh) {
+        Geometry = std::move(mesh);
+        if (!Geometry)
+            return;
+        Extent = Geometry->MeasureBounds();
+        if (std::vector<ShoreMap::Edge> edges = ShoreMap::WaterlineOf(*Geometry); !edges.empty())
+            Waterline.emplace(std::move(edges));
+    }
+
+    /// A model that cannot be built is reported once, and is then drawn as nothing.
+    void Build() {
+        try {
+            const auto model = LoadModel(Model, Palette);
+            Take(model->Geometry);
+            if (std::vector<ShoreMap::Edge> edges = ShoreMap::EdgesOf(model->Shores); !edges.empty())
+                Shores.emplace(std::move(edges));
+        } catch (const std::exception& error) {
+            Log::Error("{}", error.what());
+        }
+    }
+
+    static std::shared_ptr<const Shape> Of(const std::string& model, const std::string& palette) {
+        std::shared_ptr<Shape>& shape = Known[{model, palette}];
+        if (!shape) {
+            shape = std::make_shared<Shape>(model, palette);
+            if (!model.empty())
+                shape->Build();
+        }
+        return shape;
+    }
+
+    static inline std::map<std::pair<std::string, std::string>, std::shared_ptr<Shape>> Known;
+    static inline const ResetHook Forget{[] { Known.clear(); }};
+};
+
+REFLECT(MeshRenderer, Drawable, FIELDS(Model, Palette, CastShadows, Foam));
+
+const MeshRenderer::Shape& MeshRenderer::GetShape() const {
+    if (!Current || Current->Model != Model || Current->Palette != Palette)
+        Current = Shape::Of(Model, Palette);
+    return *Current;
+}
+
+const MeshHandle& MeshRenderer::GetMesh() const {
+    return GetShape().Geometry;
+}
+
+void MeshRenderer::SetMesh(MeshHandle mesh) {
+    Model.clear();
+    auto shape = std::make_shared<Shape>(Model, Palette);
+    shape->Take(std::move(mesh));
+    Current = std::move(shape);
+}
+
+Bounds MeshRenderer::LocalBounds() const {
+    return GetShape().Extent;
+}
+
+Bounds MeshRenderer::WorldBounds() const {
+    return LocalBounds().Transformed(Self().WorldMatrix());
+}
+
+MeshDraw MeshRenderer::MakeDraw() const {
+    MeshDraw draw{.LocalToWorld = Self().WorldMatrix(), .Tint = Tint(), .Saturation = GetNumber("_Saturation", 1)};
+    MeshStyle& style = draw.Style;
+    style.Geometry = GetMesh().get();
+    style.Mirrored = glm::determinant(glm::mat3(draw.LocalToWorld)) < 0;
+    if (Material) {
+        const skerrow::Material& material = *Material;
+        style.Picture = material.GetTexture().get();
+        style.UvTransform = Vec4(material.TextureScale, material.TextureOffset);
+        style.Shader = material.Shader;
+        style.Blend = material.Blend;
+        style.TwoSided = material.TwoSided;
+    }
+    if (style.Blend == Blending::Opaque && (draw.Tint.A < 1 || style.Shader == Shading::Rim))
+        style.Blend = Blending::Alpha;
+    return draw;
+}
+
+void MeshRenderer::Submit(CameraPass& pass) const {
+    if (!GetMesh())
+        return;
+    const MeshDraw draw = MakeDraw();
+    (draw.Style.Blend == Blending::Opaque ? pass.Opaque : pass.Translucent).push_back(draw);
+    if (pass.BlobShadows && CastShadows && draw.Style.Blend == Blending::Opaque)
+        SubmitBlob(pass);
+}
+
+void MeshRenderer::SubmitBlob(CameraPass& pass) const {
+    constexpr float SmallestReach = 0.1f;
+    constexpr float LargestReach = 3;
+    constexpr float Spread = 1.45f;
+    constexpr Color Shade{0.01f, 0.07f, 0.2f, 0.36f};
+
+    const Mat4& pose = Self().WorldMatrix();
+    const Bounds bounds = LocalBounds();
+    const Vec3 across = WithY(pose[0], 0) * bounds.Extents().x;
+    const Vec3 along = WithY(pose[2], 0) * bounds.Extents().z;
+    const float reach = std::max(Length(across), Length(along));
+    const Vec3 centre = TransformPoint(pose, bounds.Centre());
+    const float height = centre.y - pass.Sea->Height;
+    if (GetShape().Shores || reach < SmallestReach || reach > LargestReach || height < -SmallestReach)
+        return;
+
+    const Vec3 toSun = pass.Light.ToSun;
+    const Vec3 fallsOn = WithY(centre - toSun * (height / std::max(toSun.y, 0.5f)), pass.Sea->Height + 0.004f);
+    pass.Scenery.AddCentred({.Picture = &Pictures::SoftDisc()}, fallsOn, across * Spread, along * Spread,
+                          Shade.WithAlpha(Shade.A * pass.Light.ShadowStrength));
+}
+
+void MeshRenderer::SubmitToSea(CameraPass& pass) const {
+    const Shape& shape = GetShape();
+    if (const std::optional<ShoreMap>& shore = shape.Shores || !Foam ? shape.Shores : shape.Waterline) {
+        if (const std::optional<ShoreDraw> draw = shore->Place(Self().WorldMatrix(), pass.Sea->Nearby))
+            pass.Shores.push_back(*draw);
+    }
+    if (pass.SunEye && CastShadows && shape.Geometry && pass.SunEye->Sees(WorldBounds())) {
+        if (const MeshDraw draw = MakeDraw(); draw.Style.Blend == Blending::Opaque)
+            pass.ShadowCasters.push_back({.Style = {.Geometry = draw.Style.Geometry}, .LocalToWorld = draw.LocalToWorld});
+    }
+}
+
+const ContentRule ModelsExist("Models", [](ContentCheck& check) {
+    for (const MeshRenderer* renderer : check.All<MeshRenderer>()) {
+        check.Expect(renderer->Model.empty() || HasModel(renderer->Model), *renderer,
+                     fmt::format("there is no model '{}'", renderer->Model));
+        check.Expect(renderer->Palette.empty() || HasPalette(renderer->Palette), *renderer,
+                     fmt::format("there is no palette '{}'", renderer->Palette));
+    }
+});
+
+} // namespace skerrow

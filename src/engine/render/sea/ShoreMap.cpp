@@ -1,0 +1,106 @@
+#include "engine/render/sea/ShoreMap.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace skerrow {
+namespace {
+
+constexpr float PixelsPerUnit = 14;
+constexpr int MostPixels = 384;
+constexpr float WidestShallows = 3.6f;
+
+float SquaredDistance(Vec2 point, const ShoreMap::Edge& edge) {
+    const Vec2 along = edge.To - edge.From;
+    const float share = Clamp01(Dot(point - edge.From, along) / (SqrLength(along) + 1e-12f));
+    const Vec2 gap = point - edge.From - along * share;
+    return Dot(gap, gap);
+}
+
+} // namespace
+
+std::vector<ShoreMap::Edge> ShoreMap::EdgesOf(std::span<const std::vector<Vec2>> outlines) {
+    std::vector<Edge> edges;
+    for (const std::vector<Vec2>& outline : outlines) {
+        for (std::size_t i = 0; i < outline.size(); ++i)
+            edges.push_back({outline[i], outline[(i + 1) % outline.size()]});
+    }
+    return edges;
+}
+
+std::vector<ShoreMap::Edge> ShoreMap::WaterlineOf(const Mesh& mesh) {
+    // Slightly above the water, so that land which only stands on it is cut too.
+    constexpr float Level = 0.005f;
+    std::vector<Edge> edges;
+    for (std::size_t first = 0; first + 2 < mesh.Indices.size(); first += 3) {
+        Vec2 crossings[2];
+        int count = 0;
+        for (std::size_t side = 0; side < 3; ++side) {
+            const Vec3 a = mesh.Positions[mesh.Indices[first + side]];
+            const Vec3 b = mesh.Positions[mesh.Indices[first + (side + 1) % 3]];
+            if ((a.y < Level) != (b.y < Level))
+                crossings[count++] = OnWater(glm::mix(a, b, (Level - a.y) / (b.y - a.y)));
+        }
+        if (count == 2)
+            edges.push_back({crossings[0], crossings[1]});
+    }
+    return edges;
+}
+
+ShoreMap::ShoreMap(std::vector<Edge> edges) : Edges(std::move(edges)) {
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high = -low;
+    for (const Edge& edge : Edges) {
+        low = glm::min(low, glm::min(edge.From, edge.To));
+        high = glm::max(high, glm::max(edge.From, edge.To));
+    }
+    ShallowsWidth = std::clamp(0.8f + 0.35f * Length(high - low), FoamReach, WidestShallows);
+    const float margin = ShallowsWidth + 2 / PixelsPerUnit;
+    Low = low - margin;
+    Size = high - low + 2 * margin;
+}
+
+std::optional<ShoreDraw> ShoreMap::Place(const Mat4& localToWorld, const SeaPatch& patch) const {
+    const Vec2 origin = OnWater(localToWorld * Vec4(Low.x, 0, Low.y, 1));
+    const Vec2 alongU = OnWater(localToWorld[0]) * Size.x;
+    const Vec2 alongV = OnWater(localToWorld[2]) * Size.y;
+    const Vec2 gap = glm::abs(origin + (alongU + alongV) / 2.f - patch.Centre) -
+                     (glm::abs(alongU) + glm::abs(alongV) + patch.Side) / 2.f;
+    if (gap.x > 0 || gap.y > 0)
+        return std::nullopt;
+    const float scale = (Length(alongU) / Size.x + Length(alongV) / Size.y) / 2;
+    return ShoreDraw{&Closeness(), origin, alongU, alongV, scale};
+}
+
+const Texture& ShoreMap::Closeness() const {
+    if (!Painted)
+        Painted = std::make_unique<Texture>(Paint());
+    return *Painted;
+}
+
+Image ShoreMap::Paint() const {
+    const glm::ivec2 pixels = glm::min(glm::ivec2(Size * PixelsPerUnit), MostPixels);
+    const Vec2 step = Size / Vec2(pixels);
+    const auto pixelAt = [&](Vec2 point) { return glm::clamp(glm::ivec2((point - Low) / step), {0, 0}, pixels - 1); };
+
+    std::vector<float> nearest(static_cast<std::size_t>(pixels.x) * pixels.y, ShallowsWidth * ShallowsWidth);
+    for (const Edge& edge : Edges) {
+        const glm::ivec2 first = pixelAt(glm::min(edge.From, edge.To) - ShallowsWidth);
+        const glm::ivec2 last = pixelAt(glm::max(edge.From, edge.To) + ShallowsWidth);
+        for (int y = first.y; y <= last.y; ++y) {
+            for (int x = first.x; x <= last.x; ++x) {
+                float& best = nearest[static_cast<std::size_t>(y) * pixels.x + x];
+                best = std::min(best, SquaredDistance(Low + (Vec2(x, y) + 0.5f) * step, edge));
+            }
+        }
+    }
+
+    Image picture(pixels.x, pixels.y);
+    std::ranges::transform(nearest, picture.Pixels.begin(), [&](float squared) {
+        const float distance = std::sqrt(squared);
+        return Pixel::From({1 - distance / FoamReach, 1 - distance / ShallowsWidth, 0});
+    });
+    return picture;
+}
+
+} // namespace skerrow

@@ -1,0 +1,108 @@
+#include "engine/render/Ribbons.h"
+#include "engine/render/sea/SeaSurface.h"
+#include "engine/render/sea/WakeRibbon.h"
+#include "engine/scene/Reflect.h"
+#include "tests/engine/render/SeaView.h"
+
+namespace skerrow {
+namespace {
+
+class SightLog : public Component {
+    REFLECTED(SightLog);
+
+public:
+    void OnBecameVisible() override {
+        Entries += '+';
+        DestroyNow(Victim);
+    }
+    void OnBecameInvisible() override { Entries += '-'; }
+
+    std::string Entries;
+    Ref<SceneObject> Victim;
+};
+
+REFLECT(SightLog, Component);
+
+using Visibility = SeaView;
+
+TEST_F(Visibility, AnObjectIsToldOnceWhenItEntersAndLeavesTheView) {
+    SceneObject& rock = AddRock({0, 0, 7}).Self();
+    const SightLog& log = rock.Add<SightLog>();
+    RunFrames(2);
+    EXPECT_EQ(log.Entries, "");
+
+    rock.SetPosition({0, 0, 5.5f});
+    RunFrames(2);
+    EXPECT_EQ(log.Entries, "+") << "its edge is in view";
+
+    Eye->CullingMask = LayerMask::Of(3);
+    RunFrames(2);
+    EXPECT_EQ(log.Entries, "+-");
+
+    rock.SetLayer(3);
+    RunFrames(1);
+    rock.SetActive(false);
+    rock.SetActive(true);
+    RunFrames(1);
+    EXPECT_EQ(log.Entries, "+-++") << "an object out of a pool is seen anew";
+}
+
+TEST_F(Visibility, AHookMayDestroyWhatComesIntoViewWithIt) {
+    SightLog& first = AddRock({}).Self().Add<SightLog>();
+    first.Victim = AddRock({}).Self();
+    const SightLog& last = AddRock({}).Self().Add<SightLog>();
+    RunFrames(1);
+    EXPECT_EQ(last.Entries, "+");
+    EXPECT_EQ(Plan().Opaque.size(), 2);
+}
+
+TEST_F(Visibility, LandOutOfViewIsCulledButItsShallowsAreNot) {
+    SceneObject::Create("Sea").Add<SeaSurface>();
+    AddRock({0, 0, 6.5f}).Foam = true;
+    AddRock({0, 0, 60}).Foam = true;
+    const CameraPass pass = Plan();
+    EXPECT_TRUE(pass.Opaque.empty());
+    EXPECT_EQ(pass.Shores.size(), 1);
+}
+
+using Ribbons = SeaView;
+
+TEST_F(Ribbons, ATrailShowsItsLifetimeOfMovementAndStartsAfreshOutOfAPool) {
+    SceneObject& shot = SceneObject::Create("Shot");
+    TrailRibbon& trail = shot.Add<TrailRibbon>();
+    trail.Width = 0;
+    trail.Lifetime = 0.5f;
+    for (int frame = 0; frame < 60; ++frame) {
+        shot.Move({0.04f, 0, 0});
+        RunFrames(1);
+    }
+    EXPECT_NEAR(trail.WorldBounds().Size().x, 1.2f, 0.05f);
+
+    shot.SetActive(false);
+    shot.SetActive(true);
+    shot.SetPosition({-3, 0, 0});
+    RunFrames(2);
+    EXPECT_EQ(trail.WorldBounds().Size().x, 0);
+}
+
+TEST_F(Ribbons, AWakeJumpsWithItsShipAndFadesWhenThatRests) {
+    SceneObject::Create("Sea").Add<SeaSurface>();
+    SceneObject& ship = SceneObject::Create("Ship");
+    ship.SetPosition({0, 0, 300});
+    const WakeRibbon& wake = ship.Add<WakeRibbon>();
+    for (int frame = 0; frame < 60; ++frame) {
+        ship.Move({0, 0, 0.03f});
+        RunFrames(1);
+    }
+    const float length = wake.WorldBounds().Size().z;
+    ship.Move({0, 0, -300});
+    RunFrames(1);
+    EXPECT_NEAR(wake.WorldBounds().Size().z, length, 0.01f);
+    EXPECT_FALSE(Plan().Wakes.Quads().empty());
+
+    RunFrames(180);
+    EXPECT_TRUE(Plan().Wakes.Quads().empty());
+}
+
+} // namespace
+} // namespace skerrow
