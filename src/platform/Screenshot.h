@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
 
 namespace skerrow {
 
@@ -8,5 +8,8 @@ namespace skerrow {
 ///     TakeScreenshot().SavePng("harbour.png");
 /// Throws std::runtime_error when OpenGL is not available.
 Image TakeScreenshot();
+
+/// The renderer that takes the screenshots, made on first use.
+Renderer& OffscreenRenderer();
 
 } // namespace skerrow

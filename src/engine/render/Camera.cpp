@@ -15,7 +15,8 @@ std::vector<Camera*> EnabledCameras;
 
 /// Half the width and height that the camera sees at a distance.
 Vec2 HalfSizeAt(const Camera& camera, float distance) {
-    const float height = camera.Orthographic ? camera.OrthographicSize : distance * std::tan(Radians(camera.FieldOfView / 2));
+    const float height =
+        camera.Orthographic ? camera.OrthographicSize : distance * std::tan(Radians(camera.FieldOfView / 2));
     return {height * camera.Aspect(), height};
 }
 
@@ -26,7 +27,8 @@ REFLECT(Camera, Component,
 
 std::vector<Camera*> Camera::AllInDrawOrder() {
     std::vector<Camera*> cameras = EnabledCameras;
-    std::ranges::stable_sort(cameras, {}, [](const Camera* camera) { return std::pair(!camera->Target, camera->Depth); });
+    std::ranges::stable_sort(cameras, {},
+                             [](const Camera* camera) { return std::pair(!camera->Target, camera->Depth); });
     return cameras;
 }
 

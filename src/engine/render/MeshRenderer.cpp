@@ -129,7 +129,7 @@ void MeshRenderer::SubmitBlob(CameraPass& pass) const {
     const Vec3 toSun = pass.Light.ToSun;
     const Vec3 fallsOn = WithY(centre - toSun * (height / std::max(toSun.y, 0.5f)), pass.Sea->Height + 0.004f);
     pass.Scenery.AddCentred({.Picture = &Pictures::SoftDisc()}, fallsOn, across * Spread, along * Spread,
-                          Shade.WithAlpha(Shade.A * pass.Light.ShadowStrength));
+                            Shade.WithAlpha(Shade.A * pass.Light.ShadowStrength));
 }
 
 void MeshRenderer::SubmitToSea(CameraPass& pass) const {
@@ -140,7 +140,8 @@ void MeshRenderer::SubmitToSea(CameraPass& pass) const {
     }
     if (pass.SunEye && CastShadows && shape.Geometry && pass.SunEye->Sees(WorldBounds())) {
         if (const MeshDraw draw = MakeDraw(); draw.Style.Blend == Blending::Opaque)
-            pass.ShadowCasters.push_back({.Style = {.Geometry = draw.Style.Geometry}, .LocalToWorld = draw.LocalToWorld});
+            pass.ShadowCasters.push_back(
+                {.Style = {.Geometry = draw.Style.Geometry}, .LocalToWorld = draw.LocalToWorld});
     }
 }
 

@@ -44,7 +44,8 @@ void Ribbon::Submit(CameraPass& pass) const {
         travelled += Distance(before, points[i]);
         const float share = travelled / length;
         const Vec3 sight = pass.Eye.Orthographic ? pass.Eye.Forward : Normalized(points[i] - pass.Eye.Position);
-        const Vec3 side = Normalized(Cross(sight, Normalized(after - before))) * (Width * WidthCurve.Evaluate(share) / 2);
+        const Vec3 side =
+            Normalized(Cross(sight, Normalized(after - before))) * (Width * WidthCurve.Evaluate(share) / 2);
         const Color color = Lerp(StartColor, EndColor, share) * tint;
         const QuadVertex top{points[i] + side, {share * uScale + uOffset, 0}, color};
         const QuadVertex bottom{points[i] - side, {top.Uv.x, 1}, color};

@@ -133,8 +133,7 @@ Vec2 LayerOffset(const SeaDraw& sea, glm::dvec2 tile, glm::dvec2 driftShare) {
 
 } // namespace
 
-SeaPainter::SeaPainter(DrawStats& stats)
-    : Stats(stats), WaterShader(WaterText), ShoreShader(ShoreText) {
+SeaPainter::SeaPainter(DrawStats& stats) : Stats(stats), WaterShader(WaterText), ShoreShader(ShoreText) {
     glBindVertexArray(Layout);
     Fill(GL_ARRAY_BUFFER, Corners, std::array<Vec2, 4>{{{0, 0}, {1, 0}, {0, 1}, {1, 1}}}, GL_STATIC_DRAW);
     PointAttribute(0, 2, GL_FLOAT, sizeof(Vec2), 0);
@@ -142,7 +141,8 @@ SeaPainter::SeaPainter(DrawStats& stats)
     // Its alpha is data, so it cannot go through Texture, which would multiply that into the colours.
     const Image pattern = PaintWavePattern();
     AllocateTexture(Pattern, GL_RGBA8, pattern.Width, pattern.Height, {.Repeat = true});
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pattern.Width, pattern.Height, GL_RGBA, GL_UNSIGNED_BYTE, pattern.Pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pattern.Width, pattern.Height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pattern.Pixels.data());
 
     AllocateTexture(Shores, GL_RGBA8, ShoresSize, ShoresSize);
     glBindFramebuffer(GL_FRAMEBUFFER, ShoresTarget);

@@ -18,7 +18,9 @@ void AttachRenderbuffer(GLuint renderbuffer, GLenum attachment, GLenum format, i
 }
 
 Pixel Premultiplied(Pixel pixel) {
-    const auto scaled = [&](std::uint8_t channel) { return static_cast<std::uint8_t>((channel * pixel.A + 127) / 255); };
+    const auto scaled = [&](std::uint8_t channel) {
+        return static_cast<std::uint8_t>((channel * pixel.A + 127) / 255);
+    };
     return {scaled(pixel.R), scaled(pixel.G), scaled(pixel.B), pixel.A};
 }
 

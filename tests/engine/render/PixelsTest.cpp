@@ -1,0 +1,112 @@
+#include "engine/render/Quality.h"
+#include "engine/render/Screen.h"
+#include "engine/render/WorldSprite.h"
+#include "engine/render/sea/SeaSurface.h"
+#include "platform/Screenshot.h"
+#include "tests/engine/render/SeaView.h"
+
+namespace skerrow {
+namespace {
+
+class Pixels : public SeaView {
+protected:
+    Pixels() {
+        Screen::Resize(320, 200);
+        Quality::SetLevel(0);
+    }
+
+    Pixel At(const Image& image, Vec3 world) const {
+        const Vec3 screen = Eye->WorldToScreen(world);
+        return image.At(FloorToInt(screen.x), image.Height - 1 - FloorToInt(screen.y));
+    }
+
+    static SeaSurface& AddSea() {
+        SeaSurface& sea = SceneObject::Create("Sea").Add<SeaSurface>();
+        sea.Material = MakeAsset<Material>();
+        return sea;
+    }
+};
+
+TEST_F(Pixels, DeepWaterTurnsToShallowsAndFoamAtAShore) {
+    AddSea().Material->SetNumber("_WaveTexturePower", 0);
+    Quality::SetShadows(false);
+    AddRock({-3, 0, 2}).Foam = true;
+    const Image image = TakeScreenshot();
+
+    const Pixel deep = At(image, {4, 0, -2});
+    const Pixel shallow = At(image, {-3, 0, 0.35f});
+    EXPECT_GT(deep.B, deep.G + 30);
+    EXPECT_LT(deep.R, 40);
+    EXPECT_GT(shallow.G, deep.G + 20);
+    EXPECT_GT(At(image, {-3, 0, 0.98f}).R, 200);
+    EXPECT_GT(At(image, {-3.5f, 0.5f, 2}).R, At(image, {-2.5f, 0.5f, 2}).R + 40) << "the sun is on the left";
+}
+
+TEST_F(Pixels, EveryQualityLevelCastsAShadowAwayFromTheSun) {
+    AddSea();
+    AddRock({0, 2, 0});
+    const Vec3 shaded{1.75f, 0, 0.6f};
+    for (int level = 0; level < 4; ++level) {
+        Quality::SetLevel(level);
+        Quality::SetShadows(false);
+        const Pixel lit = At(TakeScreenshot(), shaded);
+        Quality::SetShadows(true);
+        EXPECT_LT(At(TakeScreenshot(), shaded).B, lit.B - 15) << Quality::LevelNames[level];
+    }
+}
+
+TEST_F(Pixels, TheWavesFollowAJumpAroundTheWorld) {
+    SeaSurface& sea = AddSea();
+    sea.Material->TextureScale = {40, 25};
+    const Image before = TakeScreenshot();
+
+    const Vec2 jump{200, -130};
+    Eye->Self().Move({jump.x, 0, jump.y});
+    sea.Material->TextureOffset += sea.Material->TextureScale * jump / sea.Size;
+    const Image after = TakeScreenshot();
+
+    int changed = 0;
+    for (std::size_t i = 0; i < before.Pixels.size(); ++i)
+        changed += std::abs(before.Pixels[i].G - after.Pixels[i].G) > 4;
+    EXPECT_LT(changed, 200);
+}
+
+TEST_F(Pixels, MeshesOfOneModelAreOneDrawCallWhateverTheirOverrides) {
+    for (int i = 0; i < 50; ++i)
+        AddRock({-4, 0, 0}).Overrides.SetColor("_MainColor", Color::Red);
+    AddRock({0, 0, 0}).Overrides.SetColor("_MainColor", Color::Green);
+    AddRock({4, 0, 0}).Self().SetLocalScale({-1, 1, 1});
+    const Image image = TakeScreenshot();
+
+    EXPECT_EQ(OffscreenRenderer().LastFrame().DrawCalls, 2) << "only the mirrored one stands apart";
+    EXPECT_GT(At(image, {-4, 0.5f, 0}).R, 100);
+    EXPECT_EQ(At(image, {0, 0.5f, 0}).R, 0);
+    EXPECT_GT(At(image, {4, 0.5f, 0}).B, 100);
+}
+
+TEST_F(Pixels, ATargetThatIsNeverClearedKeepsItsPictureUprightAndItsAlpha) {
+    Camera& painter = AddCamera();
+    painter.Target = Texture::MakeTarget(64, 64);
+    painter.Clear = ClearMode::Nothing;
+    painter.CullingMask = LayerMask::Of(1);
+    SceneObject& brush = AddRock({-3, 0, 3}).Self();
+    brush.SetLayer(1);
+
+    Eye->CullingMask = LayerMask::Of(0);
+    Eye->Background = Color::Blue;
+    WorldSprite& map = SceneObject::Create("Map").Add<WorldSprite>();
+    map.Self().SetEuler({90, 0, 0});
+    map.Size = {10, 10};
+    map.Material = MakeAsset<Material>();
+    map.Material->SetTexture(painter.Target);
+
+    TakeScreenshot();
+    brush.SetPosition({3, 0, 3});
+    const Image image = TakeScreenshot();
+    EXPECT_GT(At(image, {-3, 0, 3}).R, 100);
+    EXPECT_GT(At(image, {3, 0, 3}).R, 100);
+    EXPECT_EQ(At(image, {3, 0, -3}), (Pixel{0, 0, 255, 255}));
+}
+
+} // namespace
+} // namespace skerrow
