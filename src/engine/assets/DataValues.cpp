@@ -1,5 +1,6 @@
 #include "engine/assets/DataNode.h"
 
+#include "engine/assets/NamedColors.h"
 #include "engine/base/Text.h"
 
 #include <algorithm>
@@ -101,7 +102,7 @@ void ReadValue(const DataNode& node, Quat& value) {
 
 void ReadValue(const DataNode& node, Color& value) {
     if (!node.IsList()) {
-        value = Expect(node, Color::FromHtml(node.Text()), "a colour");
+        value = Expect(node, ParseColor(node.Text()), "a colour");
         return;
     }
     const Vec4 channels = node.Items().size() == 3 ? Vec4(node.As<Vec3>(), 1) : node.As<Vec4>();

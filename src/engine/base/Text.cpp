@@ -81,6 +81,12 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     return pieces;
 }
 
+std::vector<std::string_view> Words(std::string_view text) {
+    std::vector<std::string_view> words = Split(text, ' ');
+    std::erase(words, "");
+    return words;
+}
+
 std::optional<int> ParseInt(std::string_view text) {
     return Parse<int>(text);
 }

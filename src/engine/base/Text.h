@@ -25,6 +25,9 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 /// Keeps empty pieces, so an empty text gives one. The pieces point into the text.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 
+/// The pieces between blanks, none of them empty.
+std::vector<std::string_view> Words(std::string_view text);
+
 // The whole text, apart from blanks around it, must be the value.
 std::optional<int> ParseInt(std::string_view text);
 std::optional<int64_t> ParseInt64(std::string_view text);

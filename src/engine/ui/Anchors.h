@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Enum.h"
 #include "engine/base/Math.h"
 
 #include <optional>
@@ -7,8 +8,10 @@
 
 namespace skerrow {
 
+class DataNode;
+
 /// The point of a widget's rectangle that sits at its object's position.
-enum class WidgetPivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+ENUM(WidgetPivot, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight);
 
 /// The pivot as fractions of the rectangle: (0, 0) is the bottom left, (1, 1) the top right.
 Vec2 PivotFraction(WidgetPivot pivot);
@@ -43,5 +46,7 @@ struct Anchors {
     /// Reads the one-line form, such as "fill 24 top 100" or "right 40 y 0" (see docs/widgets.md).
     static std::optional<Anchors> Parse(std::string_view text);
 };
+
+void ReadValue(const DataNode& node, Anchors& value);
 
 } // namespace skerrow

@@ -10,7 +10,7 @@ struct HalfPlane {
     Vec2 Normal{0};
     float Offset = 0;
 
-    float Distance(Vec2 point) const { return glm::dot(Normal, point) + Offset; }
+    float Distance(Vec2 point) const { return Dot(Normal, point) + Offset; }
 };
 
 /// What a widget paints on, in its own space. Clipping is done here rather than on the graphics device, so that it

@@ -1,17 +1,15 @@
 #pragma once
 
+#include "engine/ui/Theme.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/text/TextLayout.h"
 
 namespace skerrow {
 
-enum class TextFit {
-    Auto,       ///< Grow when given no width, GrowHeight when given no height, else Shrink.
-    Shrink,     ///< Wraps, and makes the text smaller until it fits.
-    Grow,       ///< Does not wrap; the widget takes the text's size.
-    GrowHeight, ///< Wraps; the widget takes the text's height.
-    Spill,      ///< Wraps, and runs over the rectangle if it must.
-};
+/// Shrink wraps, and makes the text smaller until it fits. Grow does not wrap, and the widget takes the text's size.
+/// GrowHeight wraps and takes only its height. Spill wraps and runs over the rectangle if it must.
+/// Auto becomes Grow when the label is given no width, GrowHeight when given no height, and otherwise Shrink.
+ENUM(TextFit, Auto, Shrink, Grow, GrowHeight, Spill);
 
 /// Shows rich text. Outside any root it is text in the world: scale its object down to suit.
 class Label : public Widget {
@@ -22,7 +20,7 @@ public:
 
     std::string Text;
     /// A text style of the theme. It gives the font, outline and gradient, and the size and tint unless they are set.
-    std::string Style = "Body";
+    StyleName Style;
     float FontSize = 0;
     /// Where the text sits in the rectangle.
     WidgetPivot Align = WidgetPivot::Center;
@@ -50,9 +48,10 @@ protected:
     void Paint(Canvas& canvas) override;
 
 private:
-    void AdoptStyle();
+    const TextStyle* AdoptStyle();
 
-    TextRequest Request;
+    std::string LaidOutText;
+    TextOptions LaidOutWith;
     TextLayout Layout;
 };
 

@@ -4,7 +4,7 @@
 
 namespace skerrow {
 
-enum class PanelClip { None, Box, Round };
+ENUM(PanelClip, None, Box, Round);
 
 /// A layer of the interface. Its depth outranks that of any widget, and it can clip what lies below it.
 /// A panel given neither size nor anchors keeps the size of the widget above it.
@@ -16,6 +16,8 @@ public:
 
     /// Whether this panel's own clipping hides the point.
     bool Clips(Vec3 worldPoint) const;
+    /// Confines what is painted on the canvas to this panel's clipping.
+    void Limit(Canvas& canvas) const;
 
 protected:
     void Measure() override;

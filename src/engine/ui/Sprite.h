@@ -5,10 +5,8 @@
 
 namespace skerrow {
 
-struct ImageRegion;
-
 /// The way a partly filled image grows. The radial ones start at twelve o'clock.
-enum class FillDirection { Right, Left, Up, Down, Clockwise, Anticlockwise };
+ENUM(FillDirection, Right, Left, Up, Down, Clockwise, Anticlockwise);
 
 /// What sprites and pictures share: they can be mirrored and partly shown.
 class ImageWidget : public Widget {
@@ -26,15 +24,17 @@ public:
     bool Additive = false;
 
     /// The size the image was drawn at; zero when there is none. A widget given no size starts with it.
-    virtual Vec2 NativeSize() const = 0;
+    Vec2 NativeSize() const;
     void UseNativeSize() { Size = NativeSize(); }
 
 protected:
     void Measure() override;
-    void PaintImage(Canvas& canvas, const ImageRegion& region, const Borders& borders) const;
-    Rect ImageRect() const;
+    void Paint(Canvas& canvas) override;
+    virtual Artwork Shown() const = 0;
 
 private:
+    Rect ImageRect(Vec2 nativeSize) const;
+
     bool Measured = false;
 };
 
@@ -47,23 +47,19 @@ public:
     /// The sprite's name in the atlas. Nothing is drawn while it is empty or unknown.
     std::string Image;
 
-    Vec2 NativeSize() const override;
-
 protected:
-    void Paint(Canvas& canvas) override;
+    Artwork Shown() const override { return Atlas.Find(Image); }
 };
 
-/// Shows a whole texture, such as a camera's.
+/// Shows artwork that is handed around by itself, such as a portrait or what a camera sees.
 class Picture : public ImageWidget {
     REFLECTED(Picture);
 
 public:
-    TextureHandle Image;
-
-    Vec2 NativeSize() const override;
+    Artwork Image;
 
 protected:
-    void Paint(Canvas& canvas) override;
+    Artwork Shown() const override { return Image; }
 };
 
 } // namespace skerrow

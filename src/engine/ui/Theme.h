@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Math.h"
+#include "engine/ui/text/Font.h"
 
 #include <map>
 #include <memory>
@@ -11,11 +11,10 @@
 namespace skerrow {
 
 class DataNode;
-class Font;
 
 /// A named look for labels. Lengths are in ems, so a style works at any size.
 struct TextStyle {
-    std::shared_ptr<const Font> Typeface;
+    const Font* Typeface = nullptr;
     float Size = 32;
     Color Tint{1, 1, 1, 1};
     float Outline = 0;
@@ -27,19 +26,31 @@ struct TextStyle {
     Color GradientBottom{1, 1, 1, 1};
 };
 
-/// The text styles and inline icons of content/theme.yaml.
+/// A field that names a text style, checked as content loads.
+struct StyleName {
+    std::string Name = "Body";
+};
+
+void ReadValue(const DataNode& node, StyleName& value);
+
+/// The text styles and inline icons of content/settings/theme.yaml.
 class Theme {
 public:
     static const Theme& Current();
 
+    explicit Theme(const DataNode& file);
+
     const TextStyle* FindStyle(std::string_view name) const;
-    std::vector<std::string> StyleNames() const;
+    /// Reports an unknown name as a mistake in content.
+    const TextStyle& RequireStyle(const DataNode& name) const;
     /// The sprite that <sprite=index> stands for; empty when there is none.
     std::string_view InlineIcon(int index) const;
 
 private:
-    explicit Theme(const DataNode& file);
+    TextStyle ReadStyle(const DataNode& node);
+    const Font& ReadFont(const DataNode& node);
 
+    std::map<std::string, Font> Fonts;
     std::map<std::string, TextStyle, std::less<>> Styles;
     std::vector<std::string> InlineIcons;
 };

@@ -5,10 +5,8 @@
 
 namespace skerrow {
 
-class Camera;
 class Canvas;
 class Panel;
-class WidgetRoot;
 
 /// Where a widget lies in the pile: the greater is drawn later and is hit first.
 struct Stacking {
@@ -74,13 +72,16 @@ protected:
 private:
     friend class WidgetSystem;
 
+    static void ArrangeTree(const SceneObject& object, const Widget* parent);
+    void ArrangeFromTop();
     void Arrange(const Widget* parent);
     bool ApplyAnchors(const Widget* parent);
     std::optional<Rect> AnchorTarget(const Widget* parent) const;
 
     Stacking Stacked;
-    std::optional<Vec4> LastAnchored;
+    std::optional<Vec2> LastAnchored;
     unsigned LayoutPass = 0;
+    std::size_t LiveIndex = 0;
 };
 
 } // namespace skerrow

@@ -6,6 +6,8 @@
 
 namespace skerrow {
 
+class Camera;
+
 /// The top of a screen: a panel as large as the window, 1080 units high, which fits the cameras among its children to
 /// itself so that a unit at z = 0 is the same size in each. Each root moves to a stretch of z of its own, so that
 /// its cameras see no other's meshes; x and y mean the same in all.
@@ -43,7 +45,7 @@ private:
 /// Moves an object of the interface to where `worldCamera` shows `worldPoint`. False when that is behind the camera.
 bool PlaceOver(SceneObject& object, Vec3 worldPoint, const Camera& worldCamera);
 
-/// Copies a template under `parent`, on the parent's layer, at the parent's origin.
+/// Makes an active copy of a template at the parent's origin. What shares the template's layer takes the parent's.
 SceneObject& AddWidgetChild(SceneObject& parent, const SceneObject& source);
 
 } // namespace skerrow

@@ -9,6 +9,8 @@
 
 namespace skerrow {
 
+class DataNode;
+
 /// The margins of a sprite that keep their size when it is stretched.
 struct Borders {
     float Left = 0, Top = 0, Right = 0, Bottom = 0;
@@ -52,5 +54,20 @@ struct SpriteAtlas {
     explicit operator bool() const { return !Name.empty(); }
     bool operator==(const SpriteAtlas&) const = default;
 };
+
+/// Something a Picture can show: a drawing, which content names as "atlas/sprite", or a texture made at run time.
+struct Artwork {
+    Artwork(const SpriteArt* drawing = nullptr) : Drawing(drawing) {}
+    Artwork(TextureHandle pixels) : Pixels(std::move(pixels)) {}
+
+    const SpriteArt* Drawing = nullptr;
+    TextureHandle Pixels;
+
+    explicit operator bool() const { return Drawing || Pixels; }
+    bool operator==(const Artwork&) const = default;
+};
+
+void ReadValue(const DataNode& node, SpriteAtlas& value);
+void ReadValue(const DataNode& node, Artwork& value);
 
 } // namespace skerrow

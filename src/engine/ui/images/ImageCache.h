@@ -22,7 +22,6 @@ struct ImageRegion {
 class ImageCache {
 public:
     static constexpr int PageSide = 2048;
-    static constexpr int MaxImageSide = PageSide - 2;
 
     struct Key {
         const void* Owner = nullptr;

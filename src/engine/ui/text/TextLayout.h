@@ -26,9 +26,8 @@ struct PlacedGlyph {
     float Alpha = 1;
 };
 
-/// Everything that decides where glyphs go.
-struct TextRequest {
-    std::string Text;
+/// Everything but the text that decides where glyphs go.
+struct TextOptions {
     const Font* Typeface = nullptr;
     float FontSize = 0;
     Vec2 BoxMin{0};
@@ -38,16 +37,18 @@ struct TextRequest {
     bool Wrap = true;
     bool Shrink = false;
 
-    bool operator==(const TextRequest&) const = default;
+    bool operator==(const TextOptions&) const = default;
 };
 
 struct TextLayout {
     std::vector<PlacedGlyph> Glyphs;
     Rect Extent;
+    /// The smallest box that would hold these lines.
+    Vec2 Needed{0};
     /// After shrinking.
     float FontSize = 0;
 };
 
-TextLayout LayOutText(const TextRequest& request);
+TextLayout LayOutText(std::string_view text, const TextOptions& options);
 
 } // namespace skerrow

@@ -1,0 +1,103 @@
+#include "engine/ui/WidgetSystem.h"
+
+#include "engine/scene/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Panel.h"
+
+#include <algorithm>
+
+namespace skerrow {
+
+namespace {
+
+const FrameSystem Layout("Widgets", Phase::Layout, WidgetSystem::LayOut);
+const QuadSourceRegistration Drawing(QuadStage::Widgets, WidgetSystem::Draw);
+
+/// How large a unit at the object's origin looks; nothing when the origin is too near or too far for the view.
+std::optional<float> PixelsPerUnit(const View& view, const Mat4& localToWorld) {
+    const Vec4 origin = view.WorldToClip * localToWorld[3];
+    if (!(std::abs(origin.z) < origin.w))
+        return std::nullopt;
+    const auto pixelsAlong = [&](Vec4 axis) {
+        return Length(Vec2(view.WorldToClip * axis) * view.PixelSize) / (2 * origin.w);
+    };
+    return std::max(pixelsAlong(localToWorld[0]), pixelsAlong(localToWorld[1]));
+}
+
+} // namespace
+
+void WidgetSystem::Add(Widget& widget) {
+    widget.LiveIndex = Live.size();
+    Live.push_back(&widget);
+}
+
+void WidgetSystem::Remove(Widget& widget) {
+    if (widget.LiveIndex >= Live.size() || Live[widget.LiveIndex] != &widget)
+        return;
+    Live.back()->LiveIndex = widget.LiveIndex;
+    Live[widget.LiveIndex] = Live.back();
+    Live.pop_back();
+}
+
+void WidgetSystem::LayOut() {
+    ImageCache::Shared().Trim();
+    Pile.clear();
+    NextInTree = 0;
+    ++Pass;
+    for (const Widget* widget : Live) {
+        if (widget->LayoutPass == Pass)
+            continue;
+        while (const Widget* parent = widget->ParentWidget())
+            widget = parent;
+        Visit(widget->Self(), {});
+    }
+    std::ranges::sort(Pile, {}, &Shown::Order);
+}
+
+void WidgetSystem::Visit(const SceneObject& object, Inherited inherited) {
+    if (!object.IsActive())
+        return;
+    for (Component* component : object.Components()) {
+        auto* widget = As<Widget>(component);
+        if (!widget)
+            continue;
+        widget->LayoutPass = Pass;
+        Guarded(widget, [&] { widget->Arrange(inherited.Parent); });
+
+        auto* panel = As<Panel>(widget);
+        (panel ? inherited.Order.PanelDepth : inherited.Order.Depth) += widget->Depth;
+        inherited.Order.TreeOrder = NextInTree++;
+        inherited.Shade = inherited.Shade * widget->Shade.WithAlpha(widget->Shade.A * Clamp01(widget->Alpha));
+        inherited.Greyed |= widget->Greyed;
+        inherited.Parent = widget;
+        widget->Stacked = inherited.Order;
+        if (!panel && widget->IsLive() && inherited.Shade.A > 0)
+            Pile.push_back({widget, inherited.Clipper, inherited.Shade, inherited.Greyed, inherited.Order});
+        if (panel && panel->Clip != PanelClip::None)
+            inherited.Clipper = panel;
+    }
+    for (const SceneObject* child : object.Children())
+        Visit(*child, inherited);
+}
+
+void WidgetSystem::Draw(const View& view, QuadList& quads) {
+    Canvas canvas(quads);
+    for (const Shown& shown : Pile) {
+        Widget* widget = shown.Source;
+        if (!widget || !widget->IsLive() || !view.Shows(widget->Self().Layer()))
+            continue;
+        canvas.LocalToWorld = widget->Self().WorldMatrix();
+        canvas.PixelsPerUnit = PixelsPerUnit(view, canvas.LocalToWorld).value_or(0);
+        if (!(canvas.PixelsPerUnit > 0))
+            continue;
+
+        canvas.Shade = shown.Shade;
+        canvas.Style = {.Shading = shown.Greyed ? QuadShading::Grey : QuadShading::Textured};
+        canvas.Limits.clear();
+        for (const Panel* panel = shown.Clipper; panel; panel = panel->ParentPanel())
+            panel->Limit(canvas);
+        Guarded(widget, [&] { widget->Paint(canvas); });
+    }
+}
+
+} // namespace skerrow

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/render/Quads.h"
+#include "engine/ui/Widget.h"
+
+namespace skerrow {
+
+/// Lays out every widget once a frame, with or without a window, and paints them for the cameras.
+class WidgetSystem {
+public:
+    static void LayOut();
+    /// Paints the widgets as of the last layout.
+    static void Draw(const View& view, QuadList& quads);
+
+private:
+    friend class Widget;
+
+    /// What a widget passes on to those below it.
+    struct Inherited {
+        const Widget* Parent = nullptr;
+        Ref<Panel> Clipper;
+        Color Shade;
+        bool Greyed = false;
+        Stacking Order;
+    };
+
+    struct Shown {
+        Ref<Widget> Source;
+        Ref<Panel> Clipper;
+        Color Shade;
+        bool Greyed = false;
+        Stacking Order;
+    };
+
+    static void Add(Widget& widget);
+    static void Remove(Widget& widget);
+    static void Visit(const SceneObject& object, Inherited inherited);
+
+    static inline std::vector<Widget*> Live;
+    /// Bottom first.
+    static inline std::vector<Shown> Pile;
+    static inline unsigned Pass = 0;
+    static inline int NextInTree = 0;
+};
+
+} // namespace skerrow
