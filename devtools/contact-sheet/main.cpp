@@ -65,7 +65,8 @@ Shots ShootModels(const Order& order) {
             for (const float yaw : order.Yaws) {
                 stand.SetEuler({0, yaw, 0});
                 studio.Frame(stand);
-                shots.push_back(studio.Shoot(fmt::format("{} {} ({})", LastPart(name), palette, mesh->TriangleCount())));
+                shots.push_back(
+                    studio.Shoot(fmt::format("{} {} ({})", LastPart(name), palette, mesh->TriangleCount())));
             }
         }
     }
@@ -90,11 +91,13 @@ Shots ShootTemplates(const Order& order) {
         if (!source)
             continue;
         for (const float yaw : order.Yaws) {
-            const Ref copy = &SpawnCopy(*source, source->LocalPosition(), FromEuler(0, yaw, 0) * source->LocalRotation());
+            const Ref copy =
+                &SpawnCopy(*source, source->LocalPosition(), FromEuler(0, yaw, 0) * source->LocalRotation());
             studio.Frame(*copy);
             copy->SetActive(true);
             ShootOverTime(order, shots, [&](float time) {
-                return studio.Shoot(order.Times.size() > 1 ? fmt::format("{} {}s", LastPart(path), time) : LastPart(path));
+                return studio.Shoot(order.Times.size() > 1 ? fmt::format("{} {}s", LastPart(path), time)
+                                                           : LastPart(path));
             });
             if (copy)
                 Destroy(*copy);
@@ -159,7 +162,8 @@ int main(int argc, char** argv) {
     Order order;
     CLI::App options("Draws models, templates and effects, sprites or scenes side by side into a PNG file.");
     options.add_option("kind", order.Kind, "What the names are")->required()->check(CLI::IsMember(Kinds));
-    options.add_option("names", order.Names, "Single names or whole folders: ships, islands/cove, ui/icons")->required();
+    options.add_option("names", order.Names, "Single names or whole folders: ships, islands/cove, ui/icons")
+        ->required();
     options.add_option("-o,--output", order.Output, "The file to write")->capture_default_str();
     options.add_option("--palette", order.Palettes, "Draw each model in these palettes")->delimiter(',');
     options.add_option("--yaw", order.Yaws, "Draw each at these headings")->delimiter(',');

@@ -80,7 +80,7 @@ void Assembly::Add(const DataNode& parts, const Palette& palette) {
 void Assembly::AddPart(const DataNode& part, const Palette& palette) {
     const std::string& kind = Head(part).Key.Text();
     if (kind == "island") {
-        part.AllowOnly({"island", "bays", "rough", "facet", "terraces", "colors"});
+        part.AllowOnly({"island", "bays", "rough", "facet", "swell", "terraces", "colors"});
         AddLand(part, ReadIsland(part, palette, NextSeed()), true);
     } else if (kind == "plateau") {
         part.AllowOnly({"plateau", "bays", "rough", "facet", "height", "color", "top"});

@@ -33,7 +33,10 @@ float Landform::Inland(Vec2 point) const {
         inland = SmoothMax(inland, DepthInside(stroke, point));
     for (const Stroke& bay : Bays)
         inland = -SmoothMax(-inland, DepthInside(bay, point));
-    return inland + Roughness * (SmoothNoise(point * 0.5f, Seed) + 0.45f * SmoothNoise(point * 1.1f, Seed + 1));
+    inland += Roughness * (SmoothNoise(point * 0.55f, Seed) + 0.55f * SmoothNoise(point * 1.2f, Seed + 1));
+    // Beaches are widest in the south, where the camera sees them best.
+    const float narrowing = SmoothNoise(point * 0.4f, Seed + 3) * 0.7f + Clamp(point.y * 0.2f, -0.4f, 0.4f) + 0.35f;
+    return inland * (1 + Swell * narrowing);
 }
 
 float Landform::HeightAt(Vec2 point) const {

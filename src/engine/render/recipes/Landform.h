@@ -25,10 +25,12 @@ public:
     std::vector<Stroke> Bays;
     std::vector<Terrace> Terraces;
     float Roughness = 0;
+    /// How much the terraces widen and narrow along the edge, as a share of their width.
+    float Swell = 0;
     float FacetSize = 1;
     int Seed = 0;
 
-    /// How far a point lies from the edge; negative outside.
+    /// Roughly how far a point lies from the edge, in the measure of the terraces; negative outside.
     float Inland(Vec2 point) const;
     /// The height of the ground, which is 0 outside.
     float HeightAt(Vec2 point) const;

@@ -22,6 +22,7 @@ public:
     Pigment Read(const DataNode& part, std::string_view key, std::string_view defaultSlot) const;
     /// The model that a "$name" stands for; any other name is its own.
     const DataNode& ModelFor(const DataNode& name) const;
+    const auto& AllStandIns() const { return StandIns; }
 
 private:
     std::map<std::string, Pigment, std::less<>> Slots;

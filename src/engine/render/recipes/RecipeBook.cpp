@@ -69,6 +69,12 @@ const DataNode& RecipeBook::PartsOf(const DataNode& name) const {
     return Lookup(Recipes, "model", name.Text(), name).Parts;
 }
 
+void RecipeBook::CheckStandIns() const {
+    for (const auto& [name, palette] : Palettes)
+        for (const auto& [standIn, model] : palette.AllStandIns())
+            PartsOf(model);
+}
+
 Model RecipeBook::Build(std::string_view name, std::string_view palette) const {
     const Recipe& recipe = Lookup(Recipes, "model", name, DataNode());
     Assembly assembly(*this, StableHash(name));

@@ -19,6 +19,8 @@ public:
     /// An empty palette means the recipe's own.
     Model Build(std::string_view name, std::string_view palette = {}) const;
     const DataNode& PartsOf(const DataNode& name) const;
+    /// Fails if a palette names a model that does not exist.
+    void CheckStandIns() const;
 
     /// Both in the order written.
     std::vector<std::string> RecipeNames, PaletteNames;

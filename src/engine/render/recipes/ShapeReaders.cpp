@@ -216,6 +216,7 @@ Landform ReadIsland(const DataNode& part, const Palette& palette, int seed) {
     static const DataNode beachAndGreen = DataNode::Parse(
         "[[-.08, -.014, wet], [.2, .035, sand], [.85, .09, cliff], [.97, .25, verge], [1.15, .3, grass]]", "island");
     Landform island = ReadLandform(part, "island", 0.36f, seed);
+    island.Swell = part.ValueOr("swell", 0.6f);
     island.Terraces = ReadTerraces(part.ValueOr("terraces", beachAndGreen), palette);
     return island;
 }

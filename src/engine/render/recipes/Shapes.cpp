@@ -159,7 +159,7 @@ Facets MakeSail(const SailShape& sail) {
         const float up = 1 - float(row) / rows;
         const float across = 2 * float(column) / columns - 1;
         // The foot flies free, which shows the cloth to a camera above whichever way the ship heads.
-        const float fill = std::sin((1 - up) * Pi * 0.62f) * (1 - 0.4f * across * across);
+        const float fill = std::sin((1 - up * up) * Pi * 0.6f) * (1 - 0.4f * across * across);
         const float roach = 0.14f * (1 - up) * (1 - across * across);
         return Vec3(across * sail.Size.x / 2 * glm::mix(1.0f, sail.HeadWidth, up * (sail.HeadWidth > 0.5f ? up : 1)) +
                         sail.Skew * up,
