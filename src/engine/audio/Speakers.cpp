@@ -1,0 +1,226 @@
+#include "engine/audio/Speakers.h"
+
+#include "engine/audio/ClipReader.h"
+#include "engine/base/Log.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+
+namespace skerrow {
+namespace {
+
+constexpr int MaxVoices = 128;
+constexpr int LoopbackRate = 32000;
+
+/// Callers ask for volumes far above 1 to mean "loud". Past this, one sound would make the limiter drown the rest.
+constexpr float MaxGain = 2;
+
+constexpr float LongestUnstreamedSeconds = 10;
+/// A stream keeps four seconds queued, to play on through a slow frame, and decodes them in small pieces.
+constexpr int StreamBuffers = 16;
+constexpr int StreamBuffersPerSecond = 4;
+constexpr int StreamBuffersPerUpdate = 2;
+
+void Fill(ALuint buffer, const ClipReader& reader, const std::vector<std::int16_t>& samples) {
+    alBufferData(buffer, reader.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), reader.Rate());
+}
+
+/// An open device, with the short clips that it has decoded.
+struct Device {
+    Device(ALCdevice* handle, ALCcontext* context) : Handle(handle), Context(context) { alcMakeContextCurrent(context); }
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+
+    /// Closing frees every source and buffer that is left.
+    ~Device() {
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(Context);
+        alcCloseDevice(Handle);
+    }
+
+    ALCdevice* Handle;
+    ALCcontext* Context;
+    std::map<std::filesystem::path, ALuint> Decoded;
+    int Voices = 0;
+};
+
+std::shared_ptr<Device> Current;
+
+/// What all voices share. One that outlives its device does nothing.
+class SourceVoice : public Voice {
+public:
+    SourceVoice() : Owner(Current) {
+        ++Current->Voices;
+        alGenSources(1, &Source);
+        alSourcei(Source, AL_SOURCE_RELATIVE, AL_TRUE);
+        alSourcef(Source, AL_ROLLOFF_FACTOR, 0);
+        alSourcef(Source, AL_MAX_GAIN, MaxGain);
+        alSourcei(Source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    }
+
+    ~SourceVoice() override {
+        if (const auto device = Owner.lock()) {
+            --device->Voices;
+            alDeleteSources(1, &Source);
+        }
+    }
+
+protected:
+    bool HasDevice() const { return !Owner.expired(); }
+
+    void Apply(const VoiceSettings& settings) const {
+        alSourcef(Source, AL_GAIN, std::clamp(settings.Gain, 0.f, MaxGain));
+        alSourcef(Source, AL_PITCH, settings.Pitch);
+        alSource3f(Source, AL_POSITION, settings.Pan, 0, -1);
+    }
+
+    ALint Query(ALenum property) const {
+        ALint value = 0;
+        alGetSourcei(Source, property, &value);
+        return value;
+    }
+
+    ALuint Source = 0;
+
+private:
+    std::weak_ptr<Device> Owner;
+};
+
+class DecodedVoice final : public SourceVoice {
+public:
+    DecodedVoice(ALuint buffer, float position, const VoiceSettings& settings) {
+        alSourcei(Source, AL_BUFFER, static_cast<ALint>(buffer));
+        alSourcef(Source, AL_SEC_OFFSET, position);
+        Update(settings);
+        alSourcePlay(Source);
+    }
+
+    void Update(const VoiceSettings& settings) override {
+        if (!HasDevice())
+            return;
+        Apply(settings);
+        alSourcei(Source, AL_LOOPING, settings.Loop);
+    }
+};
+
+class StreamedVoice final : public SourceVoice {
+public:
+    StreamedVoice(ClipReader reader, float position, const VoiceSettings& settings) : Reader(std::move(reader)) {
+        alGenBuffers(StreamBuffers, Buffers.data());
+        Spare.assign(Buffers.begin(), Buffers.end());
+        Reader.Seek(position);
+        Update(settings);
+    }
+
+    ~StreamedVoice() override {
+        if (!HasDevice())
+            return;
+        alSourceStop(Source);
+        alSourcei(Source, AL_BUFFER, 0);
+        alDeleteBuffers(StreamBuffers, Buffers.data());
+    }
+
+    void Update(const VoiceSettings& settings) override {
+        if (!HasDevice())
+            return;
+        Apply(settings);
+        const bool ranDry = Query(AL_SOURCE_STATE) != AL_PLAYING;
+        for (int played = Query(AL_BUFFERS_PROCESSED); played > 0; --played)
+            alSourceUnqueueBuffers(Source, 1, &Spare.emplace_back());
+        for (int i = 0; i < StreamBuffersPerUpdate && !Spare.empty(); ++i)
+            QueueNextPiece(settings.Loop);
+        if (ranDry && Spare.size() < Buffers.size())
+            alSourcePlay(Source);
+    }
+
+private:
+    void QueueNextPiece(bool loop) {
+        const int frames = Reader.Rate() / StreamBuffersPerSecond;
+        auto samples = Reader.Read(frames);
+        if (samples.empty() && loop) {
+            Reader.Seek(0);
+            samples = Reader.Read(frames);
+        }
+        if (samples.empty())
+            return;
+        Fill(Spare.back(), Reader, samples);
+        alSourceQueueBuffers(Source, 1, &Spare.back());
+        Spare.pop_back();
+    }
+
+    ClipReader Reader;
+    std::array<ALuint, StreamBuffers> Buffers{};
+    std::vector<ALuint> Spare;
+};
+
+bool Adopt(ALCdevice* handle, std::vector<ALCint> attributes) {
+    attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});
+    if (ALCcontext* context = handle ? alcCreateContext(handle, attributes.data()) : nullptr) {
+        Current = std::make_shared<Device>(handle, context);
+        return true;
+    }
+    if (handle)
+        alcCloseDevice(handle);
+    Log::Warning("No sound device could be opened; the game will be silent.");
+    return false;
+}
+
+} // namespace
+
+bool Speakers::Open() {
+    Close();
+    return Adopt(alcOpenDevice(nullptr), {});
+}
+
+bool Speakers::OpenLoopback() {
+    Close();
+    return Adopt(alcLoopbackOpenDeviceSOFT(nullptr), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                                      ALC_FLOAT_SOFT, ALC_FREQUENCY, LoopbackRate});
+}
+
+void Speakers::Close() {
+    Current.reset();
+}
+
+bool Speakers::IsOpen() {
+    return Current != nullptr;
+}
+
+void Speakers::SetSuspended(bool suspended) {
+    if (Current)
+        (suspended ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(Current->Handle);
+}
+
+std::vector<float> Speakers::Record(float seconds) {
+    const auto frames = static_cast<ALCsizei>(std::lround(seconds * LoopbackRate));
+    std::vector<float> samples(2 * static_cast<std::size_t>(frames));
+    if (Current)
+        alcRenderSamplesSOFT(Current->Handle, samples.data(), frames);
+    return samples;
+}
+
+std::unique_ptr<Voice> Speakers::Start(const std::filesystem::path& file, float position,
+                                       const VoiceSettings& settings) {
+    if (!Current || Current->Voices == MaxVoices)
+        return nullptr;
+    auto decoded = Current->Decoded.find(file);
+    if (decoded == Current->Decoded.end()) {
+        ClipReader reader(file);
+        if (reader.Length() > LongestUnstreamedSeconds)
+            return std::make_unique<StreamedVoice>(std::move(reader), position, settings);
+        decoded = Current->Decoded.emplace(file, 0).first;
+        alGenBuffers(1, &decoded->second);
+        Fill(decoded->second, reader, reader.Read(reader.Frames()));
+    }
+    return std::make_unique<DecodedVoice>(decoded->second, position, settings);
+}
+
+} // namespace skerrow
