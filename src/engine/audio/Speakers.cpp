@@ -35,7 +35,9 @@ void Fill(ALuint buffer, const ClipReader& reader, const std::vector<std::int16_
 
 /// An open device, with the short clips that it has decoded.
 struct Device {
-    Device(ALCdevice* handle, ALCcontext* context) : Handle(handle), Context(context) { alcMakeContextCurrent(context); }
+    Device(ALCdevice* handle, ALCcontext* context) : Handle(handle), Context(context) {
+        alcMakeContextCurrent(context);
+    }
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
 
