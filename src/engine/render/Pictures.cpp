@@ -15,13 +15,17 @@ std::map<std::string, TextureHandle, std::less<>> Loaded;
 const ResetHook ForgetLoaded([] { Loaded.clear(); });
 
 TextureHandle Rasterise(std::string_view path) {
+    constexpr float PixelsPerUnit = 2;
     if (path.empty())
         return nullptr;
     if (!Files::StaysInside(path)) {
         Log::Error("The picture '{}' lies outside the sprites folder", path);
         return nullptr;
     }
-    return nullptr; // PENDING: draw the SVG
+    const SpriteArt art(Files::ContentFolder() / "sprites" / fmt::format("{}.svg", path));
+    if (art.Size().x <= 0)
+        return nullptr;
+    return std::make_shared<Texture>(art.Rasterise(PixelsPerUnit), Sampling{.Repeat = true, .Mipmaps = true});
 }
 
 /// The weights say how much each axis counts towards the distance from the centre.
