@@ -1,0 +1,53 @@
+#include "engine/base/Files.h"
+#include "engine/scene/Scene.h"
+#include "platform/GameLoop.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+namespace {
+
+using namespace skerrow;
+
+constexpr std::string_view FirstScene = "Consent";
+constexpr int LargestWindowSide = 16384;
+
+int Play(const WindowOptions& options) {
+    GameLoop loop(options);
+    if (!Scene::LoadNow(FirstScene))
+        return EXIT_FAILURE;
+    loop.Run();
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    WindowOptions window{.Title = "Skerrow"};
+    std::string dataFolder;
+    std::vector<int> size;
+
+    CLI::App commandLine("Skerrow, a pirate action game.", "skerrow");
+    commandLine.set_version_flag("--version", "Skerrow " SKERROW_VERSION);
+    commandLine.add_option("--data-dir", dataFolder, "Where saves and settings live")
+        ->option_text(fmt::format("FOLDER [{}]", Files::DataFolder().string()));
+    commandLine.add_option("--size", size, "The size of the window, such as 1280x720")
+        ->option_text("WxH")
+        ->delimiter('x')
+        ->expected(2)
+        ->check(CLI::Range(0, LargestWindowSide));
+    commandLine.add_flag("--fullscreen", window.Fullscreen, "Fill the desktop");
+    CLI11_PARSE(commandLine, argc, argv);
+
+    if (!size.empty())
+        window.Size = {size[0], size[1]};
+    try {
+        Files::SetDataFolder(dataFolder);
+        return Play(window);
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "{}\n", failure.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/FramePacer.h"
+#include "platform/QualityFile.h"
+#include "platform/SdlInput.h"
+#include "platform/Window.h"
+
+namespace skerrow {
+
+/// Drives the engine from a window and the real clock, with sound if there is a device.
+class GameLoop {
+public:
+    /// From here on SIGINT, SIGTERM and SIGHUP close the window. Throws as Window does.
+    explicit GameLoop(const WindowOptions& options);
+
+    /// Quits the engine, with the focus loss on which the game saves, however the loop ended.
+    ~GameLoop();
+
+    /// Runs frames until the window is closed or the game asks to quit.
+    void Run();
+
+private:
+    void HandleEvents();
+    void Handle(const SDL_Event& event);
+    void SetFocus(bool focused);
+
+    Window Display;
+    SdlInput Devices;
+    std::optional<QualityFile> KeptQuality;
+    FramePacer Pacer;
+};
+
+} // namespace skerrow
