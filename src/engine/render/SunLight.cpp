@@ -23,7 +23,7 @@ SunLight* SunLight::Main() {
 Lighting SunLight::CurrentLighting() {
     const SunLight* sun = Main();
     if (!sun)
-        return {Normalized(Vec3(-0.56f, 0.8f, -0.2f)), Rgb(Daylight) * SunShare, Rgb(DaySky), Rgb(DayGround), 1};
+        return {Normalized(Vec3(-0.56f, 0.75f, -0.35f)), Rgb(Daylight) * SunShare, Rgb(DaySky), Rgb(DayGround), 1};
     return {-sun->Self().Forward(), Rgb(sun->LightColor) * sun->Intensity * SunShare, Rgb(sun->SkyAmbient),
             Rgb(sun->GroundAmbient), sun->ShadowStrength};
 }

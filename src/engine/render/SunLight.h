@@ -29,8 +29,8 @@ protected:
 
 private:
     static constexpr Color Daylight{1, 0.94f, 0.8f};
-    static constexpr Color DaySky{0.6f, 0.65f, 0.74f};
-    static constexpr Color DayGround{0.46f, 0.46f, 0.52f};
+    static constexpr Color DaySky{0.6f, 0.66f, 0.76f};
+    static constexpr Color DayGround{0.56f, 0.55f, 0.58f};
 };
 
 } // namespace skerrow
