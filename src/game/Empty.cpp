@@ -1,1 +1,0 @@
-// PENDING: replaced by the first source file of this layer.

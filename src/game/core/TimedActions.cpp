@@ -1,0 +1,70 @@
+#include "game/core/TimedActions.h"
+
+#include "game/core/GameManager.h"
+
+#include <algorithm>
+
+namespace skerrow {
+
+TimedAction TimedActionQueue::Add(Callback<> action, float time, bool loop) {
+    const TimedAction& entry = Entries.emplace_back(std::make_shared<MicroEvent>(std::move(action), time, loop));
+    entry->Queue = this;
+    return entry;
+}
+
+// The entry keeps its place until the next pass ends, so that a pass in progress neither skips nor repeats another.
+bool TimedActionQueue::Remove(const TimedAction& entry) {
+    if (!entry || entry->Queue != this)
+        return false;
+    entry->Queue = nullptr;
+    entry->Action = nullptr;
+    return true;
+}
+
+void TimedActionQueue::Clear() {
+    for (const TimedAction& entry : Entries)
+        Remove(entry);
+}
+
+int TimedActionQueue::Count() const {
+    return static_cast<int>(std::ranges::count_if(Entries, [](const TimedAction& entry) { return entry->Queue; }));
+}
+
+void TimedActionQueue::CountDown(float seconds) {
+    for (size_t i = 0; i < Entries.size(); ++i) {
+        MicroEvent& entry = *Entries[i];
+        if (!entry.Queue || (entry.Time -= seconds) > 0)
+            continue;
+        Guarded(entry.Action.Owner(), entry.Action);
+        if (entry.Loop)
+            entry.Time = entry.OriginalTime.value_or(0);
+        else
+            Remove(Entries[i]);
+    }
+    std::erase_if(Entries, [](const TimedAction& entry) { return !entry->Queue; });
+}
+
+inline namespace BrinkoObjectExtensions {
+
+TimedAction InvokePauseable(Callback<> action, float time, bool loop) {
+    GameManager* game = GameManager::Instance();
+    return game ? game->BrinkoInvokes_Pauseable.Add(std::move(action), time, loop) : nullptr;
+}
+
+TimedAction InvokeUnpauseable(Callback<> action, float time, bool loop) {
+    GameManager* game = GameManager::Instance();
+    return game ? game->BrinkoInvokes_Unpauseable.Add(std::move(action), time, loop) : nullptr;
+}
+
+bool RemovePauseableEvent(const TimedAction& entry) {
+    GameManager* game = GameManager::Instance();
+    return game && game->BrinkoInvokes_Pauseable.Remove(entry);
+}
+
+bool RemoveUnpauseableEvent(const TimedAction& entry) {
+    GameManager* game = GameManager::Instance();
+    return game && game->BrinkoInvokes_Unpauseable.Remove(entry);
+}
+
+} // namespace BrinkoObjectExtensions
+} // namespace skerrow
