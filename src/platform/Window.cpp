@@ -16,7 +16,7 @@ namespace {
         fmt::format("The game needs OpenGL ES 3.0, which this computer does not offer ({}).", SDL_GetError()));
 }
 
-/// The largest 16:9 window that leaves a margin of desktop.
+/// 1280 by 720 on ordinary desktops; on small and very large ones, a 16:9 window that leaves a margin.
 glm::ivec2 DefaultSize() {
     SDL_Rect desktop{};
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || (desktop.w >= 1280 && desktop.h < 1300))
@@ -34,9 +34,13 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.Fullscreen)
+    glm::ivec2 size = options.Size ? glm::max(*options.Size, 1) : DefaultSize();
+    if (options.Fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    const glm::ivec2 size = options.Size ? glm::max(*options.Size, 1) : DefaultSize();
+        // Without a window manager nobody would stretch the window.
+        if (SDL_Rect desktop; SDL_GetDisplayBounds(0, &desktop) == 0)
+            size = {desktop.w, desktop.h};
+    }
     SDL_Window* window =
         SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (!window)

@@ -12,7 +12,7 @@ namespace skerrow {
 
 struct WindowOptions {
     std::string Title;
-    /// In the desktop's units. Without a size the window takes most of the desktop.
+    /// In the desktop's units. Without one, the size suits the desktop.
     std::optional<glm::ivec2> Size;
     /// Covers the desktop without changing its resolution.
     bool Fullscreen = false;

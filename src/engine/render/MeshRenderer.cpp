@@ -121,9 +121,10 @@ void MeshRenderer::SubmitBlob(CameraPass& pass) const {
     const Vec3 across = WithY(pose[0], 0) * bounds.Extents().x;
     const Vec3 along = WithY(pose[2], 0) * bounds.Extents().z;
     const float reach = std::max(Length(across), Length(along));
-    const Vec3 centre = TransformPoint(pose, bounds.Centre());
+    // Most of the bulk lies low, under thin masts.
+    const Vec3 centre = TransformPoint(pose, WithY(bounds.Centre(), Lerp(bounds.Min.y, bounds.Max.y, 0.25f)));
     const float height = centre.y - pass.Sea->Height;
-    if (GetShape().Shores || reach < SmallestReach || reach > LargestReach || height < -SmallestReach)
+    if (GetShape().Shores || Foam || reach < SmallestReach || reach > LargestReach || height < -SmallestReach)
         return;
 
     const Vec3 toSun = pass.Light.ToSun;
