@@ -1,22 +1,13 @@
 #include "tests/support/EngineTest.h"
 
-#include <cstdlib>
-
 namespace skerrow {
 namespace {
 
 namespace fs = std::filesystem;
 
-Files::Path MakeTemporaryFolder() {
-    std::string pattern = fs::temp_directory_path() / "skerrow-test-XXXXXX";
-    if (!::mkdtemp(pattern.data()))
-        throw std::system_error(errno, std::generic_category(), "no temporary folder");
-    return pattern;
-}
-
 } // namespace
 
-EngineTest::EngineTest() : TemporaryFolder(MakeTemporaryFolder()) {
+EngineTest::EngineTest() : TemporaryFolder(Files::MakeTemporaryFolder("skerrow-test")) {
     Files::SetDataFolder(TemporaryFolder / "data");
     Engine::Reset();
     Log::SetSink([this](Log::Level level, std::string_view message) {

@@ -120,6 +120,13 @@ std::error_code WriteAtomically(const Path& file, std::string_view bytes) {
     return {};
 }
 
+Path MakeTemporaryFolder(std::string_view prefix) {
+    std::string pattern = std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX");
+    if (!::mkdtemp(pattern.data()))
+        throw std::system_error(errno, std::generic_category(), "no temporary folder");
+    return pattern;
+}
+
 std::vector<Path> List(const Path& folder, std::string_view extension, Depth depth) {
     std::vector<Path> files;
     std::error_code error, ignored;

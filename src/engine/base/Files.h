@@ -28,6 +28,9 @@ std::optional<std::string> Read(const Path& file);
 /// Missing folders are made. The result tests true on failure.
 [[nodiscard]] std::error_code WriteAtomically(const Path& file, std::string_view bytes);
 
+/// A new, empty folder among the system's temporary files, which the caller deletes. Throws when it cannot be made.
+Path MakeTemporaryFolder(std::string_view prefix);
+
 enum class Depth { Folder, Tree };
 
 /// The files with the extension (".yaml"), sorted by path; none when the folder cannot be read.

@@ -54,7 +54,8 @@ void Slider::OnCreate() {
 
 std::optional<float> Slider::PointerPlace() const {
     const Pointer& pointer = UiInput::Current();
-    const auto point = IsEnabled() && pointer.Id != Pointer::Keys ? PointOnPlaneOf(Self(), pointer.Position) : std::nullopt;
+    const auto point =
+        IsEnabled() && pointer.Id != Pointer::Keys ? PointOnPlaneOf(Self(), pointer.Position) : std::nullopt;
     return point ? std::optional(Self().ToLocal(*point)[Along()]) : std::nullopt;
 }
 

@@ -152,8 +152,8 @@ void TextField::Show() {
     }
     // The caret keeps its room while it is dark, so that the text stands still.
     const bool lit = std::fmod(Time::RealNow(), BlinkSeconds) < BlinkSeconds / 2;
-    Display->Text = fmt::format("{}{}<alpha=#{}>|<alpha=#FF>{}", AllSelected ? "<alpha=#99>" : "", Value.substr(0, Caret),
-                                lit ? "FF" : "00", Value.substr(Caret));
+    Display->Text = fmt::format("{}{}<alpha=#{}>|<alpha=#FF>{}", AllSelected ? "<alpha=#99>" : "",
+                                Value.substr(0, Caret), lit ? "FF" : "00", Value.substr(Caret));
 }
 
 } // namespace skerrow

@@ -6,7 +6,8 @@
 namespace skerrow {
 
 REFLECT(Control, Component);
-REFLECT(PointerEvents, Control, FIELDS(Pressed, Released, Clicked, HoverBegan, HoverEnded, DragBegan, DragEnded, Dragged));
+REFLECT(PointerEvents, Control,
+        FIELDS(Pressed, Released, Clicked, HoverBegan, HoverEnded, DragBegan, DragEnded, Dragged));
 
 void Control::OnCreate() {
     Self().GetOrAdd<HitBox>();

@@ -77,7 +77,8 @@ SceneObject* Navigable::Get(Vec3 direction, float xWeight, float yWeight) {
             continue;
         const Vec2 offset = Inverse(Self().Rotation()) * (other->Centre() - Centre());
         const float cost = SqrLength(offset * Vec2(xWeight, yWeight));
-        if (Dot(Normalized(offset), Vec2(direction)) >= NarrowestCosine && cost < least && IsReachable(&other->Self())) {
+        if (Dot(Normalized(offset), Vec2(direction)) >= NarrowestCosine && cost < least &&
+            IsReachable(&other->Self())) {
             least = cost;
             nearest = &other->Self();
         }

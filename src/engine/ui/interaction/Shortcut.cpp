@@ -32,7 +32,8 @@ bool Shortcut::RunPressed() {
     const HitBox* winner = nullptr;
     std::string_view winningAction;
     for (const Shortcut* shortcut : liveShortcuts) {
-        const auto* pressed = FindIf(shortcut->Actions, [](const ActionName& name) { return Input::Pressed(name.Text); });
+        const auto* pressed =
+            FindIf(shortcut->Actions, [](const ActionName& name) { return Input::Pressed(name.Text); });
         const auto* box = pressed ? shortcut->Self().Get<HitBox>() : nullptr;
         if (box && box->IsReachable() && (!winner || box->IsAbove(*winner))) {
             winner = box;

@@ -68,7 +68,8 @@ std::vector<SceneObject*> Carousel::Candidates() const {
 
 int Carousel::PagesTurned(const ScrollView& view) const {
     const Pointer& pointer = UiInput::Current();
-    if (nextPageThreshold <= 0 || !pointer.IsDragging || !pointer.Pressed || !pointer.Pressed->IsWithin(*mCenteredObject))
+    if (nextPageThreshold <= 0 || !pointer.IsDragging || !pointer.Pressed ||
+        !pointer.Pressed->IsWithin(*mCenteredObject))
         return 0;
     const float backwards = view.Movement == ScrollMovement::Vertical ? -pointer.TotalDelta.y : pointer.TotalDelta.x;
     return std::abs(backwards) <= nextPageThreshold ? 0 : backwards > 0 ? -1 : 1;
@@ -115,7 +116,8 @@ void Carousel::CenterOn(SceneObject* target) {
         return;
     if (auto* arrangement = Self().Get<Arrangement>())
         arrangement->Reposition();
-    view->SpringBy(view->ViewRect().Centre() - Vec2(view->Self().ToLocal(target->Position())), springStrength, onFinished);
+    view->SpringBy(view->ViewRect().Centre() - Vec2(view->Self().ToLocal(target->Position())), springStrength,
+                   onFinished);
     OnCentered(*target);
 }
 

@@ -67,7 +67,8 @@ Rect ScrollView::Leeway() const {
     const SceneObject* content = Moving();
     if (!content)
         return {};
-    std::optional<Rect> extent = content->Get<Arrangement>() ? ExtentOfChildren(*content, Self()) : ExtentOf(*content, Self());
+    std::optional<Rect> extent =
+        content->Get<Arrangement>() ? ExtentOfChildren(*content, Self()) : ExtentOf(*content, Self());
     if (!extent)
         return {};
 
