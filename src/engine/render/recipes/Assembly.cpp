@@ -29,7 +29,7 @@ void AllowOptions(const DataNode& part, std::vector<std::string_view> options) {
 }
 
 const ShapeKind& KindNamed(const DataNode& name) {
-    std::vector<std::string_view> known{"use", "group", "include", "island", "plateau"};
+    std::vector<std::string_view> known{"use", "group", "include", "island", "plateau", "obstacle"};
     for (const ShapeKind& kind : ShapeKinds()) {
         if (kind.Name == name.Text())
             return kind;
@@ -85,6 +85,9 @@ void Assembly::AddPart(const DataNode& part, const Palette& palette) {
     } else if (kind == "plateau") {
         part.AllowOnly({"plateau", "bays", "rough", "facet", "height", "color", "top"});
         AddLand(part, ReadPlateau(part, palette, NextSeed()), false);
+    } else if (kind == "obstacle") {
+        part.AllowOnly({"obstacle"});
+        std::ranges::copy(ReadStrokes(Head(part).Value), std::back_inserter(Obstacles));
     } else if (kind == "include") {
         part.AllowOnly({"include", "colors"});
         Include(Head(part).Value, palette);
@@ -136,11 +139,14 @@ Assembly Assembly::MakePiece(const DataNode& part, const Palette& palette) {
 
 void Assembly::Place(const Assembly& piece, const Mat4& placement) {
     Surface.Append(piece.Surface, placement);
+    const auto place = [&](Vec2 point) {
+        const Vec3 placed = TransformPoint(placement, {point.x, 0, point.y});
+        return Vec2(placed.x, placed.z);
+    };
+    for (const Stroke& obstacle : piece.Obstacles)
+        Obstacles.push_back({place(obstacle.From), place(obstacle.To), obstacle.Radius * Length(Vec3(placement[0]))});
     for (Outline shore : piece.Shores) {
-        for (Vec2& point : shore) {
-            const Vec3 placed = TransformPoint(placement, {point.x, 0, point.y});
-            point = {placed.x, placed.z};
-        }
+        std::ranges::transform(shore, shore.begin(), place);
         if (glm::determinant(placement) < 0)
             std::ranges::reverse(shore);
         Shores.push_back(std::move(shore));

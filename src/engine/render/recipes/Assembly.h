@@ -18,6 +18,7 @@ public:
 
     Facets Surface;
     std::vector<Outline> Shores;
+    std::vector<Stroke> Obstacles;
 
 private:
     /// Ground that is taken.

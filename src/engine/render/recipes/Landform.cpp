@@ -11,7 +11,7 @@ namespace {
 
 constexpr float FarOut = -1000;
 
-float DepthInside(const Landform::Stroke& stroke, Vec2 point) {
+float DepthInside(const Stroke& stroke, Vec2 point) {
     const Vec2 line = stroke.To - stroke.From;
     const float lengthSquared = glm::dot(line, line);
     const float along = lengthSquared > 0 ? glm::dot(point - stroke.From, line) / lengthSquared : 0;
@@ -117,8 +117,8 @@ Facets Landform::MakeSurface() const {
             Section corners;
             for (const Sample& sample : band)
                 corners.emplace_back(sample.Point.x, TerraceHeight(sample.Inland), sample.Point.y);
-            const float patches = isTop ? 0.06f * SmoothNoise(cell[0].Point * 0.6f, Seed + 2) : 0;
-            facets.AddFan(corners, Shaded(Terraces[i].Paint, 1 + patches + grain * (isTop ? 0.025f : 0.012f)));
+            const float patches = isTop ? 0.08f * SmoothNoise(cell[0].Point * 0.6f, Seed + 2) : 0;
+            facets.AddFan(corners, Shaded(Terraces[i].Paint, 1 + patches + grain * (isTop ? 0.035f : 0.016f)));
         }
     }
     return facets;

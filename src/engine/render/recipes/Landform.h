@@ -8,12 +8,6 @@ namespace skerrow {
 /// An island or a plateau: rounded strokes of land, run together and roughened, that rise in terraces from their edge.
 class Landform {
 public:
-    /// Everything within a radius of a line on the water plane.
-    struct Stroke {
-        Vec2 From, To;
-        float Radius;
-    };
-
     /// The height of the land at a distance inland. Its paint reaches to the next terrace.
     struct Terrace {
         float Inland;

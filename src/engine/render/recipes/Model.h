@@ -13,11 +13,19 @@ namespace skerrow {
 /// A closed line on the water plane as (x, z) points, with the land on its left when seen from above.
 using Outline = std::vector<Vec2>;
 
+/// Everything within a radius of a line on the water plane.
+struct Stroke {
+    Vec2 From, To;
+    float Radius;
+};
+
 /// A recipe from content/models, built in one palette. See docs/models.md.
 struct Model {
     MeshHandle Geometry;
     /// Where the model's islands meet the water, in the model's own space. Empty for most models.
     std::vector<Outline> Shores;
+    /// What else stops a boat, such as a jetty.
+    std::vector<Stroke> Obstacles;
 };
 
 /// Builds a model such as "ships/sloop" on first use and keeps it. An empty palette means the recipe's own.

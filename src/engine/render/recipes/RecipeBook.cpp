@@ -79,7 +79,7 @@ Model RecipeBook::Build(std::string_view name, std::string_view palette) const {
     const Recipe& recipe = Lookup(Recipes, "model", name, DataNode());
     Assembly assembly(*this, StableHash(name));
     assembly.Add(recipe.Parts, PaletteNamed(palette.empty() ? recipe.OwnPalette : DataNode().WithText(palette)));
-    return {ToMesh(assembly.Surface), std::move(assembly.Shores)};
+    return {ToMesh(assembly.Surface), std::move(assembly.Shores), std::move(assembly.Obstacles)};
 }
 
 } // namespace skerrow

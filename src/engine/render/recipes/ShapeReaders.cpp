@@ -156,18 +156,6 @@ Facets ReadRock(const DataNode& value, const DataNode& part, const Palette& pale
                      .Top = palette.Read(part, "top", "cap")});
 }
 
-std::vector<Landform::Stroke> ReadStrokes(const DataNode& list) {
-    std::vector<Landform::Stroke> strokes;
-    for (const DataNode& stroke : ReadList(list, 1)) {
-        const auto items = stroke.Items();
-        if (items.size() != 3 && items.size() != 5)
-            stroke.Fail("expected [x, z, radius] or [x, z, to x, to z, radius]");
-        const auto point = [&](size_t first) { return Vec2(items[first].As<float>(), items[first + 1].As<float>()); };
-        strokes.push_back({point(0), point(items.size() - 3), items.back().As<float>()});
-    }
-    return strokes;
-}
-
 std::vector<Landform::Terrace> ReadTerraces(const DataNode& list, const Palette& palette) {
     std::vector<Landform::Terrace> terraces;
     for (const DataNode& terrace : ReadList(list, 1)) {
@@ -187,7 +175,7 @@ Landform ReadLandform(const DataNode& part, std::string_view key, float roughnes
     if (const DataNode* bays = part.Find("bays"))
         land.Bays = ReadStrokes(*bays);
     land.Roughness = part.ValueOr("rough", roughness);
-    land.FacetSize = std::max(part.ValueOr("facet", 0.8f), SmallestFacet);
+    land.FacetSize = std::max(part.ValueOr("facet", 0.9f), SmallestFacet);
     land.Seed = seed;
     return land;
 }
@@ -210,6 +198,18 @@ std::span<const ShapeKind> ShapeKinds() {
         {"rock", {"color", "top", "sides", "rough"}, ReadRock},
     };
     return kinds;
+}
+
+std::vector<Stroke> ReadStrokes(const DataNode& list) {
+    std::vector<Stroke> strokes;
+    for (const DataNode& stroke : ReadList(list, 1)) {
+        const auto items = stroke.Items();
+        if (items.size() != 3 && items.size() != 5)
+            stroke.Fail("expected [x, z, radius] or [x, z, to x, to z, radius]");
+        const auto point = [&](size_t first) { return Vec2(items[first].As<float>(), items[first + 1].As<float>()); };
+        strokes.push_back({point(0), point(items.size() - 3), items.back().As<float>()});
+    }
+    return strokes;
 }
 
 Landform ReadIsland(const DataNode& part, const Palette& palette, int seed) {

@@ -15,6 +15,7 @@ struct ShapeKind {
 
 std::span<const ShapeKind> ShapeKinds();
 
+std::vector<Stroke> ReadStrokes(const DataNode& list);
 Landform ReadIsland(const DataNode& part, const Palette& palette, int seed);
 Landform ReadPlateau(const DataNode& part, const Palette& palette, int seed);
 
