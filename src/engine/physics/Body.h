@@ -1,10 +1,13 @@
 #pragma once
 
-#include "engine/base/Enum.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
+#include <memory>
+
 namespace skerrow {
+
+class BodyMotion;
 
 /// World axes along or about which a body cannot move. In content, a list: `[Y, Pitch, Roll]`.
 struct FrozenAxes {
@@ -19,12 +22,17 @@ struct FrozenAxes {
     bool operator==(const FrozenAxes&) const = default;
 };
 
+void ReadValue(const DataNode& node, FrozenAxes& frozen);
+
 /// Lets physics move its object, together with the colliders on it and below it. Fields may be written
 /// at any time. To place or turn a body, write its object's position or rotation.
 class Body : public Component {
     REFLECTED(Body);
 
 public:
+    Body();
+    ~Body() override;
+
     /// A kinematic body moves only by its transform and nothing pushes it. It keeps its velocities,
     /// and those written meanwhile, for when it is dynamic again.
     bool IsKinematic = false;
@@ -37,6 +45,8 @@ public:
     Vec3 Velocity{0};
     /// Radians a second, about world axes.
     Vec3 AngularVelocity{0};
+    /// Keeps a blow off centre from setting a light boat whirling.
+    float MaxAngularSpeed = 7;
 
     /// A force acts for the length of the next step; impulses and velocity changes act at once.
     /// A kinematic body ignores them all.
@@ -51,6 +61,11 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    friend class PhysicsWorld;
+
+    std::unique_ptr<BodyMotion> Motion;
 };
 
 } // namespace skerrow

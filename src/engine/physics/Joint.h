@@ -3,9 +3,13 @@
 #include "engine/physics/JointRules.h"
 #include "engine/scene/Component.h"
 
+#include <memory>
+
 namespace skerrow {
 
 class Body;
+class BodyMotion;
+class Linkage;
 
 /// Ties the body on its object to another. Fields may be written at any time. A joint is tied in the
 /// first step after it is enabled or given another body, and the way the two then stand is its rest pose.
@@ -14,6 +18,9 @@ class Joint : public Component {
     REFLECTED(Joint);
 
 public:
+    Joint();
+    ~Joint() override;
+
     /// Left empty, the joint holds on to the world. It hangs slack while the body is inactive or gone.
     Ref<Body> ConnectedBody;
     /// Each anchor is in the local space of its body's object.
@@ -30,11 +37,22 @@ public:
     float BreakTorque = Unbounded;
 
     Vec3 WorldAnchor() const;
+    Vec3 WorldConnectedAnchor() const;
     virtual JointRules Rules() const = 0;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    friend class PhysicsWorld;
+
+    /// Ties the joint to these bodies unless it is already, and places an automatic anchor.
+    void Tie(BodyMotion& own, BodyMotion& connected);
+
+    /// Null while slack.
+    std::unique_ptr<Linkage> Link;
+    Vec3 TiedAnchor{0};
 };
 
 /// Pulls the anchors to within a range of distances of each other.

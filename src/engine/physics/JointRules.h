@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/base/Enum.h"
 #include "engine/base/Math.h"
+#include "engine/scene/TypeInfo.h"
 
 #include <array>
 #include <limits>
@@ -9,10 +11,12 @@ namespace skerrow {
 
 inline constexpr float Unbounded = std::numeric_limits<float>::infinity();
 
-enum class JointMotion { Locked, Limited, Free };
+ENUM(JointMotion, Locked, Limited, Free);
 
 /// A damped spring that pulls one of a joint's axes towards its target.
 struct JointDrive {
+    RECORD(JointDrive);
+
     float Spring = 0;
     float Damper = 0;
     float MaxForce = Unbounded;

@@ -2,7 +2,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/physics/Found.h"
-#include "engine/physics/Layers.h"
+#include "engine/scene/Layers.h"
 
 #include <climits>
 #include <optional>

@@ -20,6 +20,7 @@ struct Volume {
     Quat Rotation{1, 0, 0, 0};
     Vec3 HalfSize{0};
 
+    bool IsFinite() const;
     /// Half the size of the axis-aligned box around it.
     Vec3 Extents() const;
     /// A point inside is its own closest point.

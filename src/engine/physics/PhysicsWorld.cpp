@@ -1,0 +1,259 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/base/Lists.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/LayerMatrix.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/bullet/Linkage.h"
+#include "engine/scene/Engine.h"
+
+namespace skerrow {
+
+namespace {
+
+/// No pull stretches a joint this far: one end must have been put somewhere else.
+constexpr float TeleportStretch = 1.5f;
+
+const FrameSystem physics("Physics", Phase::Physics, [] { PhysicsWorld::Get().Step(Time::PhysicsStep); });
+
+bool IsDynamic(const BodyMotion* body) {
+    return body && body->IsDynamic();
+}
+
+bool CanPush(const BodyMotion* first, const BodyMotion* second) {
+    return (IsDynamic(first) || IsDynamic(second)) && !(first && Contains(first->PassesThrough, second));
+}
+
+int DepthOf(const SceneObject& object) {
+    return object.Parent() ? 1 + DepthOf(*object.Parent()) : 0;
+}
+
+btContactSolverInfo SolverSettings(float seconds) {
+    btContactSolverInfo settings;
+    settings.m_timeStep = seconds;
+    // Bodies inside each other are eased apart without being given any speed.
+    settings.m_splitImpulsePenetrationThreshold = 0;
+    settings.m_erp2 = 0.4f;
+    return settings;
+}
+
+} // namespace
+
+PhysicsWorld& PhysicsWorld::Get() {
+    // Never destroyed, since components may outlive any static.
+    static PhysicsWorld* const world = new PhysicsWorld;
+    return *world;
+}
+
+void PhysicsWorld::Add(Fixture& fixture) {
+    fixture.setUserIndex(CountOf(Fixtures));
+    Fixtures.push_back(&fixture);
+    MarkAdrift(fixture);
+}
+
+void PhysicsWorld::Remove(Fixture& fixture) {
+    Tree.Remove(fixture);
+    if (fixture.IsStale)
+        RemoveFirst(StaleFixtures, &fixture);
+    Fixtures.back()->setUserIndex(fixture.getUserIndex());
+    Fixtures[fixture.getUserIndex()] = Fixtures.back();
+    Fixtures.pop_back();
+}
+
+void PhysicsWorld::Add(BodyMotion& body) {
+    Bodies.push_back(&body);
+    body.Source->Self().Search(Inactive::Skip, [&](const SceneObject& object) {
+        for (Component* component : object.Components())
+            if (const auto* collider = As<Collider>(component); collider && collider->Presence)
+                MarkAdrift(*collider->Presence);
+        return false;
+    });
+}
+
+void PhysicsWorld::Remove(BodyMotion& body) {
+    RemoveFirst(Bodies, &body);
+    while (!body.Fixtures.empty()) {
+        Fixture& fixture = *body.Fixtures.back();
+        Tree.Remove(fixture);
+        fixture.SetCarrier(nullptr);
+        MarkAdrift(fixture);
+    }
+    for (Joint* joint : Joints)
+        if (joint->Link && (&joint->Link->getRigidBodyA() == &body || &joint->Link->getRigidBodyB() == &body))
+            joint->Link.reset();
+}
+
+void PhysicsWorld::Add(Joint& joint) {
+    Joints.push_back(&joint);
+}
+
+void PhysicsWorld::Remove(Joint& joint) {
+    RemoveFirst(Joints, &joint);
+}
+
+void PhysicsWorld::MarkStale(Fixture& fixture) {
+    if (!std::exchange(fixture.IsStale, true))
+        StaleFixtures.push_back(&fixture);
+}
+
+void PhysicsWorld::MarkAdrift(Fixture& fixture) {
+    fixture.IsAdrift = true;
+    MarkStale(fixture);
+}
+
+FixtureTree& PhysicsWorld::CurrentTree() {
+    for (Fixture* fixture : StaleFixtures) {
+        if (std::exchange(fixture->IsAdrift, false))
+            FindCarrier(*fixture);
+        fixture->Follow();
+        Tree.Place(*fixture);
+    }
+    StaleFixtures.clear();
+    return Tree;
+}
+
+void PhysicsWorld::FindCarrier(Fixture& fixture) {
+    const Body* body = fixture.Source.AttachedBody();
+    BodyMotion* carrier = body ? body->Motion.get() : nullptr;
+    if (carrier == fixture.Carrier())
+        return;
+    // Which pairs a fixture has depends on its body, so they are all found again.
+    Tree.Remove(fixture);
+    fixture.SetCarrier(carrier);
+}
+
+void PhysicsWorld::Step(float seconds) {
+    for (Fixture* fixture : Fixtures)
+        if (fixture->WasResized())
+            MarkStale(*fixture);
+    ReadScene();
+    TieJoints();
+    if (CarryTeleportedJoints())
+        ReadScene();
+    FindContacts();
+    Solve(seconds);
+    WriteScene(seconds);
+    BreakOverloadedJoints();
+    Events.Deliver();
+}
+
+void PhysicsWorld::ReadScene() {
+    CurrentTree();
+    for (BodyMotion* body : Bodies)
+        body->Read();
+}
+
+void PhysicsWorld::TieJoints() {
+    const auto motionOf = [](const Body* body) { return body ? body->Motion.get() : nullptr; };
+    for (BodyMotion* body : Bodies)
+        body->PassesThrough.clear();
+    for (Joint* joint : Joints) {
+        BodyMotion* own = motionOf(joint->Self().Get<Body>());
+        BodyMotion* connected = joint->ConnectedBody.Id() == 0 ? &Ground : motionOf(joint->ConnectedBody);
+        if (!own || !connected || own == connected || joint->IsDoomed()) {
+            joint->Link.reset();
+            continue;
+        }
+        joint->Tie(*own, *connected);
+        if (!joint->BodiesCollide && connected != &Ground) {
+            own->PassesThrough.push_back(connected);
+            connected->PassesThrough.push_back(own);
+        }
+    }
+}
+
+// Carrying one link overstretches the next, so a chain may take a pass for each.
+bool PhysicsWorld::CarryTeleportedJoints() {
+    const auto carry = [](Joint& joint) {
+        if (!joint.Link)
+            return false;
+        const Vec3 stretch = joint.Link->Overstretch(joint.Rules(), joint.WorldAnchor(), joint.WorldConnectedAnchor()) *
+                             FromBullet(joint.Link->getRigidBodyA().getLinearFactor());
+        if (Length(stretch) < TeleportStretch)
+            return false;
+        joint.Self().Move(-stretch);
+        return true;
+    };
+    std::size_t passes = 0;
+    while (passes < Joints.size() && std::ranges::count_if(Joints, [&](Joint* joint) { return carry(*joint); }) > 0)
+        ++passes;
+    return passes > 0;
+}
+
+void PhysicsWorld::FindContacts() {
+    Contacts.clear();
+    if (Fixtures.empty())
+        return;
+    const LayerMatrix& layers = LayerMatrix::Get();
+    Tree.ForEachPair([&](Fixture& first, Fixture& second, btBroadphasePair& pair) {
+        const Collider& one = first.Source;
+        const Collider& other = second.Source;
+        if (!layers.Meet(one.Self().Layer(), other.Self().Layer()) || one.IsIgnoring(other))
+            return;
+        if (one.IsTrigger || other.IsTrigger) {
+            if (first.Shape.Overlaps(second.Shape))
+                Events.AddOverlap(first, second);
+        } else if (CanPush(first.Carrier(), second.Carrier())) {
+            if (btPersistentManifold* manifold = Tree.Collide(pair)) {
+                Events.AddCollision(*manifold);
+                Contacts.push_back({static_cast<const Fixture*>(manifold->getBody0()),
+                                    static_cast<const Fixture*>(manifold->getBody1()), manifold});
+            }
+        }
+    });
+    // Pairs come in an order that depends on addresses, and the solver's result depends on its order.
+    std::ranges::sort(Contacts, {}, [](const Contact& c) { return std::pair(c.First->Serial, c.Second->Serial); });
+}
+
+void PhysicsWorld::Solve(float seconds) {
+    SolverBodies.clear();
+    for (BodyMotion* body : Bodies) {
+        body->Accelerate(Physics::Gravity(), seconds);
+        if (body->IsDynamic())
+            SolverBodies.push_back(body);
+    }
+
+    SolverLinks.clear();
+    for (const Joint* joint : Joints) {
+        if (!joint->Link)
+            continue;
+        joint->Link->Prepare(joint->Rules(), {joint->WorldAnchor(), joint->MassScale},
+                             {joint->WorldConnectedAnchor(), joint->ConnectedMassScale}, seconds);
+        SolverLinks.push_back(joint->Link.get());
+    }
+
+    // Contacts are found between colliders but solved between their bodies.
+    SolverManifolds.clear();
+    const auto bodyOf = [&](const Fixture* fixture) { return fixture->Carrier() ? fixture->Carrier() : &Ground; };
+    for (const Contact& contact : Contacts) {
+        contact.Manifold->setBodies(bodyOf(contact.First), bodyOf(contact.Second));
+        SolverManifolds.push_back(contact.Manifold);
+    }
+    if (!SolverManifolds.empty() || !SolverLinks.empty())
+        Solver.solveGroup(SolverBodies.data(), CountOf(SolverBodies), SolverManifolds.data(), CountOf(SolverManifolds),
+                          SolverLinks.data(), CountOf(SolverLinks), SolverSettings(seconds), nullptr,
+                          Tree.GetDispatcher());
+    for (const Contact& contact : Contacts)
+        contact.Manifold->setBodies(contact.First, contact.Second);
+}
+
+// Parents go first: moving one would otherwise drag along a child body that is already in its place.
+void PhysicsWorld::WriteScene(float seconds) {
+    BodiesByDepth.clear();
+    for (BodyMotion* body : Bodies)
+        if (body->IsDynamic())
+            BodiesByDepth.emplace_back(DepthOf(body->Source->Self()), body);
+    std::ranges::sort(BodiesByDepth, {}, &std::pair<int, BodyMotion*>::first);
+    for (const auto& [depth, body] : BodiesByDepth)
+        body->Write(seconds);
+}
+
+void PhysicsWorld::BreakOverloadedJoints() {
+    for (Joint* joint : Joints)
+        if (joint->Link && (joint->Link->Force() > joint->BreakForce || joint->Link->Torque() > joint->BreakTorque))
+            Destroy(joint);
+}
+
+} // namespace skerrow

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/physics/ContactLog.h"
+#include "engine/physics/bullet/BodyMotion.h"
+#include "engine/physics/bullet/FixtureTree.h"
+
+#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
+#include <vector>
+
+namespace skerrow {
+
+class Joint;
+
+/// Every enabled body, collider and joint, and the step that moves them. Bullet finds the pairs and the
+/// contact points and solves them; this class feeds it from the scene. Not for gameplay code.
+class PhysicsWorld {
+public:
+    static PhysicsWorld& Get();
+
+    void Add(Fixture& fixture);
+    void Remove(Fixture& fixture);
+    void Add(BodyMotion& body);
+    void Remove(BodyMotion& body);
+    void Add(Joint& joint);
+    void Remove(Joint& joint);
+
+    /// The collider has moved. Nothing is done about it until a query or a step needs to know.
+    void MarkStale(Fixture& fixture);
+    /// The collider may belong to another body now.
+    void MarkAdrift(Fixture& fixture);
+    FixtureTree& CurrentTree();
+
+    void Step(float seconds);
+
+private:
+    struct Contact {
+        const Fixture* First;
+        const Fixture* Second;
+        btPersistentManifold* Manifold;
+    };
+
+    void FindCarrier(Fixture& fixture);
+    void ReadScene();
+    void TieJoints();
+    bool CarryTeleportedJoints();
+    void FindContacts();
+    void Solve(float seconds);
+    void WriteScene(float seconds);
+    void BreakOverloadedJoints();
+
+    FixtureTree Tree;
+    btSequentialImpulseConstraintSolver Solver;
+    BodyMotion Ground;
+    ContactLog Events;
+
+    std::vector<Fixture*> Fixtures;
+    std::vector<Fixture*> StaleFixtures;
+    std::vector<BodyMotion*> Bodies;
+    std::vector<Joint*> Joints;
+
+    // Refilled by each step.
+    std::vector<Contact> Contacts;
+    std::vector<btCollisionObject*> SolverBodies;
+    std::vector<btPersistentManifold*> SolverManifolds;
+    std::vector<btTypedConstraint*> SolverLinks;
+    std::vector<std::pair<int, BodyMotion*>> BodiesByDepth;
+};
+
+} // namespace skerrow

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/physics/Volume.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+#include <cstdint>
+#include <variant>
+
+namespace skerrow {
+
+class BodyMotion;
+class Collider;
+
+/// An enabled `Collider` as Bullet sees it. Each is an object of its own, never part of a compound, so
+/// that the colliders of one body can move, come and go, and have their own layers at no cost.
+class Fixture : public btCollisionObject {
+public:
+    explicit Fixture(Collider& source);
+    ~Fixture() override;
+
+    Collider& Source;
+    /// Grows with each fixture made. It orders results, and tells a re-enabled collider from its last life.
+    const std::uint64_t Serial;
+    Volume Shape;
+    /// Whether it is waiting for `Follow`.
+    bool IsStale = false;
+    /// Whether the body it belongs to may have changed.
+    bool IsAdrift = true;
+
+    BodyMotion* Carrier() const { return CarryingBody; }
+    void SetCarrier(BodyMotion* carrier);
+
+    bool WasResized() const;
+    /// Takes the collider's present pose and size.
+    void Follow();
+    /// Brings Bullet's shape up to date, which only solid contacts need. True if it was replaced,
+    /// which voids the contact points found so far.
+    bool PrepareSolid();
+
+private:
+    BodyMotion* CarryingBody = nullptr;
+    Vec3 LastCenter{0};
+    Vec3 LastDimensions{0};
+
+    bool IsSolidStale = true;
+    Vec3 SolidSize{0};
+    std::variant<std::monostate, btSphereShape, btCapsuleShape, btBoxShape> Solid;
+};
+
+} // namespace skerrow

@@ -1,0 +1,44 @@
+#include "engine/physics/bullet/FixtureTree.h"
+
+namespace skerrow {
+
+FixtureTree::FixtureTree() {
+    Broadphase.getOverlappingPairCache()->setOverlapFilterCallback(this);
+}
+
+// Layers and the like are left to each step, so that changing them never has to rebuild pairs.
+bool FixtureTree::needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const {
+    return FixtureOf(first).Carrier() != FixtureOf(second).Carrier();
+}
+
+void FixtureTree::Place(Fixture& fixture) {
+    const Vec3 extents = fixture.Shape.Extents() + gContactBreakingThreshold;
+    const btVector3 min = ToBullet(fixture.Shape.Center - extents);
+    const btVector3 max = ToBullet(fixture.Shape.Center + extents);
+    if (btBroadphaseProxy* proxy = fixture.getBroadphaseHandle())
+        Broadphase.setAabb(proxy, min, max, &Dispatcher);
+    else
+        fixture.setBroadphaseHandle(Broadphase.createProxy(min, max, 0, static_cast<btCollisionObject*>(&fixture),
+                                                           btBroadphaseProxy::DefaultFilter,
+                                                           btBroadphaseProxy::AllFilter, &Dispatcher));
+}
+
+void FixtureTree::Remove(Fixture& fixture) {
+    if (btBroadphaseProxy* proxy = fixture.getBroadphaseHandle())
+        Broadphase.destroyProxy(proxy, &Dispatcher);
+    fixture.setBroadphaseHandle(nullptr);
+}
+
+btPersistentManifold* FixtureTree::Collide(btBroadphasePair& pair) {
+    for (btBroadphaseProxy* proxy : {pair.m_pProxy0, pair.m_pProxy1})
+        if (FixtureOf(proxy).PrepareSolid())
+            Broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &Dispatcher);
+
+    btCollisionDispatcher::defaultNearCallback(pair, Dispatcher, btDispatcherInfo());
+    Manifolds.resize(0);
+    if (pair.m_algorithm)
+        pair.m_algorithm->getAllContactManifolds(Manifolds);
+    return Manifolds.size() > 0 && Manifolds[0]->getNumContacts() > 0 ? Manifolds[0] : nullptr;
+}
+
+} // namespace skerrow
