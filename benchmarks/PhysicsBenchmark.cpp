@@ -147,7 +147,8 @@ void OnBareBullet(benchmark::State& state) {
     world.setGravity({0, 0, 0});
     world.setForceUpdateAllAabbs(false);
 
-    const auto place = [](btCollisionObject& object, btCollisionShape& shape, const Battle::Course& course, int activity) {
+    const auto place = [](btCollisionObject& object, btCollisionShape& shape, const Battle::Course& course,
+                          int activity) {
         object.setCollisionShape(&shape);
         object.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(course.Position)));
         object.forceActivationState(activity);
@@ -167,7 +168,8 @@ void OnBareBullet(benchmark::State& state) {
     }
     for (const auto& course : battle.Shots) {
         place(shots.emplace_back(), ball, course, DISABLE_DEACTIVATION);
-        shots.back().setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        shots.back().setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT |
+                                       btCollisionObject::CF_NO_CONTACT_RESPONSE);
         world.addCollisionObject(&shots.back(), btBroadphaseProxy::SensorTrigger, btBroadphaseProxy::AllFilter);
     }
 
@@ -181,12 +183,14 @@ void OnBareBullet(benchmark::State& state) {
         }
         world.stepSimulation(Time::PhysicsStep, 0);
         for (int i = 0; i < dispatcher.getNumManifolds(); ++i)
-            if (const btPersistentManifold* touch = dispatcher.getManifoldByIndexInternal(i); touch->getNumContacts() > 0)
+            if (const btPersistentManifold* touch = dispatcher.getManifoldByIndexInternal(i);
+                touch->getNumContacts() > 0)
                 tally.Contacts += !touch->getBody0()->isStaticObject() + !touch->getBody1()->isStaticObject();
         for (const btRigidBody& boat : boats) {
             for (int ray = 0; ray < RaysPerBoat; ++ray) {
                 const btVector3 from = boat.getCenterOfMassPosition();
-                const btVector3 to = from + ToBullet(Battle::Feeler(FromBullet(boat.getOrientation()), ray) * RayLength);
+                const btVector3 to =
+                    from + ToBullet(Battle::Feeler(FromBullet(boat.getOrientation()), ray) * RayLength);
                 btCollisionWorld::ClosestRayResultCallback nearest(from, to);
                 world.rayTest(from, to, nearest);
                 tally.RayHits += nearest.hasHit();

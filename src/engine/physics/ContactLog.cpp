@@ -28,16 +28,11 @@ bool IsLeaving(const Collider& collider) {
 
 void Call(Component& listener, std::uint32_t hook, const Collision& collision) {
     switch (hook) {
-    case Hook::TriggerEnter:
-        return listener.OnTriggerEnter(collision.Other);
-    case Hook::TriggerStay:
-        return listener.OnTriggerStay(collision.Other);
-    case Hook::TriggerExit:
-        return listener.OnTriggerExit(collision.Other);
-    case Hook::CollisionEnter:
-        return listener.OnCollisionEnter(collision);
-    case Hook::CollisionStay:
-        return listener.OnCollisionStay(collision);
+    case Hook::TriggerEnter: return listener.OnTriggerEnter(collision.Other);
+    case Hook::TriggerStay: return listener.OnTriggerStay(collision.Other);
+    case Hook::TriggerExit: return listener.OnTriggerExit(collision.Other);
+    case Hook::CollisionEnter: return listener.OnCollisionEnter(collision);
+    case Hook::CollisionStay: return listener.OnCollisionStay(collision);
     }
 }
 

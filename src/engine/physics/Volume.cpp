@@ -56,8 +56,7 @@ NearestPoints BetweenSegmentAndBox(const Volume& round, const Volume& box) {
             break;
         along -= std::copysign(stride, slope);
     }
-    return {round.Center + round.HalfSegment * along,
-            box.Center + box.Rotation * clampToBox(center + half * along)};
+    return {round.Center + round.HalfSegment * along, box.Center + box.Rotation * clampToBox(center + half * along)};
 }
 
 NearestPoints BetweenCores(const Volume& round, const Volume& other) {

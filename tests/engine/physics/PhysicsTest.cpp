@@ -31,7 +31,9 @@ public:
     }
     void OnTriggerStay(Collider&) override { ++Stays; }
     void OnTriggerExit(Collider& other) override { Heard.push_back("exit " + other.Self().Name); }
-    void OnCollisionEnter(const Collision& collision) override { Heard.push_back("hit " + collision.Other.Self().Name); }
+    void OnCollisionEnter(const Collision& collision) override {
+        Heard.push_back("hit " + collision.Other.Self().Name);
+    }
     void OnCollisionStay(const Collision& collision) override { LastContact = collision.Contacts.front(); }
 
 private:
@@ -49,7 +51,9 @@ protected:
     }
 
     static Body& Boat(Vec3 at, std::string_view more = "") {
-        return Make("Boat", at, fmt::format("Body: {{Frozen: [Y, Pitch, Roll]}}, CapsuleCollider: {{Radius: 0.2, Height: 1}}, {}", more))
+        return Make("Boat", at,
+                    fmt::format("Body: {{Frozen: [Y, Pitch, Roll]}}, CapsuleCollider: {{Radius: 0.2, Height: 1}}, {}",
+                                more))
             .Require<Body>();
     }
 
@@ -191,7 +195,8 @@ children:
 TEST_F(PhysicsTest, NothingIsToldToOrAboutWhatAListenerHasRemoved) {
     const std::function<void(SceneObject&)> removals[] = {
         [](SceneObject& shot) { shot.SetActive(false); }, [](SceneObject& shot) { Destroy(shot); },
-        [](SceneObject& shot) { DestroyNow(shot); }, [](SceneObject& shot) { shot.SetActive(false), shot.SetActive(true); }};
+        [](SceneObject& shot) { DestroyNow(shot); },
+        [](SceneObject& shot) { shot.SetActive(false), shot.SetActive(true); }};
     float x = 0;
     for (const auto& remove : removals) {
         x += 10;
@@ -330,7 +335,8 @@ TEST_F(PhysicsTest, AStiffSpringDrawsBodiesTogetherByTheirMassScales) {
 }
 
 TEST_F(PhysicsTest, AHingeMotorTurnsAtItsSpeedUpToTheLimit) {
-    auto& hinge = Make("Wheel", {3, 1, 0}, "Body: {UseGravity: true}, HingeJoint: {Axis: [0, 0, 1], UseMotor: true, MotorSpeed: 200}")
+    auto& hinge = Make("Wheel", {3, 1, 0},
+                       "Body: {UseGravity: true}, HingeJoint: {Axis: [0, 0, 1], UseMotor: true, MotorSpeed: 200}")
                       .Require<HingeJoint>();
     RunFrames(120);
     EXPECT_THAT(hinge.Self().Right(), IsNear(FromEuler(0, 0, 400) * Axis::Right, 0.02f));

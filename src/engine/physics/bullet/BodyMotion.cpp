@@ -81,7 +81,8 @@ void BodyMotion::AddForce(Vec3 force, Vec3 torque) {
 }
 
 Vec3 BodyMotion::SpinFrom(Vec3 angularImpulse) const {
-    return FromBullet(getInvInertiaTensorWorld() * (ToBullet(angularImpulse) * getAngularFactor()) * getAngularFactor());
+    return FromBullet(getInvInertiaTensorWorld() * (ToBullet(angularImpulse) * getAngularFactor()) *
+                      getAngularFactor());
 }
 
 void BodyMotion::Accelerate(Vec3 gravity, float seconds) {

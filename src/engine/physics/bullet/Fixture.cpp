@@ -56,8 +56,8 @@ bool Fixture::PrepareSolid() {
 
     const float halfLength = glm::length(Shape.HalfSegment);
     const bool isCapsule = halfLength > SmallestSize;
-    const btQuaternion rotation = isCapsule ? shortestArcQuat({0, 1, 0}, ToBullet(Shape.HalfSegment / halfLength))
-                                            : ToBullet(Shape.Rotation);
+    const btQuaternion rotation =
+        isCapsule ? shortestArcQuat({0, 1, 0}, ToBullet(Shape.HalfSegment / halfLength)) : ToBullet(Shape.Rotation);
     setWorldTransform(btTransform(rotation.normalized(), ToBullet(Shape.Center)));
 
     const Vec3 size = glm::max(Shape.IsBox ? Shape.HalfSize : Vec3(Shape.Radius, halfLength, 0), SmallestSize);
