@@ -1,0 +1,9 @@
+#include "game/hud/UIMenuTab.h"
+
+#include "engine/scene/Reflect.h"
+
+namespace skerrow {
+
+REFLECT(UIMenuTab, Component);
+
+} // namespace skerrow

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace skerrow {
+
+/// Switches between the pages of the main menu.
+class MainMenuController : public Component {
+    REFLECTED(MainMenuController);
+
+public:
+    // PENDING: the menu itself, which sets this.
+    static inline Ref<MainMenuController> Instance;
+};
+
+} // namespace skerrow

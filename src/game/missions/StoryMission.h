@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/missions/Mission.h"
+
+namespace skerrow {
+
+/// A chapter of the story.
+class StoryMission : public Mission {
+public:
+    // PENDING: the chapters.
+    static inline const std::string KillUndeadEnemiesId = "kill_undead_enemies";
+};
+
+} // namespace skerrow
