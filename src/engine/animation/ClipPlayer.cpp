@@ -30,6 +30,7 @@ void ClipPlayer::OnDisable() {
         return;
     Playing = false;
     IsUndecided = true;
+    Speed = StartingSpeed;
     Stage.Clear();
 }
 

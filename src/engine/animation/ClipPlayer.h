@@ -44,6 +44,7 @@ public:
     void Pose(const AnimationClip& clip, float normalizedTime);
 
 protected:
+    void OnCreate() override { StartingSpeed = Speed; }
     void OnEnable() override;
     void OnDisable() override;
     void Animate() override;
@@ -51,6 +52,7 @@ protected:
 private:
     ClipList Clips;
     Performance Stage;
+    float StartingSpeed = 1;
     bool Playing = false;
     /// Nothing has been played or stopped since the object was activated.
     bool IsUndecided = true;

@@ -124,6 +124,7 @@ TEST_F(AnimationTest, DisablingPausesAndReactivatingStartsOver) {
     EXPECT_EQ(TakeBeats(player), "i");
     player.SetEnabled(true);
     RunFrames(20);
+    player.Play("Beat", 0);
     player.Self().SetActive(false);
     player.Self().SetActive(true);
     RunFrames();
