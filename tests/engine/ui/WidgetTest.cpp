@@ -1,0 +1,192 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteCollection.h"
+#include "engine/ui/WidgetRoot.h"
+#include "engine/ui/WidgetSystem.h"
+#include "tests/support/EngineTest.h"
+
+namespace skerrow {
+namespace {
+
+class Widgets : public EngineTest {
+protected:
+    Widgets() { Screen::Resize(1920, 1080); }
+    ~Widgets() override { Screen::Resize(1280, 720); }
+
+    SceneObject& Show(std::string_view children) {
+        Root = Spawn(fmt::format("base: UI/Kit/Screen\nchildren:\n{}", children));
+        RunFrames();
+        return *Root;
+    }
+
+    template <class T = Widget> T& Find(std::string_view path) { return Root->FindChild(path)->Require<T>(); }
+
+    /// Left, bottom, right, top, from the middle of the screen.
+    std::array<float, 4> Edges(std::string_view path) {
+        const auto corners = Find(path).WorldCorners();
+        return {Round(corners[0].x), Round(corners[0].y), Round(corners[2].x), Round(corners[2].y)};
+    }
+
+    std::vector<Quad> Painted() {
+        RunFrames();
+        QuadList list;
+        WidgetSystem::Draw(Root->Require<WidgetRoot>().CameraFor(Root->Layer())->GetView(), list);
+        return {list.Quads().begin(), list.Quads().end()};
+    }
+
+    float PaintedArea() {
+        float area = 0;
+        for (const Quad& quad : Painted()) area += Length(Cross(quad[2].Position - quad[0].Position, quad[3].Position - quad[1].Position)) / 2;
+        return area;
+    }
+
+    Ref<SceneObject> Root;
+};
+
+TEST_F(Widgets, AnchorsPlaceAndStretchWhateverThePivot) {
+    Show("  Box: {components: {Widget: {Size: [200, 100], Pivot: TopLeft}}}");
+    const std::pair<const char*, std::array<float, 4>> cases[] = {
+        {"left 40 top 20", {-920, 420, -720, 520}},
+        {"right bottom 10", {760, -530, 960, -430}},
+        {"x 30 y -25%", {-70, -320, 130, -220}},
+        {"after 5 below", {965, -640, 1165, -540}},
+        {"fill 10 left 50% 20 top 100", {20, -530, 950, 440}},
+    };
+    for (const auto& [anchors, edges] : cases) {
+        Find("Box").Anchor = Anchors::Parse(anchors).value();
+        RunFrames();
+        EXPECT_EQ(Edges("Box"), edges) << anchors;
+    }
+    EXPECT_FALSE(Anchors::Parse("lefft 40"));
+    EXPECT_FALSE(Anchors::Parse("left 40 40"));
+}
+
+TEST_F(Widgets, AnAnchoredWidgetCanBeMovedUntilTheWindowChangesShape) {
+    Show("  Box: {components: {Widget: {Size: 100, Anchor: right y}}}");
+    Find("Box").Self().SetLocalPosition({0, 0, 0});
+    RunFrames();
+    EXPECT_EQ(Edges("Box")[2], 50);
+
+    Screen::Resize(2520, 1080);
+    RunFrames();
+    EXPECT_EQ(Edges("Box")[2], 1260);
+    Screen::Resize(500, 1000);
+    RunFrames();
+    EXPECT_EQ(Edges("Box")[2], WidgetRoot::MinWidth / 2);
+}
+
+TEST_F(Widgets, ALabelGivesItsSizeAtOnceAndOthersFollowIt) {
+    Show(R"(
+  Name: {components: {Label: {Text: Ahoy}}}
+  Story: {components: {Label: {Text: Ahoy, Anchor: wide 860 top}}}
+  Next: {components: {Widget: {Size: 10, Anchor: x below 5, AnchorTo: ../Story}}})");
+    Label& name = Find<Label>("Name");
+    const float shortWidth = name.RenderedSize().x;
+    name.Text = "Ahoy there, captain";
+    EXPECT_GT(name.RenderedSize().x, 3 * shortWidth);
+    EXPECT_FLOAT_EQ(name.Size.x, name.RenderedSize().x);
+
+    Find<Label>("Story").Text = "Fifteen men on a dead man's chest";
+    RunFrames();
+    EXPECT_GT(Find("Story").Size.y, 100);
+    EXPECT_EQ(Edges("Story")[3], 540);
+    EXPECT_EQ(Edges("Next")[3], Edges("Story")[1] - 5);
+}
+
+TEST_F(Widgets, MovedGlyphsStayMovedUntilTheLabelIsRebuilt) {
+    Show("  Name: {components: {Label: {Text: A}}}");
+    const float restingHeight = Painted().at(0)[0].Position.y;
+    for (Vec2& corner : Find<Label>("Name").Glyphs()[0].Corners) corner.y += 30;
+    EXPECT_NEAR(Painted().at(0)[0].Position.y, restingHeight + 30, 0.01f);
+    Find<Label>("Name").Rebuild();
+    EXPECT_NEAR(Painted().at(0)[0].Position.y, restingHeight, 0.01f);
+}
+
+TEST_F(Widgets, ArePaintedByPanelDepthThenDepthThenTreeOrderAndInheritAlpha) {
+    Show(R"(
+  Popup: {components: {Panel: {Depth: 1, Alpha: 0.5}}, children: {Fourth: {components: {Sprite: {Image: Disc, Tint: [4, 0, 0], Alpha: 0.5, Depth: -9}}}}}
+  Third: {components: {Sprite: {Image: Disc, Tint: [3, 0, 0], Depth: 50}}}
+  First: {components: {Sprite: {Image: Disc, Tint: [1, 0, 0]}}, children: {Second: {components: {Sprite: {Image: Disc, Tint: [2, 0, 0]}}}}}
+  Hidden: {components: {Widget: {Alpha: 0}}, children: {Unseen: {components: {Sprite: {Image: Disc}}}}})");
+    std::vector<float> order;
+    for (const Quad& quad : Painted()) order.push_back(quad[0].Tint.R);
+    EXPECT_THAT(order, testing::ElementsAre(1, 2, 3, 4));
+    EXPECT_EQ(Painted().back()[0].Tint.A, 0.25f);
+}
+
+TEST_F(Widgets, AFillShowsThatShareOfTheImageOnTheRightSide) {
+    Show("  Bar: {components: {Sprite: {Image: White, Size: 100}}}");
+    Sprite& bar = Find<Sprite>("Bar");
+    for (const FillDirection direction : EnumValues<FillDirection>()) {
+        for (const float fill : {0.0f, 0.125f, 0.5f, 0.75f, 1.0f}) {
+            bar.FillTowards = direction;
+            bar.Fill = fill;
+            EXPECT_NEAR(PaintedArea(), 10000 * fill, 1) << EnumName(direction) << ' ' << fill;
+        }
+    }
+    bar.FillTowards = FillDirection::Clockwise;
+    bar.Fill = 0.25f;
+    for (const Quad& quad : Painted())
+        for (const QuadVertex& vertex : quad) EXPECT_GT(std::min(vertex.Position.x, vertex.Position.y), -0.01f);
+}
+
+TEST_F(Widgets, NestedPanelsClipWhatIsPaintedAndWhatCanBeHit) {
+    Show(R"(
+  Round:
+    components: {Panel: {Size: 200, Clip: Round}}
+    children:
+      Half: {position: [500, 0, 0], components: {Panel: {Size: 1000, Clip: Box}}, children: {Sea: {scale: 2, components: {Sprite: {Image: White, Size: 900}}}}})");
+    EXPECT_NEAR(PaintedArea(), Pi * 100 * 100 / 2, 60);
+    const Widget& sea = Find("Round/Half/Sea");
+    EXPECT_FALSE(sea.IsClippedAt(Root->ToWorld({60, 60, 0})));
+    EXPECT_TRUE(sea.IsClippedAt(Root->ToWorld({80, 80, 0})));
+    EXPECT_TRUE(sea.IsClippedAt(Root->ToWorld({-10, 0, 0})));
+}
+
+TEST_F(Widgets, AKeyHasOneMarkInACollection) {
+    Show("  Map: {components: {SpriteCollection: {}}}");
+    auto& map = Find<SpriteCollection>("Map");
+    map.Set(1, {.Image = "Skull", .Size = Vec2(10)});
+    map.Set(2, {.Image = "Anchor", .Size = Vec2(10)});
+    map.Set(3, {.Image = "Ship", .Size = Vec2(10)});
+    map.Set(1, {.Image = "Skull", .Position = {100, 0}, .Size = Vec2(10), .Rotation = 90, .Pivot = {0, 0}, .Depth = 1});
+    map.Remove(3);
+    const std::vector<Quad> quads = Painted();
+    ASSERT_EQ(quads.size(), 2u);
+    EXPECT_LT(Distance(Vec2(quads[1][2].Position), Vec2(90, 10)), 0.01f);
+}
+
+TEST_F(Widgets, TheNewestRootIsOnTopAndItsCamerasSeeOnlyItsOwn) {
+    WidgetRoot& older = Show("  Coin: {components: {Sprite: {Image: Gold}}}").Require<WidgetRoot>();
+    WidgetRoot& newer = Show("  Coin: {components: {Sprite: {Image: Gold}}}").Require<WidgetRoot>();
+    EXPECT_EQ(WidgetRoot::Top(), &newer);
+    EXPECT_GT(newer.Cameras().front()->Depth, older.Cameras().back()->Depth);
+    EXPECT_EQ(Painted().size(), 1u);
+
+    Destroy(newer.Self());
+    RunFrames();
+    EXPECT_EQ(WidgetRoot::Top(), &older);
+}
+
+TEST_F(Widgets, PlaceOverFollowsAWorldPoint) {
+    Show("  Bar: {components: {Widget: {}}}");
+    const Camera& world = Spawn("components: {Camera: {Orthographic: true, OrthographicSize: 10}}").Require<Camera>();
+    EXPECT_TRUE(PlaceOver(Find("Bar").Self(), {5, -10, 3}, world));
+    EXPECT_LT(Distance(Find("Bar").Self().LocalPosition(), Vec3(270, -540, 0)), 0.1f);
+    EXPECT_FALSE(PlaceOver(Find("Bar").Self(), {0, 0, -3}, world));
+}
+
+TEST_F(Widgets, ADrawingFillsItsPixelsAtAnyScaleAndABrokenOneIsReported) {
+    WriteContent("sprites/test/Red.svg", R"(<svg width="30" height="7"><rect width="30" height="7" fill="#FF0000"/></svg>)");
+    WriteContent("sprites/test/Broken.svg", R"(<svg width="30" height="7" data-border="4"/>)");
+    const SpriteAtlas atlas{"test"};
+    for (const float scale : {0.01f, 0.77f, 2.3f})
+        EXPECT_THAT(atlas.Find("Red")->Rasterise(scale).Pixels, testing::Each(testing::Field(&Pixel::A, testing::Gt(240)))) << scale;
+    EXPECT_FALSE(atlas.Has("Broken"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("data-border")));
+}
+
+} // namespace
+} // namespace skerrow
