@@ -162,7 +162,7 @@ void Label::Paint(Canvas& canvas) {
                         own);
         } else {
             GlyphPainter(canvas, font, glyph)
-                .Paint(0, 0, glyph.Colour ? own : Faded(bottom, glyph.Alpha),
+                .Paint(style->Weight, 0, glyph.Colour ? own : Faded(bottom, glyph.Alpha),
                        glyph.Colour ? own : Faded(top, glyph.Alpha));
         }
     }

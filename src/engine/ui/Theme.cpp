@@ -32,13 +32,14 @@ Theme::Theme(const DataNode& file) {
 }
 
 TextStyle Theme::ReadStyle(const DataNode& node) {
-    node.AllowOnly({"Base", "Font", "Size", "Tint", "Outline", "Shadow", "OutlineColor", "Gradient"});
+    node.AllowOnly({"Base", "Font", "Size", "Tint", "Weight", "Outline", "Shadow", "OutlineColor", "Gradient"});
     const DataNode* base = node.Find("Base");
     TextStyle style = base ? RequireStyle(*base) : TextStyle{};
     if (!base || node.Find("Font"))
         style.Typeface = &ReadFont(node.Require("Font"));
     style.Size = node.ValueOr("Size", style.Size);
     style.Tint = node.ValueOr("Tint", style.Tint);
+    style.Weight = node.ValueOr("Weight", style.Weight);
     style.Outline = node.ValueOr("Outline", style.Outline);
     style.Shadow = node.ValueOr("Shadow", style.Shadow);
     style.OutlineColor = node.ValueOr("OutlineColor", style.OutlineColor);

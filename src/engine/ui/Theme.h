@@ -17,6 +17,8 @@ struct TextStyle {
     const Font* Typeface = nullptr;
     float Size = 32;
     Color Tint{1, 1, 1, 1};
+    /// Thickens the letters, which an outline makes look thinner.
+    float Weight = 0;
     float Outline = 0;
     /// How far the outline is drawn a second time below the text.
     float Shadow = 0;

@@ -94,6 +94,7 @@ SpriteArt::SpriteArt(const std::filesystem::path& file) : Source(Files::Read(fil
     } else {
         NativeSize = size;
         Margins = *borders;
+        Soft = svg.attribute("data-soft").as_bool();
     }
 }
 

@@ -20,7 +20,7 @@ struct Borders {
 };
 
 /// One SVG drawing. Its `width` and `height` give the native size, and `data-border` ("all" or "left top right
-/// bottom") the borders.
+/// bottom") the borders. `data-soft="true"` marks a glow or shade, which gains nothing from more pixels.
 class SpriteArt {
 public:
     /// Logs an error and has no size when the file is not such a drawing.
@@ -28,6 +28,7 @@ public:
 
     Vec2 Size() const { return NativeSize; }
     const Borders& GetBorders() const { return Margins; }
+    bool IsSoft() const { return Soft; }
 
     /// Draws it with this many pixels to a unit.
     Image Rasterise(float scale) const;
@@ -38,6 +39,7 @@ private:
     std::string Source;
     Vec2 NativeSize{0};
     Borders Margins;
+    bool Soft = false;
     mutable TextureHandle Whole;
 };
 

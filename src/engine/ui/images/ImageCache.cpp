@@ -11,7 +11,7 @@ namespace skerrow {
 namespace {
 
 constexpr float StepsPerDoubling = 3;
-constexpr std::size_t PagesKept = 4;
+constexpr std::size_t SparePages = 3;
 /// Images are drawn a little larger than they are shown, since they seldom land on whole pixels.
 constexpr float Oversampling = 1.25f;
 
@@ -61,7 +61,7 @@ const ImageCache::Entry& ImageCache::Add(Key key, const Image& image, Rect exten
 
 ImageRegion ImageCache::RegionOf(const SpriteArt& art, float pixelsPerUnit) {
     constexpr float largestSide = 1024;
-    const float largestScale = largestSide / std::max(art.Size().x, art.Size().y);
+    const float largestScale = art.IsSoft() ? 1 : largestSide / std::max(art.Size().x, art.Size().y);
     const int step = StepAtLeast(std::min(pixelsPerUnit, largestScale));
     const Key key{&art, static_cast<std::uint64_t>(step)};
     if (const Entry* entry = Find(key))
@@ -70,8 +70,9 @@ ImageRegion ImageCache::RegionOf(const SpriteArt& art, float pixelsPerUnit) {
 }
 
 void ImageCache::Trim() {
-    if (Pages.size() > PagesKept)
-        *this = {};
+    // What a single frame needed is never too much: dropping it would redraw everything, every frame.
+    if (!PageAllowance && !Pages.empty()) PageAllowance = Pages.size() + SparePages;
+    if (PageAllowance && Pages.size() > *PageAllowance) *this = {};
 }
 
 ImageCache::Shelf& ImageCache::ShelfFor(int width, int height) {

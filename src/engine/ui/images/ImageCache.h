@@ -66,6 +66,7 @@ private:
     std::vector<TextureHandle> Pages;
     std::vector<Shelf> Shelves;
     int LastPageUsed = 0;
+    std::optional<std::size_t> PageAllowance;
     std::unordered_map<Key, Entry, KeyHash> Entries;
 };
 
