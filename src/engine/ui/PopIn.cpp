@@ -13,7 +13,8 @@ void PopIn::OnEnable() {
 }
 
 void PopIn::OnLateUpdate() {
-    if (Progress >= 1) return;
+    if (Progress >= 1)
+        return;
     Progress = Duration > 0 ? Clamp01(Progress + Time::RealDelta() / Duration) : 1;
     Show();
 }
@@ -21,7 +22,8 @@ void PopIn::OnLateUpdate() {
 void PopIn::Show() {
     const float eased = 1 - Square(1 - Progress);
     Self().Require<Widget>().Shade.A = eased;
-    if (StartScale != 1) Self().SetLocalScale(Vec3(Lerp(StartScale, 1, eased)));
+    if (StartScale != 1)
+        Self().SetLocalScale(Vec3(Lerp(StartScale, 1, eased)));
 }
 
 } // namespace skerrow

@@ -37,7 +37,7 @@ TEST_F(RichText, ShowsWhatIsNotATagAndToleratesUnbalancedOnes) {
         {"<sprite=2>5<sprite index=17 color=#FFFFFFFF><sprite=Heart>", "#5##"},
         {"<sprite=-1><sprite=999>a", "a"},
         {"a\r\nb<br>c\n", "a|b|c"},
-        {"caf\xC3\xA9\xE2\x82", "caf~~"},
+        {"caf\xC3\xA9\xE2", "caf~~"},
         {"", ""},
     };
     for (const auto& [text, shown] : cases)

@@ -21,7 +21,10 @@ protected:
         return *Root;
     }
 
-    template <class T = Widget> T& Find(std::string_view path) { return Root->FindChild(path)->Require<T>(); }
+    template <class T = Widget>
+    T& Find(std::string_view path) {
+        return Root->FindChild(path)->Require<T>();
+    }
 
     /// Left, bottom, right, top, from the middle of the screen.
     std::array<float, 4> Edges(std::string_view path) {
@@ -38,7 +41,8 @@ protected:
 
     float PaintedArea() {
         float area = 0;
-        for (const Quad& quad : Painted()) area += Length(Cross(quad[2].Position - quad[0].Position, quad[3].Position - quad[1].Position)) / 2;
+        for (const Quad& quad : Painted())
+            area += Length(Cross(quad[2].Position - quad[0].Position, quad[3].Position - quad[1].Position)) / 2;
         return area;
     }
 
@@ -98,7 +102,8 @@ TEST_F(Widgets, ALabelGivesItsSizeAtOnceAndOthersFollowIt) {
 TEST_F(Widgets, MovedGlyphsStayMovedUntilTheLabelIsRebuilt) {
     Show("  Name: {components: {Label: {Text: A}}}");
     const float restingHeight = Painted().at(0)[0].Position.y;
-    for (Vec2& corner : Find<Label>("Name").Glyphs()[0].Corners) corner.y += 30;
+    for (Vec2& corner : Find<Label>("Name").Glyphs()[0].Corners)
+        corner.y += 30;
     EXPECT_NEAR(Painted().at(0)[0].Position.y, restingHeight + 30, 0.01f);
     Find<Label>("Name").Rebuild();
     EXPECT_NEAR(Painted().at(0)[0].Position.y, restingHeight, 0.01f);
@@ -111,7 +116,8 @@ TEST_F(Widgets, ArePaintedByPanelDepthThenDepthThenTreeOrderAndInheritAlpha) {
   First: {components: {Sprite: {Image: Disc, Tint: [1, 0, 0]}}, children: {Second: {components: {Sprite: {Image: Disc, Tint: [2, 0, 0]}}}}}
   Hidden: {components: {Widget: {Alpha: 0}}, children: {Unseen: {components: {Sprite: {Image: Disc}}}}})");
     std::vector<float> order;
-    for (const Quad& quad : Painted()) order.push_back(quad[0].Tint.R);
+    for (const Quad& quad : Painted())
+        order.push_back(quad[0].Tint.R);
     EXPECT_THAT(order, testing::ElementsAre(1, 2, 3, 4));
     EXPECT_EQ(Painted().back()[0].Tint.A, 0.25f);
 }
@@ -129,7 +135,8 @@ TEST_F(Widgets, AFillShowsThatShareOfTheImageOnTheRightSide) {
     bar.FillTowards = FillDirection::Clockwise;
     bar.Fill = 0.25f;
     for (const Quad& quad : Painted())
-        for (const QuadVertex& vertex : quad) EXPECT_GT(std::min(vertex.Position.x, vertex.Position.y), -0.01f);
+        for (const QuadVertex& vertex : quad)
+            EXPECT_GT(std::min(vertex.Position.x, vertex.Position.y), -0.01f);
 }
 
 TEST_F(Widgets, NestedPanelsClipWhatIsPaintedAndWhatCanBeHit) {
@@ -179,11 +186,14 @@ TEST_F(Widgets, PlaceOverFollowsAWorldPoint) {
 }
 
 TEST_F(Widgets, ADrawingFillsItsPixelsAtAnyScaleAndABrokenOneIsReported) {
-    WriteContent("sprites/test/Red.svg", R"(<svg width="30" height="7"><rect width="30" height="7" fill="#FF0000"/></svg>)");
+    WriteContent("sprites/test/Red.svg",
+                 R"(<svg width="30" height="7"><rect width="30" height="7" fill="#FF0000"/></svg>)");
     WriteContent("sprites/test/Broken.svg", R"(<svg width="30" height="7" data-border="4"/>)");
     const SpriteAtlas atlas{"test"};
     for (const float scale : {0.01f, 0.77f, 2.3f})
-        EXPECT_THAT(atlas.Find("Red")->Rasterise(scale).Pixels, testing::Each(testing::Field(&Pixel::A, testing::Gt(240)))) << scale;
+        EXPECT_THAT(atlas.Find("Red")->Rasterise(scale).Pixels,
+                    testing::Each(testing::Field(&Pixel::A, testing::Gt(240))))
+            << scale;
     EXPECT_FALSE(atlas.Has("Broken"));
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("data-border")));
 }

@@ -71,8 +71,10 @@ ImageRegion ImageCache::RegionOf(const SpriteArt& art, float pixelsPerUnit) {
 
 void ImageCache::Trim() {
     // What a single frame needed is never too much: dropping it would redraw everything, every frame.
-    if (!PageAllowance && !Pages.empty()) PageAllowance = Pages.size() + SparePages;
-    if (PageAllowance && Pages.size() > *PageAllowance) *this = {};
+    if (!PageAllowance && !Pages.empty())
+        PageAllowance = Pages.size() + SparePages;
+    if (PageAllowance && Pages.size() > *PageAllowance)
+        *this = {};
 }
 
 ImageCache::Shelf& ImageCache::ShelfFor(int width, int height) {

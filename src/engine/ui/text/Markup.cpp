@@ -2,10 +2,10 @@
 
 #include "engine/assets/NamedColors.h"
 #include "engine/base/Text.h"
+#include "engine/base/Utf8.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/images/Atlas.h"
 
-#include <bit>
 #include <utility>
 
 namespace skerrow {
@@ -15,25 +15,6 @@ namespace {
 /// Stands in the text for an inline icon.
 constexpr char32_t ObjectCharacter = 0xFFFC;
 constexpr char32_t ReplacementCharacter = 0xFFFD;
-
-char32_t TakeCharacter(std::string_view& text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    text.remove_prefix(1);
-    const int length = std::countl_one(lead);
-    if (length == 0)
-        return lead;
-    if (length == 1 || length > 4)
-        return ReplacementCharacter;
-
-    char32_t code = lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        if (text.empty() || (text.front() & 0xC0) != 0x80)
-            return ReplacementCharacter;
-        code = code << 6 | (text.front() & 0x3F);
-        text.remove_prefix(1);
-    }
-    return code;
-}
 
 /// "name=value", with or without quotes around the value.
 struct Setting {
@@ -96,7 +77,7 @@ public:
             const std::size_t end = text.front() == '<' ? text.find_first_of("<>", 1) : text.npos;
             if (end != text.npos && text[end] == '>' && ApplyTag(text.substr(1, end - 1))) {
                 text.remove_prefix(end + 1);
-            } else if (const char32_t code = TakeCharacter(text); code != U'\r') {
+            } else if (const char32_t code = TakeCodePoint(text).value_or(ReplacementCharacter); code != U'\r') {
                 Add(code == U'\t' ? U' ' : code);
             }
         }
