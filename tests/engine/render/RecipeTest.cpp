@@ -50,7 +50,7 @@ TEST(Recipes, APaletteChoosesColoursAndStandInsAndAPartMayRepaintThem) {
     EXPECT_EQ(mesh->Colors.front(), Color::FromHtml("#CE2B2B"));
     EXPECT_FLOAT_EQ(mesh->Colors.back().R, mesh->Colors.front().R / 2);
     EXPECT_EQ(mesh->Glows.front(), 0);
-    EXPECT_EQ(mesh->Glows.back(), 1);
+    EXPECT_GT(mesh->Glows.back(), 0);
 
     EXPECT_EQ(Build("it: [{use: $tree}]", "viking").Geometry->Positions,
               Build("it: [{use: nature/fir}]").Geometry->Positions);
@@ -72,9 +72,9 @@ TEST(Recipes, ScatteredThingsStandOnFreeGroundAndAlwaysInTheSamePlaces) {
       - {box: .01, stand: [0, 0], room: 1}
       - {box: .01, color: lava, scatter: {count: 20, inland: [2, 9], room: .1}})";
     const MeshHandle mesh = Build(recipe).Geometry;
-    ASSERT_EQ(std::ranges::count(mesh->Glows, 1), 20 * 36);
+    ASSERT_EQ(std::ranges::count(mesh->Glows, mesh->Glows.back()), 20 * 36);
     for (size_t i = 0; i < mesh->Positions.size(); ++i) {
-        if (mesh->Glows[i] == 1) {
+        if (mesh->Glows[i] > 0) {
             EXPECT_NEAR(mesh->Positions[i].y, 0.5, 0.02);
             EXPECT_NEAR(Length(WithY(mesh->Positions[i], 0)), 1.55, 0.47);
         }

@@ -8,6 +8,9 @@ namespace skerrow {
 
 namespace {
 
+/// Short of 1, so that the facets of a glowing crystal can still be told apart.
+constexpr float Glow = 0.7f;
+
 MeshHandle ToMesh(const Facets& facets) {
     auto mesh = std::make_shared<Mesh>();
     const bool anyGlows = std::ranges::any_of(facets.All, [](const Facet& facet) { return facet.Paint.Glows; });
@@ -20,7 +23,7 @@ MeshHandle ToMesh(const Facets& facets) {
             mesh->Normals.push_back(normal);
             mesh->Colors.push_back(facet.Paint.Tint);
             if (anyGlows)
-                mesh->Glows.push_back(facet.Paint.Glows ? 1 : 0);
+                mesh->Glows.push_back(facet.Paint.Glows ? Glow : 0);
         }
     }
     return mesh;
