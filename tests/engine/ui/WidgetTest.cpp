@@ -177,6 +177,14 @@ TEST_F(Widgets, TheNewestRootIsOnTopAndItsCamerasSeeOnlyItsOwn) {
     EXPECT_EQ(WidgetRoot::Top(), &older);
 }
 
+TEST_F(Widgets, ThePerspectiveCameraAgreesWithTheFlatOneAtTheRootsPlane) {
+    const WidgetRoot& root = Show("  Card: {layer: UI_3D, position: [700, -300, 0]}").Require<WidgetRoot>();
+    const SceneObject& card = *Root->FindChild("Card");
+    const Camera& perspective = *root.CameraFor(card.Layer());
+    EXPECT_FALSE(perspective.Orthographic);
+    EXPECT_LT(Distance(Vec2(perspective.WorldToScreen(card.Position())), Vec2(1660, 240)), 0.1f);
+}
+
 TEST_F(Widgets, PlaceOverFollowsAWorldPoint) {
     Show("  Bar: {components: {Widget: {}}}");
     const Camera& world = Spawn("components: {Camera: {Orthographic: true, OrthographicSize: 10}}").Require<Camera>();

@@ -116,13 +116,6 @@ Image SpriteArt::Rasterise(float scale) const {
     return image;
 }
 
-const TextureHandle& SpriteArt::OwnTexture() const {
-    constexpr float pixelsPerUnit = 2;
-    if (!Whole)
-        Whole = std::make_shared<Texture>(Rasterise(pixelsPerUnit), Sampling{.Mipmaps = true});
-    return Whole;
-}
-
 const SpriteArt* SpriteAtlas::Find(std::string_view sprite) const {
     Folder& folder = FolderOf(Name);
     const auto found = folder.find(sprite);

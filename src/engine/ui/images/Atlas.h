@@ -32,15 +32,12 @@ public:
 
     /// Draws it with this many pixels to a unit.
     Image Rasterise(float scale) const;
-    /// A texture of its own with mipmaps, for drawing in the world at any distance.
-    const TextureHandle& OwnTexture() const;
 
 private:
     std::string Source;
     Vec2 NativeSize{0};
     Borders Margins;
     bool Soft = false;
-    mutable TextureHandle Whole;
 };
 
 /// The drawings under content/sprites/<Name>/, each known by its file name without ".svg". Subfolders are only for
