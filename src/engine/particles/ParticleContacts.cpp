@@ -1,0 +1,129 @@
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+
+namespace skerrow {
+namespace {
+
+/// A collider's shape, read once for all the particles of a frame.
+struct Obstacle {
+    explicit Obstacle(Collider& collider)
+        : Object(&collider.Self()), Shape(collider.WorldVolume()), Extents(Shape.Extents()) {}
+
+    SceneObject* Object;
+    Volume Shape;
+    Vec3 Extents;
+};
+
+/// The way a particle went in one frame, in the world.
+struct Path {
+    Vec3 From;
+    Vec3 To;
+    float Radius;
+
+    std::optional<Impact> Meet(const Obstacle& obstacle) const {
+        const Vec3 gap = glm::abs((From + To) * 0.5f - obstacle.Shape.Center) - glm::abs(To - From) * 0.5f;
+        if (gap.x > obstacle.Extents.x + Radius || gap.z > obstacle.Extents.z + Radius ||
+            gap.y > obstacle.Extents.y + Radius)
+            return std::nullopt;
+        const float length = Distance(From, To);
+        const Vec3 direction = length > 0 ? (To - From) / length : Axis::Forward;
+        return Sweep(Volume::Sphere(From, Radius), direction, length, obstacle.Shape);
+    }
+};
+
+/// Above zero, since a mere point would not hit what it starts in.
+constexpr float LeastRadius = 0.001f;
+
+Vec3 Rebound(Vec3 velocity, Vec3 normal, const ParticleCollision& collision) {
+    const Vec3 inwards = normal * Dot(velocity, normal);
+    return (velocity - inwards) * (1 - collision.Dampen) - inwards * collision.Bounce;
+}
+
+} // namespace
+
+void ParticleEmitter::Collide() {
+    const Mat4 toWorld = SpaceToWorld();
+    const float radiusPerSize = Length(Vec3(toWorld[0])) * Collision.RadiusScale;
+
+    // One query finds whatever lies near the swarm; each particle is then swept against those few shapes.
+    Bounds swarm{Before.front(), Before.front()};
+    float largest = 0;
+    for (std::size_t i = 0; i < Swarm.size(); ++i) {
+        swarm.Min = glm::min(swarm.Min, glm::min(Before[i], Swarm[i].Position));
+        swarm.Max = glm::max(swarm.Max, glm::max(Before[i], Swarm[i].Position));
+        largest = std::max(largest, Swarm[i].Size);
+    }
+    swarm = swarm.Transformed(toWorld);
+    Found<Obstacle> obstacles;
+    for (Collider* collider : Physics::OverlapSphere(swarm.Centre(), Length(swarm.Extents()) + largest * radiusPerSize,
+                                                     Collision.Mask, Physics::NoLimit, Triggers::Ignore))
+        obstacles.emplace_back(*collider);
+
+    const Mat4 fromWorld = glm::inverse(toWorld);
+    for (std::size_t i = 0; i < Swarm.size(); ++i) {
+        Particle& particle = Swarm[i];
+        const Path path{TransformPoint(toWorld, Before[i]), TransformPoint(toWorld, particle.Position),
+                        std::max(particle.Size * radiusPerSize, LeastRadius)};
+        std::optional<Impact> nearest;
+        SceneObject* struck = nullptr;
+        for (const Obstacle& obstacle : obstacles)
+            if (const auto impact = path.Meet(obstacle); impact && (!nearest || impact->Distance < nearest->Distance)) {
+                nearest = impact;
+                struck = obstacle.Object;
+            }
+
+        // Resting on a surface or passing through a hull is one hit, not one for every frame.
+        const bool wasTouching = std::exchange(particle.Touching, nearest.has_value());
+        if (!nearest || particle.Remaining <= 0)
+            continue;
+        const Vec3 velocity = TransformVector(toWorld, particle.Velocity);
+        if (!wasTouching) {
+            Hits.push_back({struck, {nearest->Point, nearest->Normal, velocity}});
+            particle.Remaining -= Collision.LifetimeLoss * particle.Lifetime;
+        }
+        if (!Collision.Pierce && Dot(velocity, nearest->Normal) < 0) {
+            particle.Position = TransformPoint(fromWorld, MoveTowards(path.From, path.To, nearest->Distance));
+            particle.Velocity = TransformVector(fromWorld, Rebound(velocity, nearest->Normal, Collision));
+        }
+    }
+}
+
+void ParticleEmitter::SenseTriggers() {
+    Found<Obstacle> volumes;
+    for (const Ref<Collider>& collider : Trigger.Colliders)
+        if (collider)
+            volumes.emplace_back(*collider);
+
+    const Mat4 toWorld = SpaceToWorld();
+    for (std::size_t i = 0; i < Swarm.size(); ++i) {
+        Particle& particle = Swarm[i];
+        const Path path{TransformPoint(toWorld, Before[i]), TransformPoint(toWorld, particle.Position), LeastRadius};
+        const auto crosses = [&](const Obstacle& volume) { return path.Meet(volume).has_value(); };
+        const bool inside = std::ranges::any_of(volumes, crosses);
+        particle.EnteredTrigger = inside && !particle.InTrigger;
+        particle.InTrigger = inside;
+    }
+}
+
+void ParticleEmitter::DeliverContacts() {
+    // A listener may stash this emitter, or destroy what a later particle hit.
+    for (std::size_t i = 0; i < Hits.size(); ++i) {
+        const Ref<SceneObject> other = Hits[i].Other;
+        const bool told = std::any_of(Hits.begin(), Hits.begin() + i, [&](const RecordedHit& hit) { return hit.Other == other; });
+        if (!told && other && other->IsActiveInScene())
+            Self().Notify([&](Component& listener) { listener.OnParticleHit(*other); });
+    }
+    if (Trigger.Enabled && IsLive())
+        Self().Notify([](Component& listener) { listener.OnParticleTrigger(); });
+}
+
+std::vector<ParticleHit> ParticleEmitter::HitsOn(const SceneObject& other) const {
+    std::vector<ParticleHit> found;
+    for (const RecordedHit& recorded : Hits)
+        if (recorded.Other.Id() == other.InstanceId())
+            found.push_back(recorded.Hit);
+    return found;
+}
+
+} // namespace skerrow

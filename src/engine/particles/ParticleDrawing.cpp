@@ -1,0 +1,102 @@
+#include "engine/base/Files.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/render/Quads.h"
+#include "engine/ui/images/Atlas.h"
+
+namespace skerrow {
+namespace {
+
+constexpr int SheetColumns = 8;
+constexpr int SheetRows = 5;
+constexpr float SheetPixelsPerUnit = 3;
+
+/// Shares of its size by which a particle is drawn nearer the camera, so that the sea and hulls do not cut it.
+constexpr float PullTowardsCamera = 0.6f;
+constexpr float FlatClearance = 0.02f;
+constexpr float TrailSeconds = 0.15f;
+
+const Texture& ShapeSheet() {
+    static const Texture sheet(
+        SpriteArt(Files::ContentFolder() / "sprites/particles/shapes.svg").Rasterise(SheetPixelsPerUnit),
+        {.Mipmaps = true});
+    return sheet;
+}
+
+Quad MakeQuad(ParticleSprite sprite, Vec3 centre, Vec3 toRight, Vec3 toTop, Color color) {
+    const Vec2 cell{1.f / SheetColumns, 1.f / SheetRows};
+    const Vec2 min = Vec2(ToInt(sprite) % SheetColumns, ToInt(sprite) / SheetColumns) * cell;
+    const Vec2 max = min + cell;
+    return {{{centre - toRight + toTop, min, color},
+             {centre + toRight + toTop, {max.x, min.y}, color},
+             {centre + toRight - toTop, max, color},
+             {centre - toRight - toTop, {min.x, max.y}, color}}};
+}
+
+/// Overexposing takes orange through yellow to white; underexposing takes it through red to brown, as fire does.
+Color Heated(Color tint, float heat) {
+    const auto channel = [heat](float value) {
+        if (heat >= 0)
+            return std::min(1.f, value * (1 + heat) + 0.06f * Square(heat));
+        return Lerp(value, Square(value), -heat) / (1 + 0.3f * Square(heat));
+    };
+    return {channel(tint.R), channel(tint.G), channel(tint.B), tint.A};
+}
+
+/// Two unit vectors that a particle's picture is laid out on.
+struct Plane {
+    Vec3 Right;
+    Vec3 Top;
+
+    Plane Turned(float sine, float cosine) const { return {Right * cosine - Top * sine, Top * cosine + Right * sine}; }
+    Plane Turned(float degrees) const { return Turned(std::sin(Radians(degrees)), std::cos(Radians(degrees))); }
+    Plane TurnedTo(Vec3 direction) const {
+        const Vec2 along = Normalized(Vec2(Dot(direction, Right), Dot(direction, Top)));
+        return along == Vec2(0) ? *this : Turned(along.x, along.y);
+    }
+};
+
+} // namespace
+
+void ParticleEmitter::Draw(const View& view, QuadList& quads) const {
+    const QuadStyle style{.Picture = &ShapeSheet(), .Blend = Additive ? QuadBlend::Additive : QuadBlend::Alpha};
+    const Mat4 toWorld = SpaceToWorld();
+    const float worldPerUnit = Length(Vec3(toWorld[0]));
+    const Vec3 drift = Drift * CurrentPlacement().Unit;
+    const bool level = Align == ParticleAlign::Flat || Align == ParticleAlign::Heading;
+    const bool alongPath = Align == ParticleAlign::Motion || Align == ParticleAlign::Heading;
+    const Plane facing = level ? Plane{Axis::Right, Axis::Forward} : Plane{view.Right, view.Up};
+
+    for (const Particle& particle : Swarm) {
+        const float age = particle.Age();
+        const float life = age / particle.Lifetime;
+        const float size = particle.Size * worldPerUnit * SampleOverLife(Growth, life, 1.f);
+        const Vec3 velocity = TransformVector(toWorld, particle.Velocity + drift);
+        const float height = size * Aspect + (Stretch > 0 ? Stretch * Length(velocity) : 0);
+        Vec3 centre = TransformPoint(toWorld, particle.Position);
+        if (age < 0 || size <= 0 || !view.Sees(centre, std::max(size, height)))
+            continue;
+
+        if (level)
+            centre.y += FlatClearance;
+        else
+            centre -= (view.Orthographic ? view.Forward : Normalized(centre - view.Position)) * (size * PullTowardsCamera);
+
+        Color color = particle.StartColor * SampleOverLife(ColorOverLife, life, Color::White);
+        if (!Heat.empty())
+            color = color * Heated(Look.Tint, SampleOverLife(Heat, life, 0.f));
+        color.A *= SampleOverLife(Fade, life, 1.f);
+
+        if (Trails) {
+            const Plane streak = facing.TurnedTo(velocity);
+            const Vec3 half = velocity * (std::min(age, TrailSeconds) / 2);
+            quads.Add(style, MakeQuad(ParticleSprite::Ray, centre - half, streak.Right * (size / 3), -half, color));
+        }
+
+        const Plane plane = alongPath ? facing.TurnedTo(velocity) : facing.Turned(particle.Roll + particle.Spin * age);
+        const float turn = Flutter > 0 ? std::abs(std::cos(2 * Pi * (Flutter * age + particle.Variation))) : 1;
+        const float width = size * Lerp(0.35f, 1, turn);
+        quads.Add(style, MakeQuad(Sprite, centre, plane.Right * (width / 2), plane.Top * (height / 2), color));
+    }
+}
+
+} // namespace skerrow

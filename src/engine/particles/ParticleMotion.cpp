@@ -1,0 +1,186 @@
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Physics.h"
+
+namespace skerrow {
+namespace {
+
+/// Further than this in one frame, at the emitter's own scale, is a teleport and leaves no trail.
+constexpr float LongestStride = 6;
+
+Vec3 Sway(const Particle& particle) {
+    const float phase = particle.Age() * 2 + particle.Variation * 40;
+    return {std::sin(phase), 0.3f * std::sin(phase * 1.7f), std::cos(phase * 0.8f)};
+}
+
+} // namespace
+
+ParticleEmitter::Placement ParticleEmitter::CurrentPlacement() const {
+    if (Space == ParticleSpace::Local)
+        return {.Scale = Vec3(Look.Scale), .Unit = Look.Scale};
+    const Vec3 scale = Self().WorldScale() * Look.Scale;
+    return {Self().Position(), Self().Rotation(), scale, std::abs(scale.x)};
+}
+
+Mat4 ParticleEmitter::SpaceToWorld() const {
+    return Space == ParticleSpace::Local ? Self().WorldMatrix() : Mat4(1);
+}
+
+Vec3 ParticleEmitter::WorldPosition(const Particle& particle) const {
+    return TransformPoint(SpaceToWorld(), particle.Position);
+}
+
+void ParticleEmitter::ShiftParticles(Vec3 offset) {
+    LastPosition.reset();
+    if (Space == ParticleSpace::World)
+        for (Particle& particle : Swarm)
+            particle.Position += offset;
+}
+
+void ParticleEmitter::Step(float deltaTime) {
+    if (Paused || (State == Playback::Stopped && Swarm.empty())) {
+        LastPosition.reset();
+        return;
+    }
+    const Placement placement = CurrentPlacement();
+    const float seconds = deltaTime * Look.Pace;
+    const Vec3 travel = TrackMovement(deltaTime);
+    if (IsEmitting())
+        EmitDue(placement, seconds, travel);
+
+    const bool hadParticles = !Swarm.empty();
+    Hits.clear();
+    Move(placement, seconds);
+    if (hadParticles && Collision.Enabled)
+        Collide();
+    if (hadParticles && Trigger.Enabled)
+        SenseTriggers();
+    RemoveEnded();
+    if (hadParticles)
+        DeliverContacts();
+
+    if (Swarm.empty() && !IsEmitting())
+        State = Playback::Stopped;
+}
+
+void ParticleEmitter::RemoveEnded() {
+    std::erase_if(Swarm, [](const Particle& particle) { return particle.Remaining <= 0; });
+}
+
+Vec3 ParticleEmitter::TrackMovement(float deltaTime) {
+    const Vec3 position = Self().Position();
+    Vec3 travel = position - LastPosition.value_or(position);
+    LastPosition = position;
+    if (SqrLength(travel) > Square(LongestStride * Self().WorldScale().x * std::max(Look.Scale, 1.f)))
+        travel = Vec3(0);
+
+    OwnVelocity = travel / deltaTime;
+    if (InheritVelocity != 0 && VelocityFrom == VelocitySource::Body)
+        if (const Body* body = Self().GetInParents<Body>(); body && !body->IsKinematic)
+            OwnVelocity = body->Velocity;
+    return travel;
+}
+
+bool ParticleEmitter::IsEmitting() const {
+    const auto stillDue = [this](const Burst& burst) { return burst.CyclesBefore(Elapsed) < burst.Cycles; };
+    return State == Playback::Playing && (Loop || Elapsed < Duration || std::ranges::any_of(Bursts, stillDue));
+}
+
+void ParticleEmitter::EmitDue(const Placement& placement, float seconds, Vec3 travel) {
+    const float from = Elapsed;
+    Elapsed += seconds;
+    if (Elapsed <= 0)
+        return;
+
+    const float running = std::max((Loop ? Elapsed : std::min(Elapsed, Duration)) - std::max(from, 0.f), 0.f);
+    Owed += Rate * Look.Amount * running;
+    if (RatePerDistance > 0 && running > 0 && placement.Unit > 0)
+        Owed += RatePerDistance * Look.Amount * Length(travel) / placement.Unit;
+    const int count = FloorToInt(Owed);
+    Owed -= static_cast<float>(count);
+    Spawn(placement, count, {}, 0, Space == ParticleSpace::World ? travel : Vec3(0));
+
+    if (!Loop || Duration <= 0 || Elapsed <= Duration) {
+        EmitBursts(placement, from, Elapsed, from);
+        return;
+    }
+    EmitBursts(placement, from, Duration, from);
+    Elapsed = std::fmod(Elapsed, Duration);
+    EmitBursts(placement, 0, Elapsed, Elapsed - seconds);
+}
+
+void ParticleEmitter::EmitBursts(const Placement& placement, float from, float to, float frameStart) {
+    for (const Burst& burst : Bursts)
+        for (int cycle = burst.CyclesBefore(from), end = burst.CyclesBefore(to); cycle < end; ++cycle)
+            Spawn(placement, ScaledCount(burst.Count), {}, burst.TimeOfCycle(cycle) - frameStart);
+}
+
+int ParticleEmitter::ScaledCount(int count) const {
+    // A lone flash or ring stays one whatever the amount.
+    return count <= 1 ? count : CeilToInt(static_cast<float>(count) * Look.Amount);
+}
+
+void ParticleEmitter::Emit(int count, const EmitValues& values) {
+    ResolveStyle();
+    Spawn(CurrentPlacement(), count, values);
+}
+
+void ParticleEmitter::Spawn(Placement placement, int count, const EmitValues& values, float secondsAhead, Vec3 travel) {
+    count = std::min(count, MaxParticles - LiveCount());
+    if (count <= 0)
+        return;
+    if (values.Position)
+        placement.Origin = TransformPoint(glm::inverse(SpaceToWorld()), *values.Position);
+    const bool onShape = !values.Position || values.ApplyShape;
+    const Vec3 inherited = Space == ParticleSpace::World ? OwnVelocity * InheritVelocity : Vec3(0);
+    RandomStream seeded(values.Seed.value_or(0));
+    RandomStream& random = values.Seed ? seeded : Chance;
+
+    for (int i = 0; i < count; ++i) {
+        const Ray start = Shape.Sample(random, i, count);
+        const float speed = Speed.At(random.Value()) * Look.Reach * placement.Unit;
+        const float lifetime = values.Lifetime.value_or(Lifetime.At(random.Value()));
+        const Color color = OtherColor == Color::Clear ? StartColor : Lerp(StartColor, OtherColor, random.Value());
+        // Strung out along the emitter's path, so that a fast shot leaves an even trail.
+        const Vec3 origin = placement.Origin - travel * (static_cast<float>(count - 1 - i) / static_cast<float>(count));
+        Swarm.push_back({.Position = onShape ? origin + placement.Rotation * (start.Origin * placement.Scale) : origin,
+                        .Velocity = values.Velocity.value_or(placement.Rotation * start.Direction * speed + inherited),
+                        .Remaining = lifetime + secondsAhead,
+                        .Lifetime = lifetime,
+                        .Size = values.Size.value_or(Size.At(random.Value())) * placement.Unit,
+                        .Roll = Roll.At(random.Value()),
+                        .Spin = Spin.At(random.Value()),
+                        .Variation = random.Value(),
+                        .StartColor = values.StartColor.value_or(color)});
+    }
+}
+
+void ParticleEmitter::Move(const Placement& placement, float seconds) {
+    Before.clear();
+    if (Collision.Enabled || Trigger.Enabled)
+        for (const Particle& particle : Swarm)
+            Before.push_back(particle.Position);
+
+    const Quat fromWorld = Space == ParticleSpace::Local ? Inverse(Self().Rotation()) : Quat(1, 0, 0, 0);
+    const Vec3 fall = fromWorld * Physics::Gravity() * (Gravity * placement.Unit * seconds);
+    const Vec3 drift = Drift * placement.Unit;
+    const Vec3 lift = Align == ParticleAlign::Flat ? Vec3(0) : fromWorld * Axis::Up * (Look.Lift * placement.Unit);
+    const float kept = 1 / (1 + Drag * seconds);
+    const float sway = Wander * placement.Unit * seconds;
+    const Quat turn = AngleAxis(Orbit * seconds, Axis::Up);
+
+    for (Particle& particle : Swarm) {
+        particle.Remaining -= seconds;
+        particle.Velocity = (particle.Velocity + fall) * kept;
+        if (Wander != 0)
+            particle.Velocity += Sway(particle) * sway;
+        const Vec3 velocity = particle.Velocity + drift + lift * particle.Variation;
+        particle.Position += velocity * (SpeedMultiplier.At(particle.Variation) * seconds);
+        if (Orbit != 0) {
+            particle.Position = placement.Origin + turn * (particle.Position - placement.Origin);
+            particle.Velocity = turn * particle.Velocity;
+        }
+    }
+}
+
+} // namespace skerrow

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace skerrow {
+
+class ParticleEmitter;
+class QuadList;
+struct View;
+
+/// The enabled emitters, oldest first, which is the order in which they move and are drawn.
+class ParticleWorld {
+public:
+    static void Add(ParticleEmitter& emitter);
+    static void Remove(ParticleEmitter& emitter);
+    /// Each emitter draws from a stream of its own, so that effects never disturb the game's dice.
+    static std::uint64_t NextSeed();
+
+    static void Step(float deltaTime);
+    static void Draw(const View& view, QuadList& quads);
+};
+
+} // namespace skerrow

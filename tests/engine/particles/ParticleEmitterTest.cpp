@@ -1,0 +1,209 @@
+#include "engine/particles/ParticleEmitter.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/render/Quads.h"
+#include "engine/scene/Reflect.h"
+#include "tests/support/EngineTest.h"
+
+namespace skerrow {
+
+/// Notes what the emitter beside it reports.
+class ParticleWitness : public Component {
+    REFLECTED(ParticleWitness);
+
+public:
+    std::vector<std::pair<std::string, Vec3>> Hits;
+    int Calls = 0;
+    int Entered = 0;
+    bool HideOnHit = false;
+
+    void OnParticleHit(SceneObject& other) override {
+        ++Calls;
+        for (const ParticleHit& hit : Self().Require<ParticleEmitter>().HitsOn(other))
+            Hits.emplace_back(other.Name, hit.Point);
+        if (HideOnHit)
+            Self().SetActive(false);
+    }
+
+    void OnParticleTrigger() override {
+        Self().Require<ParticleEmitter>().ForEachEntered([&](Particle& particle) {
+            ++Entered;
+            particle.Remaining = 0;
+        });
+    }
+};
+
+REFLECT(ParticleWitness, Component);
+
+class Particles : public EngineTest {
+protected:
+    ParticleEmitter& Emitter(std::string_view fields, std::string_view more = "") {
+        SceneObject& object = Spawn(fmt::format("{{components: {{ParticleEmitter: {{{}}}}}, {}}}", fields, more));
+        Witness = object.Add<ParticleWitness>();
+        return object.Require<ParticleEmitter>();
+    }
+
+    ParticleEmitter& Gun(std::string_view fields) {
+        ParticleEmitter& gun = Emitter(fields);
+        gun.Collision.Enabled = true;
+        gun.Collision.Mask = LayerMask::Of(TargetLayer);
+        return gun;
+    }
+
+    static Collider& Ball(std::string_view name, Vec3 position, int layer = TargetLayer) {
+        auto& ball = SpawnWith<SphereCollider>(name);
+        ball.Self().SetPosition(position);
+        ball.Self().SetLayer(layer);
+        return ball;
+    }
+
+    static constexpr int TargetLayer = 27;
+    Ref<ParticleWitness> Witness;
+};
+
+TEST_F(Particles, EmitsTheSameCountAtAnyFrameRate) {
+    const std::pair<std::string_view, int> cases[] = {
+        {"Rate: 7", 7},
+        {"Rate: 50, MaxParticles: 20", 20},
+        {"Rate: 10, Delay: 1", 10},
+        {"Bursts: [{Count: 2, Cycles: 8, Interval: 0.25}]", 16},
+        {"Bursts: [{Count: 1, Cycles: 5, Interval: 0}, {Time: 0.5, Count: 3}]", 8},
+        {"Bursts: [3], Loop: true, Duration: 0.7", 15},
+        {"Bursts: [10, 1], Amount: 0.5", 6},
+    };
+    for (const int framesPerSecond : {12, 60})
+        for (const auto& [fields, expected] : cases) {
+            const ParticleEmitter& emitter = Emitter(fmt::format("Lifetime: 10, {}", fields));
+            RunFrames(3 * framesPerSecond, 1.f / framesPerSecond);
+            EXPECT_EQ(emitter.LiveCount(), expected) << fields << " at " << framesPerSecond;
+        }
+}
+
+TEST_F(Particles, PlayPauseStopAndClearReachTheChildren) {
+    ParticleEmitter& root = Emitter("Loop: true, PlayOnActivate: false",
+                                    "children: {Sparks: {components: {ParticleEmitter: {Loop: true, Rate: 60, "
+                                    "PlayOnActivate: false}}}}");
+    const auto& sparks = root.Self().Child(0).Require<ParticleEmitter>();
+    RunFrames(5);
+    EXPECT_FALSE(root.IsAlive());
+
+    root.Play();
+    RunFrames(10);
+    root.Pause();
+    RunSeconds(2);
+    EXPECT_EQ(sparks.LiveCount(), 10);
+
+    root.Play();
+    RunFrames(10);
+    root.Stop();
+    RunFrames(10);
+    EXPECT_EQ(sparks.LiveCount(), 20);
+    EXPECT_FALSE(sparks.IsPlaying());
+    EXPECT_TRUE(root.IsAlive());
+
+    root.Clear();
+    EXPECT_FALSE(root.IsAlive());
+}
+
+TEST_F(Particles, PlaysUntilItsLastParticleEndsAndAfreshWhenReactivated) {
+    ParticleEmitter& emitter = Emitter("Bursts: [4], Duration: 0.1, Lifetime: 1");
+    RunSeconds(0.9f);
+    EXPECT_TRUE(emitter.IsPlaying());
+    RunSeconds(0.2f);
+    EXPECT_FALSE(emitter.IsPlaying());
+
+    emitter.Emit(2);
+    emitter.Self().SetActive(false);
+    emitter.Self().SetActive(true);
+    RunFrames();
+    EXPECT_EQ(emitter.LiveCount(), 4);
+}
+
+TEST_F(Particles, WorldParticlesStayBehindAndLocalOnesFollow) {
+    for (const auto& [space, expectedX] : {std::pair{"World", 0.f}, {"Local", 3.f}}) {
+        ParticleEmitter& emitter = Emitter(fmt::format("Bursts: [1], Speed: 2, Space: {}", space), "scale: 100");
+        RunFrames(30);
+        emitter.Self().SetPosition({3, 0, 0});
+        const Vec3 position = emitter.WorldPosition(emitter.Particles()[0]);
+        EXPECT_NEAR(position.x, expectedX, 0.01f) << space;
+        EXPECT_NEAR(position.z, 100, 0.1f) << space;
+    }
+}
+
+TEST_F(Particles, ATrailIsEvenAndATeleportLeavesNone) {
+    ParticleEmitter& trail = Emitter("Loop: true, RatePerDistance: 10");
+    RunFrames();
+    trail.Self().SetPosition({1, 0, 0});
+    RunFrames();
+    ASSERT_EQ(trail.LiveCount(), 10);
+    EXPECT_NEAR(trail.Particles()[4].Position.x, 0.5f, 0.01f);
+
+    trail.Self().SetPosition({300, 0, 0});
+    RunFrames();
+    EXPECT_EQ(trail.LiveCount(), 10);
+}
+
+TEST_F(Particles, AFastParticleHitsTheNearestSolidColliderOfItsMaskAndReportsThePoint) {
+    Ball("OtherLayer", {0, 0, 1}, 8);
+    Ball("Trigger", {0, 0, 2}).IsTrigger = true;
+    Ball("Far", {0, 0, 6});
+    Ball("Near", {0, 0, 4});
+    const ParticleEmitter& gun = Gun("Bursts: [3], Speed: 600");
+    RunFrames(5);
+
+    EXPECT_EQ(Witness->Calls, 1);
+    ASSERT_EQ(Witness->Hits.size(), 3u);
+    EXPECT_EQ(Witness->Hits[0].first, "Near");
+    EXPECT_LT(Distance(Witness->Hits[0].second, Vec3(0, 0, 3.5f)), 0.01f);
+    EXPECT_EQ(gun.LiveCount(), 0);
+}
+
+TEST_F(Particles, ASurvivorBouncesOrPiercesAndHitsOnlyOnce) {
+    Ball("Target", {0, 0, 1});
+    for (const auto& [collision, speedAfter] : {std::pair{"Bounce: 0.5", -1.f}, {"Pierce: true", 2.f}}) {
+        ParticleEmitter& gun =
+            Gun(fmt::format("Bursts: [1], Speed: 2, Lifetime: 4, Collision: {{LifetimeLoss: 0.25, {}}}", collision));
+        RunFrames(60);
+        ASSERT_EQ(gun.LiveCount(), 1);
+        EXPECT_EQ(Witness->Hits.size(), 1u) << collision;
+        EXPECT_NEAR(gun.Particles()[0].Velocity.z, speedAfter, 0.01f) << collision;
+        EXPECT_NEAR(gun.Particles()[0].Remaining, 2, 0.02f) << collision;
+    }
+}
+
+TEST_F(Particles, AListenerMayPutTheEmitterAwayInTheMiddleOfItsHits) {
+    Ball("Left", {-0.6f, 0, 0});
+    Ball("Right", {0.6f, 0, 0});
+    Gun("Bursts: [8], Shape: {Kind: Disc, Even: true}, Speed: 30");
+    Witness->HideOnHit = true;
+    RunFrames(3);
+    EXPECT_EQ(Witness->Calls, 1);
+}
+
+TEST_F(Particles, ATriggerReportsEachEntryOnceAndTheListenerCanEndTheParticle) {
+    auto& water = SpawnWith<BoxCollider>();
+    water.Size = {20, 0.001f, 20};
+    ParticleEmitter& emitter = Emitter("Bursts: [5], Gravity: 1, Lifetime: 5", "position: [0, 2, 0]");
+    emitter.Trigger = {.Enabled = true, .Colliders = {water}};
+    RunSeconds(1);
+    EXPECT_EQ(Witness->Entered, 5);
+    EXPECT_EQ(emitter.LiveCount(), 0);
+}
+
+TEST_F(Particles, AVariantScalesAndTintsItsChildrenAndOnlyItsLayerDrawsThem) {
+    ParticleEmitter& root = Emitter("Scale: 2, Tint: [1, 0, 0], PlayOnActivate: false",
+                                    "children: {Flash: {components: {ParticleEmitter: {PlayOnActivate: false, "
+                                    "Bursts: [2], Size: 1, Heat: [0]}}}}");
+    root.EmitEffect(1, {.Position = Vec3(5, 0, 0)});
+    root.Clear(Reaching::ThisOnly);
+
+    QuadList quads;
+    CollectQuads(QuadStage::Particles, {.Orthographic = true, .CullingMask = ~1u}, quads);
+    EXPECT_TRUE(quads.Quads().empty());
+    CollectQuads(QuadStage::Particles, {.Orthographic = true}, quads);
+    ASSERT_EQ(quads.Quads().size(), 2u);
+    EXPECT_FLOAT_EQ(quads.Quads()[0][0].Position.x, 4);
+    EXPECT_EQ(quads.Quads()[0][0].Tint, Color::Red);
+}
+
+} // namespace skerrow
