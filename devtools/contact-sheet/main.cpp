@@ -24,6 +24,7 @@ struct Order {
     std::vector<float> Yaws{0};
     std::vector<float> Times{0.25f};
     float Pitch = 65;
+    float Speed = 0;
     std::optional<float> Span;
     int Cell = 0;
     int Columns = 0;
@@ -83,6 +84,13 @@ void ShootOverTime(const Order& order, Shots& shots, Shoot shoot) {
     }
 }
 
+/// Moves the subject ahead, so that it is back where it was framed after the given time.
+Routine Pass(Ref<SceneObject> subject, float speed, float seconds) {
+    subject->Move(subject->Forward() * (-speed * seconds));
+    for (co_await NextFrame(); subject && speed != 0; co_await NextFrame())
+        subject->Move(subject->Forward() * (speed * Time::Delta()));
+}
+
 Shots ShootTemplates(const Order& order) {
     Studio studio(order.Pitch, order.Span);
     Shots shots;
@@ -95,10 +103,12 @@ Shots ShootTemplates(const Order& order) {
                 &SpawnCopy(*source, source->LocalPosition(), FromEuler(0, yaw, 0) * source->LocalRotation());
             studio.Frame(*copy);
             copy->SetActive(true);
+            const RoutineHandle passing = StartUnhostedRoutine(Pass(copy, order.Speed, order.Times.back()));
             ShootOverTime(order, shots, [&](float time) {
                 return studio.Shoot(order.Times.size() > 1 ? fmt::format("{} {}s", LastPart(path), time)
                                                            : LastPart(path));
             });
+            passing.Stop();
             if (copy)
                 Destroy(*copy);
             Studio::Run(Time::PhysicsStep);
@@ -168,6 +178,7 @@ int main(int argc, char** argv) {
     options.add_option("--palette", order.Palettes, "Draw each model in these palettes")->delimiter(',');
     options.add_option("--yaw", order.Yaws, "Draw each at these headings")->delimiter(',');
     options.add_option("--time", order.Times, "Draw templates and scenes after these seconds")->delimiter(',');
+    options.add_option("--speed", order.Speed, "Move templates ahead, to show their trails and wakes");
     options.add_option("--pitch", order.Pitch, "How steeply the camera looks down")->capture_default_str();
     options.add_option("--span", order.Span, "Units across each picture, for one scale")->check(CLI::PositiveNumber);
     options.add_option("--cell", order.Cell, "The height of each picture in pixels")->check(CLI::Range(32, 4096));
