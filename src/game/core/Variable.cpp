@@ -1,0 +1,11 @@
+#include "game/core/Variable.h"
+
+#include "engine/scene/Reflect.h"
+
+namespace skerrow {
+
+REFLECT(FloatVariable, Asset, FIELDS(Value));
+REFLECT(IntVariable, Asset, FIELDS(Value));
+REFLECT(StringVariable, Asset, FIELDS(Value));
+
+} // namespace skerrow

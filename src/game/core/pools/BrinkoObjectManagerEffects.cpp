@@ -1,0 +1,131 @@
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/core/GameManager.h"
+#include "game/core/TimedActions.h"
+#include "game/core/pools/BrinkoObjectManager.h"
+#include "game/profile/Currency.h"
+#include "game/services/audio/BrinkoAudioManager.h"
+#include "game/services/audio/BrinkoSFXManager.h"
+#include "game/ship/Ship.h"
+#include "game/weapons/effects/RewardParticles.h"
+
+namespace skerrow {
+namespace {
+
+constexpr float DurationsUntilReturn = 5;
+constexpr int MostGoldShown = 20;
+constexpr int MostOtherRewardsShown = 10;
+constexpr float LevelUpSeconds = 5;
+constexpr float ShieldScale = 1.05f;
+
+E_POOL_UI RewardIdOf(E_CURRENCY_TYPE type) {
+    const auto id = static_cast<E_POOL_UI>(ToInt(E_POOL_UI::REWARD_GOLD) + ToInt(type));
+    return id >= E_POOL_UI::REWARD_GOLD && id <= E_POOL_UI::REWARD_DIAMOND ? id : E_POOL_UI::NONE;
+}
+
+} // namespace
+
+Ref<ParticleEmitter> BrinkoObjectManager::GetVFX(E_POOL_VFX pooledVFX) {
+    return GetVFX<ParticleEmitter>(pooledVFX);
+}
+
+Ref<ParticleEmitter> BrinkoObjectManager::GetVFX(E_POOL_VFX fx, Vec3 position, Quat rotation, std::optional<Vec3> scale) {
+    ParticleEmitter* effect = GetVFX(fx);
+    if (effect) {
+        effect->Space = ParticleSpace::World;
+        effect->Self().SetPose(position, rotation);
+        effect->Self().SetLocalScale(scale.value_or(Vec3(1)));
+    }
+    return effect;
+}
+
+void BrinkoObjectManager::PlayVFX(E_POOL_VFX fx, Vec3 position, Quat rotation, std::optional<Vec3> scale) {
+    ParticleEmitter* effect = GetVFX(fx, position, rotation, scale);
+    if (!effect)
+        return;
+    effect->Self().SetActive(true);
+    effect->Play();
+    InvokePauseable(StashLater(effect), DurationsUntilReturn * effect->Duration);
+}
+
+void BrinkoObjectManager::PlayVFX(E_POOL_VFX fx, int count, const EmitValues& values) {
+    const SceneObject* container = FindContainer(E_OBJECT_CATERGORY::WEAPON_VFX, ToInt(fx));
+    if (!container)
+        return;
+    auto* shared = container->GetInChildren<ParticleEmitter>(Inactive::Include);
+    if (!shared) {
+        Log::Error("Failed to find object or sufficient copy of VFX object '{}'.", fx);
+        return;
+    }
+    shared->Space = ParticleSpace::World;
+    if (!shared->Self().IsActiveInScene()) {
+        shared->Self().SetActive(true);
+        // Otherwise the template would play by itself where the pool stands.
+        shared->Stop();
+    }
+    shared->EmitEffect(count, values);
+}
+
+Ref<CurrencyParticle> BrinkoObjectManager::GetCurrencyParticle(E_CURRENCY_TYPE type) {
+    return GetUI<CurrencyParticle>(RewardIdOf(type));
+}
+
+std::vector<Ref<CurrencyParticle>> BrinkoObjectManager::GetCurrencyParticles(const Currency& currency) {
+    using enum E_CURRENCY_TYPE;
+    std::vector<Ref<CurrencyParticle>> particles;
+    for (const auto [type, amount] : {std::pair{GOLD, currency.Gold}, {EMERALD, currency.Emerald}, {SAPPHIRE, currency.Sapphire}, {RUBY, currency.Ruby}, {DIAMOND, currency.Diamond}}) {
+        const int shown = std::min(amount, type == GOLD ? MostGoldShown : MostOtherRewardsShown);
+        if (CurrencyParticle* particle = shown > 0 ? GetRewardParticle(RewardIdOf(type), shown).Get() : nullptr)
+            particles.push_back(particle);
+    }
+    return particles;
+}
+
+Ref<CurrencyParticle> BrinkoObjectManager::GetGoodsParticle(int rewardAmount) {
+    return GetRewardParticle(E_POOL_UI::REWARD_GOODS, std::min(rewardAmount, MostOtherRewardsShown));
+}
+
+Ref<CurrencyParticle> BrinkoObjectManager::GetDabloonsParticle(int rewardAmount) {
+    return GetRewardParticle(E_POOL_UI::REWARD_DABLOONS, std::min(rewardAmount, MostOtherRewardsShown));
+}
+
+Ref<CurrencyParticle> BrinkoObjectManager::GetSparklesParticle() {
+    return GetUI<CurrencyParticle>(E_POOL_UI::REWARD_DABLOON_SPARKLES);
+}
+
+Ref<CurrencyParticle> BrinkoObjectManager::GetRewardParticle(E_POOL_UI id, int rate) {
+    const auto particle = GetUI<CurrencyParticle>(id);
+    if (particle)
+        particle->SetEmissionRateOverTime(rate);
+    return particle;
+}
+
+void BrinkoObjectManager::SpawnLevelUp() {
+    StartRoutine(ShowLevelUp());
+}
+
+Routine BrinkoObjectManager::ShowLevelUp() {
+    const Ref<Ship> ship = GameManager::GetPlayer();
+    co_await Until([&] { return !ship || !GameManager::GameIsPaused(); });
+    if (!ship)
+        co_return;
+
+    BrinkoAudioManager::SFXManager->PlayDedicatedSFX(E_DEDICATED_GAME_SFX::LEVEL_UP);
+    const Ref<SceneObject> effect = SpawnCopy(*LevelUpPrefab, ship->Self().Position(), LevelUpPrefab->Rotation());
+    for (float shown = 0; shown < LevelUpSeconds && ship; shown += Time::Delta()) {
+        effect->SetPosition(ship->Self().Position());
+        co_await NextFrame();
+    }
+    Destroy(effect);
+}
+
+SceneObject& BrinkoObjectManager::SpawnShieldMesh(const MeshRenderer& parent) {
+    MeshRenderer& shell = SpawnCopy(*ShieldMeshPrefab, &parent.Self());
+    shell.SetMesh(parent.GetMesh());
+    shell.Self().SetLocalPosition(Vec3(0));
+    shell.Self().SetLocalEuler(Vec3(0));
+    shell.Self().SetLocalScale(Vec3(ShieldScale));
+    return shell.Self();
+}
+
+} // namespace skerrow

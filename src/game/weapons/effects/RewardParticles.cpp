@@ -1,0 +1,101 @@
+#include "game/weapons/effects/RewardParticles.h"
+
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Reflect.h"
+#include "game/core/BrinkoLayerManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/pools/PoolObject.h"
+#include "game/ship/Ship.h"
+
+namespace skerrow {
+namespace {
+
+constexpr float SpringHeight = 0.52f;
+constexpr float FloorHeight = 0.06353f;
+constexpr LayerMask FloorMask = LayerMask::Of(13);
+constexpr float SecondsUntilPull = 1.5f;
+
+} // namespace
+
+REFLECT(CurrencyParticle, Component, OPERATIONS(Play, SetEmissionRateOverTime));
+REFLECT(ParticleAttractor, Component, FIELDS(Speed, OnCollectedEvent), OPERATIONS(Init));
+
+ParticleEmitter& CurrencyParticle::ParticleSystemComp() const {
+    return Self().Require<ParticleEmitter>();
+}
+
+void CurrencyParticle::SetEmissionRateOverTime(int rateOverTime) {
+    ParticleEmitter& emitter = ParticleSystemComp();
+    emitter.MaxParticles = std::min(rateOverTime, MAX_RATE_OVER_TIME);
+    emitter.Rate = static_cast<float>(emitter.MaxParticles);
+}
+
+void CurrencyParticle::Play() {
+    ParticleSystemComp().Play();
+}
+
+ParticleEmitter& ParticleAttractor::ParticleSystemComponent() const {
+    return Self().Require<ParticleEmitter>();
+}
+
+void ParticleAttractor::Init(int amountToSpawn) {
+    const Ref<Ship> ship = GameManager::GetPlayer();
+    ParticleEmitter& emitter = ParticleSystemComponent();
+    emitter.Bursts = {{.Count = amountToSpawn}};
+    emitter.Trigger = {.Enabled = true, .Colliders = {ship ? ship->GetCollectionTrigger().Get() : nullptr}};
+    SetCollecting(false);
+
+    Self().Move(Axis::Up * SpringHeight);
+    if (ship)
+        Self().LookAt(WithY(ship->Self().Position(), Self().Position().y));
+    Self().Child(0).SetPosition(WithY(Self().Position(), FloorHeight));
+    Self().SetActive(true);
+}
+
+void ParticleAttractor::OnEnable() {
+    PullEvent = InvokePauseable({this, [this] { SetCollecting(true); }}, SecondsUntilPull);
+}
+
+void ParticleAttractor::OnDisable() {
+    RemovePauseableEvent(std::exchange(PullEvent, nullptr));
+}
+
+void ParticleAttractor::SetCollecting(bool collecting) {
+    CanCollect = collecting;
+    ParticleEmitter& emitter = ParticleSystemComponent();
+    emitter.Gravity = collecting ? 0 : 1;
+    emitter.Trails = collecting;
+    emitter.Collision.Enabled = true;
+    emitter.Collision.Mask = collecting ? BrinkoLayerManager::PLAYER_LAYER_MASK : FloorMask;
+    emitter.Collision.LifetimeLoss = collecting ? 1 : 0;
+}
+
+void ParticleAttractor::OnParticleTrigger() {
+    if (!CanCollect)
+        return;
+    ParticleEmitter& emitter = ParticleSystemComponent();
+    if (const Ref<Ship> ship = GameManager::GetPlayer()) {
+        const float pull = Speed * Length(ship->RigidbodyComponent()->Velocity);
+        emitter.ForEachInside([&](Particle& particle) {
+            particle.Velocity = Normalized(ship->Self().Position() - particle.Position) * pull;
+        });
+    }
+    if (emitter.LiveCount() == 0) {
+        // What the template wired stays for the next burst.
+        auto wired = std::move(OnCollectedEvent.Wired);
+        OnCollectedEvent.Clear();
+        OnCollectedEvent.Wired = std::move(wired);
+        StashOrDestroy(this);
+    }
+}
+
+void ParticleAttractor::OnParticleHit(SceneObject& other) {
+    if (other.Layer() != BrinkoLayerManager::LAYER_PLAYER)
+        return;
+    for (auto hits = ParticleSystemComponent().HitsOn(other).size(); hits > 0; --hits)
+        OnCollectedEvent.Raise();
+}
+
+} // namespace skerrow
