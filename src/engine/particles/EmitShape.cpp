@@ -41,18 +41,14 @@ Ray SampleSurface(const Mesh* mesh, RandomStream& random) {
 Ray SampleUnplaced(const EmitShape& shape, RandomStream& random, float shareOfArc) {
     switch (shape.Kind) {
     case ShapeKind::Cone:
-    case ShapeKind::Circle:
-        return SampleRound(shape, random, shareOfArc);
+    case ShapeKind::Circle: return SampleRound(shape, random, shareOfArc);
     case ShapeKind::Jet:
-    case ShapeKind::Disc:
-        return LaidFlat(SampleRound(shape, random, shareOfArc));
+    case ShapeKind::Disc: return LaidFlat(SampleRound(shape, random, shareOfArc));
     case ShapeKind::Ball:
-    case ShapeKind::Dome:
-        return SampleBall(shape, random);
+    case ShapeKind::Dome: return SampleBall(shape, random);
     case ShapeKind::Box:
         return {Vec3{random.Float(-1, 1), random.Float(-1, 1), random.Float(-1, 1)} * shape.Radius, Axis::Forward};
-    case ShapeKind::Surface:
-        break;
+    case ShapeKind::Surface: break;
     }
     return SampleSurface(shape.Surface.get(), random);
 }

@@ -110,7 +110,8 @@ void ParticleEmitter::DeliverContacts() {
     // A listener may stash this emitter, or destroy what a later particle hit.
     for (std::size_t i = 0; i < Hits.size(); ++i) {
         const Ref<SceneObject> other = Hits[i].Other;
-        const bool told = std::any_of(Hits.begin(), Hits.begin() + i, [&](const RecordedHit& hit) { return hit.Other == other; });
+        const bool told =
+            std::any_of(Hits.begin(), Hits.begin() + i, [&](const RecordedHit& hit) { return hit.Other == other; });
         if (!told && other && other->IsActiveInScene())
             Self().Notify([&](Component& listener) { listener.OnParticleHit(*other); });
     }

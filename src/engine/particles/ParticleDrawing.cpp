@@ -79,7 +79,8 @@ void ParticleEmitter::Draw(const View& view, QuadList& quads) const {
         if (level)
             centre.y += FlatClearance;
         else
-            centre -= (view.Orthographic ? view.Forward : Normalized(centre - view.Position)) * (size * PullTowardsCamera);
+            centre -=
+                (view.Orthographic ? view.Forward : Normalized(centre - view.Position)) * (size * PullTowardsCamera);
 
         Color color = particle.StartColor * SampleOverLife(ColorOverLife, life, Color::White);
         if (!Heat.empty())

@@ -4,8 +4,8 @@
 #include "engine/particles/EmitShape.h"
 #include "engine/particles/EmitterValues.h"
 #include "engine/particles/Particle.h"
-#include "engine/scene/Layers.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Layers.h"
 
 #include <span>
 #include <vector>

@@ -144,14 +144,14 @@ void ParticleEmitter::Spawn(Placement placement, int count, const EmitValues& va
         // Strung out along the emitter's path, so that a fast shot leaves an even trail.
         const Vec3 origin = placement.Origin - travel * (static_cast<float>(count - 1 - i) / static_cast<float>(count));
         Swarm.push_back({.Position = onShape ? origin + placement.Rotation * (start.Origin * placement.Scale) : origin,
-                        .Velocity = values.Velocity.value_or(placement.Rotation * start.Direction * speed + inherited),
-                        .Remaining = lifetime + secondsAhead,
-                        .Lifetime = lifetime,
-                        .Size = values.Size.value_or(Size.At(random.Value())) * placement.Unit,
-                        .Roll = Roll.At(random.Value()),
-                        .Spin = Spin.At(random.Value()),
-                        .Variation = random.Value(),
-                        .StartColor = values.StartColor.value_or(color)});
+                         .Velocity = values.Velocity.value_or(placement.Rotation * start.Direction * speed + inherited),
+                         .Remaining = lifetime + secondsAhead,
+                         .Lifetime = lifetime,
+                         .Size = values.Size.value_or(Size.At(random.Value())) * placement.Unit,
+                         .Roll = Roll.At(random.Value()),
+                         .Spin = Spin.At(random.Value()),
+                         .Variation = random.Value(),
+                         .StartColor = values.StartColor.value_or(color)});
     }
 }
 

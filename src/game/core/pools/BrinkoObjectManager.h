@@ -31,24 +31,40 @@ public:
     Ref<MeshRenderer> ShieldMeshPrefab;
 
     template <class T>
-    Ref<T> GetUI(E_POOL_UI id) { return Take<T>(E_OBJECT_CATERGORY::UI, ToInt(id)); }
+    Ref<T> GetUI(E_POOL_UI id) {
+        return Take<T>(E_OBJECT_CATERGORY::UI, ToInt(id));
+    }
     Ref<UIBrinkoLabel> GetLabel(E_POOL_LABEL pooledLabel);
     template <class T>
-    Ref<T> GetWorldSprite(E_WORLD_SPRITE id) { return Take<T>(E_OBJECT_CATERGORY::SPRITES_IN_GAME, ToInt(id)); }
+    Ref<T> GetWorldSprite(E_WORLD_SPRITE id) {
+        return Take<T>(E_OBJECT_CATERGORY::SPRITES_IN_GAME, ToInt(id));
+    }
     template <class T>
-    Ref<T> GetWeapon(E_POOL_WEAPON id) { return Take<T>(E_OBJECT_CATERGORY::WEAPON, ToInt(id)); }
+    Ref<T> GetWeapon(E_POOL_WEAPON id) {
+        return Take<T>(E_OBJECT_CATERGORY::WEAPON, ToInt(id));
+    }
     template <class T>
-    Ref<T> GetSpacialSound(E_POOL_SPATIAL_SOUND id) { return Take<T>(E_OBJECT_CATERGORY::SPATIAL_SOUND, ToInt(id)); }
+    Ref<T> GetSpacialSound(E_POOL_SPATIAL_SOUND id) {
+        return Take<T>(E_OBJECT_CATERGORY::SPATIAL_SOUND, ToInt(id));
+    }
 
     // These give nothing for NONE without an error.
     template <class T>
-    Ref<T> GetCollectable(E_COLLECTABLE_ITEM id) { return Take<T>(E_OBJECT_CATERGORY::COLLECTABLE, ToInt(id)); }
+    Ref<T> GetCollectable(E_COLLECTABLE_ITEM id) {
+        return Take<T>(E_OBJECT_CATERGORY::COLLECTABLE, ToInt(id));
+    }
     template <class T>
-    Ref<T> GetWake(E_POOL_WAKE id) { return Take<T>(E_OBJECT_CATERGORY::WAKE, ToInt(id)); }
+    Ref<T> GetWake(E_POOL_WAKE id) {
+        return Take<T>(E_OBJECT_CATERGORY::WAKE, ToInt(id));
+    }
     template <class T>
-    Ref<T> GetMesh(E_POOL_MESH id) { return Take<T>(E_OBJECT_CATERGORY::MESH, ToInt(id)); }
+    Ref<T> GetMesh(E_POOL_MESH id) {
+        return Take<T>(E_OBJECT_CATERGORY::MESH, ToInt(id));
+    }
     template <class T>
-    Ref<T> GetVFX(E_POOL_VFX id) { return Take<T>(E_OBJECT_CATERGORY::WEAPON_VFX, ToInt(id)); }
+    Ref<T> GetVFX(E_POOL_VFX id) {
+        return Take<T>(E_OBJECT_CATERGORY::WEAPON_VFX, ToInt(id));
+    }
     Ref<ParticleEmitter> GetVFX(E_POOL_VFX pooledVFX);
 
     /// Placed and set to world space, but not started.

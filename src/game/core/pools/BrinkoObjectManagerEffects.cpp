@@ -29,7 +29,8 @@ Ref<ParticleEmitter> BrinkoObjectManager::GetVFX(E_POOL_VFX pooledVFX) {
     return GetVFX<ParticleEmitter>(pooledVFX);
 }
 
-Ref<ParticleEmitter> BrinkoObjectManager::GetVFX(E_POOL_VFX fx, Vec3 position, Quat rotation, std::optional<Vec3> scale) {
+Ref<ParticleEmitter> BrinkoObjectManager::GetVFX(E_POOL_VFX fx, Vec3 position, Quat rotation,
+                                                 std::optional<Vec3> scale) {
     ParticleEmitter* effect = GetVFX(fx);
     if (effect) {
         effect->Space = ParticleSpace::World;
@@ -73,7 +74,11 @@ Ref<CurrencyParticle> BrinkoObjectManager::GetCurrencyParticle(E_CURRENCY_TYPE t
 std::vector<Ref<CurrencyParticle>> BrinkoObjectManager::GetCurrencyParticles(const Currency& currency) {
     using enum E_CURRENCY_TYPE;
     std::vector<Ref<CurrencyParticle>> particles;
-    for (const auto [type, amount] : {std::pair{GOLD, currency.Gold}, {EMERALD, currency.Emerald}, {SAPPHIRE, currency.Sapphire}, {RUBY, currency.Ruby}, {DIAMOND, currency.Diamond}}) {
+    for (const auto [type, amount] : {std::pair{GOLD, currency.Gold},
+                                      {EMERALD, currency.Emerald},
+                                      {SAPPHIRE, currency.Sapphire},
+                                      {RUBY, currency.Ruby},
+                                      {DIAMOND, currency.Diamond}}) {
         const int shown = std::min(amount, type == GOLD ? MostGoldShown : MostOtherRewardsShown);
         if (CurrencyParticle* particle = shown > 0 ? GetRewardParticle(RewardIdOf(type), shown).Get() : nullptr)
             particles.push_back(particle);

@@ -73,16 +73,11 @@ void UpdateMaterialsFromLocale::OnFirstFrame() {
 Material* UpdateMaterialsFromLocale::MaterialHere() const {
     using enum E_WORLD_LOCALE;
     switch (ChunkManager::Current->GetLocaleByPosition(Self().Position())) {
-    case ORC:
-        return MaterialOrc;
-    case ELF:
-        return MaterialElf;
-    case DWARF:
-        return MaterialDwarf;
-    case VIKING:
-        return MaterialViking;
-    default:
-        return MaterialHuman;
+    case ORC: return MaterialOrc;
+    case ELF: return MaterialElf;
+    case DWARF: return MaterialDwarf;
+    case VIKING: return MaterialViking;
+    default: return MaterialHuman;
     }
 }
 

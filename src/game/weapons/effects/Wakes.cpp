@@ -62,7 +62,8 @@ void WakeController::UpdateTrails() {
         return;
     if (Trails.empty()) {
         Trails = Self().GetAllInChildren<ParticleEmitter>(Inactive::Include);
-        std::erase_if(Trails, [](ParticleEmitter* emitter) { return !ContainsText(ToLower(emitter->Self().Name), "trail"); });
+        std::erase_if(Trails,
+                      [](ParticleEmitter* emitter) { return !ContainsText(ToLower(emitter->Self().Name), "trail"); });
     }
     const FloatRange range = FloatRange::Lerp(LowSpeed, HighSpeed, speed / MaxLerpSpeed);
     for (const Ref<ParticleEmitter>& trail : Trails)

@@ -1,9 +1,9 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Body.h"
 #include "engine/render/MeshRenderer.h"
-#include "tests/support/PoolsTest.h"
 #include "game/profile/Currency.h"
 #include "game/weapons/effects/RewardParticles.h"
+#include "tests/support/PoolsTest.h"
 
 namespace skerrow {
 

@@ -63,7 +63,9 @@ TEST_F(Effects, ARewardShowerShowsItsAmountUpToTwenty) {
 }
 
 TEST_F(Effects, AnUnpauseResumesAPausedEffectButNotAStoppedOne) {
-    const auto spawn = [] { return &Spawn("{base: Effects/Fire, components: {ToggleParticlePlayPause: {}}}").Require<ParticleEmitter>(); };
+    const auto spawn = [] {
+        return &Spawn("{base: Effects/Fire, components: {ToggleParticlePlayPause: {}}}").Require<ParticleEmitter>();
+    };
     ParticleEmitter* burning = spawn();
     ParticleEmitter* doused = spawn();
     RunSeconds(0.5f);
@@ -150,7 +152,8 @@ TEST_F(Effects, OptionalPartsAreDistinctAndComeAboutHalfOfTheTime) {
 }
 
 TEST_F(Effects, AMaterialScrollsToItsTargetAndStartsOver) {
-    const SceneObject& belt = Spawn("components: {LineRibbon: {Material: {}}, AnimateMaterial: {TargetOffset: [1, 0]}}");
+    const SceneObject& belt =
+        Spawn("components: {LineRibbon: {Material: {}}, AnimateMaterial: {TargetOffset: [1, 0]}}");
     RunSeconds(1.25f);
     EXPECT_LT(Distance(belt.Require<LineRibbon>().Material->TextureOffset, Vec2(0.25f, 0)), 0.03f);
 }
