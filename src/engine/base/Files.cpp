@@ -3,16 +3,21 @@
 #include "engine/base/Text.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace skerrow::Files {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::string_view DraftPrefix = ".draft-";
 
 /// An open file that closes itself.
 class Descriptor {
@@ -25,7 +30,10 @@ public:
             ::close(Number);
     }
 
-    const int Number;
+    /// Some file systems report a failed write only here.
+    bool Close() { return ::close(std::exchange(Number, -1)) == 0; }
+
+    int Number;
 };
 
 std::error_code LastError() {
@@ -33,7 +41,7 @@ std::error_code LastError() {
 }
 
 std::error_code WriteToDisk(const Path& path, std::string_view bytes) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
     if (file.Number < 0)
         return LastError();
     while (!bytes.empty()) {
@@ -43,7 +51,20 @@ std::error_code WriteToDisk(const Path& path, std::string_view bytes) {
         else if (errno != EINTR)
             return LastError();
     }
-    return ::fsync(file.Number) == 0 ? std::error_code() : LastError();
+    return ::fsync(file.Number) == 0 && file.Close() ? std::error_code() : LastError();
+}
+
+/// Looks in the folder and its direct subfolders only, since a player may name any folder at all.
+void RemoveDrafts(const Path& folder) {
+    std::error_code error, ignored;
+    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error), end;
+         !error && entry != end; entry.increment(error)) {
+        if (entry.depth() > 0)
+            entry.disable_recursion_pending();
+        const std::string name = entry->path().filename();
+        if (name.starts_with(DraftPrefix) && name.ends_with(".tmp") && entry->is_regular_file(ignored))
+            fs::remove(entry->path(), ignored);
+    }
 }
 
 Path SharedFolder() {
@@ -85,6 +106,18 @@ void SetDataFolder(Path folder) {
     ChosenDataFolder = std::move(folder);
 }
 
+bool ClaimDataFolder() {
+    // The system releases the lock when the process ends, however it ends.
+    static std::optional<Descriptor> claim;
+    std::error_code ignored;
+    fs::create_directories(DataFolder(), ignored);
+    claim.emplace(DataFolder(), O_RDONLY | O_DIRECTORY);
+    if (::flock(claim->Number, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        return false;
+    RemoveDrafts(DataFolder());
+    return true;
+}
+
 std::optional<std::string> Read(const Path& path) {
     const Descriptor file(path, O_RDONLY);
     if (file.Number < 0)
@@ -103,14 +136,14 @@ std::optional<std::string> Read(const Path& path) {
 std::error_code WriteAtomically(const Path& file, std::string_view bytes) {
     const Path folder = file.has_parent_path() ? file.parent_path() : ".";
     // Named after the process, so that two games sharing a folder never write into one draft.
-    const Path draft = folder / fmt::format(".draft-{}.tmp", ::getpid());
+    const Path draft = folder / fmt::format("{}{}.tmp", DraftPrefix, ::getpid());
 
     std::error_code error;
     fs::create_directories(folder, error);
     if (!error)
         error = WriteToDisk(draft, bytes);
-    if (!error)
-        fs::rename(draft, file, error);
+    if (!error && ::rename(draft.c_str(), file.c_str()) != 0)
+        error = LastError();
     if (error) {
         ::unlink(draft.c_str());
         return error;

@@ -22,6 +22,10 @@ const Path& DataFolder();
 void SetContentFolder(Path folder);
 void SetDataFolder(Path folder);
 
+/// Takes the data folder for this process and removes the half-written files that a crash left in it. False when
+/// another game has it: two would overwrite each other's saves.
+[[nodiscard]] bool ClaimDataFolder();
+
 std::optional<std::string> Read(const Path& file);
 
 /// Replaces the file so that a crash or power cut leaves either all of the old bytes or all of the new.

@@ -55,6 +55,13 @@ std::string ToUpper(std::string_view text) {
     return result;
 }
 
+std::string Capitalised(std::string_view word) {
+    std::string result = ToLower(word);
+    if (!result.empty())
+        result.front() = Upper(result.front());
+    return result;
+}
+
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, {}, Lower, Lower);
 }

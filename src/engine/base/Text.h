@@ -15,6 +15,8 @@ namespace skerrow {
 
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
+/// "LEGENDARY" gives "Legendary".
+std::string Capitalised(std::string_view word);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 inline bool ContainsText(std::string_view text, std::string_view part) {
     return text.find(part) != text.npos;
@@ -27,6 +29,17 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 
 /// The pieces between blanks, none of them empty.
 std::vector<std::string_view> Words(std::string_view text);
+
+/// The text of each element, with the separator between them.
+template <class List, class ToText>
+std::string Join(const List& list, std::string_view separator, ToText toText) {
+    std::string joined;
+    for (std::string_view before; const auto& element : list) {
+        joined.append(before).append(toText(element));
+        before = separator;
+    }
+    return joined;
+}
 
 // The whole text, apart from blanks around it, must be the value.
 std::optional<int> ParseInt(std::string_view text);

@@ -1,0 +1,38 @@
+#include "engine/base/Files.h"
+
+#include "tests/support/EngineTest.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace skerrow {
+namespace {
+
+using DataFolder = EngineTest;
+
+bool AnotherProcessCanClaimIt() {
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(Files::ClaimDataFolder() ? 0 : 1);
+    int status = -1;
+    waitpid(child, &status, 0);
+    return status == 0;
+}
+
+TEST_F(DataFolder, BelongsToOneGameAtATime) {
+    EXPECT_TRUE(AnotherProcessCanClaimIt());
+    ASSERT_TRUE(Files::ClaimDataFolder()) << "a game that has ended holds nothing";
+    EXPECT_FALSE(AnotherProcessCanClaimIt());
+}
+
+TEST_F(DataFolder, ClaimingItRemovesOnlyDrafts) {
+    const Files::Path draft = Files::DataFolder() / "Saves" / ".draft-1.tmp";
+    const Files::Path notes = Files::DataFolder() / "Saves" / "notes.tmp";
+    ASSERT_FALSE(Files::WriteAtomically(draft, "half") || Files::WriteAtomically(notes, "mine"));
+    ASSERT_TRUE(Files::ClaimDataFolder());
+    EXPECT_FALSE(Files::Read(draft));
+    EXPECT_EQ(Files::Read(notes), "mine");
+}
+
+} // namespace
+} // namespace skerrow
