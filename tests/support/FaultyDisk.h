@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace skerrow {
 
 /// While one exists, one kind of file operation fails for the code under test.

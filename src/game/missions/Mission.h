@@ -12,7 +12,7 @@ class Mission : public Asset {
 public:
     static const std::vector<Ref<Mission>>& AllMissions();
     /// Logs an error for an unknown id, unless it is blank.
-    static Mission* GetMissionById(std::string_view id);
+    static Ref<Mission> GetMissionById(std::string_view id);
 
     /// In lower case, since that is how profiles save it.
     std::string ID = "mission id";

@@ -23,14 +23,14 @@ public:
     /// Each item once.
     static std::vector<Ref<ShipItem>> GetAllRequiredItems();
 
-    static Blueprint* GetBlueprintById(std::string_view id);
+    static Ref<Blueprint> GetBlueprintById(std::string_view id);
     /// The dabloon upgrade of the item, if it has one.
-    static Blueprint* IsItemUpgradeable(std::string_view itemId);
+    static Ref<Blueprint> IsItemUpgradeable(std::string_view itemId);
     /// The crafting recipes that the items are part of: those that need an active item first, then the longest.
     static std::vector<Ref<Blueprint>> FindAllMatchingBlueprints(const Ids& itemIds);
-    static Blueprint* FindAnyMatchingWithID(std::string_view itemId);
+    static Ref<Blueprint> FindAnyMatchingWithID(std::string_view itemId);
     /// The crafting recipe that needs exactly these items.
-    static Blueprint* FindBlueprintFromItemIds(const Ids& itemIds);
+    static Ref<Blueprint> FindBlueprintFromItemIds(const Ids& itemIds);
     /// Despite its name, crafts at once whatever recipe needs exactly these items. It takes no dabloons.
     static bool CheckRequirements(const Ids& itemIds);
 

@@ -109,7 +109,7 @@ public:
     std::vector<ChestRarityData> GetChestRarities() const;
 
     // The loaded profile's boosts.
-    PlayerPerk* GetPerk(E_PERK_TYPE type) const;
+    Ref<PlayerPerk> GetPerk(E_PERK_TYPE type) const;
     float GetPerkValue(E_PERK_TYPE type) const;
     bool GetIsPerkActive(E_PERK_TYPE type) const;
 

@@ -61,7 +61,7 @@ public:
     static int GetNumProfiles();
     /// Over all profiles. Refreshes.
     static int GetTotalNumChests();
-    static PlayerProfile* GetProfile(std::string_view name);
+    static Ref<PlayerProfile> GetProfile(std::string_view name);
     /// Also uploads it to the cloud.
     static void LoadProfile(int index);
     static void LoadProfile(std::string name);
@@ -213,7 +213,7 @@ public:
     std::vector<Ref<ShipItem>> GetAllItems(std::string_view shipId) const;
     bool IsItemEquipped(E_SLOT_TYPE slotType, std::string_view itemId) const;
     template <class Kind>
-    Kind* GetEquippedItemOfType() const {
+    Ref<Kind> GetEquippedItemOfType() const {
         for (const auto& item : GetAllItems(NextShipID))
             if (Kind* match = As<Kind>(item))
                 return match;
@@ -229,19 +229,19 @@ public:
     std::vector<SavedFriendlyAIData>& GetSavedMercenaries() { return SavedFriendlyAI; }
     void ResetSavedMercenaries() { SavedFriendlyAI.clear(); }
     /// Adds an idle boost when the profile has none of the type. Null only when the catalogue has none either.
-    PlayerPerk* TryGetPerk(E_PERK_TYPE type);
-    PlayerPerk* XPPerk() { return TryGetPerk(E_PERK_TYPE::XP); }
+    Ref<PlayerPerk> TryGetPerk(E_PERK_TYPE type);
+    Ref<PlayerPerk> XPPerk() { return TryGetPerk(E_PERK_TYPE::XP); }
     bool HasActivePerk(E_PERK_TYPE type) const;
     /// Also hands out the boost, running or not.
     bool HasActivePerk(E_PERK_TYPE type, Ref<PlayerPerk>& perk) const;
     /// Adds the boost's duration to whatever time is left of its type, and gives the profile's new copy.
-    PlayerPerk* TryGivePerk(const PlayerPerk& perk);
+    Ref<PlayerPerk> TryGivePerk(const PlayerPerk& perk);
     /// Ends the boost instead when `give` is false.
-    PlayerPerk* TryGivePerk(std::string_view perkId, bool give);
+    Ref<PlayerPerk> TryGivePerk(std::string_view perkId, bool give);
 
     // Experience, points and dabloons.
 
-    static BrinkoLevelSystem* LevelSystem();
+    static Ref<BrinkoLevelSystem> LevelSystem();
     bool IsLevelInRange(int lowest, int highest) const { return lowest <= PlayerLevel && PlayerLevel <= highest; }
     bool CanLevelUp() const;
     /// Boosted, and from the world also multiplied by XpMultiplier. The position is not used.
@@ -272,7 +272,7 @@ public:
     // Tutorials and notices.
 
     /// Saves, unless tool tips are off.
-    UIToolTipBasic* TryShowToolTip(ToolTipType type);
+    Ref<UIToolTipBasic> TryShowToolTip(ToolTipType type);
     /// During a run, opens an unseen topic's window as soon as the previous one is some seconds past.
     void TryShowTutorialWindow(E_GRAPHIC_WINDOW_TYPE type, Callback<> onClosed = {});
     /// Saves.
@@ -365,7 +365,6 @@ public:
 
 private:
     std::vector<E_WORLD_LOCALE> LocalesThatAre(bool unlocked) const;
-    void GiveAndSail(const Ship& ship, E_ITEM_SOURCE source);
     void CopyLoadout(const PlayerShip& from, std::string_view toShipId);
     void TakeBackLentItem(const std::string& lentId, const std::string& previousId);
     /// Puts a copy of the boost in its type's place, with the dates of the one it replaces.

@@ -54,8 +54,8 @@ public:
 class PlayerPerkUtility {
 public:
     static const std::vector<Ref<PlayerPerk>>& AllPerks();
-    static PlayerPerk* GetPerkByID(std::string_view productId);
-    static PlayerPerk* GetPerkByType(E_PERK_TYPE type);
+    static Ref<PlayerPerk> GetPerkByID(std::string_view productId);
+    static Ref<PlayerPerk> GetPerkByType(E_PERK_TYPE type);
 
     // PENDING: UpdatePerkStatus and GetRandomPerk
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Ref.h"
 #include "game/hud/tutorial/ToolTipType.h"
 
 #include <memory>
@@ -19,7 +20,7 @@ public:
 
     virtual ToolTipType ToolTip() const { return ToolTipType::SHIP; }
     /// The window it opened, if any.
-    virtual UIToolTipBasic* TryShowToolTip();
+    virtual Ref<UIToolTipBasic> TryShowToolTip();
 
     bool IsFinished() const { return NumTimesShown >= MAX_TIMES_TO_SHOW(); }
     void Increment() { ++NumTimesShown; }

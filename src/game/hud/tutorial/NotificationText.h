@@ -16,7 +16,7 @@ class NotificationText : public Asset {
     REFLECTED(NotificationText);
 
 public:
-    static NotificationText* Instance();
+    static Ref<NotificationText> Instance();
     static bool IsValidId(std::string_view id) { return Find(id) != nullptr; }
     /// Empty for an unknown id.
     static std::string GetText(std::string_view id);

@@ -37,7 +37,7 @@ public:
     bool AllToolTipsShown() const;
 
     void SetTimesShown(std::string_view name, int amount);
-    UIToolTipBasic* TryShowToolTip(ToolTipType type);
+    Ref<UIToolTipBasic> TryShowToolTip(ToolTipType type);
     void ResetAllToolTips();
 
 private:

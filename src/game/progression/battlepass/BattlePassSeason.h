@@ -24,7 +24,7 @@ class BattlePassSeason : public Asset {
 public:
     static const std::vector<Ref<BattlePassSeason>>& Seasons();
     /// Logs an error when there is none.
-    static BattlePassSeason* GetSeasonAt(int index);
+    static Ref<BattlePassSeason> GetSeasonAt(int index);
 
     std::string SeasonID = "Battle Pass ID";
     std::string SeasonName = "Battle Pass Season Name";

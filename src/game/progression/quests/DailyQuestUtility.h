@@ -10,7 +10,7 @@ class PlayerProfile;
 class DailyQuestUtility {
 public:
     /// Letter case is ignored.
-    static DailyQuest* GetQuestByName(std::string_view questName);
+    static Ref<DailyQuest> GetQuestByName(std::string_view questName);
     /// A new quest of a kind that the profile does not hold.
     static Held<DailyQuest> GetUniqueRandomDailyQuest(const PlayerProfile& profile);
     /// Fills every slot with a new quest, all of different kinds.

@@ -11,7 +11,7 @@ class BrinkoPrize : public Asset {
 
 public:
     static const std::vector<Ref<BrinkoPrize>>& AllPrizes();
-    static BrinkoPrize* GetPrizeByID(std::string_view id);
+    static Ref<BrinkoPrize> GetPrizeByID(std::string_view id);
 
     /// The key under which a profile saves the prize.
     std::string ID;

@@ -1,0 +1,26 @@
+#include "game/hud/tutorial/NotificationText.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/base/Lists.h"
+#include "engine/scene/Reflect.h"
+
+namespace skerrow {
+
+REFLECT_RECORD(NotificationTextData, FIELDS(Id, Text));
+REFLECT(NotificationText, Asset, FIELDS(Data));
+
+Ref<NotificationText> NotificationText::Instance() {
+    return Resources::Load<NotificationText>("NotificationText");
+}
+
+const NotificationTextData* NotificationText::Find(std::string_view id) {
+    const NotificationText* table = Instance();
+    return table ? FindIf(table->Data, [&](const NotificationTextData& entry) { return entry.Id == id; }) : nullptr;
+}
+
+std::string NotificationText::GetText(std::string_view id) {
+    const NotificationTextData* entry = Find(id);
+    return entry ? entry->Text : "";
+}
+
+} // namespace skerrow

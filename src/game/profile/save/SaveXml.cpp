@@ -1,0 +1,146 @@
+#include "game/profile/save/SaveXml.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
+
+namespace skerrow::SaveDocument {
+namespace {
+
+constexpr const char* RootName = "GameSave";
+
+bool IsAscii(char byte) {
+    return static_cast<unsigned char>(byte) < 0x80;
+}
+
+bool IsXmlCharacter(char32_t character) {
+    if (character < U' ')
+        return character == U'\t' || character == U'\n' || character == U'\r';
+    return character != 0xFFFE && character != 0xFFFF;
+}
+
+void RequireXmlText(std::string_view text) {
+    if (!IsXmlText(text))
+        throw SaveError("the text holds a character that XML cannot hold");
+}
+
+/// The parser lets references to forbidden characters through, and a profile read from them could never be saved.
+bool HoldsForbiddenText(Node node) {
+    return !IsXmlText(node.value()) || node.find_attribute([](pugi::xml_attribute a) { return !IsXmlText(a.value()); });
+}
+
+struct TextSink : pugi::xml_writer {
+    void write(const void* data, size_t size) override { Text.append(static_cast<const char*>(data), size); }
+
+    std::string Text;
+};
+
+} // namespace
+
+bool IsXmlText(std::string_view text) {
+    while (!text.empty()) {
+        const std::optional<char32_t> character = TakeCodePoint(text);
+        if (!character || !IsXmlCharacter(*character))
+            return false;
+    }
+    return true;
+}
+
+std::string EscapeToAscii(std::string_view document) {
+    std::string ascii;
+    while (true) {
+        const size_t plain = std::ranges::find_if_not(document, IsAscii) - document.begin();
+        ascii += document.substr(0, plain);
+        document.remove_prefix(plain);
+        if (document.empty())
+            return ascii;
+        ascii += fmt::format("&#x{:X};", static_cast<uint32_t>(TakeCodePoint(document).value_or(U'?')));
+    }
+}
+
+void Writer::SetText(const std::string& text) {
+    RequireXmlText(text);
+    if (!text.empty())
+        Element.text().set(text.c_str());
+}
+
+void Writer::AddAttribute(const char* name, const std::string& text) {
+    RequireXmlText(text);
+    Element.append_attribute(name).set_value(text.c_str());
+}
+
+Draft::Draft(std::string_view name, int level, int xp, int maxXp) {
+    // The declaration names the encoding of the file, although the text stays ASCII.
+    Writer(Document.append_child(pugi::node_declaration))
+        .With("version", "1.0")
+        .With("encoding", "utf-16")
+        .With("standalone", "yes");
+    Document.append_child(pugi::node_doctype).set_value("GameSave [<!ATTLIST Items id ID #REQUIRED >]");
+    Writer(Document).Add(RootName).With("name", name).With("level", level).With("exp", xp).With("maxExp", maxXp);
+}
+
+std::string Draft::Text() const {
+    TextSink sink;
+    Document.save(sink, "", pugi::format_raw, pugi::encoding_utf8);
+    // Line breaks can only be inside values here, where a parser would otherwise normalise them.
+    return EscapeToAscii(ReplaceAll(ReplaceAll(sink.Text, "\r", "&#xD;"), "\n", "&#xA;"));
+}
+
+pugi::xml_document Parse(std::string_view text) {
+    constexpr unsigned options =
+        pugi::parse_default | pugi::parse_comments | pugi::parse_pi | pugi::parse_ws_pcdata_single;
+    RequireXmlText(text);
+    pugi::xml_document document;
+    // A cut text leaves a partial tree, so only the result tells whether the document is whole.
+    if (const auto result = document.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8); !result)
+        throw SaveError(result.description());
+    if (std::string_view(document.document_element().name()) != RootName)
+        throw SaveError("it is not a save document");
+    if (document.find_node(HoldsForbiddenText))
+        throw SaveError("it refers to a character that XML cannot hold");
+    return document;
+}
+
+Node GetNodeByTag(Node document, const char* tag) {
+    const std::string_view wanted = tag;
+    return document.find_node([&](Node node) { return node.type() == pugi::node_element && node.name() == wanted; });
+}
+
+std::vector<Node> ChildrenOf(Node node) {
+    std::vector<Node> children;
+    for (Node child : node.children())
+        if (child.type() != pugi::node_pcdata || !Trim(child.value()).empty())
+            children.push_back(child);
+    return children;
+}
+
+std::string TextOf(Node node) {
+    std::string text;
+    for (Node child : node.children())
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+            text += child.value();
+    return text;
+}
+
+Node GetElementByName(Node node, const char* name) {
+    if (!node)
+        Log::Warning("GetElementByName is NULL!");
+    return node.child(name);
+}
+
+std::string GetInnerTextFromElement(Node node, const char* name) {
+    const Node child = GetElementByName(node, name);
+    if (!child)
+        Log::Warning("GetElementByName node {} is NULL!", name);
+    return TextOf(child);
+}
+
+std::string_view GetTextFromAttributeCollection(Node node, int position) {
+    pugi::xml_attribute attribute = node.first_attribute();
+    for (int i = 0; i < position; ++i)
+        attribute = attribute.next_attribute();
+    if (!attribute)
+        Log::Warning("GeTextFromAttributeCollection INDEX IS TOO HIGH {}", position);
+    return attribute.value();
+}
+
+} // namespace skerrow::SaveDocument
