@@ -12,6 +12,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <map>
+#include <set>
+
 using namespace skerrow;
 
 namespace {
@@ -185,13 +188,18 @@ int main(int argc, char** argv) {
     options.add_option("--columns", order.Columns, "Pictures in a row")->check(CLI::Range(1, 64));
     CLI11_PARSE(options, argc, argv);
 
-    int status = 0;
+    // A faulty component complains in every frame, so each error is shown once.
+    std::set<std::string, std::less<>> errors;
+    Log::SetSink([&](Log::Level level, std::string_view message) {
+        if (level == Log::Level::Error && errors.emplace(message).second)
+            fmt::print(stderr, "contact-sheet: {}\n", message);
+    });
     try {
         MakeSheet(order);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "contact-sheet: {}\n", error.what());
-        status = 1;
+        Log::Error("{}", error.what());
     }
     Engine::Reset();
-    return status;
+    Log::SetSink({});
+    return errors.empty() ? 0 : 1;
 }

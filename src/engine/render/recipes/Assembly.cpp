@@ -180,8 +180,9 @@ std::vector<Mat4> Assembly::Placements(const DataNode& part) {
 }
 
 std::vector<Mat4> Assembly::Scatter(const DataNode& rules, Vec3 centre) {
-    constexpr int Attempts = 120;
     constexpr float ClumpReach = 3; // In rooms.
+    // Each clump starts at the emptiest of several spots, or they would often crowd one side of an island.
+    constexpr int ClumpChoices = 4;
 
     rules.AllowOnly({"count", "clump", "radius", "inland", "room", "size"});
     const int clump = ReadCount(rules, "clump", 1, 1);
@@ -192,39 +193,54 @@ std::vector<Mat4> Assembly::Scatter(const DataNode& rules, Vec3 centre) {
     std::vector<Mat4> placements;
     for (int clumps = ReadCount(rules, "count", 0, 1); clumps > 0; --clumps) {
         Plot area{{centre.x, centre.z}, rules.ValueOr("radius", 6.5f)};
-        for (int attempt = 0, placed = 0; attempt < Attempts && placed < clump; ++attempt) {
-            const Vec2 spot = area.Centre + Draws.InsideCircle() * area.Radius;
+        for (int member = 0; member < clump; ++member) {
             const float size = Draws.Float(sizes.x, sizes.y);
-            const Plot plot{spot, room * size};
-            if (!IsFree(plot, inland))
-                continue;
-            const Vec3 position(spot.x, centre.y + GroundAt(spot), spot.y);
+            const auto spot = FindSpot(area, room * size, inland, member == 0 ? ClumpChoices : 1);
+            if (!spot)
+                break;
+            const Vec3 position(spot->x, centre.y + GroundAt(*spot), spot->y);
             placements.push_back(ComposeMatrix(position, Yaw(Draws.Float(0, 360)), Vec3(size)));
-            Taken.push_back(plot);
-            area = {spot, room * ClumpReach};
-            ++placed;
+            Taken.push_back({*spot, room * size});
+            area = {*spot, room * ClumpReach};
         }
     }
     return placements;
 }
 
-bool Assembly::IsFree(const Plot& plot, std::optional<Vec2> inland) const {
-    const auto overlaps = [&](const Plot& other) {
-        return Distance(plot.Centre, other.Centre) < plot.Radius + other.Radius;
-    };
-    if (std::ranges::any_of(Taken, overlaps))
-        return false;
-    if (!inland || Lands.empty())
-        return true;
+std::optional<Vec2> Assembly::FindSpot(const Plot& area, float room, std::optional<Vec2> inland, int choices) {
+    constexpr int Attempts = 150;
+    std::optional<Vec2> best;
+    float mostRoom = 0;
+    for (int attempt = 0; attempt < Attempts && choices > 0; ++attempt) {
+        const Vec2 spot = area.Centre + Draws.InsideCircle() * area.Radius;
+        const float free = RoomAt(spot);
+        if (free < room || (inland && !IsLevelGround(spot, *inland)))
+            continue;
+        --choices;
+        if (free >= mostRoom) {
+            best = spot;
+            mostRoom = free;
+        }
+    }
+    return best;
+}
 
-    const float depth = Lands.front().Inland(plot.Centre);
-    const auto isOnCliff = [&](Vec2 offset) {
-        constexpr float Step = 0.07f;
-        return std::abs(GroundAt(plot.Centre + offset) - GroundAt(plot.Centre)) > Step;
-    };
+float Assembly::RoomAt(Vec2 point) const {
+    float room = INFINITY;
+    for (const Plot& plot : Taken)
+        room = std::min(room, Distance(point, plot.Centre) - plot.Radius);
+    return room;
+}
+
+bool Assembly::IsLevelGround(Vec2 point, Vec2 inland) const {
+    constexpr float Step = 0.07f;
     constexpr float Foot = 0.18f;
     constexpr std::array<Vec2, 4> Feet{{{Foot, 0}, {-Foot, 0}, {0, Foot}, {0, -Foot}}};
-    return depth >= inland->x && depth <= inland->y && std::ranges::none_of(Feet, isOnCliff);
+    if (Lands.empty())
+        return true;
+    const float depth = Lands.front().Inland(point);
+    const auto isOnCliff = [&](Vec2 foot) { return std::abs(GroundAt(point + foot) - GroundAt(point)) > Step; };
+    return depth >= inland.x && depth <= inland.y && std::ranges::none_of(Feet, isOnCliff);
 }
 
 float Assembly::GroundAt(Vec2 point) const {

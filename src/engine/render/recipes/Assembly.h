@@ -35,7 +35,9 @@ private:
 
     std::vector<Mat4> Placements(const DataNode& part);
     std::vector<Mat4> Scatter(const DataNode& rules, Vec3 centre);
-    bool IsFree(const Plot& plot, std::optional<Vec2> inland) const;
+    std::optional<Vec2> FindSpot(const Plot& area, float room, std::optional<Vec2> inland, int choices);
+    float RoomAt(Vec2 point) const;
+    bool IsLevelGround(Vec2 point, Vec2 inland) const;
     float GroundAt(Vec2 point) const;
     int NextSeed() { return Draws.Int(0, 1'000'000); }
 
