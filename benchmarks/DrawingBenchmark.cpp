@@ -1,3 +1,4 @@
+#include "engine/animation/SplineMover.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Quality.h"
 #include "engine/scene/Engine.h"
@@ -25,6 +26,8 @@ void HarbourFrame(benchmark::State& state) {
     Scene::LoadNow("Harbour");
     Quality::SetLevel(static_cast<int>(state.range(0)));
     SceneObject& fleet = *Scene::FindNamed("Fleet");
+    for (SplineMover* mover : fleet.GetAllInChildren<SplineMover>())
+        mover->SetEnabled(false);
     CrowdTheHarbour(fleet);
     const auto sailInCircles = [&] {
         for (SceneObject* ship : fleet.Children()) {
