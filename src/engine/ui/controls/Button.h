@@ -33,7 +33,7 @@ public:
     Ref<SceneObject> FocusMark;
 
     /// The button whose handlers are running, if any.
-    static Button* Current() { return Sender; }
+    static Ref<Button> Current() { return Sender; }
 
     ButtonState State() const;
     /// Disabled lasts until another state is set. Hover and Pressed follow the pointer, and here mean Normal.

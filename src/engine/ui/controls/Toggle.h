@@ -18,7 +18,7 @@ public:
     Event<bool> OnChange;
 
     /// The toggle whose handlers are running, if any.
-    static Toggle* Current() { return Sender; }
+    static Ref<Toggle> Current() { return Sender; }
 
     bool IsOn() const { return Value; }
     /// Raises OnChange on each toggle that changes.

@@ -86,7 +86,7 @@ void ClickFocus() {
     Input::Claim(Submit);
     MarkFocus();
     UiInput::Click(*focus);
-    if (UiInput::Focused() != focus.Get())
+    if (UiInput::Focused() != focus)
         Input::Consume(Submit);
 }
 

@@ -222,7 +222,7 @@ Pointer& UiInput::Current() {
     return state.Pointers.try_emplace(state.CurrentId, Pointer{.Id = state.CurrentId}).first->second;
 }
 
-SceneObject* UiInput::Hovered() {
+Ref<SceneObject> UiInput::Hovered() {
     return state.Hovered;
 }
 
@@ -232,7 +232,7 @@ void UiInput::SetHovered(SceneObject* object) {
     MoveHighlight(object);
 }
 
-SceneObject* UiInput::Focused() {
+Ref<SceneObject> UiInput::Focused() {
     return state.Hovered && state.Hovered->Get<Navigable>() ? state.Hovered : state.KeyFocus;
 }
 
@@ -244,7 +244,7 @@ void UiInput::SetUsingKeys(bool usingKeys) {
     state.UsingKeys = usingKeys;
 }
 
-SceneObject* UiInput::Selected() {
+Ref<SceneObject> UiInput::Selected() {
     return state.Selected;
 }
 

@@ -65,17 +65,17 @@ public:
     static Pointer& Current();
 
     /// The highlighted object: under the mouse, or where the keys or SetHovered put it since the mouse last moved.
-    static SceneObject* Hovered();
+    static Ref<SceneObject> Hovered();
     /// Also gives it the focus. Null clears both.
     static void SetHovered(SceneObject* object);
     /// What Submit would click, and where the arrows start from.
-    static SceneObject* Focused();
+    static Ref<SceneObject> Focused();
     /// Whether the player last used keys or a gamepad on the interface, so that the focus should be marked.
     static bool IsUsingKeys();
     static void SetUsingKeys(bool usingKeys);
 
     /// The object pressed last.
-    static SceneObject* Selected();
+    static Ref<SceneObject> Selected();
     static void Select(SceneObject* object);
 
     /// Presses, releases and clicks the object as the keys would.

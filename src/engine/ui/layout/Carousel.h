@@ -20,7 +20,7 @@ public:
     /// Called each time a child is chosen, also the same one again.
     Callback<SceneObject&> onCenter;
 
-    SceneObject* centeredObject() const { return mCenteredObject; }
+    Ref<SceneObject> centeredObject() const { return mCenteredObject; }
 
     /// Chooses the child nearest to where the view's momentum would carry it.
     void Recenter();
