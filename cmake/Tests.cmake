@@ -17,3 +17,13 @@ skerrow_program(benchmarks benchmarks)
 if(TARGET benchmarks)
     target_link_libraries(benchmarks PRIVATE benchmark::benchmark_main PkgConfig::Bullet)
 endif()
+
+# Scripts that show playtest can fail. The first line of each says how.
+file(GLOB failing_scripts CONFIGURE_DEPENDS tests/play/failing/*.play)
+foreach(script IN LISTS failing_scripts)
+    cmake_path(GET script STEM name)
+    file(STRINGS ${script} expected LIMIT_COUNT 1)
+    string(REPLACE "# Must fail with: " "" expected "${expected}")
+    add_test(NAME Playtest.${name} COMMAND playtest ${script} --shots failing/${name})
+    set_tests_properties(Playtest.${name} PROPERTIES PASS_REGULAR_EXPRESSION "${expected}.*FAILED")
+endforeach()

@@ -23,8 +23,8 @@ TEST_F(SdlInputs, AGamepadPluggedInAndOutDuringPlayLeavesNothingHeld) {
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     Pump();
     const size_t realGamepads = Input::GamepadNames().size();
-    const int index =
-        SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
     Pump();
     ASSERT_EQ(Input::GamepadNames().size(), realGamepads + 1);
 
@@ -50,8 +50,12 @@ TEST_F(SdlInputs, TheMouseCountsFromTheBottomLeft) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
     SDL_Window* window = SDL_CreateWindow("", 0, 0, 400, 200, 0);
-    Translator.Handle({.button = {.type = SDL_MOUSEBUTTONDOWN, .windowID = SDL_GetWindowID(window),
-                                  .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 100, .y = 50}});
+    Translator.Handle({.button = {.type = SDL_MOUSEBUTTONDOWN,
+                                  .windowID = SDL_GetWindowID(window),
+                                  .button = SDL_BUTTON_LEFT,
+                                  .state = SDL_PRESSED,
+                                  .x = 100,
+                                  .y = 50}});
     RunFrames();
     EXPECT_TRUE(Input::PointerPressed());
     EXPECT_EQ(Input::PointerPosition(), Vec2(100, 150));
@@ -60,9 +64,9 @@ TEST_F(SdlInputs, TheMouseCountsFromTheBottomLeft) {
 }
 
 TEST_F(SdlInputs, KeysGoByTheirPlaceOnTheKeyboard) {
-    const std::pair<SDL_Scancode, Key> places[] = {
-        {SDL_SCANCODE_Z, Key::Z},       {SDL_SCANCODE_1, Key::Digit1}, {SDL_SCANCODE_0, Key::Digit0},
-        {SDL_SCANCODE_KP_2, Key::Digit2}, {SDL_SCANCODE_F12, Key::F12},  {SDL_SCANCODE_KP_ENTER, Key::Enter}};
+    const std::pair<SDL_Scancode, Key> places[] = {{SDL_SCANCODE_Z, Key::Z},      {SDL_SCANCODE_1, Key::Digit1},
+                                                   {SDL_SCANCODE_0, Key::Digit0}, {SDL_SCANCODE_KP_2, Key::Digit2},
+                                                   {SDL_SCANCODE_F12, Key::F12},  {SDL_SCANCODE_KP_ENTER, Key::Enter}};
     for (const auto& [place, key] : places) {
         Translator.Handle({.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.scancode = place}}});
         RunFrames();

@@ -60,8 +60,9 @@ protected:
     }
 
     static std::string Knob(std::string_view name, Vec2 place, std::string_view more = "") {
-        return fmt::format("{}: {{position: [{}, {}, 0], components: {{Widget: {{Size: 100}}, Button: {{}}, Navigable: {{}}, {}}}}},",
-                           name, place.x, place.y, more);
+        return fmt::format(
+            "{}: {{position: [{}, {}, 0], components: {{Widget: {{Size: 100}}, Button: {{}}, Navigable: {{}}, {}}}}},",
+            name, place.x, place.y, more);
     }
     /// Five buttons, 200 apart, behind a 300 by 300 view.
     static std::string List(std::string_view view, std::string_view content) {
@@ -164,7 +165,8 @@ TEST_F(Controls, AnItemStaysInAContainerAndOtherwiseGoesHome) {
 }
 
 TEST_F(Controls, ADragEndsWithItsScreen) {
-    SceneObject& screen = Show("Shelf: {components: {Widget: {}}, children: {" + Knob("Item", {}, "Draggable: {}") + "}}");
+    SceneObject& screen =
+        Show("Shelf: {components: {Widget: {}}, children: {" + Knob("Item", {}, "Draggable: {}") + "}}");
     Pull({}, {400, 0});
     screen.SetActive(false);
     Up();
@@ -200,7 +202,8 @@ TEST_F(Controls, AListScrollsByItsRowsAndStaysWithinBounds) {
 
 TEST_F(Controls, ADragMovesTheNestedViewThatGoesItsWay) {
     Show("Page: {components: {Panel: {Size: 400, Clip: Box}, ScrollView: {Align: Center}}, children: {Sheet: "
-         "{components: {Widget: {Size: [400, 900]}}, children: {" + List("Movement: Horizontal, Align: Center", "Grid: {}") + "}}}}");
+         "{components: {Widget: {Size: [400, 900]}}, children: {" +
+         List("Movement: Horizontal, Align: Center", "Grid: {}") + "}}}}");
     DragAndRest({}, {-100, 20});
     EXPECT_EQ(PlaceOf("C"), Vec2(-100, 0));
     DragAndRest({-100, 0}, {-80, 100});
@@ -282,7 +285,8 @@ TEST_F(Controls, OneToggleOfAGroupStaysOn) {
     Show(Knob("A", {}, "Toggle: {Group: 1, Value: true}") + Knob("B", {200, 0}, "Toggle: {Group: 1}"));
     std::vector<std::string> changes;
     for (Toggle* toggle : Scene::FindAll<Toggle>())
-        toggle->OnChange.Add(Owner(), [&](bool on) { changes.push_back(Toggle::Current()->Self().Name + (on ? "+" : "-")); });
+        toggle->OnChange.Add(Owner(),
+                             [&](bool on) { changes.push_back(Toggle::Current()->Self().Name + (on ? "+" : "-")); });
     Click({200, 0});
     Click({200, 0});
     Named("A").Require<Toggle>().SetSilently(true);

@@ -1,0 +1,186 @@
+#include "Playthrough.h"
+
+#include "Things.h"
+#include "Vocabulary.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Random.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
+#include "platform/Screenshot.h"
+
+#include <chrono>
+
+namespace skerrow::playtest {
+namespace {
+
+constexpr int GamepadId = 0;
+constexpr double ReachSeconds = 5;
+constexpr DateTime::Parts FirstLaunch{.Year = 2030, .Month = 6, .Day = 3, .Hour = 12};
+
+int FramesIn(double seconds) {
+    return RoundToInt(seconds / Time::PhysicsStep);
+}
+
+} // namespace
+
+Playthrough::Playthrough(Options options) : Settings(std::move(options)) {
+    if (Settings.DataFolder.empty())
+        TemporaryFolder = Files::MakeTemporaryFolder("skerrow-playtest");
+    Files::SetDataFolder(Settings.DataFolder.empty() ? TemporaryFolder : Settings.DataFolder);
+    Clock::Set(DateTime::Of(FirstLaunch));
+    Log::SetSink([this](Log::Level level, std::string_view message) {
+        const auto covers = [&](const std::string& allowed) { return ContainsText(message, allowed); };
+        const bool fails = level == Log::Level::Error && std::ranges::none_of(AllowedErrors, covers);
+        if (fails)
+            Errors.emplace_back(message);
+        if (fails || Settings.Verbose)
+            fmt::print("[frame {}] {}\n", Timings.size(), message);
+    });
+}
+
+Playthrough::~Playthrough() {
+    Engine::Reset();
+    Log::SetSink({});
+    std::error_code ignored;
+    std::filesystem::remove_all(TemporaryFolder, ignored);
+}
+
+void Playthrough::Start(std::string_view scene) {
+    if (Running)
+        throw Failure("the game is running already");
+    Running = true;
+    Random = RandomStream(Settings.Seed + (Launches++ << 32));
+    if (HasGamepad)
+        SetGamepad(true);
+    Input::BeginFrame();
+    if (!scene.empty())
+        Scene::LoadNow(scene);
+    Frame();
+}
+
+void Playthrough::Close() {
+    if (!std::exchange(Running, false))
+        return;
+    const DateTime now = Clock::Now();
+    const glm::ivec2 size = Screen::Size();
+    Engine::Quit();
+    // Quitting resets these too, but they belong to the world outside the game.
+    Clock::Set(now);
+    Screen::Resize(size.x, size.y);
+    FailOnErrors();
+}
+
+void Playthrough::Frame() {
+    Clock::Advance(TimeSpan::Seconds(Time::PhysicsStep));
+    if (!Running)
+        return;
+    const auto start = std::chrono::steady_clock::now();
+    Engine::RunFrame(Time::PhysicsStep);
+    Timings.push_back(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
+    FailOnErrors();
+    if (Engine::IsQuitRequested())
+        Close();
+}
+
+void Playthrough::FailOnErrors() const {
+    if (!Errors.empty())
+        throw Failure(fmt::format("the game logged an error: {}", Errors.front()));
+}
+
+void Playthrough::Wait(double seconds) {
+    for (int frames = FramesIn(seconds); frames > 0; --frames)
+        Frame();
+}
+
+void Playthrough::WaitOut(const std::function<std::string()>& obstacle, double seconds) {
+    for (int framesLeft = FramesIn(seconds);; --framesLeft) {
+        std::string reason;
+        try {
+            reason = obstacle();
+        } catch (const Missing& missing) {
+            reason = missing.what();
+        }
+        if (reason.empty())
+            return;
+        if (framesLeft <= 0)
+            throw Failure(fmt::format("gave up after {:g} s: {}", seconds, reason));
+        Frame();
+    }
+}
+
+void Playthrough::SetKey(Key key, bool down) {
+    if (IsOnGamepad(key) && !HasGamepad)
+        throw Failure("no gamepad is connected");
+    Input::Post(device::KeyMoved{key, down ? 1.f : 0.f, IsOnGamepad(key) ? GamepadId : device::Keyboard});
+}
+
+void Playthrough::SetGamepad(bool connected) {
+    HasGamepad = connected;
+    if (connected)
+        Input::Post(device::GamepadConnected{GamepadId, "Scripted gamepad"});
+    else
+        Input::Post(device::GamepadDisconnected{GamepadId});
+}
+
+void Playthrough::Press(Key key) {
+    for (bool down : {true, false}) {
+        SetKey(key, down);
+        Frame();
+    }
+}
+
+void Playthrough::MoveMouse(Vec2 screenPoint) {
+    Mouse = screenPoint;
+    Input::Post(device::PointerMoved{LeftMouse, Mouse});
+    Frame();
+}
+
+void Playthrough::SetMouseButton(bool down) {
+    if (down)
+        Input::Post(device::PointerDown{LeftMouse, Mouse});
+    else
+        Input::Post(device::PointerUp{LeftMouse, Mouse});
+    Frame();
+}
+
+void Playthrough::ClickAt(Vec2 screenPoint) {
+    Mouse = screenPoint;
+    SetMouseButton(true);
+    SetMouseButton(false);
+}
+
+Vec2 Playthrough::Reach(const Word& thing) {
+    Vec2 place;
+    WaitOut(
+        [&] {
+            place = ClickablePlace(thing);
+            return std::string();
+        },
+        ReachSeconds);
+    return place;
+}
+
+void Playthrough::Click(const Word& thing) {
+    MoveMouse(Reach(thing));
+    ClickAt(Reach(thing));
+}
+
+void Playthrough::Screenshot(std::string_view name) const {
+    const Files::Path file = Settings.ScreenshotFolder / fmt::format("{}.png", name);
+    std::filesystem::create_directories(file.parent_path());
+    TakeScreenshot().SavePng(file);
+    fmt::print("screenshot: {}\n", file.string());
+}
+
+void Playthrough::ScreenshotFailure() const {
+    try {
+        if (Running)
+            Screenshot("failure");
+    } catch (const std::exception& failure) {
+        fmt::print("no screenshot: {}\n", failure.what());
+    }
+}
+
+} // namespace skerrow::playtest

@@ -1,0 +1,62 @@
+#include "Soak.h"
+
+#include "Pilot.h"
+#include "Playthrough.h"
+
+#include <sys/resource.h>
+
+#include <numeric>
+
+namespace skerrow::playtest {
+namespace {
+
+constexpr double FramesPerMinute = 60 * 60;
+constexpr size_t MostFramesWithoutProgress = 2 * FramesPerMinute;
+
+void Fly(Playthrough& play, Pilot& pilot, double minutes) {
+    const auto frames = [&] { return play.FrameMilliseconds().size(); };
+    play.Start(play.Settings.Scene);
+    for (size_t lastProgress = 0; static_cast<double>(frames()) < minutes * FramesPerMinute;) {
+        if (pilot.TakeTurn())
+            lastProgress = frames();
+        if (!play.IsRunning())
+            throw Failure("the game quit");
+        if (frames() - lastProgress > MostFramesWithoutProgress)
+            throw Failure("the pilot can make no progress");
+    }
+    play.Close();
+}
+
+long PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+void PrintStatistics(const Playthrough& play, const Pilot& pilot) {
+    std::vector<float> times = play.FrameMilliseconds();
+    std::ranges::sort(times);
+    const double mean =
+        times.empty() ? 0 : std::reduce(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
+    const float p99 = times.empty() ? 0 : times[times.size() * 99 / 100];
+    fmt::print("soak: frames={} kills={} deaths={} errors={} mean_ms={:.3f} p99_ms={:.3f} rss_mb={}\n", times.size(),
+               pilot.Kills, pilot.Deaths, play.ErrorCount(), mean, p99, PeakMegabytes());
+}
+
+} // namespace
+
+bool Soak(Playthrough& play, double minutes) {
+    Pilot pilot(play);
+    bool passed = true;
+    try {
+        Fly(play, pilot, minutes);
+    } catch (const std::exception& failure) {
+        passed = false;
+        fmt::print("the soak failed with seed {}: {}\n", play.Settings.Seed, failure.what());
+        play.ScreenshotFailure();
+    }
+    PrintStatistics(play, pilot);
+    return passed;
+}
+
+} // namespace skerrow::playtest
