@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/base/Lists.h"
+#include "engine/base/Random.h"
+
+#include <stdexcept>
+
+namespace skerrow {
+inline namespace BrinkoObjectExtensions {
+
+template <class List>
+bool IsValidIndex(const List& list, int index) { return index >= 0 && index < CountOf(list); }
+
+/// 0 for an empty list.
+template <class List>
+int GetRandomIndex(const List& list) { return Random.Int(0, CountOf(list)); }
+
+/// Throws for an empty list.
+template <class List>
+auto GetRandom(const List& list) {
+    if (std::empty(list))
+        throw std::out_of_range("there is nothing to draw from");
+    return list[GetRandomIndex(list)];
+}
+
+/// The element type's default for an empty list.
+template <class List, class Element = std::ranges::range_value_t<List>>
+Element LastElement(const List& list) { return std::empty(list) ? Element() : *std::rbegin(list); }
+
+} // namespace BrinkoObjectExtensions
+} // namespace skerrow
