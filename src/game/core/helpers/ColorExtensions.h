@@ -10,7 +10,9 @@ enum class E_CURRENCY_TYPE : int;
 inline namespace ColorExtensions {
 
 /// `Rgb(0x2A77EE)`.
-constexpr Color Rgb(unsigned hex) { return {(hex >> 16 & 255) / 255.f, (hex >> 8 & 255) / 255.f, (hex & 255) / 255.f}; }
+constexpr Color Rgb(unsigned hex) {
+    return {(hex >> 16 & 255) / 255.f, (hex >> 8 & 255) / 255.f, (hex & 255) / 255.f};
+}
 
 inline constexpr Color Color_Gold = Rgb(0xFFFF00);
 inline constexpr Color Color_Emerald = Rgb(0x00FF00);
@@ -27,7 +29,9 @@ inline constexpr Color Color_Rare = Rgb(0x00A9FF);
 inline constexpr Color Color_Legendary = Rgb(0xFF9900);
 
 // All three give white for what they do not know.
-inline Color TryParseHtmlString(std::string_view text) { return Color::FromHtml(text).value_or(Color::White); }
+inline Color TryParseHtmlString(std::string_view text) {
+    return Color::FromHtml(text).value_or(Color::White);
+}
 Color GetCurrencyColor(E_CURRENCY_TYPE currency);
 Color GetRarityColor(E_ITEM_RARITY rarity);
 

@@ -13,9 +13,13 @@ inline namespace BrinkoObjectExtensions {
 
 /// On the object, below it or above it.
 Ref<IDamageable> GetDamageable(const SceneObject* object);
-inline Ref<IDamageable> GetDamageable(const SceneObject& object) { return GetDamageable(&object); }
+inline Ref<IDamageable> GetDamageable(const SceneObject& object) {
+    return GetDamageable(&object);
+}
 /// Of the collider's or other component's object.
-inline Ref<IDamageable> GetDamageable(const Component& component) { return GetDamageable(component.Self()); }
+inline Ref<IDamageable> GetDamageable(const Component& component) {
+    return GetDamageable(component.Self());
+}
 
 /// Whether the collider belongs to the body of the player's ship.
 bool ColliderIsPlayer(const Collider& collider);

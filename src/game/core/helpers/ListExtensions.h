@@ -9,11 +9,15 @@ namespace skerrow {
 inline namespace BrinkoObjectExtensions {
 
 template <class List>
-bool IsValidIndex(const List& list, int index) { return index >= 0 && index < CountOf(list); }
+bool IsValidIndex(const List& list, int index) {
+    return index >= 0 && index < CountOf(list);
+}
 
 /// 0 for an empty list.
 template <class List>
-int GetRandomIndex(const List& list) { return Random.Int(0, CountOf(list)); }
+int GetRandomIndex(const List& list) {
+    return Random.Int(0, CountOf(list));
+}
 
 /// Throws for an empty list.
 template <class List>
@@ -25,7 +29,9 @@ auto GetRandom(const List& list) {
 
 /// The element type's default for an empty list.
 template <class List, class Element = std::ranges::range_value_t<List>>
-Element LastElement(const List& list) { return std::empty(list) ? Element() : *std::rbegin(list); }
+Element LastElement(const List& list) {
+    return std::empty(list) ? Element() : *std::rbegin(list);
+}
 
 } // namespace BrinkoObjectExtensions
 } // namespace skerrow

@@ -11,9 +11,13 @@ std::string FirstLetterUppercase(std::string_view word) {
     return word.empty() ? "" : ToUpper(word.substr(0, 1)) + ToLower(word.substr(1));
 }
 
-std::string RemoveNullChars(std::string_view source) { return std::string(Trim(source, "\r\n\0\""sv)); }
+std::string RemoveNullChars(std::string_view source) {
+    return std::string(Trim(source, "\r\n\0\""sv));
+}
 
-int GetWordCount(std::string_view value) { return value.empty() ? 0 : CountOf(Split(value, ' ')); }
+int GetWordCount(std::string_view value) {
+    return value.empty() ? 0 : CountOf(Split(value, ' '));
+}
 
 std::string FormatDate(DateTime date) {
     const std::string text = date.ToString(); // MM/dd/yyyy HH:mm:ss

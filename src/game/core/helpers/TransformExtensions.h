@@ -31,9 +31,13 @@ Ref<T> TryGetComponentInChildOrParent(const SceneObject* object) {
 
 // These three look into inactive objects too.
 template <class T>
-Ref<T> TryGetComponentInChildren(const SceneObject& object) { return object.GetInChildren<T>(Inactive::Include); }
+Ref<T> TryGetComponentInChildren(const SceneObject& object) {
+    return object.GetInChildren<T>(Inactive::Include);
+}
 template <class T>
-Ref<T> TryGetComponentInParent(const SceneObject& object) { return object.GetInParents<T>(Inactive::Include); }
+Ref<T> TryGetComponentInParent(const SceneObject& object) {
+    return object.GetInParents<T>(Inactive::Include);
+}
 template <class T>
 std::vector<Ref<T>> TryGetComponentsInChildren(const SceneObject& object) {
     return object.GetAllInChildren<T>(Inactive::Include);
@@ -61,7 +65,8 @@ int GetActiveChildCount(const SceneObject& parent);
 /// Counts the inactive ones too.
 template <class T>
 int GetActiveChildCountOfType(const SceneObject& parent) {
-    return static_cast<int>(std::ranges::count_if(parent.Children(), [](SceneObject* child) { return child->Get<T>(); }));
+    return static_cast<int>(
+        std::ranges::count_if(parent.Children(), [](SceneObject* child) { return child->Get<T>(); }));
 }
 
 void SetChildrenActive(const SceneObject& parent, bool state);

@@ -5,7 +5,9 @@
 namespace skerrow {
 inline namespace VectorExtensions {
 
-Vec3 Round(Place point) { return {skerrow::Round(point.x), skerrow::Round(point.y), skerrow::Round(point.z)}; }
+Vec3 Round(Place point) {
+    return {skerrow::Round(point.x), skerrow::Round(point.y), skerrow::Round(point.z)};
+}
 
 float GetForwardDotProduct(const SceneObject& source, Vec3 destination) {
     return Dot(DirectionToFlat(source, destination), source.Forward());
