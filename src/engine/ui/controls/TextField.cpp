@@ -69,6 +69,7 @@ void TextField::BeginEditing() {
     Input::Consume("Submit");
     Input::SetTextEntry(true);
     Editing = true;
+    BlinkStart = Time::RealNow();
     AllSelected = SelectAllOnFocus;
     Caret = Value.size();
     Show();
@@ -103,6 +104,7 @@ void TextField::OnUpdate() {
 }
 
 void TextField::Take(const Keystroke& stroke) {
+    BlinkStart = Time::RealNow();
     switch (stroke.Which) {
     case Key::None: return Insert(stroke.Text);
     case Key::Enter: return Finish(OnSubmit);
@@ -151,7 +153,7 @@ void TextField::Show() {
         return;
     }
     // The caret keeps its room while it is dark, so that the text stands still.
-    const bool lit = std::fmod(Time::RealNow(), BlinkSeconds) < BlinkSeconds / 2;
+    const bool lit = std::fmod(Time::RealNow() - BlinkStart, BlinkSeconds) < BlinkSeconds / 2;
     Display->Text = fmt::format("{}{}<alpha=#{}>|<alpha=#FF>{}", AllSelected ? "<alpha=#99>" : "",
                                 Value.substr(0, Caret), lit ? "FF" : "00", Value.substr(Caret));
 }

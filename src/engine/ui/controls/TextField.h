@@ -49,6 +49,8 @@ private:
     std::string Value;
     /// In bytes.
     size_t Caret = 0;
+    /// The blink starts over at each keystroke.
+    double BlinkStart = 0;
     bool AllSelected = false;
     bool Editing = false;
 };
