@@ -9,7 +9,8 @@ struct List {
     const uint32_t Wanted;
     /// A component that leaves leaves a gap, so that a pass in progress keeps its place.
     std::vector<Component*> Members;
-    bool HasGaps = false;
+    size_t Gaps = 0;
+    bool InPass = false;
 };
 
 List Lists[] = {{Hook::PhysicsStep}, {Hook::Update}, {Hook::LateUpdate}};
@@ -24,6 +25,7 @@ void UpdateLists::Join(Component& component) {
         Unstarted.push_back(&component);
     for (size_t i = 0; i < std::size(Lists); ++i) {
         if (component.Hooks & Lists[i].Wanted) {
+            CloseGaps(i);
             component.ListPlaces[i] = static_cast<uint32_t>(Lists[i].Members.size());
             Lists[i].Members.push_back(&component);
         }
@@ -34,9 +36,19 @@ void UpdateLists::Leave(Component& component) {
     for (size_t i = 0; i < std::size(Lists); ++i) {
         if (component.Hooks & Lists[i].Wanted) {
             Lists[i].Members[component.ListPlaces[i]] = nullptr;
-            Lists[i].HasGaps = true;
+            ++Lists[i].Gaps;
         }
     }
+}
+
+void UpdateLists::CloseGaps(size_t listIndex) {
+    List& list = Lists[listIndex];
+    if (list.InPass || list.Gaps * 4 <= list.Members.size())
+        return;
+    std::erase(list.Members, nullptr);
+    list.Gaps = 0;
+    for (uint32_t place = 0; Component * member : list.Members)
+        member->ListPlaces[listIndex] = place++;
 }
 
 void UpdateLists::Start(Component& component) {
@@ -54,11 +66,8 @@ void UpdateLists::RunFirstFrames() {
 template <UpdateLists::Pass pass>
 void UpdateLists::RunPass() {
     List& list = Lists[ToInt(pass)];
-    if (std::exchange(list.HasGaps, false)) {
-        std::erase(list.Members, nullptr);
-        for (uint32_t place = 0; Component * member : list.Members)
-            member->ListPlaces[ToInt(pass)] = place++;
-    }
+    CloseGaps(ToInt(pass));
+    list.InPass = true;
 
     // Those that join during the pass wait for the next, and so have had their first frame by then.
     for (size_t i = 0, count = list.Members.size(); i < count; ++i) {
@@ -74,6 +83,7 @@ void UpdateLists::RunPass() {
                 component->OnLateUpdate();
         });
     }
+    list.InPass = false;
 }
 
 void UpdateLists::Run(Pass pass) {

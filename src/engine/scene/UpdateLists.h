@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace skerrow {
 
 class Component;
@@ -18,6 +20,8 @@ public:
 private:
     template <Pass pass>
     static void RunPass();
+    /// Only once they are a fair share of the list, so that it costs little for each.
+    static void CloseGaps(size_t listIndex);
     static void Start(Component& component);
 };
 

@@ -1,0 +1,148 @@
+#include "tests/support/EngineTest.h"
+#include "tests/support/Recorder.h"
+
+namespace skerrow {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class SceneObjects : public EngineTest {
+protected:
+    static constexpr std::string_view Pair =
+        "{name: A, components: {Recorder: }, children: {B: {components: {Recorder: }}}}";
+};
+
+TEST_F(SceneObjects, ACopyIsCreatedWholeThenEnabledThenStarted) {
+    SceneObject& copy = Spawn(Pair);
+    EXPECT_THAT(Recorder::Take(), ElementsAre("A create", "B create", "A enable", "B enable"));
+    RunFrames();
+    EXPECT_THAT(Recorder::Take(), ElementsAre("A first", "B first", "A update", "B update"));
+
+    const Ref<SceneObject> child = copy.Child(0);
+    Destroy(copy);
+    Destroy(copy);
+    EXPECT_TRUE(child);
+    RunFrames();
+    EXPECT_THAT(Recorder::Take(),
+                ElementsAre("A update", "B update", "A disable", "B disable", "A destroy", "B destroy"));
+    EXPECT_FALSE(child);
+}
+
+TEST_F(SceneObjects, HooksWaitUnderAnInactiveObject) {
+    SceneObject& shelf = Spawn("{active: false}");
+    Spawn(Pair, &shelf).Child(0).Require<Recorder>().SetEnabled(false);
+    RunFrames();
+    EXPECT_THAT(Recorder::Take(), IsEmpty());
+    shelf.SetActive(true);
+    EXPECT_THAT(Recorder::Take(), ElementsAre("A create", "B create", "A enable"));
+}
+
+TEST_F(SceneObjects, AnyHookMayDeactivateOrDestroyItsOwnObject) {
+    for (const std::string_view hook : {"create", "enable", "first", "update", "disable", "destroy"}) {
+        for (const bool destroy : {false, true}) {
+            Recorder::During = [&](Recorder& recorder, std::string_view running) {
+                if (running == hook)
+                    destroy ? DestroyNow(recorder.Self().Root()) : recorder.Self().SetActive(false);
+            };
+            const Ref<SceneObject> object = Spawn(Pair);
+            RunFrames(2);
+            DestroyNow(object);
+
+            const std::vector<std::string> journal = Recorder::Take();
+            for (const std::string name : {"A ", "B "}) {
+                EXPECT_EQ(std::ranges::count(journal, name + "enable"), std::ranges::count(journal, name + "disable"));
+                EXPECT_EQ(std::ranges::count(journal, name + "create"), std::ranges::count(journal, name + "destroy"));
+            }
+        }
+    }
+}
+
+TEST_F(SceneObjects, AComponentMadeInTheMiddleOfAFrameStartsBeforeItUpdates) {
+    Recorder::During = [](Recorder& recorder, std::string_view hook) {
+        if (recorder.Self().Name == "A" && hook == "update" && !Scene::FindNamed("Late"))
+            SpawnWith<Recorder>("Late");
+    };
+    SpawnWith<Recorder>("A");
+    RunFrames(2);
+    std::erase_if(Recorder::Journal, [](const std::string& line) { return line.starts_with("A "); });
+    EXPECT_THAT(Recorder::Take(), ElementsAre("Late create", "Late enable", "Late first", "Late update"));
+}
+
+TEST_F(SceneObjects, ADeadReferenceInAHookIsLoggedAndTheFrameGoesOn) {
+    const Ref<SceneObject> gone = SceneObject::Create("Gone");
+    DestroyNow(gone);
+    Spawn(Pair);
+    Recorder::During = [&](Recorder& recorder, std::string_view hook) {
+        if (recorder.Self().Name == "A" && hook == "update")
+            gone->SetActive(true);
+    };
+    RunFrames();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Recorder on 'A': reached through a reference to a SceneObject")));
+    EXPECT_EQ(Recorder::Journal.back(), "B update");
+}
+
+TEST_F(SceneObjects, ADeadReferenceKeepsItsIdentityWhenItsPlaceIsReused) {
+    const Ref<SceneObject> first = SceneObject::Create("First"), same = first;
+    DestroyNow(first);
+    RunFrames();
+    const Ref<SceneObject> second = SceneObject::Create("Second");
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(first == same && first != second && first < second);
+}
+
+TEST_F(SceneObjects, ReparentingKeepsTheWorldOrTheLocalPose) {
+    SceneObject& parent = Spawn("{position: [10, 0, 0], rotation: [0, 90, 0], scale: 2}");
+    SceneObject& child = Spawn("{position: [0, 0, 1]}");
+
+    child.SetParent(&parent);
+    EXPECT_LT(Distance(child.Position(), {0, 0, 1}), 1e-5f);
+    EXPECT_EQ(child.LocalScale(), Vec3(0.5f));
+    EXPECT_NEAR(child.LocalEuler().y, 270, 1e-3f);
+
+    child.SetParent(nullptr);
+    child.SetParent(&parent, Keep::LocalPose);
+    parent.Move({0, 1, 0});
+    EXPECT_LT(Distance(child.Position(), {12, 1, 0}), 1e-4f);
+    EXPECT_THROW(parent.SetParent(&child), std::logic_error);
+}
+
+TEST_F(SceneObjects, MessagesReachDisabledComponentsAndNeedNoReceiver) {
+    SceneObject& tree = Spawn(Pair);
+    tree.Require<Recorder>().SetEnabled(false);
+    Recorder::Take();
+    EXPECT_TRUE(tree.Broadcast("Note", "ahoy"));
+    EXPECT_FALSE(tree.Send("Unheard"));
+    EXPECT_THAT(Recorder::Take(), ElementsAre("A ahoy", "B ahoy"));
+}
+
+TEST_F(SceneObjects, NoFramesRunOutOfFocusAndQuittingLosesFocusFirst) {
+    SpawnWith<Recorder>("A");
+    std::vector<std::string> hooks;
+    Recorder::During = [&](Recorder&, std::string_view hook) { hooks.emplace_back(hook); };
+    Engine::SetFocus(false);
+    RunFrames();
+    Engine::SetFocus(true);
+    Engine::Quit();
+    EXPECT_THAT(hooks, ElementsAre("blur", "focus", "blur", "quit", "disable", "destroy"));
+}
+
+TEST_F(SceneObjects, ABackgroundLoadWaitsForItsActivationAndSparesWhatIsKept) {
+    WriteContent("scenes/Next.yaml", "children: {New: {tag: Fresh}}");
+    const Ref<SceneObject> old = SceneObject::Create("Old"), kept = SceneObject::Create("Kept");
+    kept->KeepAcrossScenes();
+
+    const std::shared_ptr<SceneLoad> load = Scene::LoadInBackground("Next");
+    load->AllowActivation = false;
+    RunFrames(10);
+    EXPECT_TRUE(load->Progress == 0.9f && old && !Scene::FindTagged("Fresh"));
+
+    load->AllowActivation = true;
+    RunFrames();
+    EXPECT_TRUE(load->IsDone && !old && kept && Scene::FindTagged("Fresh"));
+    EXPECT_EQ(Scene::Name(), "Next");
+}
+
+} // namespace
+} // namespace skerrow
