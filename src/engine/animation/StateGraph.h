@@ -8,7 +8,7 @@
 
 namespace skerrow {
 
-class StateMachine;
+class ClipMachine;
 
 /// Something done on entering or leaving a state. One object serves every machine that shares the graph,
 /// so it keeps nothing about any one of them.
@@ -16,8 +16,8 @@ class StateBehaviour : public Asset {
     REFLECTED(StateBehaviour);
 
 public:
-    virtual void OnStateEnter(StateMachine&) {}
-    virtual void OnStateExit(StateMachine&) {}
+    virtual void OnStateEnter(ClipMachine&) {}
+    virtual void OnStateExit(ClipMachine&) {}
 };
 
 struct AnimationState;

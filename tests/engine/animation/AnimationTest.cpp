@@ -1,7 +1,7 @@
 #include "engine/animation/Aiming.h"
+#include "engine/animation/ClipMachine.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/SplineMover.h"
-#include "engine/animation/StateMachine.h"
 #include "engine/animation/Tweens.h"
 #include "engine/scene/Reflect.h"
 #include "engine/ui/Sprite.h"
@@ -33,11 +33,11 @@ class Drumroll : public StateBehaviour {
 public:
     std::string Next;
 
-    void OnStateEnter(StateMachine& machine) override {
+    void OnStateEnter(ClipMachine& machine) override {
         machine.Self().Require<Drummer>().Beats += "(";
         machine.Play(Next);
     }
-    void OnStateExit(StateMachine& machine) override { machine.Self().Require<Drummer>().Beats += ")"; }
+    void OnStateExit(ClipMachine& machine) override { machine.Self().Require<Drummer>().Beats += ")"; }
 };
 
 REFLECT(Drumroll, StateBehaviour, FIELDS(Next));
@@ -161,11 +161,11 @@ TEST_F(AnimationTest, MistakesInAClipAreReportedWithTheirPlace) {
     }
 }
 
-TEST_F(AnimationTest, AStateMachineFollowsItsParameters) {
+TEST_F(AnimationTest, AClipMachineFollowsItsParameters) {
     auto& machine = Spawn(R"(
 components:
   Drummer: {}
-  StateMachine:
+  ClipMachine:
     Graph:
       Clips: {Idle: {Wrap: Loop}, Stride: {Wrap: Loop, Events: {0.5: Tick}}, Attack: {Length: 0.5}, Death: {}}
       Parameters: {Pace: 2}
@@ -176,7 +176,7 @@ components:
         Attack: {Speed: 2, To: {Idle: end}}
         Death: {IsFinal: true}
       FromAny: {Death: Dead, Choose: Attack})")
-                        .Require<StateMachine>();
+                        .Require<ClipMachine>();
     machine.SetBool("IsMoving", true);
     RunFrames(50);
     EXPECT_TRUE(machine.IsIn("Walk"));

@@ -1,11 +1,11 @@
-#include "engine/animation/StateMachine.h"
+#include "engine/animation/ClipMachine.h"
 
 #include "engine/assets/ContentCheck.h"
 #include "engine/scene/Reflect.h"
 
 namespace skerrow {
 
-REFLECT(StateMachine, Animated, FIELDS(Graph, Speed, UsesRealTime), OPERATIONS(SetTrigger, Play));
+REFLECT(ClipMachine, Animated, FIELDS(Graph, Speed, UsesRealTime), OPERATIONS(SetTrigger, Play));
 
 namespace {
 
@@ -13,13 +13,13 @@ namespace {
 constexpr int MostEntriesPerFrame = 8;
 
 const ContentRule clipsFitTheirMachines("State machines", [](ContentCheck& check) {
-    for (const StateMachine* machine : check.All<StateMachine>())
+    for (const ClipMachine* machine : check.All<ClipMachine>())
         Rig::Check(machine->Self(), machine->GetClips());
 });
 
 } // namespace
 
-void StateMachine::OnCreate() {
+void ClipMachine::OnCreate() {
     if (!Graph)
         return;
     for (const auto& [name, value] : Graph->InitialParameters())
@@ -27,7 +27,7 @@ void StateMachine::OnCreate() {
             Values.Set(name, value);
 }
 
-void StateMachine::OnDisable() {
+void ClipMachine::OnDisable() {
     if (Self().IsActiveInScene())
         return;
     Current = Requested = nullptr;
@@ -35,36 +35,36 @@ void StateMachine::OnDisable() {
     Stage.Clear();
 }
 
-const ClipList& StateMachine::GetClips() const {
+const ClipList& ClipMachine::GetClips() const {
     static const ClipList none;
     return Graph ? Graph->GetClips() : none;
 }
 
-bool StateMachine::Play(std::string_view state) {
+bool ClipMachine::Play(std::string_view state) {
     const AnimationState* found = Graph->Find(state);
     if (found)
         Requested = found;
     return found != nullptr;
 }
 
-const AnimationState& StateMachine::CurrentState() const {
+const AnimationState& ClipMachine::CurrentState() const {
     const AnimationState* state = Requested ? Requested : Current ? Current : Graph->Entry();
     if (!state)
         throw std::logic_error("the state machine has no states");
     return *state;
 }
 
-float StateMachine::StateSpeed() const {
+float ClipMachine::StateSpeed() const {
     const AnimationState& state = CurrentState();
     return state.Speed * (state.SpeedParameter.empty() ? 1 : Values.Get(state.SpeedParameter));
 }
 
-float StateMachine::StateLength() const {
+float ClipMachine::StateLength() const {
     const AnimationState& state = CurrentState();
     return state.Clip->Length / (state.Speed == 0 ? 1 : std::abs(state.Speed));
 }
 
-void StateMachine::Animate() {
+void ClipMachine::Animate() {
     if (!Graph || !Graph->Entry())
         return;
     if (!Current && !Requested)
@@ -79,7 +79,7 @@ void StateMachine::Animate() {
     Stage.FireEvents(Self());
 }
 
-const AnimationState* StateMachine::NextState() {
+const AnimationState* ClipMachine::NextState() {
     const bool hasEnded =
         Stage.Head.HasEnded(StateSpeed() < 0) || (Stage.Head.Repeats() && std::abs(Stage.Head.Passes) >= 1);
     const auto takes = [&](const Transition& transition) {
@@ -98,7 +98,7 @@ const AnimationState* StateMachine::NextState() {
     return nullptr;
 }
 
-void StateMachine::Enter(const AnimationState& state) {
+void ClipMachine::Enter(const AnimationState& state) {
     if (const AnimationState* left = Current)
         for (const Ref<StateBehaviour>& behaviour : left->Behaviours)
             Guarded(this, [&] { behaviour->OnStateExit(*this); });

@@ -8,8 +8,8 @@ namespace skerrow {
 
 /// Animates its object by walking a `StateGraph`, one transition a frame at most. Disabling it pauses it;
 /// deactivating the object sends it back to the first state. A parameter that the graph never reads may be set.
-class StateMachine : public Animated {
-    REFLECTED(StateMachine);
+class ClipMachine : public Animated {
+    REFLECTED(ClipMachine);
 
 public:
     /// At 0 the machine stands still and takes no transition.
