@@ -21,7 +21,8 @@ struct Particle {
     /// From 0 to 1 and fixed at birth: where the particle lies in every spread that is read later in its life.
     float Variation = 0;
     Color StartColor;
-    bool Touching = false;
+    /// The id of the object that it rests on or is passing through, or 0.
+    std::uint64_t Touching = 0;
     bool InTrigger = false;
     bool EnteredTrigger = false;
 

@@ -74,11 +74,11 @@ void ParticleEmitter::Collide() {
             }
 
         // Resting on a surface or passing through a hull is one hit, not one for every frame.
-        const bool wasTouching = std::exchange(particle.Touching, nearest.has_value());
+        const ObjectId touchedBefore = std::exchange(particle.Touching, struck ? struck->InstanceId() : 0);
         if (!nearest || particle.Remaining <= 0)
             continue;
         const Vec3 velocity = TransformVector(toWorld, particle.Velocity);
-        if (!wasTouching) {
+        if (particle.Touching != touchedBefore) {
             Hits.push_back({struck, {nearest->Point, nearest->Normal, velocity}});
             particle.Remaining -= Collision.LifetimeLoss * particle.Lifetime;
         }
@@ -113,10 +113,13 @@ void ParticleEmitter::DeliverContacts() {
         const bool told =
             std::any_of(Hits.begin(), Hits.begin() + i, [&](const RecordedHit& hit) { return hit.Other == other; });
         if (!told && other && other->IsActiveInScene())
-            Self().Notify([&](Component& listener) { listener.OnParticleHit(*other); });
+            Self().Notify([&](Component& listener) {
+ if (other) listener.OnParticleHit(*other); });
     }
-    if (Trigger.Enabled && IsLive())
+    if (Trigger.Enabled && IsLive()) {
         Self().Notify([](Component& listener) { listener.OnParticleTrigger(); });
+        RemoveEnded();
+    }
 }
 
 std::vector<ParticleHit> ParticleEmitter::HitsOn(const SceneObject& other) const {

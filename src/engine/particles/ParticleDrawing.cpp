@@ -7,13 +7,14 @@ namespace skerrow {
 namespace {
 
 constexpr int SheetColumns = 8;
-constexpr int SheetRows = 5;
+constexpr int SheetRows = 6;
 constexpr float SheetPixelsPerUnit = 3;
 
 /// Shares of its size by which a particle is drawn nearer the camera, so that the sea and hulls do not cut it.
 constexpr float PullTowardsCamera = 0.6f;
 constexpr float FlatClearance = 0.02f;
 constexpr float TrailSeconds = 0.15f;
+constexpr float Soot = 0.2f;
 
 const Texture& ShapeSheet() {
     static const Texture sheet(
@@ -32,12 +33,12 @@ Quad MakeQuad(ParticleSprite sprite, Vec3 centre, Vec3 toRight, Vec3 toTop, Colo
              {centre - toRight - toTop, {min.x, max.y}, color}}};
 }
 
-/// Overexposing takes orange through yellow to white; underexposing takes it through red to brown, as fire does.
+/// Overexposing takes orange through yellow to white; underexposing takes it through red to soot, as fire does.
 Color Heated(Color tint, float heat) {
     const auto channel = [heat](float value) {
         if (heat >= 0)
-            return std::min(1.f, value * (1 + heat) + 0.06f * Square(heat));
-        return Lerp(value, Square(value), -heat) / (1 + 0.3f * Square(heat));
+            return std::min(1.f, value * (1 + 0.6f * heat) + 0.06f * Square(heat));
+        return Lerp(Lerp(value, Square(value), -heat), Soot, -heat / 3 - 0.15f);
     };
     return {channel(tint.R), channel(tint.G), channel(tint.B), tint.A};
 }
@@ -67,13 +68,15 @@ void ParticleEmitter::Draw(const View& view, QuadList& quads) const {
     const Plane facing = level ? Plane{Axis::Right, Axis::Forward} : Plane{view.Right, view.Up};
 
     for (const Particle& particle : Swarm) {
+        if (particle.Remaining <= 0)
+            continue;
         const float age = particle.Age();
         const float life = age / particle.Lifetime;
         const float size = particle.Size * worldPerUnit * SampleOverLife(Growth, life, 1.f);
         const Vec3 velocity = TransformVector(toWorld, particle.Velocity + drift);
         const float height = size * Aspect + (Stretch > 0 ? Stretch * Length(velocity) : 0);
         Vec3 centre = TransformPoint(toWorld, particle.Position);
-        if (age < 0 || size <= 0 || !view.Sees(centre, std::max(size, height)))
+        if (size <= 0 || !view.Sees(centre, std::max(size, height)))
             continue;
 
         if (level)

@@ -19,7 +19,7 @@ struct View;
 /// The cells of content/sprites/particles/shapes.svg.
 ENUM(ParticleSprite, Puff, Mist, Glow, Dot, Spark, Ring, Shock, Crown, Splinter, Plank, Rock, Shard, Drop, Foam, Bubble,
      Flame, Star, Burst, Pentacle, Bolt, Flake, Plus, Leaf, Skull, Swirl, Slash, Ray, Chevron, Reticle, Rune, Sweep,
-     Net, Coin, Gem, Crate, Gull, Bat, Link, Dart, Blade);
+     Net, Coin, Gem, Crate, Gull, Bat, Link, Dart, Blade, Smoke, Spray);
 
 /// Camera: upright on the screen. Motion: facing the camera, top first along its path.
 /// Flat: level with the sea. Heading: level with the sea, top first along its path.
