@@ -9,13 +9,13 @@ namespace {
 
 constexpr int TargetLayer = 27;
 
-/// It replaces each of its hundred particles as that ends.
+/// It keeps a hundred particles alive: about two end in each frame and are replaced in the next.
 ParticleEmitter& AddFountain(Vec3 position) {
     SceneObject& object = SceneObject::Create("Fountain");
     object.SetPosition(position);
     auto& emitter = object.Add<ParticleEmitter>();
     emitter.Loop = true;
-    emitter.MaxParticles = 100;
+    emitter.MaxParticles = 102;
     emitter.Rate = 6000;
     emitter.Shape = {.Kind = ShapeKind::Disc};
     emitter.Lifetime = {0.5f, 1.5f};

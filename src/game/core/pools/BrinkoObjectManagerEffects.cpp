@@ -72,14 +72,9 @@ Ref<CurrencyParticle> BrinkoObjectManager::GetCurrencyParticle(E_CURRENCY_TYPE t
 }
 
 std::vector<Ref<CurrencyParticle>> BrinkoObjectManager::GetCurrencyParticles(const Currency& currency) {
-    using enum E_CURRENCY_TYPE;
     std::vector<Ref<CurrencyParticle>> particles;
-    for (const auto [type, amount] : {std::pair{GOLD, currency.Gold},
-                                      {EMERALD, currency.Emerald},
-                                      {SAPPHIRE, currency.Sapphire},
-                                      {RUBY, currency.Ruby},
-                                      {DIAMOND, currency.Diamond}}) {
-        const int shown = std::min(amount, type == GOLD ? MostGoldShown : MostOtherRewardsShown);
+    for (const E_CURRENCY_TYPE type : EnumValues<E_CURRENCY_TYPE>()) {
+        const int shown = std::min(currency.GetCurrencyAmount(type), type == E_CURRENCY_TYPE::GOLD ? MostGoldShown : MostOtherRewardsShown);
         if (CurrencyParticle* particle = shown > 0 ? GetRewardParticle(RewardIdOf(type), shown).Get() : nullptr)
             particles.push_back(particle);
     }

@@ -5,6 +5,7 @@
 #include "engine/scene/Reflect.h"
 #include "game/core/GameManager.h"
 #include "game/core/InGameCamera.h"
+#include "game/core/helpers/DamageableExtensions.h"
 #include "game/core/pools/PoolObject.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/services/audio/BrinkoSFXManager.h"
@@ -71,8 +72,7 @@ Routine ParticleDestroyOnFinish::Finish(float time) {
 void ScaleToEntityColliderSize::OnEnable() {
     if (!Self().Parent())
         return;
-    // PENDING: GetDamageable, which also searches the children and heeds ExcludeDamageable.
-    Entity = Self().Parent()->GetInParents<IDamageable>();
+    Entity = GetDamageable(Self().Parent());
     if (const CapsuleCollider* hull = Entity ? Entity->GetDamageCollider().Get() : nullptr)
         ParticleComp->Shape.Scale = {hull->Height, 0, 2 * hull->Radius};
 }
