@@ -114,7 +114,9 @@ void ParticleEmitter::DeliverContacts() {
             std::any_of(Hits.begin(), Hits.begin() + i, [&](const RecordedHit& hit) { return hit.Other == other; });
         if (!told && other && other->IsActiveInScene())
             Self().Notify([&](Component& listener) {
- if (other) listener.OnParticleHit(*other); });
+                if (other)
+                    listener.OnParticleHit(*other);
+            });
     }
     if (Trigger.Enabled && IsLive()) {
         Self().Notify([](Component& listener) { listener.OnParticleTrigger(); });

@@ -74,7 +74,8 @@ Ref<CurrencyParticle> BrinkoObjectManager::GetCurrencyParticle(E_CURRENCY_TYPE t
 std::vector<Ref<CurrencyParticle>> BrinkoObjectManager::GetCurrencyParticles(const Currency& currency) {
     std::vector<Ref<CurrencyParticle>> particles;
     for (const E_CURRENCY_TYPE type : EnumValues<E_CURRENCY_TYPE>()) {
-        const int shown = std::min(currency.GetCurrencyAmount(type), type == E_CURRENCY_TYPE::GOLD ? MostGoldShown : MostOtherRewardsShown);
+        const int shown = std::min(currency.GetCurrencyAmount(type),
+                                   type == E_CURRENCY_TYPE::GOLD ? MostGoldShown : MostOtherRewardsShown);
         if (CurrencyParticle* particle = shown > 0 ? GetRewardParticle(RewardIdOf(type), shown).Get() : nullptr)
             particles.push_back(particle);
     }
