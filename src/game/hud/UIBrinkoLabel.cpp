@@ -1,9 +1,34 @@
 #include "game/hud/UIBrinkoLabel.h"
 
+#include "engine/assets/ContentCheck.h"
 #include "engine/scene/Reflect.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 
 namespace skerrow {
 
-REFLECT(UIBrinkoLabel, Component);
+namespace {
+
+const ContentRule labelsAreWhole("Floating labels", [](ContentCheck& check) {
+    for (const Ref<UIBrinkoLabel>& label : check.All<UIBrinkoLabel>()) {
+        check.Expect(label->TextComp && label->SpriteComp, *label, "needs a text and a sprite");
+        check.Expect(!label->ScaleCurve.Keys.empty() && !label->AlphaCurve.Keys.empty() &&
+                         label->PositionCurve.GetMaxTime() > 0,
+                     *label, "needs its scale, position and alpha curves");
+    }
+});
+
+} // namespace
+
+REFLECT(UIBrinkoLabel, Component, FIELDS(TextComp, SpriteComp, ScaleCurve, PositionCurve, AlphaCurve));
+
+float UIBrinkoLabel::Lifetime() const {
+    return std::max({ScaleCurve.EndTime(), PositionCurve.GetMaxTime(), AlphaCurve.EndTime()});
+}
+
+void UIBrinkoLabel::OnDisable() {
+    if (SpriteComp)
+        SpriteComp->Self().SetActive(false);
+}
 
 } // namespace skerrow

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/base/Curve.h"
+#include "engine/scene/Component.h"
+
+namespace skerrow {
+
+/// A path through time, with one curve for each axis.
+struct VectorCurve {
+    RECORD(VectorCurve);
+
+    Curve X, Y, Z;
+
+    Vec3 Evaluate(float time) const { return {X.Evaluate(time), Y.Evaluate(time), Z.Evaluate(time)}; }
+    float GetMaxTime() const { return std::max({X.EndTime(), Y.EndTime(), Z.EndTime()}); }
+};
+
+} // namespace skerrow

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace skerrow {
+
+class IDamageable;
+class UIBrinkoLabel;
+
+/// One floating label on its way.
+struct QuickLabel {
+    /// Followed while it lives; may be empty.
+    Ref<IDamageable> Parent;
+    /// Where the label hangs without a living parent.
+    Vec3 WorldPos{0};
+    Ref<UIBrinkoLabel> LabelObj;
+    float Lifetime = 0;
+    /// The seconds that are left.
+    float CurrentLifeTime = 0;
+
+    Vec3 Anchor() const;
+    /// Poses the label for its age, over that point of its container.
+    void Show(Vec3 projectedAnchor) const;
+};
+
+} // namespace skerrow
