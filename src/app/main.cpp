@@ -1,4 +1,5 @@
 #include "engine/base/Files.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Scene.h"
 #include "platform/GameLoop.h"
 
@@ -6,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <random>
 
 namespace {
 
@@ -15,6 +17,11 @@ constexpr std::string_view FirstScene = "Consent";
 constexpr int LargestWindowSide = 16384;
 
 int Play(const WindowOptions& options) {
+    if (!Files::ClaimDataFolder()) {
+        fmt::print(stderr, "Skerrow is already running with the saves in {}.\n", Files::DataFolder().string());
+        return EXIT_FAILURE;
+    }
+    Random = RandomStream(std::random_device()());
     GameLoop loop(options);
     if (!Scene::LoadNow(FirstScene))
         return EXIT_FAILURE;
