@@ -9,7 +9,12 @@ class MissionManager : public Component {
     REFLECTED(MissionManager);
 
 public:
+    /// Empty outside the sea scene.
+    static inline Ref<MissionManager> Instance;
+
     // PENDING: missions and chapters.
+    bool IsItemRequiredForMission(std::string_view /*id*/) const { return false; }
+    bool HasCompletedStoryMission(std::string_view /*id*/) const { return false; }
     static bool IsStoryMissionActive(std::string_view /*id*/) { return false; }
 };
 

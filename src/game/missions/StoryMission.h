@@ -8,6 +8,7 @@ namespace skerrow {
 class StoryMission : public Mission {
 public:
     // PENDING: the chapters.
+    static inline const std::string UnlockSideMissionStoryID = "kill_crab_monster";
     static inline const std::string KillUndeadEnemiesId = "kill_undead_enemies";
 };
 

@@ -1,12 +1,43 @@
 #include "game/ship/Ship.h"
 
+#include "engine/assets/Catalogue.h"
 #include "engine/scene/Reflect.h"
 
 namespace skerrow {
 
-REFLECT(Ship, Component);
+namespace {
+
+Catalogue<Ship> allShips("Ships/Player/");
+
+} // namespace
+
+REFLECT(Ship, Component, FIELDS(ID, ShipName, ShipCost, Slots));
+
+void ReadValue(const DataNode& node, SlotData& slot) {
+    ReadValue(node, slot.Type);
+}
+
+const std::vector<Ref<Ship>>& Ship::AllShips() {
+    return allShips.All();
+}
+
+Ref<Ship> Ship::GetPlayerShip(std::string_view shipId) {
+    return allShips.Find([&](const Ship& ship) { return ship.ID == shipId; });
+}
+
+int Ship::GetNumOfSlotsByTag(std::string_view shipID, E_SLOT_TYPE slotType) {
+    const Ref<Ship> ship = GetPlayerShip(shipID);
+    return ship ? static_cast<int>(std::ranges::count(ship->Slots, slotType, &SlotData::Type)) : 0;
+}
 
 // PENDING: all that the ship does.
+void Ship::SetItems(E_SLOT_TYPE, const std::vector<std::string>&) {}
+Ship::ItemList Ship::GetItemsBySlot(E_SLOT_TYPE) const {
+    return {};
+}
+Ship::ItemList Ship::GetAllItems() const {
+    return {};
+}
 void Ship::Turn(int) {}
 void Ship::GatherTargets() {}
 void Ship::PlayAnimation(std::string_view, float, Playback) {}

@@ -8,7 +8,7 @@ inline namespace BrinkoObjectExtensions {
 using namespace std::string_view_literals;
 
 std::string FirstLetterUppercase(std::string_view word) {
-    return word.empty() ? "" : ToUpper(word.substr(0, 1)) + ToLower(word.substr(1));
+    return Capitalised(word);
 }
 
 std::string RemoveNullChars(std::string_view source) {
