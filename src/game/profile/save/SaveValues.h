@@ -5,6 +5,7 @@
 #include "engine/base/Lists.h"
 #include "engine/base/Math.h"
 #include "engine/base/Text.h"
+#include "game/core/helpers/VectorExtensions.h"
 #include "game/profile/save/SaveError.h"
 
 // The texts that values have in a save document.
@@ -35,11 +36,7 @@ inline std::string_view LowerCaseFlag(bool value) {
 
 /// Reads "(1.50, 0.00, -2.25)". A component that is missing or no number is 0.
 inline Vec3 ParseVector(std::string_view text) {
-    const auto parts = Split(Trim(text, " ()"), ',');
-    Vec3 vector{};
-    for (int i = 0; i < std::min(CountOf(parts), 3); ++i)
-        vector[i] = ParseFloat(parts[i]).value_or(0);
-    return vector;
+    return *VectorExtensions::TryParse(std::string(text) + ",,");
 }
 
 /// Letter case and blanks around the name are ignored. Numbers are not names.

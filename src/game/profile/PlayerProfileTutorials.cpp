@@ -1,0 +1,92 @@
+#include "game/profile/PlayerProfile.h"
+
+#include "game/core/GameManager.h"
+#include "game/core/TimedActions.h"
+#include "game/hud/InGameHUD.h"
+#include "game/hud/UIMenuTab.h"
+#include "game/menus/UIModalWindow_WithGraphic.h"
+#include "game/services/audio/BrinkoAudioManager.h"
+
+namespace skerrow {
+
+namespace {
+
+constexpr float SecondsBetweenWindows = 5;
+constexpr float SecondsBeforeRetry = 6;
+
+bool IsGoodTimeForTutorial() {
+    const Ref<GameManager> game = GameManager::Instance();
+    const Ref<InGameHUD> hud = InGameHUD::Instance;
+    if (!hud || !game || game->CurrentGameState != GameManager::GameState::RUNNING)
+        return false;
+    return !hud->MenuTab || !hud->MenuTab->Self().IsActiveInScene();
+}
+
+void CountDownTutorialDelay() {
+    if (PlayerProfile::LoadedProfile)
+        PlayerProfile::LoadedProfile->ShowTutorialDelayDelta -= 1;
+}
+
+} // namespace
+
+Ref<UIToolTipBasic> PlayerProfile::TryShowToolTip(ToolTipType type) {
+    if (!ShouldShowToolTip)
+        return nullptr;
+    const Ref<UIToolTipBasic> window = SavedToolTips.TryShowToolTip(type);
+    SaveProfile();
+    return window;
+}
+
+void PlayerProfile::TryShowTutorialWindow(E_GRAPHIC_WINDOW_TYPE type, Callback<> onClosed) {
+    const BrinkoGraphicWindow* window = GetGraphicWindow(type);
+    if (!window || window->HasShownWindow)
+        return;
+    Log::Info("Trying to show {} tutorial pop up", type);
+    if (!IsGoodTimeForTutorial() || !ShouldShowGraphicWindows || window->IsWindowQueued)
+        return;
+
+    if (ShowTutorialDelayDelta < 0) {
+        InGameHUD::Instance->QueueMethod({this, [=, this] { OpenTutorialWindow(type, onClosed); }}, false);
+        return;
+    }
+    if (!ShowTutorialDeltaEvent)
+        ShowTutorialDeltaEvent = InvokePauseable(Callback<>(CountDownTutorialDelay), 1, true);
+    InvokePauseable({this, [=, this] { TryShowTutorialWindow(type, onClosed); }}, SecondsBeforeRetry);
+}
+
+void PlayerProfile::OpenTutorialWindow(E_GRAPHIC_WINDOW_TYPE type, Callback<> onClosed) {
+    const auto close = [=, this] {
+        onClosed();
+        SavedTutorialWindows.SetHasQueued(type, false);
+        ShowTutorialDelayDelta = SecondsBetweenWindows;
+    };
+    SavedTutorialWindows.SetHasQueued(type, true);
+    if (!UIModalWindow_WithGraphic::OpenWindowWithQueue(type, true, {this, close})) {
+        SavedTutorialWindows.SetHasQueued(type, false);
+        return;
+    }
+    if (BrinkoAudioManager::BGMManager)
+        BrinkoAudioManager::BGMManager->UnPauseBGM();
+    Log::Info("{} tutorial pop up was successful", type);
+}
+
+void PlayerProfile::SetHasShownTutorialWindow(E_GRAPHIC_WINDOW_TYPE type) {
+    SavedTutorialWindows.SetHasShown(type, true);
+    SaveProfile();
+}
+
+bool PlayerProfile::HasShownTutorialWindow(E_GRAPHIC_WINDOW_TYPE type) const {
+    return !ShouldShowToolTip || SavedTutorialWindows.GetHasShown(type);
+}
+
+void PlayerProfile::RetireFinishedToolTips() {
+    if (SavedToolTips.AllToolTipsShown() && SavedTutorialWindows.AllWindowsShown())
+        ShouldShowToolTip = false;
+}
+
+bool PlayerProfile::HasShownNotificationText(std::string_view id) const {
+    const bool* shown = SavedNotificationText.Find(id);
+    return shown && *shown;
+}
+
+} // namespace skerrow

@@ -1,0 +1,306 @@
+#include "game/profile/save/SaveDocument.h"
+
+#include "engine/base/Saturating.h"
+#include "game/core/BrinkoStatics.h"
+#include "game/hud/tutorial/NotificationText.h"
+#include "game/items/ShipItem.h"
+#include "game/missions/kinds/Mission_TestShip.h"
+#include "game/profile/BrinkoLevelSystem.h"
+#include "game/profile/save/RecordElements.h"
+#include "game/profile/save/SavedMusic.h"
+#include "game/progression/battlepass/BattlePassSeason.h"
+#include "game/progression/quests/DailyQuestUtility.h"
+#include "game/progression/wheel/BrinkoPrize.h"
+#include "game/ship/Ship.h"
+
+namespace skerrow::SaveDocument {
+
+namespace {
+
+// Each reader is given its node, which is empty when the document lacks it. An empty node has no children and no text.
+
+constexpr int XpPerLevelWithoutTable = 1000;
+
+auto ReadEach(Node list, auto readRecord) {
+    std::vector<decltype(readRecord(list))> records;
+    for (Node child : ChildrenOf(list))
+        records.push_back(readRecord(child));
+    return records;
+}
+
+void LoadGameSaveData(PlayerProfile& profile, Node root) {
+    profile.PlayerName = ReadAttribute<std::string>(root, 0);
+    Log::Info("Converting XMLProfile '{}' to game profile.", profile.PlayerName);
+    profile.PlayerLevel = ReadAttribute<int>(root, 1);
+    profile.PlayerXP = ReadAttribute<int>(root, 2);
+    const BrinkoLevelSystem* table = PlayerProfile::LevelSystem();
+    profile.PlayerMaxXP = table ? table->GetXpToLevelUp(profile.PlayerLevel) : Saturate(int64_t{profile.PlayerLevel} * XpPerLevelWithoutTable);
+}
+
+void LoadWorldSeedData(PlayerProfile& profile, Node node) {
+    profile.WorldSeed = node ? ReadText<int>(node) : DrawWorldSeed();
+    Log::Info("Load seed: {}", profile.WorldSeed);
+}
+
+std::string TextOrNow(Node node) {
+    return node ? TextOf(node) : Clock::Now().ToString();
+}
+
+void LoadSavedBossesData(PlayerProfile& profile, Node node) {
+    const std::vector<E_BOSS_TYPE> types = EnumValues<E_BOSS_TYPE>();
+    std::vector<Node> children = ChildrenOf(node);
+    children.resize(types.size());
+    for (size_t i = 0; i < types.size(); ++i)
+        profile.SavedBosses[types[i]] = SavedBossData(types[i], TextOf(children[i]));
+}
+
+void LoadUnlockedLocaleData(PlayerProfile& profile, Node node) {
+    const auto read = [](Node entry) { return UnlockedLocale{Strict<E_WORLD_LOCALE>(entry.name()), Strict<bool>(TextOf(entry))}; };
+    profile.UnlockedLocales = node ? ReadEach(node, read) : StartingLocales();
+}
+
+void LoadTutorialData(PlayerProfile& profile, Node node) {
+    ReadChild(node, "ShowTutorial", profile.ShouldShowTutorial);
+    ReadChild(node, "ShowToolTips", profile.ShouldShowToolTip);
+    ReadChild(node, "ShowTutorialWindows", profile.ShouldShowGraphicWindows);
+}
+
+void LoadTutorialWindowData(PlayerProfile& profile, Node node) {
+    profile.SavedTutorialWindows.Initialize();
+    for (Node window : ChildrenOf(node))
+        profile.SavedTutorialWindows.SetHasShown(ReadAttribute<E_GRAPHIC_WINDOW_TYPE>(window, 0), ReadAttribute<bool>(window, 1));
+}
+
+void LoadToolTipData(PlayerProfile& profile, Node node) {
+    profile.SavedToolTips.Initialize();
+    for (Node tip : ChildrenOf(node))
+        profile.SavedToolTips.SetTimesShown(GetTextFromAttributeCollection(tip, 0), ReadAttribute<int>(tip, 1));
+}
+
+void LoadNotificationsData(PlayerProfile& profile, Node node) {
+    for (Node badge : ChildrenOf(node))
+        profile.SetNotification(ReadAttribute<E_NOTIFICATION_TYPE>(badge, 0), ReadAttribute<bool>(badge, 1));
+}
+
+void LoadNotificationTextData(PlayerProfile& profile, Node node) {
+    for (Node text : ChildrenOf(node)) {
+        const auto id = ReadAttribute<std::string>(text, 0);
+        if (profile.SavedNotificationText.Find(id))
+            throw SaveError("a notification text is listed twice");
+        if (NotificationText::IsValidId(id))
+            profile.SavedNotificationText[id] = ReadAttribute<bool>(text, 1);
+    }
+}
+
+void LoadSpinToWinData(PlayerProfile& profile, Node node) {
+    const auto expiration = Lenient<DateTime>(TextOf(node.child("UpgradeExpirationDate")));
+    // An expired wheel gives way to the fresh one that the profile was made with: that is the daily free spin.
+    if (Clock::Now() >= expiration)
+        return;
+    SavedSpinToWinData& wheel = profile.SpinToWinData;
+    wheel.UpgradeExpirationDate = expiration;
+    ReadChild(node, "NumSpins", wheel.NumFreeSpins);
+    ReadChild(node, "Rarity", wheel.Rarity);
+    wheel.Prizes.clear();
+    for (Node prize : ChildrenOf(node)) {
+        const std::string id = prize.first_attribute().value();
+        if (BrinkoPrize::GetPrizeByID(id) && CountOf(wheel.Prizes) < BrinkoStatics::NUM_WHEEL_PRIZES)
+            wheel.Prizes.push_back({id, ReadAttribute<std::string>(prize, 1)});
+    }
+}
+
+void LoadCurrencyData(PlayerProfile& profile, Node node) {
+    for (E_CURRENCY_TYPE type : EnumValues<E_CURRENCY_TYPE>()) {
+        const std::string amount = GetInnerTextFromElement(node, Capitalised(EnumName(type)).c_str());
+        profile.PlayerInventory.PlayerCurrency.SetCurrencyAmount(type, Lenient<int>(amount));
+    }
+}
+
+int StrictCount(Node node) {
+    return node ? Strict<int>(TextOf(node)) : 0;
+}
+
+void LoadDabloonsData(PlayerProfile& profile, Node node) {
+    ReadChild(node, "UncollectedDabloons", profile.UncollectedDabloons);
+    ReadChild(node, "CollectedDabloons", profile.PlayerInventory.CollectedDabloons);
+}
+
+void LoadBattlePassData(PlayerProfile& profile, Node node) {
+    using BattlePass::BattlePassSeason;
+    SavedBattlePassData& pass = profile.SavedBattlePass;
+    pass.EndDate = DateTime::Latest();
+    if (node) {
+        pass.SeasonIndex = ReadAttribute<int>(node, 0);
+        pass.TierIndex = ReadAttribute<int>(node, 1);
+        pass.Rank = ReadAttribute<int>(node, 2);
+        pass.EndDate = ReadAttribute<DateTime>(node, 3);
+        Log::Info("LoadBattlePassData SeasonIndex {} TierIndex {} Rank {}", pass.SeasonIndex, pass.TierIndex, pass.Rank);
+    }
+
+    const BattlePassSeason* season = BattlePassSeason::GetSeasonAt(pass.SeasonIndex);
+    if (!season) {
+        const BattlePassSeason* first = BattlePassSeason::GetSeasonAt(0);
+        pass.TierRewardStates.resize(first ? CountOf(first->Tiers) : SavedBattlePassData::TiersPerSeason);
+        return;
+    }
+    pass.TierRewardStates = ReadEach(node, XmlToTierState);
+    pass.TierRewardStates.resize(season->Tiers.size());
+    for (int tier = 0; tier < CountOf(season->Tiers); ++tier)
+        Log::Info("Load Season {} at tier {}: {}", pass.SeasonIndex, tier, pass.TierRewardStates[tier].ToString());
+}
+
+void LoadChestData(PlayerProfile& profile, Node node) {
+    profile.PlayerInventory.SavedChests = XmlToChests(node);
+    // Older documents held only a number of common chests.
+    if (const int common = ReadText<int>(node); common > 0)
+        profile.PlayerInventory.GiveChest(E_ITEM_RARITY::COMMON, common);
+}
+
+void LoadPlayerItemsData(PlayerProfile& profile, Node node) {
+    const std::vector<Node> children = ChildrenOf(node);
+    std::vector<PlayerItem> items;
+    if (children.empty())
+        items.push_back({.ID = "Cannon", .Count = 1, .IsNew = true, .NewCount = 1});
+    for (Node item : children) {
+        const auto attribute = [&](int position) { return GetTextFromAttributeCollection(item, position); };
+        if (ShipItem::GetItemById(attribute(0)))
+            items.push_back({std::string(attribute(0)), Strict<int>(attribute(1)), Strict<bool>(attribute(2)), Strict<int>(attribute(3))});
+    }
+    profile.PlayerInventory.InitializeInventory(std::move(items));
+}
+
+void LoadNextShipData(PlayerProfile& profile, Node node) {
+    if (node)
+        profile.NextShipID = TextOf(node);
+}
+
+void LoadPlayerShipsData(PlayerProfile& profile, Node node) {
+    profile.PlayerShips = ReadEach(node, XmlToShip);
+    if (!node)
+        profile.PlayerShips.emplace_back().SetDefaultShip();
+}
+
+void LoadPlayerPerksData(PlayerProfile& profile, Node node) {
+    if (node)
+        profile.CurrentPerks = ReadEach(node, XmlToPerk);
+}
+
+void LoadStoryData(PlayerProfile& profile, Node node) {
+    if (node)
+        profile.SavedStory = {ReadAttribute<std::string>(node, 0), ReadAttribute<bool>(node, 1), ReadAttribute<bool>(node, 2)};
+}
+
+/// The ship that a running mission puts the player in, if it names one.
+std::string ShipUnderTest(Mission* mission, const SavedMissionData& record) {
+    // Only an older record of this kind is a ship's id and nothing more.
+    if (As<Mission_TestOwnedShip>(mission))
+        return record.MissionInfo;
+    return As<Mission_TestUnownedShip>(mission) ? Mission_TestShip::GetShipIDToTestFromSave(record) : "";
+}
+
+void LoadMissionData(PlayerProfile& profile, Node node) {
+    for (SavedMissionData& record : ReadEach(node, XMLToMission)) {
+        Mission* mission = Mission::GetMissionById(record.ID);
+        if (!mission)
+            continue;
+        if (Clock::Now() >= record.Expiration) {
+            profile.RemoveItemMissions(record);
+            profile.RemoveShipMissions(record);
+            profile.RemoveFetchMissions(record);
+            continue;
+        }
+        if (const auto ship = Ship::GetPlayerShip(ShipUnderTest(mission, record)))
+            profile.NextShipID = ship->ID;
+        profile.GiveMission(std::move(record));
+    }
+}
+
+void LoadStoryCollectables(PlayerProfile& profile, Node node) {
+    for (Node collectable : ChildrenOf(node))
+        if (ReadAttribute<bool>(collectable, 1))
+            profile.GiveCollectable(ReadAttribute<E_STORY_COLLECTABLE>(collectable, 0));
+}
+
+void LoadQuestsData(PlayerProfile& profile, Node node) {
+    std::vector<Held<DailyQuest>>& quests = profile.CurrentDailyQuests;
+    if (!node) {
+        Log::Error("LoadQuestsData is NULL!");
+        DailyQuestUtility::PopulateDailyQuestsArray(quests, 0);
+        return;
+    }
+    const std::vector<Node> saved = ChildrenOf(node);
+    for (size_t slot = 0; slot < quests.size(); ++slot)
+        quests[slot] = slot < saved.size() ? XmlToQuest(saved[slot]) : DailyQuestUtility::GetUniqueRandomDailyQuest(profile);
+}
+
+void LoadTotalStatsData(PlayerProfile& profile, Node node) {
+    ReadChild(node, "TotalTimePlayed", profile.TotalTimePlayed);
+    ReadChild(node, "TotalDistanceTraveled", profile.TotalDistanceTraveled);
+    for (const auto& [name, counter] : TotalCounters)
+        ReadChild(node, name, profile.*counter);
+}
+
+void LoadNodes(PlayerProfile& profile, Node document) {
+    const auto find = [&](const char* tag) {
+        const Node node = GetNodeByTag(document, tag);
+        if (!node)
+            Log::Info("The save document has no {}.", tag);
+        return node;
+    };
+    Inventory& inventory = profile.PlayerInventory;
+
+    LoadGameSaveData(profile, find("GameSave"));
+    LoadWorldSeedData(profile, find("WorldSeed"));
+    profile.CreationTime = TextOrNow(find("CreationTime"));
+    profile.SaveTime = TextOrNow(find("SaveTime"));
+    profile.ResetTime = TextOrNow(find("ResetTime"));
+    LoadSavedBossesData(profile, find("SavedBosses"));
+    LoadUnlockedLocaleData(profile, find("UnlockedLocales"));
+    LoadTutorialData(profile, find("Tutorial"));
+    LoadTutorialWindowData(profile, find("TutorialWindows"));
+    LoadToolTipData(profile, find("ToolTips"));
+    LoadNotificationsData(profile, find("Notifications"));
+    LoadNotificationTextData(profile, find("NotificationText"));
+    LoadSpinToWinData(profile, find("SpinToWin"));
+    if (const Node firstPlay = find("IsFirstPlay"))
+        profile.IsFirstPlay = ReadText<bool>(firstPlay);
+    LoadCurrencyData(profile, find("Currencies"));
+    inventory.InitGoods(StrictCount(find("Goods")));
+    LoadDabloonsData(profile, find("Dabloons"));
+    inventory.InitRewardAdSkips(StrictCount(find("NumRewardAdSkips")));
+    inventory.SetNumLives(ReadText<int>(find("NumLives")));
+    for (const auto& [name, counter] : KeyCounters)
+        profile.*counter = ReadText<int>(find(name));
+    profile.GoldPotAmount = ReadText<int>(find("GoldPot"));
+    LoadBattlePassData(profile, find("BattlePass"));
+    LoadChestData(profile, find("Chests"));
+    inventory.SavedGameChests = XmlToChests(find("GameChests"));
+    profile.SavedFriendlyAI = ReadEach(find("FriendlyAI"), XmlToFriend);
+    profile.SavedStructures = ReadEach(find("Structures"), XMLToStructure);
+    LoadPlayerItemsData(profile, find("Items"));
+    LoadNextShipData(profile, find("NextShip"));
+    LoadPlayerShipsData(profile, find("Ships"));
+    LoadPlayerPerksData(profile, find("Perks"));
+    LoadStoryData(profile, find("Story"));
+    // After the items and ships, since an expired mission takes back what it lent.
+    LoadMissionData(profile, find("Missions"));
+    LoadStoryCollectables(profile, find("Collectables"));
+    LoadQuestsData(profile, find("Quests"));
+    profile.SavedDiscoverables = ReadEach(find("Discoverables"), [](Node place) { return ReadAttribute<Vec3>(place, 0); });
+    profile.PreviousRunStats = PopulateRunStats(find("PreviousRunStats"));
+    profile.BestRunStats = PopulateRunStats(find("BestRunStats"));
+    LoadTotalStatsData(profile, find("TotalStats"));
+    profile.SavedMusic = LoadMusicData(find("Music"));
+}
+
+} // namespace
+
+Held<PlayerProfile> Read(std::string_view text) {
+    const pugi::xml_document document = Parse(text);
+    Held<PlayerProfile> profile = MakeAsset<PlayerProfile>();
+    LoadNodes(*profile, document);
+    profile->RetireFinishedToolTips();
+    return profile;
+}
+
+} // namespace skerrow::SaveDocument
