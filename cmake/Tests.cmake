@@ -27,3 +27,13 @@ foreach(script IN LISTS failing_scripts)
     add_test(NAME Playtest.${name} COMMAND playtest ${script} --shots failing/${name})
     set_tests_properties(Playtest.${name} PROPERTIES PASS_REGULAR_EXPRESSION "${expected}.*FAILED")
 endforeach()
+
+# Built on request, usually in the sanitize preset. Only the profile's code is compiled again to guide the fuzzer.
+skerrow_sources(profile_sources src/game/profile)
+add_executable(fuzz-saves EXCLUDE_FROM_ALL tests/fuzz/FuzzSaves.cpp ${profile_sources}
+    $<FILTER:$<TARGET_OBJECTS:game>,EXCLUDE,/src/game/profile/>)
+target_include_directories(fuzz-saves PRIVATE ${PROJECT_SOURCE_DIR})
+target_compile_options(fuzz-saves PRIVATE -fsanitize=fuzzer)
+target_link_options(fuzz-saves PRIVATE -fsanitize=fuzzer)
+target_link_libraries(fuzz-saves PRIVATE platform engine pugixml::pugixml)
+target_precompile_headers(fuzz-saves PRIVATE src/engine/Precompiled.h)

@@ -19,8 +19,11 @@ bool IsCrafted(const Blueprint& blueprint) {
 }
 
 Catalogue<Blueprint> blueprints("Blueprints/");
-Catalogue<Blueprint> dabloonBlueprints("Blueprints/", [](auto& all) { std::erase_if(all, [](auto b) { return !IsDabloonUpgrade(*b); }); });
-Catalogue<Blueprint> craftingBlueprints("Blueprints/", [](auto& all) { std::erase_if(all, [](auto b) { return !IsCrafted(*b); }); });
+Catalogue<Blueprint> dabloonBlueprints("Blueprints/", [](auto& all) {
+    std::erase_if(all, [](auto b) { return !IsDabloonUpgrade(*b); });
+});
+Catalogue<Blueprint> craftingBlueprints("Blueprints/",
+                                        [](auto& all) { std::erase_if(all, [](auto b) { return !IsCrafted(*b); }); });
 
 bool NeedsAllOf(const Blueprint& blueprint, const Blueprint::Ids& itemIds) {
     return std::ranges::all_of(itemIds, [&](const std::string& id) {
@@ -41,7 +44,8 @@ const ContentRule blueprintsNameItems("Blueprints", [](ContentCheck& check) {
         ids.push_back(blueprint->RewardItemId());
         for (const std::string& id : ids)
             check.Expect(ShipItem::GetItemById(id), *blueprint, fmt::format("there is no item '{}'", id));
-        check.Expect(!IsCrafted(*blueprint) || blueprint->DabloonsPrice() == 0, *blueprint, "the anvil does not check for dabloons, so a crafted item may not cost any");
+        check.Expect(!IsCrafted(*blueprint) || blueprint->DabloonsPrice() == 0, *blueprint,
+                     "the anvil does not check for dabloons, so a crafted item may not cost any");
     }
 });
 
@@ -110,7 +114,8 @@ Ref<Blueprint> Blueprint::FindBlueprintFromItemIds(const Ids& itemIds) {
 }
 
 bool Blueprint::CheckRequirements(const Ids& itemIds) {
-    const Blueprint* recipe = blueprints.Find([&](const Blueprint& blueprint) { return blueprint.RequirementsMet(itemIds); });
+    const Blueprint* recipe =
+        blueprints.Find([&](const Blueprint& blueprint) { return blueprint.RequirementsMet(itemIds); });
     if (!recipe)
         return false;
     Inventory& inventory = PlayerProfile::LoadedProfile->PlayerInventory;

@@ -127,7 +127,8 @@ void Inventory::GiveItem(std::string itemId, int amount) {
 
     if (PlayerProfile::LoadedProfile && item->SlotType() != E_SLOT_TYPE::SUMMON) {
         const bool active = item->SlotType() == E_SLOT_TYPE::ACTIVE;
-        PlayerProfile::LoadedProfile->TryShowTutorialWindow(active ? E_GRAPHIC_WINDOW_TYPE::ACTIVES : E_GRAPHIC_WINDOW_TYPE::PASSIVES);
+        PlayerProfile::LoadedProfile->TryShowTutorialWindow(active ? E_GRAPHIC_WINDOW_TYPE::ACTIVES
+                                                                   : E_GRAPHIC_WINDOW_TYPE::PASSIVES);
     }
 }
 

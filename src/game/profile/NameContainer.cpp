@@ -17,7 +17,8 @@ std::string NameContainer::GetRandomName() const {
 const ContentRule proposedNamesAreValid("Profile names", [](ContentCheck& check) {
     for (const auto& container : check.All<NameContainer>()) {
         const auto& names = container->GetNames();
-        check.Expect(!names.empty() && std::ranges::all_of(names, PlayerProfile::IsValidName), *container, "needs at least one name, and each must do as a file name");
+        check.Expect(!names.empty() && std::ranges::all_of(names, PlayerProfile::IsValidName), *container,
+                     "needs at least one name, and each must do as a file name");
     }
 });
 

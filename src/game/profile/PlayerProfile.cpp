@@ -19,6 +19,7 @@ Held<PlayerProfile> PlayerProfile::LoadedProfile = Resettable(LoadedProfile);
 std::vector<Held<PlayerProfile>> PlayerProfile::ProfilesOnSystem = Resettable(ProfilesOnSystem);
 
 PlayerProfile::PlayerProfile()
-    : NextShipID(GameManager::StartingShipID), CurrentPerks(PlayerPerkUtility::AllPerks().size()), CurrentDailyQuests(MAX_NUM_QUESTS), UnlockedLocales(NumLocales) {}
+    : NextShipID(GameManager::StartingShipID), CurrentPerks(PlayerPerkUtility::AllPerks().size()),
+      CurrentDailyQuests(MAX_NUM_QUESTS), UnlockedLocales(NumLocales) {}
 
 } // namespace skerrow

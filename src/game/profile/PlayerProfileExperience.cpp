@@ -21,7 +21,8 @@ void ShowXp(int amount, bool levelledUp, PlayerPerk* boost) {
     GameManager::OnXPUpdated.Raise(levelledUp);
     if (const auto ship = GameManager::GetPlayer(false)) {
         const E_SPRITE_INDEX icon = boost && boost->IsActive() ? E_SPRITE_INDEX::XP_MULTIPLIER : E_SPRITE_INDEX::XP;
-        InGameHUD::ThrowScreenLabel(BrinkoStatics::GetCurrencyIcon(icon, std::to_string(amount)), ship->GetDamageTargetPosition(), E_POOL_LABEL::XP);
+        InGameHUD::ThrowScreenLabel(BrinkoStatics::GetCurrencyIcon(icon, std::to_string(amount)),
+                                    ship->GetDamageTargetPosition(), E_POOL_LABEL::XP);
     }
 }
 
@@ -43,7 +44,8 @@ void PlayerProfile::GiveXp(int amount, Vec3, E_REWARD_SOURCE_TYPE source) {
         return;
     const bool fromWorld = source == E_REWARD_SOURCE_TYPE::WORLD;
     PlayerPerk* boost = XPPerk();
-    const int given = CeilToInt(static_cast<float>(amount) * (boost ? boost->GetValue() : 1) * (fromWorld ? XpMultiplier : 1));
+    const int given =
+        CeilToInt(static_cast<float>(amount) * (boost ? boost->GetValue() : 1) * (fromWorld ? XpMultiplier : 1));
 
     Increase(PlayerXP, given);
     const bool levelledUp = PlayerXP >= PlayerMaxXP;

@@ -1,8 +1,8 @@
 #include "game/profile/PlayerProfile.h"
 
 #include "engine/base/Files.h"
-#include "engine/base/Statics.h"
 #include "engine/base/Saturating.h"
+#include "engine/base/Statics.h"
 #include "engine/scene/Engine.h"
 #include "game/profile/save/BrinkoSecurity.h"
 #include "game/profile/save/SaveDocument.h"
@@ -80,7 +80,8 @@ Routine SaveAfterMerging() {
 }
 
 Ref<PlayerProfile> FindListed(std::string_view name) {
-    const auto* found = FindIf(PlayerProfile::ProfilesOnSystem, [&](const auto& profile) { return profile->PlayerName == name; });
+    const auto* found =
+        FindIf(PlayerProfile::ProfilesOnSystem, [&](const auto& profile) { return profile->PlayerName == name; });
     return found ? found->Get() : nullptr;
 }
 
@@ -117,7 +118,8 @@ void PlayerProfile::RefreshSystemProfiles() {
     for (const Files::Path& file : files)
         if (Held<PlayerProfile> profile = XmlToProfile(file))
             profiles.push_back(std::move(profile));
-    std::ranges::stable_sort(profiles, {}, [](const auto& profile) { return SaveDocument::Lenient<DateTime>(profile->CreationTime); });
+    std::ranges::stable_sort(
+        profiles, {}, [](const auto& profile) { return SaveDocument::Lenient<DateTime>(profile->CreationTime); });
     ProfilesOnSystem = std::move(profiles);
     IsListed = true;
 }
@@ -173,7 +175,8 @@ Routine PlayerProfile::InitializeProfileSystem() {
     RefreshSystemProfiles();
     // A damaged file is never overwritten, so when it has the first name the new profile takes a numbered one.
     for (int attempt = 1; ProfilesOnSystem.empty(); ++attempt) {
-        const int result = co_await CreateProfile(attempt == 1 ? std::string(FirstProfileName) : fmt::format("{} {}", FirstProfileName, attempt));
+        const int result = co_await CreateProfile(attempt == 1 ? std::string(FirstProfileName)
+                                                               : fmt::format("{} {}", FirstProfileName, attempt));
         if (result == NameTaken)
             continue;
         if (result == Created)

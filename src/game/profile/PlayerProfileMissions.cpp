@@ -15,7 +15,8 @@ void PlayerProfile::SaveStory(std::string_view missionId, bool didComplete) {
     SavedStory.CurrentStoryID = missionId;
     SavedStory.DidComplete = didComplete;
     if (!SavedStory.CanStartMissions && MissionManager::Instance)
-        SavedStory.CanStartMissions = MissionManager::Instance->HasCompletedStoryMission(StoryMission::UnlockSideMissionStoryID);
+        SavedStory.CanStartMissions =
+            MissionManager::Instance->HasCompletedStoryMission(StoryMission::UnlockSideMissionStoryID);
 }
 
 std::vector<Held<Mission>> PlayerProfile::GiveMissionFromSave() const {
@@ -44,12 +45,14 @@ bool PlayerProfile::OwnsCollectables(const std::vector<E_STORY_COLLECTABLE>& col
 
 void PlayerProfile::RemoveItemMissions(const SavedMissionData& expired) {
     if (As<Mission_TestItem>(Mission::GetMissionById(expired.ID)))
-        TakeBackLentItem(Mission_TestItem::GetItemIDToTestFromSave(expired), Mission_TestItem::GetPreviousItemIDFromSave(expired));
+        TakeBackLentItem(Mission_TestItem::GetItemIDToTestFromSave(expired),
+                         Mission_TestItem::GetPreviousItemIDFromSave(expired));
 }
 
 void PlayerProfile::RemoveFetchMissions(const SavedMissionData& expired) {
     if (As<Mission_Fetch>(Mission::GetMissionById(expired.ID)))
-        TakeBackLentItem(Mission_Fetch::GetItemIDToFetchFromSave(expired), Mission_Fetch::GetPreviousItemIDFromSave(expired));
+        TakeBackLentItem(Mission_Fetch::GetItemIDToFetchFromSave(expired),
+                         Mission_Fetch::GetPreviousItemIDFromSave(expired));
 }
 
 // This runs on a half-read profile, perhaps during another's run, so it must not save, raise events or equip a ship.

@@ -17,7 +17,8 @@ namespace {
 constexpr float DiscoveryTolerance = 3;
 
 auto* KeysOf(auto& profile, E_ITEM_RARITY rarity) {
-    const std::array counts = {&profile.CommonNumKeys, &profile.UncommonNumKeys, &profile.RareNumKeys, &profile.LegendaryNumKeys};
+    const std::array counts = {&profile.CommonNumKeys, &profile.UncommonNumKeys, &profile.RareNumKeys,
+                               &profile.LegendaryNumKeys};
     return static_cast<size_t>(rarity) < counts.size() ? counts[ToInt(rarity)] : nullptr;
 }
 
@@ -157,13 +158,15 @@ float PlayerProfile::GetPercentComplete() const {
         }
     }
     const int ships = CountOf(Ship::AllShips());
-    const auto ownedShips = std::ranges::count_if(Ship::AllShips(), [this](const auto& ship) { return OwnsShip(ship->ID); });
+    const auto ownedShips =
+        std::ranges::count_if(Ship::AllShips(), [this](const auto& ship) { return OwnsShip(ship->ID); });
     const int total = items + ships;
     const float share = total == 0 ? 0 : static_cast<float>(ownedItems + ownedShips) / static_cast<float>(total);
 
     Log::Info("PlayerProfile.GetPercentComplete: #Items={}/{}", ownedItems, items);
     Log::Info("PlayerProfile.GetPercentComplete: #Ships={}/{}", ownedShips, ships);
-    Log::Info("PlayerProfile.GetPercentComplete: #Items={} #Ships={} Total={} % {}", ownedItems, ownedShips, total, share);
+    Log::Info("PlayerProfile.GetPercentComplete: #Items={} #Ships={} Total={} % {}", ownedItems, ownedShips, total,
+              share);
     return share;
 }
 

@@ -188,7 +188,8 @@ std::vector<Ref<ShipItem>> PlayerProfile::GetAllItems(std::string_view shipId) c
 }
 
 bool PlayerProfile::IsItemEquipped(E_SLOT_TYPE slotType, std::string_view itemId) const {
-    return !itemId.empty() && std::ranges::any_of(GetItems(NextShipID, slotType), [&](const auto& item) { return item && item->ID == itemId; });
+    return !itemId.empty() && std::ranges::any_of(GetItems(NextShipID, slotType),
+                                                  [&](const auto& item) { return item && item->ID == itemId; });
 }
 
 void PlayerProfile::RefreshShipInventory() {

@@ -6,7 +6,8 @@
 
 namespace skerrow {
 
-SavedSpinToWinData::SavedSpinToWinData(int numSpins) : NumFreeSpins(numSpins), UpgradeExpirationDate(Clock::Now() + TimeSpan::Days(1)) {
+SavedSpinToWinData::SavedSpinToWinData(int numSpins)
+    : NumFreeSpins(numSpins), UpgradeExpirationDate(Clock::Now() + TimeSpan::Days(1)) {
     SetPrizes(GenerateBrinkoPrizes().GenerateRandomPrizes(Rarity, BrinkoStatics::NUM_WHEEL_PRIZES));
 }
 

@@ -15,7 +15,8 @@ std::string_view PartAt(const std::vector<std::string_view>& parts, size_t index
 }
 
 std::vector<std::string> GetChildNodeAttributesByTag(Node ship, E_SLOT_TYPE slotType) {
-    const Node loadout = ship.find_child([&](Node child) { return EqualsIgnoringCase(child.name(), EnumName(slotType)); });
+    const Node loadout =
+        ship.find_child([&](Node child) { return EqualsIgnoringCase(child.name(), EnumName(slotType)); });
     std::vector<std::string> ids;
     for (Node item : ChildrenOf(loadout))
         ids.push_back(ReadAttribute<std::string>(item, 0));
@@ -98,7 +99,9 @@ PlayerShip XmlToShip(Node element) {
     }
     PlayerShip ship(ReadAttribute<std::string>(element, 0));
     if (!Ship::GetPlayerShip(ship.ShipId)) {
-        Log::Error("PlayerProfile.XmlToShip: Failed to convert XML node to Ship. Could not find ship with associated name {}. Something broke with either PlayerProfile or Ship id has been changed.", ship.ShipId);
+        Log::Error("PlayerProfile.XmlToShip: Failed to convert XML node to Ship. Could not find ship with associated "
+                   "name {}. Something broke with either PlayerProfile or Ship id has been changed.",
+                   ship.ShipId);
         return {};
     }
     for (E_SLOT_TYPE slotType : EnumValues<E_SLOT_TYPE>())
@@ -204,7 +207,9 @@ Held<DailyQuest> XmlToQuest(Node element) {
     const std::string_view questName = GetTextFromAttributeCollection(element, 0);
     const DailyQuest* original = DailyQuestUtility::GetQuestByName(questName);
     if (!original) {
-        Log::Error("Player Profile: Failed to convert XML node to Quest. Could not find quest associated with name '{}'.", questName);
+        Log::Error(
+            "Player Profile: Failed to convert XML node to Quest. Could not find quest associated with name '{}'.",
+            questName);
         return nullptr;
     }
     Held<DailyQuest> quest = CopyAsset(*original);
@@ -236,7 +241,8 @@ SavedFriendlyAIData XmlToFriend(Node element) {
     const std::string_view entity = GetTextFromAttributeCollection(element, 1);
     // Older documents named only the mercenary's size.
     const auto size = FromText<E_ENTITY_SIZE>(entity);
-    return {ReadAttribute<std::string>(element, 0), size ? MercenaryOfSize(*size) : Lenient<E_POOL_ENTITY>(entity), Strict<int>(GetTextFromAttributeCollection(element, 2))};
+    return {ReadAttribute<std::string>(element, 0), size ? MercenaryOfSize(*size) : Lenient<E_POOL_ENTITY>(entity),
+            Strict<int>(GetTextFromAttributeCollection(element, 2))};
 }
 
 void TierStateToXml(Writer parent, const SavedBattlePassData::SavedTierState& tier) {
@@ -246,7 +252,8 @@ void TierStateToXml(Writer parent, const SavedBattlePassData::SavedTierState& ti
 SavedBattlePassData::SavedTierState XmlToTierState(Node element) {
     const std::string text = TextOf(element);
     const auto parts = Split(text, ',');
-    return {Lenient<BattlePass::RewardState>(parts.front()), Lenient<BattlePass::RewardState>(PartAt(parts, 1)), std::string(PartAt(parts, 2, "0")), std::string(PartAt(parts, 3, "0"))};
+    return {Lenient<BattlePass::RewardState>(parts.front()), Lenient<BattlePass::RewardState>(PartAt(parts, 1)),
+            std::string(PartAt(parts, 2, "0")), std::string(PartAt(parts, 3, "0"))};
 }
 
 void StatsToXml(Writer element, const PlayerRunStats& stats) {

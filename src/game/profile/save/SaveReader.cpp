@@ -34,7 +34,8 @@ void LoadGameSaveData(PlayerProfile& profile, Node root) {
     profile.PlayerLevel = ReadAttribute<int>(root, 1);
     profile.PlayerXP = ReadAttribute<int>(root, 2);
     const BrinkoLevelSystem* table = PlayerProfile::LevelSystem();
-    profile.PlayerMaxXP = table ? table->GetXpToLevelUp(profile.PlayerLevel) : Saturate(int64_t{profile.PlayerLevel} * XpPerLevelWithoutTable);
+    profile.PlayerMaxXP = table ? table->GetXpToLevelUp(profile.PlayerLevel)
+                                : Saturate(int64_t{profile.PlayerLevel} * XpPerLevelWithoutTable);
 }
 
 void LoadWorldSeedData(PlayerProfile& profile, Node node) {
@@ -55,7 +56,9 @@ void LoadSavedBossesData(PlayerProfile& profile, Node node) {
 }
 
 void LoadUnlockedLocaleData(PlayerProfile& profile, Node node) {
-    const auto read = [](Node entry) { return UnlockedLocale{Strict<E_WORLD_LOCALE>(entry.name()), Strict<bool>(TextOf(entry))}; };
+    const auto read = [](Node entry) {
+        return UnlockedLocale{Strict<E_WORLD_LOCALE>(entry.name()), Strict<bool>(TextOf(entry))};
+    };
     profile.UnlockedLocales = node ? ReadEach(node, read) : StartingLocales();
 }
 
@@ -68,7 +71,8 @@ void LoadTutorialData(PlayerProfile& profile, Node node) {
 void LoadTutorialWindowData(PlayerProfile& profile, Node node) {
     profile.SavedTutorialWindows.Initialize();
     for (Node window : ChildrenOf(node))
-        profile.SavedTutorialWindows.SetHasShown(ReadAttribute<E_GRAPHIC_WINDOW_TYPE>(window, 0), ReadAttribute<bool>(window, 1));
+        profile.SavedTutorialWindows.SetHasShown(ReadAttribute<E_GRAPHIC_WINDOW_TYPE>(window, 0),
+                                                 ReadAttribute<bool>(window, 1));
 }
 
 void LoadToolTipData(PlayerProfile& profile, Node node) {
@@ -134,7 +138,8 @@ void LoadBattlePassData(PlayerProfile& profile, Node node) {
         pass.TierIndex = ReadAttribute<int>(node, 1);
         pass.Rank = ReadAttribute<int>(node, 2);
         pass.EndDate = ReadAttribute<DateTime>(node, 3);
-        Log::Info("LoadBattlePassData SeasonIndex {} TierIndex {} Rank {}", pass.SeasonIndex, pass.TierIndex, pass.Rank);
+        Log::Info("LoadBattlePassData SeasonIndex {} TierIndex {} Rank {}", pass.SeasonIndex, pass.TierIndex,
+                  pass.Rank);
     }
 
     const BattlePassSeason* season = BattlePassSeason::GetSeasonAt(pass.SeasonIndex);
@@ -164,7 +169,8 @@ void LoadPlayerItemsData(PlayerProfile& profile, Node node) {
     for (Node item : children) {
         const auto attribute = [&](int position) { return GetTextFromAttributeCollection(item, position); };
         if (ShipItem::GetItemById(attribute(0)))
-            items.push_back({std::string(attribute(0)), Strict<int>(attribute(1)), Strict<bool>(attribute(2)), Strict<int>(attribute(3))});
+            items.push_back({std::string(attribute(0)), Strict<int>(attribute(1)), Strict<bool>(attribute(2)),
+                             Strict<int>(attribute(3))});
     }
     profile.PlayerInventory.InitializeInventory(std::move(items));
 }
@@ -187,7 +193,8 @@ void LoadPlayerPerksData(PlayerProfile& profile, Node node) {
 
 void LoadStoryData(PlayerProfile& profile, Node node) {
     if (node)
-        profile.SavedStory = {ReadAttribute<std::string>(node, 0), ReadAttribute<bool>(node, 1), ReadAttribute<bool>(node, 2)};
+        profile.SavedStory = {ReadAttribute<std::string>(node, 0), ReadAttribute<bool>(node, 1),
+                              ReadAttribute<bool>(node, 2)};
 }
 
 /// The ship that a running mission puts the player in, if it names one.
@@ -230,7 +237,8 @@ void LoadQuestsData(PlayerProfile& profile, Node node) {
     }
     const std::vector<Node> saved = ChildrenOf(node);
     for (size_t slot = 0; slot < quests.size(); ++slot)
-        quests[slot] = slot < saved.size() ? XmlToQuest(saved[slot]) : DailyQuestUtility::GetUniqueRandomDailyQuest(profile);
+        quests[slot] =
+            slot < saved.size() ? XmlToQuest(saved[slot]) : DailyQuestUtility::GetUniqueRandomDailyQuest(profile);
 }
 
 void LoadTotalStatsData(PlayerProfile& profile, Node node) {
@@ -286,7 +294,8 @@ void LoadNodes(PlayerProfile& profile, Node document) {
     LoadMissionData(profile, find("Missions"));
     LoadStoryCollectables(profile, find("Collectables"));
     LoadQuestsData(profile, find("Quests"));
-    profile.SavedDiscoverables = ReadEach(find("Discoverables"), [](Node place) { return ReadAttribute<Vec3>(place, 0); });
+    profile.SavedDiscoverables =
+        ReadEach(find("Discoverables"), [](Node place) { return ReadAttribute<Vec3>(place, 0); });
     profile.PreviousRunStats = PopulateRunStats(find("PreviousRunStats"));
     profile.BestRunStats = PopulateRunStats(find("BestRunStats"));
     LoadTotalStatsData(profile, find("TotalStats"));

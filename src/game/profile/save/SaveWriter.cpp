@@ -27,7 +27,8 @@ void WriteDates(Writer root, const PlayerProfile& profile) {
 void WriteBosses(Writer root, const PlayerProfile& profile) {
     Writer bosses = root.Add("SavedBosses");
     for (E_BOSS_TYPE type : EnumValues<E_BOSS_TYPE>()) {
-        const SavedBossData record = profile.SavedBosses.contains(type) ? profile.SavedBosses.at(type) : SavedBossData(type);
+        const SavedBossData record =
+            profile.SavedBosses.contains(type) ? profile.SavedBosses.at(type) : SavedBossData(type);
         bosses.Add(EnumName(type).c_str(), record.GenerateSaveString());
     }
 }
@@ -76,7 +77,9 @@ void WriteWheel(Writer root, const SavedSpinToWinData& wheel, bool withExpiratio
 void ScheduleWheelReminder(const PlayerProfile& profile) {
     const DateTime due = profile.SpinToWinData.UpgradeExpirationDate - TimeSpan::Hours(1);
     if (due >= Clock::Now() && profile.SpinToWinData.Rarity >= E_ITEM_RARITY::UNCOMMON)
-        BrinkoNotificationsManager::Instance()->SchedulePendingNotification(profile.WorldSeed, E_NOTIFICATION_CHANNEL::REMINDER, "Skerrow Upgrade Expiring", "Upgrade Expires in 1 Hour!", due);
+        BrinkoNotificationsManager::Instance()->SchedulePendingNotification(
+            profile.WorldSeed, E_NOTIFICATION_CHANNEL::REMINDER, "Skerrow Upgrade Expiring",
+            "Upgrade Expires in 1 Hour!", due);
 }
 
 void WritePurse(Writer root, const PlayerProfile& profile) {
@@ -104,7 +107,10 @@ int TierCountOf(int seasonIndex) {
 
 void WriteBattlePass(Writer root, const SavedBattlePassData& pass) {
     Writer element = root.Add("BattlePass");
-    element.With("SeasonIndex", pass.SeasonIndex).With("TierIndex", pass.TierIndex).With("Rank", pass.Rank).With("EndDate", pass.EndDate);
+    element.With("SeasonIndex", pass.SeasonIndex)
+        .With("TierIndex", pass.TierIndex)
+        .With("Rank", pass.Rank)
+        .With("EndDate", pass.EndDate);
     Log::Info("Battle pass ends {}", pass.EndDate);
     const int numTiers = std::min(TierCountOf(pass.SeasonIndex), CountOf(pass.TierRewardStates));
     for (int tier = 0; tier < numTiers; ++tier)
@@ -119,7 +125,11 @@ void WriteEach(Writer list, const auto& records, auto writeRecord) {
 void WriteItems(Writer root, const Inventory& inventory, FlagSpelling spell) {
     Writer items = root.Add("Items").With("id", "ShipItems");
     for (const PlayerItem& stack : inventory.PlayerItems)
-        items.Add("Item").With("id", stack.ID).With("count", stack.Count).With("isNew", spell(stack.IsNew)).With("newCount", stack.NewCount);
+        items.Add("Item")
+            .With("id", stack.ID)
+            .With("count", stack.Count)
+            .With("isNew", spell(stack.IsNew))
+            .With("newCount", stack.NewCount);
 }
 
 void WriteShipsAndPerks(Writer root, const PlayerProfile& profile) {
@@ -129,7 +139,10 @@ void WriteShipsAndPerks(Writer root, const PlayerProfile& profile) {
 
 void WriteStory(Writer root, const PlayerProfile& profile) {
     const SavedStoryData& story = profile.SavedStory;
-    root.Add("Story").With("CurrentStoryID", story.CurrentStoryID).With("DidComplete", story.DidComplete).With("CanStartMissions", story.CanStartMissions);
+    root.Add("Story")
+        .With("CurrentStoryID", story.CurrentStoryID)
+        .With("DidComplete", story.DidComplete)
+        .With("CanStartMissions", story.CanStartMissions);
     WriteEach(root.Add("Missions").With("id", "Saved Missions"), profile.SavedMissions, MissionToXML);
 
     Writer collectables = root.Add("Collectables");
@@ -155,7 +168,8 @@ void WriteStatistics(Writer root, const PlayerProfile& profile, int secondsPlaye
 }
 
 int SecondsPlayed(const PlayerProfile& profile) {
-    return SaturatingAdd(profile.TotalTimePlayed, GameManager::Instance() ? TruncateToInt(GameManager::Instance()->TotalSessionTime) : 0);
+    return SaturatingAdd(profile.TotalTimePlayed,
+                         GameManager::Instance() ? TruncateToInt(GameManager::Instance()->TotalSessionTime) : 0);
 }
 
 void GiveStartingShip(PlayerProfile& profile) {
