@@ -2,9 +2,10 @@
 
 #include "engine/base/Lists.h"
 #include "engine/base/Log.h"
-#include "engine/base/Text.h"
 #include "engine/scene/Reflect.h"
 #include "game/core/BrinkoPlayerPrefs.h"
+#include "game/core/helpers/TextExtensions.h"
+#include "game/core/helpers/TransformExtensions.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/services/audio/VolumeFade.h"
 
@@ -48,7 +49,7 @@ void MusicSourceData::Initialize(SceneObject& owner, E_MUSIC_TYPE musicType) {
 
 void BrinkoBGMManager::OnFirstFrame() {
     SceneObject& music = SceneObject::Create("Music", &Self());
-    music.SetPose(Vec3(0), FromEuler(0, 0, 0));
+    ResetTransform(music, /*isLocal=*/false);
     for (const E_MUSIC_TYPE type : EnumValues<E_MUSIC_TYPE>()) {
         MusicSourceData& data = SourceData.emplace_back();
         data.Initialize(music, type);
@@ -59,7 +60,7 @@ void BrinkoBGMManager::OnFirstFrame() {
     SetAudioMixerGroup(E_MIXER_TYPE::DEFAULT);
 }
 
-AudioSource* BrinkoBGMManager::MAIN_SOURCE() const {
+Ref<AudioSource> BrinkoBGMManager::MAIN_SOURCE() const {
     for (const MusicSourceData& data : SourceData)
         if (data.MusicType == CurrentSource.MusicType)
             return data.Source;
@@ -98,7 +99,7 @@ void BrinkoBGMManager::PlayBGM(E_GAME_MUSIC music, float transitionTime, bool sa
 void BrinkoBGMManager::PlayBGM_Instant(E_GAME_MUSIC music) {
     const GameClipData track = GetClip(music);
     if (!track.Clip) {
-        Log::Error("Cannot play {0} music! It's not in the Clips array!", EnumName(music));
+        Log::Error("Cannot play {0} music! It's not in the Clips array!", FirstLetterUppercase(music));
         return;
     }
     CurrentSource = track;

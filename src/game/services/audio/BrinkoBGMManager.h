@@ -96,8 +96,8 @@ public:
     bool IsPlaying() const;
     /// Has no clip for an id that is no track.
     GameClipData GetClip(E_GAME_MUSIC music) const;
-    /// The source of the current track's type. Null, with an error logged, before the first frame.
-    AudioSource* MAIN_SOURCE() const;
+    /// The source of the current track's type. Empty, with an error logged, before the first frame.
+    Ref<AudioSource> MAIN_SOURCE() const;
 
 protected:
     void OnFirstFrame() override;

@@ -1,18 +1,120 @@
 #include "game/services/audio/BrinkoBGMManager.h"
 
+#include "engine/base/Lists.h"
+#include "engine/base/Log.h"
+#include "game/ai/bounty/BountyManager.h"
+#include "game/core/GameManager.h"
+#include "game/hud/InGameHUD.h"
+#include "game/hud/UIMenuTab.h"
+#include "game/menus/MainMenuController.h"
+#include "game/missions/MissionManager.h"
+#include "game/missions/StoryMission.h"
+#include "game/services/audio/MusicMenu.h"
+
 namespace skerrow {
+namespace {
 
-// PENDING: all of these wait for the game manager.
-void BrinkoBGMManager::Initialize() {}
+constexpr float FightTransitionSeconds = 1;
+constexpr float LocaleTransitionSeconds = 2;
 
-void BrinkoBGMManager::PlayLocaleBGM() {}
+bool IsBountyActive() {
+    return GameManager::BOUNTY_MANAGER && GameManager::BOUNTY_MANAGER->HasBounty;
+}
+
+bool IsFightingTheUndead() {
+    return MissionManager::IsStoryMissionActive(StoryMission::KillUndeadEnemiesId);
+}
+
+bool IsHarbourMenuOpen() {
+    return InGameHUD::Instance && InGameHUD::Instance->MenuTab && InGameHUD::Instance->MenuTab->Self().IsActive();
+}
+
+} // namespace
+
+void BrinkoBGMManager::Initialize() {
+    GameManager::OnLocaleChange.Add(this, &BrinkoBGMManager::OnLocaleChanged);
+    if (const Ref<MusicMenu> menu = MusicMenu::Instance())
+        menu->MusicChanged.Add(this, &BrinkoBGMManager::ResetMusicIndexes);
+    // Nothing listens to the main menu's music page, which may have shortened a rotation since the last run.
+    ResetMusicIndexes();
+}
+
+void BrinkoBGMManager::ResetMusicIndexes() {
+    for (LocaleBGMProperty& rotation : LocaleBGMProperties)
+        if (rotation.Current >= CountOf(rotation.BGMClip))
+            rotation.Current = 0;
+}
 
 bool BrinkoBGMManager::CanChangeBGM() const {
-    return true;
+    if (SourceData.empty()) {
+        Log::Error("There's no audio source for BGM!");
+        return false;
+    }
+    return MainMenuController::Instance || !GameManager::Instance() ||
+           (!IsBountyActive() && GameManager::IsPlayerAlive());
 }
 
 bool BrinkoBGMManager::StartsFromTheTop(E_MUSIC_TYPE type) const {
-    return type == E_MUSIC_TYPE::UI || type == E_MUSIC_TYPE::BOSS;
+    if (type == E_MUSIC_TYPE::BOUNTY)
+        return GameManager::BOUNTY_MANAGER && !IsBountyActive();
+    return type != E_MUSIC_TYPE::GAME;
+}
+
+void BrinkoBGMManager::PlayLocaleBGM() {
+    const Ref<GameManager> game = GameManager::Instance();
+    if (!game)
+        return;
+    if (GameManager::IsWarmupMode()) {
+        SelectRotation(GameManager::SpawnStartData.Locale);
+        PlayNextInRotation();
+        return;
+    }
+    if (TargetLocaleBGMProperty >= CountOf(LocaleBGMProperties)) {
+        Log::Error("{0}.PlayLocaleBGM TargetLocaleProperty= {1}", ClassName(), TargetLocaleBGMProperty);
+        return;
+    }
+    if (PlayFightMusic() || !CanChangeBGM())
+        return;
+    if (IsHarbourMenuOpen()) {
+        Log::Error("{0}.PlayLocaleBGM MenuTab Active!", ClassName());
+        return;
+    }
+    SelectRotation(game->CurrentLocale);
+    PlayNextInRotation();
+}
+
+bool BrinkoBGMManager::PlayFightMusic() {
+    if (IsBountyActive())
+        PlayBGM(GameManager::BOUNTY_MANAGER->GetBountyMusic(), FightTransitionSeconds, /*saveCurrentMusic=*/true,
+                /*islooping=*/true);
+    else if (GameManager::Instance()->IsBossCampAggroed)
+        PlayBGM(BossMusic, FightTransitionSeconds);
+    else if (IsFightingTheUndead())
+        PlayBGM(E_GAME_MUSIC::UNDEAD, FightTransitionSeconds);
+    else
+        return false;
+    return true;
+}
+
+void BrinkoBGMManager::OnLocaleChanged(E_WORLD_LOCALE locale) {
+    if (IsHarbourMenuOpen())
+        Log::Error("Menus open");
+    else if (IsFightingTheUndead())
+        PlayBGM(E_GAME_MUSIC::UNDEAD, FightTransitionSeconds);
+    else if (SelectRotation(locale))
+        PlayNextInRotation();
+}
+
+bool BrinkoBGMManager::SelectRotation(E_WORLD_LOCALE locale) {
+    const auto found = std::ranges::find(LocaleBGMProperties, locale, &LocaleBGMProperty::Locale);
+    if (found == LocaleBGMProperties.end())
+        return false;
+    TargetLocaleBGMProperty = static_cast<int>(found - LocaleBGMProperties.begin());
+    return true;
+}
+
+void BrinkoBGMManager::PlayNextInRotation() {
+    PlayBGM(LocaleBGMProperties.at(TargetLocaleBGMProperty).GetNext(), LocaleTransitionSeconds);
 }
 
 } // namespace skerrow

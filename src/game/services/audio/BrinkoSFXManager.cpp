@@ -1,10 +1,11 @@
 #include "game/services/audio/BrinkoSFXManager.h"
 
-#include "engine/base/Lists.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Reflect.h"
 #include "game/core/BrinkoPlayerPrefs.h"
+#include "game/core/GameManager.h"
+#include "game/core/helpers/ListExtensions.h"
 #include "game/services/audio/VolumeFade.h"
 
 namespace skerrow {
@@ -14,8 +15,7 @@ constexpr int EffectPriority = 1;
 constexpr float MutedDecibels = -60;
 
 bool IsPlayerDead() {
-    // PENDING: ask the game manager's player.
-    return false;
+    return GameManager::GetPlayer() && !GameManager::IsPlayerAlive();
 }
 
 template <class Id>
@@ -78,7 +78,7 @@ AudioSource* BrinkoSFXManager::ChooseChannel(bool forcePlay) const {
     for (const SFXChannel& channel : SourceChannels)
         if (channel.Source && !channel.IsPlaying())
             return channel.Source;
-    return forcePlay ? SourceChannels[Random.Int(0, CountOf(SourceChannels))].Source.Get() : nullptr;
+    return forcePlay ? GetRandom(SourceChannels).Source.Get() : nullptr;
 }
 
 float BrinkoSFXManager::PlayButtonPush(float volume, bool forcePlay, bool modulatePitch) {

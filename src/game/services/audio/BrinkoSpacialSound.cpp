@@ -2,13 +2,16 @@
 
 #include "engine/scene/Reflect.h"
 #include "game/core/BrinkoPlayerPrefs.h"
+#include "game/core/GameManager.h"
 
 namespace skerrow {
 
 REFLECT(BrinkoSpacialSound, Component, FIELDS(AudioSourceComponent), OPERATIONS(Play, Stop, SetLooping));
 
 void BrinkoSpacialSound::OnCreate() {
-    // PENDING: follow the game manager's pause.
+    GameManager::OnPauseToggled.Add(this, [this](bool isPaused, int) {
+        AudioSourceComponent->Volume = isPaused ? 0 : BrinkoPlayerPrefs::SFXVolume();
+    });
 }
 
 void BrinkoSpacialSound::Play() {

@@ -20,7 +20,7 @@ const std::vector<Ref<MusicPack>>& MusicPack::AllMusicPacks() {
     return Packs;
 }
 
-MusicPack* MusicPack::GetMusicPackByID(std::string_view id) {
+Ref<MusicPack> MusicPack::GetMusicPackByID(std::string_view id) {
     for (const Ref<MusicPack>& pack : AllMusicPacks())
         if (pack->ID == id)
             return pack;

@@ -24,8 +24,8 @@ public:
 
     /// In the order of the music menu's rows.
     static const std::vector<Ref<MusicPack>>& AllMusicPacks();
-    /// Null when there is none.
-    static MusicPack* GetMusicPackByID(std::string_view id);
+    /// Empty when there is none.
+    static Ref<MusicPack> GetMusicPackByID(std::string_view id);
 
     std::vector<E_GAME_MUSIC> GetMusicFor(E_WORLD_LOCALE locale) const;
     std::vector<E_GAME_MUSIC> GetAllMusic() const;
