@@ -15,7 +15,8 @@ public:
     virtual void SetHasBeenDiscovered(bool discovered) = 0;
     virtual Vec3 WorldPosition() const = 0;
 
-    // PENDING: what the fog of war and the maps ask of a place
+    /// What the place does when it is found: as a rule, it shows itself on the maps.
+    virtual void Discover() = 0;
 };
 
 } // namespace skerrow

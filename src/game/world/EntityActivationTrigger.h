@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace skerrow {
+
+class CapsuleCollider;
+
+/// A capsule, a little larger than the screen, that follows the ship, wakes every IActivate it touches and puts it back
+/// to sleep on leaving. The weather and the map manager ride along as its children.
+class EntityActivationTrigger : public Component {
+    REFLECTED(EntityActivationTrigger);
+
+public:
+    static constexpr float START_RADIUS = 9;
+    static constexpr float REVEAL_RADIUS = 20;
+
+    bool ShouldFollow = true;
+    Ref<SceneObject> PlayerTransform;
+
+    void IncreaseRadius();
+    void ResetRadius();
+
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+protected:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnUpdate() override;
+
+private:
+    void AdoptMapManager();
+    void MoveToPlayer();
+
+    Ref<CapsuleCollider> Capsule;
+};
+
+} // namespace skerrow
