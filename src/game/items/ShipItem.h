@@ -4,6 +4,7 @@
 #include "game/items/ItemEnums.h"
 #include "game/profile/Currency.h"
 #include "game/ship/SlotType.h"
+#include "game/ship/StatusEffectData.h"
 
 namespace skerrow {
 
@@ -26,6 +27,17 @@ public:
     /// 0 is no limit.
     int MaxEquipCount = 0;
 
+    IntRange DamageRange;
+    FloatRange AttackRange;
+    StatusEffectList StatusEffects;
+    float CooldownTimer = 0;
+
+    int BaseDamage() const { return DamageRange.Average(); }
+    float MaxRange() const { return AttackRange.RangeEnd; }
+    virtual void Init() {}
+    virtual void OnItemBegin(int /*slotIndex*/) {}
+    virtual void OnItemEnd() {}
+    virtual void OnOwningSlotPressed(bool /*isPressed*/) {}
     virtual E_SLOT_TYPE SlotType() const;
     Currency SellCost() const { return Cost / 2; }
 };

@@ -8,6 +8,7 @@ namespace skerrow {
 class BrinkoAnalyticsManager {
 public:
     // PENDING: every event
+    static void GameOver() {}
     static void LevelUp() {}
     static void ItemAcquired(E_ITEM_SOURCE, std::string_view /*itemID*/) {}
     static void ShipAcquired(E_ITEM_SOURCE, std::string_view /*shipID*/) {}

@@ -16,7 +16,7 @@ struct DamageConditionInfo {
 
     E_POOL_VFX VFX = E_POOL_VFX::NONE;
     /// Played once when the stage appears.
-    E_GAME_SFX SFX{};
+    E_GAME_SFX SFX = E_GAME_SFX::NONE;
     E_POOL_SPATIAL_SOUND SFXLoop = E_POOL_SPATIAL_SOUND::NONE;
     /// Where the effect hangs: on this object, or else at `position` on the model.
     Ref<SceneObject> OverridePosition;

@@ -2,6 +2,11 @@
 
 #include "engine/assets/Catalogue.h"
 #include "engine/scene/Reflect.h"
+#include "game/core/helpers/ListExtensions.h"
+#include "game/core/helpers/TextExtensions.h"
+#include "game/menus/UIModalWindow.h"
+#include "game/profile/PlayerProfile.h"
+#include "game/screens/UIBuyPerksMenu.h"
 
 namespace skerrow {
 
@@ -44,6 +49,22 @@ void PlayerPerk::RemoveDuration() {
     OnPerkUnregistered.Raise(*this);
 }
 
+void PlayerPerk::Purchase() {
+    PlayerProfile& profile = *PlayerProfile::LoadedProfile;
+    if (!profile.PlayerInventory.HasEnoughCurrencyToPurchase(Cost)) {
+        UIModalWindow::OpenWindow("You don't have enough to purchase this perk!", false, true);
+        return;
+    }
+    profile.PlayerInventory.TakeCurreny(Cost);
+    const Ref<PlayerPerk> granted = profile.TryGivePerk(ProductID, true);
+    PlayerProfile::SaveProfile();
+
+    const std::string receipt = fmt::format("You purchased the {} Boost!\nIt will expire:\n{}",
+                                            FirstLetterUppercase(PerkType), granted->Expiration);
+    if (const Ref<UIModalWindow> window = UIModalWindow::OpenWindow(receipt, false, true))
+        window->OnWindowConfirmResult.Add([] { UIBuyPerksMenu::OnPerkPurchased.Raise(); });
+}
+
 const std::vector<Ref<PlayerPerk>>& PlayerPerkUtility::AllPerks() {
     return perks.All();
 }
@@ -54,6 +75,15 @@ Ref<PlayerPerk> PlayerPerkUtility::GetPerkByID(std::string_view productId) {
 
 Ref<PlayerPerk> PlayerPerkUtility::GetPerkByType(E_PERK_TYPE type) {
     return perks.Find([&](const PlayerPerk& perk) { return perk.PerkType == type; });
+}
+
+void PlayerPerkUtility::UpdatePerkStatus() {
+    for (const Ref<PlayerPerk>& perk : AllPerks())
+        perk->IsActive();
+}
+
+Ref<PlayerPerk> PlayerPerkUtility::GetRandomPerk() {
+    return GetRandom(AllPerks());
 }
 
 } // namespace skerrow

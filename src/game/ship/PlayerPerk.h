@@ -47,7 +47,22 @@ public:
     void AddDuration();
     void RemoveDuration();
 
-    // PENDING: Purchase, and the boost's names, icons and descriptions
+    /// Pays, grants the boost and saves, or else tells the player that the price is too high.
+    void Purchase();
+
+    std::string GetIconName() const;
+    /// The icon as rich text.
+    std::string GetIconFromSpriteSheet() const;
+    /// "Gold Boost".
+    std::string GetPerkName() const;
+    /// The name, with the days, hours and minutes that are left.
+    std::string GetPerkHudDisplayText() const;
+    /// "2 Day XP Boost". Also stores it in ShortDescription.
+    std::string GetShortDescription();
+    /// "3 Hours ".
+    std::string GetShortDuration() const;
+    std::string GetLongDescription() const;
+    const std::string& GetLongDescriptionFromCard() const { return LongDescription; }
 };
 
 /// The catalogue of boosts, by type and then from the shortest.
@@ -56,8 +71,9 @@ public:
     static const std::vector<Ref<PlayerPerk>>& AllPerks();
     static Ref<PlayerPerk> GetPerkByID(std::string_view productId);
     static Ref<PlayerPerk> GetPerkByType(E_PERK_TYPE type);
-
-    // PENDING: UpdatePerkStatus and GetRandomPerk
+    /// Raises the registered or unregistered event of each.
+    static void UpdatePerkStatus();
+    static Ref<PlayerPerk> GetRandomPerk();
 };
 
 } // namespace skerrow

@@ -1,99 +1,170 @@
 #include "game/ship/Ship.h"
 
-#include "engine/assets/Catalogue.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Reflect.h"
+#include "game/core/BrinkoLayerManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/helpers/AnimationExtensions.h"
+#include "game/core/helpers/TransformExtensions.h"
+#include "game/core/helpers/VectorExtensions.h"
+#include "game/ship/BoatMotor.h"
+#include "game/ship/DamageCondition.h"
+#include "game/ship/abilities/ActiveShipAbility.h"
+#include "game/world/map/BrinkoMapManager.h"
+#include "game/world/map/UIMapManager.h"
 
 namespace skerrow {
-
 namespace {
 
-Catalogue<Ship> allShips("Ships/Player/");
+constexpr float TargetAllocationRadius = 7;
+
+/// The first that passes the test, on the object or below it.
+template <class Shape>
+Ref<Shape> FindCollider(const SceneObject& root, auto test) {
+    for (const Ref<Shape>& collider : root.GetAllInChildren<Shape>())
+        if (test(*collider))
+            return collider;
+    return nullptr;
+}
 
 } // namespace
 
-REFLECT(Ship, Component, FIELDS(ID, ShipName, ShipCost, Slots));
+REFLECT(Ship, Component,
+        FIELDS(ID, ShipName, IconSpriteName, Description, ShipLevel, ShipCost, ShipSize, Slots, InitialHealth,
+               BaseArmorRating, GodMode, DeathSFX, DeathVFX, RendTexSpawnPos, RendTexSpawnRot, RendTexSpawnScale,
+               CurveConfig, CurveConfigShipMenu, TARGET_ALLOC_INTERVAL, TARGET_ALLOC_RADIUS, CollectionTrigger,
+               FireTransform));
 
-void ReadValue(const DataNode& node, SlotData& slot) {
-    ReadValue(node, slot.Type);
+void Ship::OnCreate() {
+    AddListeners();
+    Self().GetOrAdd<AudioListener>();
+    ShipAnimationComponent = TryGetComponentInChildren<ClipPlayer>(Self());
+    ActiveAbilityComp = Self().GetOrAdd<ActiveShipAbility>();
+    DamageConditionComp = Self().Get<DamageCondition>();
+
+    HomeLayer = Self().Layer();
+    CurrentHealth = InitialHealth;
+    CurrentArmor = BaseArmorRating;
+    Targetable = true;
+    HasFiredActiveAbility = true;
+
+    CollectionTrigger->Radius = GetDamageCollider()->Height;
+    CollectionTrigger->Self().SetLayer(LAYER_PLAYER_COLLECTION_TRIGGER);
+    ItemContainer = SceneObject::Create("ITEM_CONTAINER", &Self());
+    GameManager::CreateActivationTrigger();
+
+    MotorComponent()->SetEnabled(false);
+    if (const SceneObject* spawnPoint = GameManager::SpawnStartData.SpawnPoint)
+        MotorComponent()->Direction = spawnPoint->Euler().y;
+
+    AddTutorialSteps();
+    FindShieldParticles();
 }
 
-const std::vector<Ref<Ship>>& Ship::AllShips() {
-    return allShips.All();
+void Ship::OnFirstFrame() {
+    Self().SetPosition(Flat(Self().Position()));
+    LastTransformPosition = Self().Position();
+    TimeAlive = Time::RealNow();
+    PlayAnimation("Move", 1, Playback::Loop);
+    GatherTargetsEvent = InvokePauseable(this, &Ship::GatherTargets, TARGET_ALLOC_INTERVAL, true);
 }
 
-Ref<Ship> Ship::GetPlayerShip(std::string_view shipId) {
-    return allShips.Find([&](const Ship& ship) { return ship.ID == shipId; });
+void Ship::OnDestroy() {
+    RemovePauseableEvent(GatherTargetsEvent);
 }
 
-int Ship::GetNumOfSlotsByTag(std::string_view shipID, E_SLOT_TYPE slotType) {
-    const Ref<Ship> ship = GetPlayerShip(shipID);
-    return ship ? static_cast<int>(std::ranges::count(ship->Slots, slotType, &SlotData::Type)) : 0;
+void Ship::AddListeners() {
+    GameManager::OnWarmupBegin.Add(this, &Ship::OnWarmupBegin);
+    GameManager::OnWarmupEnd.Add(this, &Ship::OnWarmupEnd);
+    GameManager::OnBeginPlay.Add(this, &Ship::OnBeginPlay);
+    GameManager::OnEndPlay.Add(this, &Ship::OnEndGame);
+    GameManager::OnEnemyKilled.Add(this, &Ship::OnEnemyKilled);
+    GameManager::OnPrePlayerTeleport.Add(this, &Ship::OnPrePlayerTeleport);
+    GameManager::OnPlayerTeleported.Add(this, &Ship::OnPlayerTeleported);
+    GameManager::OnPlayerDidLevelUp.Add(this, [this] { StartRoutine(HealAfterLevelUp()); });
+    BrinkoMapManager::OnMapToggled.Add(this, &Ship::ShowOnMap);
 }
 
-// PENDING: all that the ship does.
-void Ship::SetItems(E_SLOT_TYPE, const std::vector<std::string>&) {}
-Ship::ItemList Ship::GetItemsBySlot(E_SLOT_TYPE) const {
-    return {};
+void Ship::RemoveListeners() {
+    for (EventBase* event : std::initializer_list<EventBase*>{
+             &GameManager::OnWarmupBegin, &GameManager::OnWarmupEnd, &GameManager::OnBeginPlay, &GameManager::OnEndPlay,
+             &GameManager::OnEnemyKilled, &GameManager::OnPrePlayerTeleport, &GameManager::OnPlayerTeleported,
+             &GameManager::OnPlayerDidLevelUp, &BrinkoMapManager::OnMapToggled})
+        event->RemoveAll(this);
 }
-Ship::ItemList Ship::GetAllItems() const {
-    return {};
+
+void Ship::ShowOnMap() {
+    if (IsEnabled() && UIMapManager::Instance)
+        UIMapManager::Instance->AddSpriteToMap(InstanceID(), "Player", Self().Position(),
+                                               BrinkoMapManager::PLAYER_ICON_SIZE);
 }
-void Ship::Turn(int) {}
-void Ship::GatherTargets() {}
-void Ship::PlayAnimation(std::string_view, float, Playback) {}
-void Ship::UpdateDamageCondition() {}
-Ref<SphereCollider> Ship::GetCollectionTrigger() {
-    return {};
+
+void Ship::FindShieldParticles() {
+    ShieldParticles = FindAny(Self().Child(0), "shield");
+    for (SceneObject* shield : ShieldParticles)
+        shield->SetActive(false);
 }
+
+void Ship::ToggleShieldEffects(bool state) {
+    if (ShieldParticles.empty())
+        Log::Error("Ship: {} has not shield particles!", ShipName);
+    for (const Ref<SceneObject>& shield : ShieldParticles)
+        shield->SetActive(state);
+}
+
+void Ship::PlayAnimation(std::string_view basicAnimName, float speed, Playback wrapMode) {
+    if (!ShipAnimationComponent)
+        ShipAnimationComponent = TryGetComponentInChildren<ClipPlayer>(Self());
+    AnimationExtensions::PlayAnimation(*ShipAnimationComponent, basicAnimName, false, speed, wrapMode);
+}
+
 Ref<BoatMotor> Ship::MotorComponent() const {
-    return {};
+    return Self().Get<BoatMotor>();
 }
-SceneObject& Ship::GetFireTransform() const {
-    return Self();
-}
-int Ship::GetShieldHealth() const {
-    return {};
-}
-void Ship::ToggleShieldEffects(bool) {}
-void Ship::GiveArmor(float) {}
-void Ship::GiveSpeed(float) {}
-void Ship::TakeSpeed(float) {}
-void Ship::FireActiveAbility() {}
-void Ship::PassiveAbilityTick() {}
-float Ship::GetHealthDelta() const {
-    return {};
-}
+
 Ref<Body> Ship::RigidbodyComponent() const {
-    return {};
+    return Self().Get<Body>();
 }
+
+SceneObject& Ship::GetFireTransform() const {
+    if (!FireTransform) {
+        FireTransform = SceneObject::Create("FireTransform", &Self().Child(0));
+        FireTransform->SetPosition(WithY(FireTransform->Position(), GetDamageCollider()->Radius / 2));
+    }
+    return *FireTransform;
+}
+
 Ref<CapsuleCollider> Ship::GetDamageCollider() const {
-    return {};
+    if (!DamageCollider)
+        DamageCollider = FindCollider<CapsuleCollider>(Self(), [](const Collider& hull) { return !hull.IsTrigger; });
+    return DamageCollider;
 }
+
 Vec3 Ship::GetDamageTargetPosition() const {
-    return {};
+    return GetDamageCollider()->Self().Position();
 }
+
 Ref<SphereCollider> Ship::GetTargetAllocationTrigger() const {
-    return {};
+    if (!TargetAllocationTrigger) {
+        TargetAllocationTrigger = FindCollider<SphereCollider>(Self(), std::mem_fn(&Collider::IsTrigger));
+        if (TargetAllocationTrigger)
+            TargetAllocationTrigger->Radius = TargetAllocationRadius;
+    }
+    return TargetAllocationTrigger;
 }
-void Ship::Hit(int, bool, bool, bool) {}
-void Ship::Hit(int, Vec3, bool, bool, bool) {}
-void Ship::Kill() {}
-void Ship::GiveHealth(int) {}
-Routine Ship::GiveHealthOverTime(int, int, bool) {
-    return {};
-}
-void Ship::AddForce(Vec3, Vec3) {}
-void Ship::PlayFollowVFX(E_POOL_VFX, Vec3, Quat, bool) {}
-void Ship::OnCreate() {}
-void Ship::OnFirstFrame() {}
-void Ship::OnDestroy() {}
-void Ship::OnBeginPlay() {}
-void Ship::OnWarmupEnd() {}
-void Ship::OnEndGame() {}
-void Ship::OnEnemyKilled(IBrinkoAI&, bool) {}
-void Ship::SortPlayerTargets() {}
-Routine Ship::PlayHitParticleCallback(E_POOL_VFX, Vec3, Quat, bool) {
-    return {};
+
+Ref<SphereCollider> Ship::GetCollectionTrigger() {
+    if (CollectionTrigger)
+        return CollectionTrigger;
+    CollectionTrigger = FindCollider<SphereCollider>(
+        Self(), [&](const Collider& sphere) { return sphere.IsTrigger && sphere.Self().Layer() != Self().Layer(); });
+    if (CollectionTrigger) {
+        CollectionTrigger->Self().Name = "CollectionTrigger";
+        CollectionTrigger->Radius = GetDamageCollider()->Height;
+    }
+    return CollectionTrigger;
 }
 
 } // namespace skerrow

@@ -17,7 +17,6 @@ class BrinkoAIEntity;
 class ClipPlayer;
 class DamageCondition;
 class IBrinkoAI;
-class ParticleEmitter;
 class ShieldItem;
 class ShipItem;
 struct FrozenAxes;
@@ -74,7 +73,7 @@ public:
     Ref<ActiveShipAbility> ActiveAbilityComp;
     Ref<ClipPlayer> ShipAnimationComponent;
     Ref<DamageCondition> DamageConditionComp;
-    /// Where the ship was on its first frame, until the game manager moves it on to measure the distance sailed.
+    /// The game manager measures the distance sailed from here.
     Vec3 LastTransformPosition{0};
 
     const std::string& ShipID() const { return ID; }
@@ -218,9 +217,10 @@ private:
     void ShowCombatTutorial();
     void ShowDamageTutorial(int level, int maxLevel);
     void ShowRepairTutorial();
+    void EndDamageTutorial();
 
     Routine BattleTick();
-    void ReadHelm();
+    void Sail();
     void ReadSlotButtons();
     void ActivateSlot(E_SLOT_TYPE slotType, bool isPressed);
     void RefreshTargetDistances();
@@ -229,19 +229,23 @@ private:
     void Equip(E_SLOT_TYPE slotType, int index, const ShipItem* asset);
     Ref<ShieldItem> FirstShield() const;
     int AbsorbWithShield(int damage);
-    bool CanBeHealed() const;
+    int HealthAfterHealing(int amount) const;
+    /// False when the ship has meanwhile lost all its health or is gone: such heals run on another host.
+    RoutineOf<bool> WaitForHealingStep();
     void ShowHealingStep(bool withEffect);
+    void FinishHealing();
     Routine HealAfterLevelUp();
     Routine RecoverFromPush(FrozenAxes frozenBefore);
-    void ShowDeathEffect();
+    void ShowDeath();
 
     void OnPrePlayerTeleport();
     void OnPlayerTeleported(Vec2 halfJump);
+    /// Whether something above the unit makes the jump too, and so takes it along.
+    bool RidesOnAnother(const SceneObject& unit) const;
 
     int CurrentHealth = 0;
     float CurrentArmor = 0;
     bool Dead = false;
-    bool Retired = false;
     bool Targetable = false;
     bool PlaysDeathSFX = false;
     bool GivesRewards = false;
@@ -261,7 +265,6 @@ private:
     std::vector<Ref<SceneObject>> TeleportHits;
 
     std::vector<Ref<SceneObject>> ShieldParticles;
-    Ref<ParticleEmitter> DeathParticle;
     Ref<SphereCollider> CollectionTrigger;
     // Found on first use.
     mutable Ref<SceneObject> FireTransform;

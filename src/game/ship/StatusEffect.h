@@ -43,13 +43,15 @@ public:
     StatusEffectData EffectData;
     Ref<ParticleEmitter> EffectFX;
 
+protected:
+    void OnEnable() override;
+
 private:
     Routine StatusEffectTick(StatusEffectData data);
     void Hinder();
     void Release();
     void ShowEffect();
     void DealDamage(bool isBoosted);
-    bool IsStopped() const;
 
     Ref<IDamageable> Target;
     Ref<BoatMotor> Motor;

@@ -1,0 +1,62 @@
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "game/ai/BrinkoAIEntity.h"
+#include "game/core/BrinkoLayerManager.h"
+#include "game/core/helpers/TransformExtensions.h"
+#include "game/ship/MovesWithShip.h"
+#include "game/ship/Ship.h"
+
+#include <set>
+
+namespace skerrow {
+namespace {
+
+constexpr float CarryRadius = 60;
+constexpr LayerMask CarriedLayers = ENEMY_LAYER_MASK | FRIENDLY_LAYER_MASK | NON_COMBAT_NPC_LAYER_MASK;
+
+} // namespace
+
+void Ship::OnPrePlayerTeleport() {
+    for (Collider* collider : Physics::OverlapSphere(Self().Position(), CarryRadius, CarriedLayers)) {
+        const Ref<BrinkoAIEntity> unit = GetBrinkoEntity(collider->Self());
+        if (!unit)
+            TeleportHits.emplace_back(collider->Self());
+        else if (!Contains(TeleportEnts, unit))
+            TeleportEnts.push_back(unit);
+    }
+}
+
+void Ship::OnPlayerTeleported(Vec2 halfJump) {
+    const Vec3 jump = 2.f * Vec3(halfJump.x, 0, halfJump.y);
+    std::set<Ref<ParticleEmitter>> shifted;
+    const auto shiftParticles = [&](const SceneObject& owner) {
+        for (const Ref<ParticleEmitter>& emitter : owner.GetAllInChildren<ParticleEmitter>())
+            if (shifted.insert(emitter).second)
+                emitter->ShiftParticles(jump);
+    };
+
+    for (BrinkoAIEntity* unit : TeleportEnts) {
+        if (!unit)
+            continue;
+        shiftParticles(unit->Self());
+        if (!RidesOnAnother(unit->Self()))
+            unit->Self().Move(jump);
+    }
+    for (const SceneObject* object : TeleportHits)
+        if (object)
+            shiftParticles(*object);
+    shiftParticles(Self());
+    TeleportEnts.clear();
+    TeleportHits.clear();
+}
+
+bool Ship::RidesOnAnother(const SceneObject& unit) const {
+    for (const SceneObject* above = unit.Parent(); above; above = above->Parent())
+        if (above == &Self() || above->Get<MovesWithShip>() ||
+            Contains(TeleportEnts, Ref<BrinkoAIEntity>(above->Get<BrinkoAIEntity>())))
+            return true;
+    return false;
+}
+
+} // namespace skerrow

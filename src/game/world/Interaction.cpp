@@ -1,0 +1,9 @@
+#include "game/world/Interaction.h"
+
+#include "engine/scene/Reflect.h"
+
+namespace skerrow {
+
+REFLECT(Interaction, Component);
+
+} // namespace skerrow

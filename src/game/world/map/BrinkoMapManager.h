@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace skerrow {
+
+// PENDING: the map.
+class BrinkoMapManager : public Component {
+    REFLECTED(BrinkoMapManager);
+
+public:
+    static constexpr int PLAYER_ICON_SIZE = 160;
+    static inline Event<> OnMapToggled;
+};
+
+} // namespace skerrow
