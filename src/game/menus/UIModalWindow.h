@@ -9,7 +9,10 @@ class UIModalWindow : public Component {
     REFLECTED(UIModalWindow);
 
 public:
-    static Ref<UIModalWindow> OpenWindow(std::string_view /*message*/, bool /*showCancelButton*/, bool /*showConfirmButton*/) { return nullptr; }
+    static Ref<UIModalWindow> OpenWindow(std::string_view /*message*/, bool /*showCancelButton*/,
+                                         bool /*showConfirmButton*/) {
+        return nullptr;
+    }
 
     Event<> OnWindowConfirmResult;
 };

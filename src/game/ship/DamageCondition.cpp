@@ -145,7 +145,8 @@ Routine DamageCondition::RechargeShield() {
     ShowShields(true);
     const auto start = static_cast<float>(Entity->Shield());
     for (float t = 0; t < ShieldRechargeTime; t += Time::Delta()) {
-        Entity->SetShield(TruncateToInt(Lerp(start, static_cast<float>(Entity->InitialShield), t / ShieldRechargeTime)));
+        Entity->SetShield(
+            TruncateToInt(Lerp(start, static_cast<float>(Entity->InitialShield), t / ShieldRechargeTime)));
         co_await NextFrame();
     }
     Entity->SetShield(Entity->InitialShield);

@@ -18,7 +18,8 @@ REFLECT(DeathCondition, Component, FIELDS(DamageInfo));
 void DeathCondition::PlayVFX(float maxLifetime) {
     for (const DeathConditionInfo& info : DamageInfo)
         if (info.VFX != E_POOL_VFX::NONE)
-            InvokePauseable(this, [this, info] { Play(info); }, std::min(info.Delay, LatestShareOfLifetime * maxLifetime));
+            InvokePauseable(
+                this, [this, info] { Play(info); }, std::min(info.Delay, LatestShareOfLifetime * maxLifetime));
 }
 
 void DeathCondition::Play(const DeathConditionInfo& info) const {

@@ -17,7 +17,9 @@ namespace skerrow {
 [[gnu::weak]] void PlayerHealthContainer::UpdateHealth() {}
 [[gnu::weak]] void PlayerHealthContainer::UpdateHealth(int) {}
 [[gnu::weak]] void PlayerHealthContainer::UpdateHealthClamped(int) {}
-[[gnu::weak]] const TypeInfo& PlayerHealthContainer::RuntimeType() const { return Asset::StaticType(); }
+[[gnu::weak]] const TypeInfo& PlayerHealthContainer::RuntimeType() const {
+    return Asset::StaticType();
+}
 [[gnu::weak]] PlayerHealthContainer& PlayerHealthContainer::Container() {
     static auto* container = new PlayerHealthContainer;
     return *container;

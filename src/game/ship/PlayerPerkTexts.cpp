@@ -9,14 +9,10 @@ constexpr std::string_view FallbackIcon = "Item_Cannon";
 /// What a perk of this type multiplies, as the player reads it.
 std::string_view GainName(E_PERK_TYPE type) {
     switch (type) {
-    case E_PERK_TYPE::XP:
-        return "XP";
-    case E_PERK_TYPE::GOODS:
-        return "Goods";
-    case E_PERK_TYPE::GOLD:
-        return "Gold";
-    default:
-        return "";
+    case E_PERK_TYPE::XP: return "XP";
+    case E_PERK_TYPE::GOODS: return "Goods";
+    case E_PERK_TYPE::GOLD: return "Gold";
+    default: return "";
     }
 }
 
@@ -48,14 +44,10 @@ std::string PlayerPerk::GetIconName() const {
 
 std::string PlayerPerk::GetIconFromSpriteSheet() const {
     switch (PerkType) {
-    case E_PERK_TYPE::XP:
-        return BrinkoStatics::GetCurrencyIcon(E_SPRITE_INDEX::XP_MULTIPLIER);
-    case E_PERK_TYPE::GOODS:
-        return BrinkoStatics::GetCurrencyIcon(E_SPRITE_INDEX::GOODS_MULTIPLIER);
-    case E_PERK_TYPE::GOLD:
-        return BrinkoStatics::GetCurrencyIcon(E_SPRITE_INDEX::GOLD_MULTIPLIER);
-    default:
-        return std::string(FallbackIcon);
+    case E_PERK_TYPE::XP: return BrinkoStatics::GetCurrencyIcon(E_SPRITE_INDEX::XP_MULTIPLIER);
+    case E_PERK_TYPE::GOODS: return BrinkoStatics::GetCurrencyIcon(E_SPRITE_INDEX::GOODS_MULTIPLIER);
+    case E_PERK_TYPE::GOLD: return BrinkoStatics::GetCurrencyIcon(E_SPRITE_INDEX::GOLD_MULTIPLIER);
+    default: return std::string(FallbackIcon);
     }
 }
 

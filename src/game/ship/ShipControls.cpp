@@ -107,7 +107,8 @@ void Ship::ActivateSlot(E_SLOT_TYPE slotType, bool isPressed) {
 void Ship::Interact() {
     const Vec3 position = Self().Position();
     auto near = Physics::OverlapSphere(position, InteractionRadius, AllLayers, Physics::NoLimit, Triggers::Ignore);
-    std::ranges::stable_sort(near, {}, [&](Collider* solid) { return SqrDistance(solid->Self().Position(), position); });
+    std::ranges::stable_sort(near, {},
+                             [&](Collider* solid) { return SqrDistance(solid->Self().Position(), position); });
     for (Collider* solid : near)
         if (const Ref<Interaction> interaction = GetInteractable(solid->Self())) {
             interaction->OnInteract();

@@ -40,7 +40,8 @@ std::string StatusEffect::GetStatusEffectName(const StatusEffectData& data) {
     return GetStatusEffectInfo(data.Effect).Name;
 }
 
-std::optional<StatusEffectData> StatusEffect::GetEffectByType(const StatusEffectList& effectData, E_STATUS_EFFECT effect) {
+std::optional<StatusEffectData> StatusEffect::GetEffectByType(const StatusEffectList& effectData,
+                                                              E_STATUS_EFFECT effect) {
     const auto* found = FindIf(effectData, [&](const StatusEffectData& data) { return data.Effect == effect; });
     return found ? std::optional(*found) : std::nullopt;
 }
@@ -63,62 +64,58 @@ std::string StatusEffect::GetStatusEffectDescription(const StatusEffectData& dat
     switch (data.Effect) {
     case DOT:
         return fmt::format("<line-height=10%><align=left>Damage</align>\n"
-"<line-height=60%><align=right>{0}</align>\n"
-"<line-height=90%><align=right><size=60%>per second</size></align>\n"
-"<line-height=20%><align=left>Duration</align>\n"
-"<line-height=60%><align=right>{1}</align>\n"
-"<align=right><size=60%>seconds</size></align>",
- data.DamagePerSecond, data.Duration);
+                           "<line-height=60%><align=right>{0}</align>\n"
+                           "<line-height=90%><align=right><size=60%>per second</size></align>\n"
+                           "<line-height=20%><align=left>Duration</align>\n"
+                           "<line-height=60%><align=right>{1}</align>\n"
+                           "<align=right><size=60%>seconds</size></align>",
+                           data.DamagePerSecond, data.Duration);
     case SLOW:
         return fmt::format("<line-height=20%><align=left>Reduces Speed</align>\n"
-"<line-height=90%><align=right>{0}%</align>\n"
-"<line-height=20%><align=left>Duration</align>\n"
-"<line-height=60%><align=right>{1}</align>\n"
-"<align=right><size=60%>seconds</size></align>",
- Figure(data.SlowPenalty * -100), data.Duration);
+                           "<line-height=90%><align=right>{0}%</align>\n"
+                           "<line-height=20%><align=left>Duration</align>\n"
+                           "<line-height=60%><align=right>{1}</align>\n"
+                           "<align=right><size=60%>seconds</size></align>",
+                           Figure(data.SlowPenalty * -100), data.Duration);
     case STOP:
         return fmt::format("<line-height=10%><align=left>Reduces Speed</align>\n"
-"<line-height=90%><align=right>{0}%</align>\n"
-"<line-height=10%><align=left>Duration</align>\n"
-"<line-height=60%><align=right>{1}</align>\n"
-"<align=right><size=60%>seconds</size></align>",
- -100, data.Duration);
+                           "<line-height=90%><align=right>{0}%</align>\n"
+                           "<line-height=10%><align=left>Duration</align>\n"
+                           "<line-height=60%><align=right>{1}</align>\n"
+                           "<align=right><size=60%>seconds</size></align>",
+                           -100, data.Duration);
     case SPLASH:
         return fmt::format("<line-height=20%><align=left>Radius</align>\n"
-"<line-height=90%><align=right>{0}</align>\n"
-"<line-height=20%><align=left>Falloff</align>\n"
-"<align=right>{1}% - {2}%</align>",
- Figure(data.Radius), Figure(data.DamageFalloff.RangeStart * 100), Figure(data.DamageFalloff.RangeEnd * 100));
+                           "<line-height=90%><align=right>{0}</align>\n"
+                           "<line-height=20%><align=left>Falloff</align>\n"
+                           "<align=right>{1}% - {2}%</align>",
+                           Figure(data.Radius), Figure(data.DamageFalloff.RangeStart * 100),
+                           Figure(data.DamageFalloff.RangeEnd * 100));
     case SPREAD:
         return fmt::format("<line-height=20%><align=left>Radius</align>\n"
-"<line-height=90%><align=right>{0}</align>\n"
-"<line-height=20%><align=left>Duration</align>\n"
-"<line-height=60%><align=right>{1}</align>\n"
-"<align=right><size=60%>seconds</size></align>",
- Figure(data.Radius), data.Duration);
+                           "<line-height=90%><align=right>{0}</align>\n"
+                           "<line-height=20%><align=left>Duration</align>\n"
+                           "<line-height=60%><align=right>{1}</align>\n"
+                           "<align=right><size=60%>seconds</size></align>",
+                           Figure(data.Radius), data.Duration);
     case BOUNCE:
         return fmt::format("<line-height=20%><align=left>Damage</align>\n"
-"<line-height=60%><align=right>{0}</align>\n"
-"<align=right><size=60%>per second</size></align>\n"
-"<line-height=20%><align=left>Targets</align>\n"
-"<line-height=90%><align=right>{1}</align>\n"
-"<line-height=20%><align=left>Distance</align>\n"
-"<align=right>{2}</align>",
- data.DamagePerSecond, data.BounceTargets, Figure(data.BounceDistance));
-    case KNOCKBACK:
-        return fmt::format("{}% chance to push an enemy when hit.", Figure(data.PushChance * 100));
-    case TARGET_TOWERS:
-        return "Will not target ships, fliers, sea creatures.";
-    case TARGET_SHIPS:
-        return "Will not target towers, fliers, sea creatures.";
-    case STUN:
-        return "Sucks target ships towards center.";
-    case BERSERK:
-        return "Target will attack enemies.";
+                           "<line-height=60%><align=right>{0}</align>\n"
+                           "<align=right><size=60%>per second</size></align>\n"
+                           "<line-height=20%><align=left>Targets</align>\n"
+                           "<line-height=90%><align=right>{1}</align>\n"
+                           "<line-height=20%><align=left>Distance</align>\n"
+                           "<align=right>{2}</align>",
+                           data.DamagePerSecond, data.BounceTargets, Figure(data.BounceDistance));
+    case KNOCKBACK: return fmt::format("{}% chance to push an enemy when hit.", Figure(data.PushChance * 100));
+    case TARGET_TOWERS: return "Will not target ships, fliers, sea creatures.";
+    case TARGET_SHIPS: return "Will not target towers, fliers, sea creatures.";
+    case STUN: return "Sucks target ships towards center.";
+    case BERSERK: return "Target will attack enemies.";
     case CRITICAL_DAMAGE:
-        return fmt::format("{}% chance to do {} x damage.", Figure(data.CriticalHitInfo.CritChance * 100), Figure(data.CriticalHitInfo.CritMultiplier));
-    default:
-        return {};
+        return fmt::format("{}% chance to do {} x damage.", Figure(data.CriticalHitInfo.CritChance * 100),
+                           Figure(data.CriticalHitInfo.CritMultiplier));
+    default: return {};
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/items/ShipItem.h"
 #include "engine/scene/SceneObject.h"
+#include "game/items/ShipItem.h"
 
 namespace skerrow {
 

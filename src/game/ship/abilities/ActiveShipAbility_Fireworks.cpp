@@ -15,9 +15,10 @@ REFLECT(ActiveShipAbility_Fireworks, ActiveShipAbility,
                TopWeapon, TopWeaponTransform, BottomWeapon, BottomWeaponTransform));
 
 std::vector<AbilityStatInfo> ActiveShipAbility_Fireworks::GetStats() const {
-    return {CooldownStat(),
-            DamageStat(std::max(TopWeapon->BaseDamage(), BottomWeapon->BaseDamage())),
-            {"Blast Radius", "Splash", StatusEffect::GetRadiusByType(TopWeapon->StatusEffects, E_STATUS_EFFECT::SPLASH)}};
+    return {
+        CooldownStat(),
+        DamageStat(std::max(TopWeapon->BaseDamage(), BottomWeapon->BaseDamage())),
+        {"Blast Radius", "Splash", StatusEffect::GetRadiusByType(TopWeapon->StatusEffects, E_STATUS_EFFECT::SPLASH)}};
 }
 
 Routine ActiveShipAbility_Fireworks::FireAbilityCallback() {
