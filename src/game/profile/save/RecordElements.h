@@ -50,13 +50,6 @@ inline constexpr std::pair<const char*, int PlayerProfile::*> TotalCounters[] = 
     {"TotalChestsCollected", &PlayerProfile::TotalChestsCollected},
 };
 
-inline constexpr std::pair<const char*, int PlayerProfile::*> KeyCounters[] = {
-    {"CommonKeys", &PlayerProfile::CommonNumKeys},
-    {"UncommonKeys", &PlayerProfile::UncommonNumKeys},
-    {"RareKeys", &PlayerProfile::RareNumKeys},
-    {"LegendaryKeys", &PlayerProfile::LegendaryNumKeys},
-};
-
 /// The five locales, with only the human one open.
 std::vector<UnlockedLocale> StartingLocales();
 int DrawWorldSeed();

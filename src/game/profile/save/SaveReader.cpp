@@ -47,6 +47,18 @@ std::string TextOrNow(Node node) {
     return node ? TextOf(node) : Clock::Now().ToString();
 }
 
+void LoadCreationTimeData(PlayerProfile& profile, Node node) {
+    profile.CreationTime = TextOrNow(node);
+}
+
+void LoadSaveTimeData(PlayerProfile& profile, Node node) {
+    profile.SaveTime = TextOrNow(node);
+}
+
+void LoadResetTimeData(PlayerProfile& profile, Node node) {
+    profile.ResetTime = TextOrNow(node);
+}
+
 void LoadSavedBossesData(PlayerProfile& profile, Node node) {
     const std::vector<E_BOSS_TYPE> types = EnumValues<E_BOSS_TYPE>();
     std::vector<Node> children = ChildrenOf(node);
@@ -113,6 +125,10 @@ void LoadSpinToWinData(PlayerProfile& profile, Node node) {
     }
 }
 
+void LoadFirstPlayData(PlayerProfile& profile, Node node) {
+    profile.IsFirstPlay = !node || ReadText<bool>(node);
+}
+
 void LoadCurrencyData(PlayerProfile& profile, Node node) {
     for (E_CURRENCY_TYPE type : EnumValues<E_CURRENCY_TYPE>()) {
         const std::string amount = GetInnerTextFromElement(node, Capitalised(EnumName(type)).c_str());
@@ -124,9 +140,30 @@ int StrictCount(Node node) {
     return node ? Strict<int>(TextOf(node)) : 0;
 }
 
+void LoadGoodsData(PlayerProfile& profile, Node node) {
+    profile.PlayerInventory.InitGoods(StrictCount(node));
+}
+
 void LoadDabloonsData(PlayerProfile& profile, Node node) {
     ReadChild(node, "UncollectedDabloons", profile.UncollectedDabloons);
     ReadChild(node, "CollectedDabloons", profile.PlayerInventory.CollectedDabloons);
+}
+
+void LoadRewardAdSkipsData(PlayerProfile& profile, Node node) {
+    profile.PlayerInventory.InitRewardAdSkips(StrictCount(node));
+}
+
+void LoadNumLivesData(PlayerProfile& profile, Node node) {
+    profile.PlayerInventory.SetNumLives(ReadText<int>(node));
+}
+
+template <int PlayerProfile::* Keys>
+void LoadKeyData(PlayerProfile& profile, Node node) {
+    profile.*Keys = ReadText<int>(node);
+}
+
+void LoadGoldPotData(PlayerProfile& profile, Node node) {
+    profile.GoldPotAmount = ReadText<int>(node);
 }
 
 void LoadBattlePassData(PlayerProfile& profile, Node node) {
@@ -159,6 +196,18 @@ void LoadChestData(PlayerProfile& profile, Node node) {
     // Older documents held only a number of common chests.
     if (const int common = ReadText<int>(node); common > 0)
         profile.PlayerInventory.GiveChest(E_ITEM_RARITY::COMMON, common);
+}
+
+void LoadGameChestData(PlayerProfile& profile, Node node) {
+    profile.PlayerInventory.SavedGameChests = XmlToChests(node);
+}
+
+void LoadFriendlyAIData(PlayerProfile& profile, Node node) {
+    profile.SavedFriendlyAI = ReadEach(node, XmlToFriend);
+}
+
+void LoadStructureData(PlayerProfile& profile, Node node) {
+    profile.SavedStructures = ReadEach(node, XMLToStructure);
 }
 
 void LoadPlayerItemsData(PlayerProfile& profile, Node node) {
@@ -241,6 +290,18 @@ void LoadQuestsData(PlayerProfile& profile, Node node) {
             slot < saved.size() ? XmlToQuest(saved[slot]) : DailyQuestUtility::GetUniqueRandomDailyQuest(profile);
 }
 
+void LoadDiscoverableData(PlayerProfile& profile, Node node) {
+    profile.SavedDiscoverables = ReadEach(node, [](Node place) { return ReadAttribute<Vec3>(place, 0); });
+}
+
+void LoadPreviousStatsData(PlayerProfile& profile, Node node) {
+    profile.PreviousRunStats = PopulateRunStats(node);
+}
+
+void LoadBestStatsData(PlayerProfile& profile, Node node) {
+    profile.BestRunStats = PopulateRunStats(node);
+}
+
 void LoadTotalStatsData(PlayerProfile& profile, Node node) {
     ReadChild(node, "TotalTimePlayed", profile.TotalTimePlayed);
     ReadChild(node, "TotalDistanceTraveled", profile.TotalDistanceTraveled);
@@ -248,66 +309,67 @@ void LoadTotalStatsData(PlayerProfile& profile, Node node) {
         ReadChild(node, name, profile.*counter);
 }
 
-void LoadNodes(PlayerProfile& profile, Node document) {
-    const auto find = [&](const char* tag) {
-        const Node node = GetNodeByTag(document, tag);
-        if (!node)
-            Log::Info("The save document has no {}.", tag);
-        return node;
-    };
-    Inventory& inventory = profile.PlayerInventory;
-
-    LoadGameSaveData(profile, find("GameSave"));
-    LoadWorldSeedData(profile, find("WorldSeed"));
-    profile.CreationTime = TextOrNow(find("CreationTime"));
-    profile.SaveTime = TextOrNow(find("SaveTime"));
-    profile.ResetTime = TextOrNow(find("ResetTime"));
-    LoadSavedBossesData(profile, find("SavedBosses"));
-    LoadUnlockedLocaleData(profile, find("UnlockedLocales"));
-    LoadTutorialData(profile, find("Tutorial"));
-    LoadTutorialWindowData(profile, find("TutorialWindows"));
-    LoadToolTipData(profile, find("ToolTips"));
-    LoadNotificationsData(profile, find("Notifications"));
-    LoadNotificationTextData(profile, find("NotificationText"));
-    LoadSpinToWinData(profile, find("SpinToWin"));
-    if (const Node firstPlay = find("IsFirstPlay"))
-        profile.IsFirstPlay = ReadText<bool>(firstPlay);
-    LoadCurrencyData(profile, find("Currencies"));
-    inventory.InitGoods(StrictCount(find("Goods")));
-    LoadDabloonsData(profile, find("Dabloons"));
-    inventory.InitRewardAdSkips(StrictCount(find("NumRewardAdSkips")));
-    inventory.SetNumLives(ReadText<int>(find("NumLives")));
-    for (const auto& [name, counter] : KeyCounters)
-        profile.*counter = ReadText<int>(find(name));
-    profile.GoldPotAmount = ReadText<int>(find("GoldPot"));
-    LoadBattlePassData(profile, find("BattlePass"));
-    LoadChestData(profile, find("Chests"));
-    inventory.SavedGameChests = XmlToChests(find("GameChests"));
-    profile.SavedFriendlyAI = ReadEach(find("FriendlyAI"), XmlToFriend);
-    profile.SavedStructures = ReadEach(find("Structures"), XMLToStructure);
-    LoadPlayerItemsData(profile, find("Items"));
-    LoadNextShipData(profile, find("NextShip"));
-    LoadPlayerShipsData(profile, find("Ships"));
-    LoadPlayerPerksData(profile, find("Perks"));
-    LoadStoryData(profile, find("Story"));
-    // After the items and ships, since an expired mission takes back what it lent.
-    LoadMissionData(profile, find("Missions"));
-    LoadStoryCollectables(profile, find("Collectables"));
-    LoadQuestsData(profile, find("Quests"));
-    profile.SavedDiscoverables =
-        ReadEach(find("Discoverables"), [](Node place) { return ReadAttribute<Vec3>(place, 0); });
-    profile.PreviousRunStats = PopulateRunStats(find("PreviousRunStats"));
-    profile.BestRunStats = PopulateRunStats(find("BestRunStats"));
-    LoadTotalStatsData(profile, find("TotalStats"));
-    profile.SavedMusic = LoadMusicData(find("Music"));
+void LoadMusicData(PlayerProfile& profile, Node node) {
+    profile.SavedMusic = ReadMusic(node);
 }
+
+/// Missions come after the items and ships, since an expired one takes back what it lent.
+constexpr std::pair<const char*, void (*)(PlayerProfile&, Node)> Readers[] = {
+    {"GameSave", LoadGameSaveData},
+    {"WorldSeed", LoadWorldSeedData},
+    {"CreationTime", LoadCreationTimeData},
+    {"SaveTime", LoadSaveTimeData},
+    {"ResetTime", LoadResetTimeData},
+    {"SavedBosses", LoadSavedBossesData},
+    {"UnlockedLocales", LoadUnlockedLocaleData},
+    {"Tutorial", LoadTutorialData},
+    {"TutorialWindows", LoadTutorialWindowData},
+    {"ToolTips", LoadToolTipData},
+    {"Notifications", LoadNotificationsData},
+    {"NotificationText", LoadNotificationTextData},
+    {"SpinToWin", LoadSpinToWinData},
+    {"IsFirstPlay", LoadFirstPlayData},
+    {"Currencies", LoadCurrencyData},
+    {"Goods", LoadGoodsData},
+    {"Dabloons", LoadDabloonsData},
+    {"NumRewardAdSkips", LoadRewardAdSkipsData},
+    {"NumLives", LoadNumLivesData},
+    {"CommonKeys", LoadKeyData<&PlayerProfile::CommonNumKeys>},
+    {"UncommonKeys", LoadKeyData<&PlayerProfile::UncommonNumKeys>},
+    {"RareKeys", LoadKeyData<&PlayerProfile::RareNumKeys>},
+    {"LegendaryKeys", LoadKeyData<&PlayerProfile::LegendaryNumKeys>},
+    {"GoldPot", LoadGoldPotData},
+    {"BattlePass", LoadBattlePassData},
+    {"Chests", LoadChestData},
+    {"GameChests", LoadGameChestData},
+    {"FriendlyAI", LoadFriendlyAIData},
+    {"Structures", LoadStructureData},
+    {"Items", LoadPlayerItemsData},
+    {"NextShip", LoadNextShipData},
+    {"Ships", LoadPlayerShipsData},
+    {"Perks", LoadPlayerPerksData},
+    {"Story", LoadStoryData},
+    {"Missions", LoadMissionData},
+    {"Collectables", LoadStoryCollectables},
+    {"Quests", LoadQuestsData},
+    {"Discoverables", LoadDiscoverableData},
+    {"PreviousRunStats", LoadPreviousStatsData},
+    {"BestRunStats", LoadBestStatsData},
+    {"TotalStats", LoadTotalStatsData},
+    {"Music", LoadMusicData},
+};
 
 } // namespace
 
 Held<PlayerProfile> Read(std::string_view text) {
     const pugi::xml_document document = Parse(text);
     Held<PlayerProfile> profile = MakeAsset<PlayerProfile>();
-    LoadNodes(*profile, document);
+    for (const auto& [tag, read] : Readers) {
+        const Node node = GetNodeByTag(document, tag);
+        if (!node)
+            Log::Info("The save document has no {}.", tag);
+        read(*profile, node);
+    }
     profile->RetireFinishedToolTips();
     return profile;
 }

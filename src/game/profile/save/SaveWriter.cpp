@@ -96,8 +96,8 @@ void WritePurse(Writer root, const PlayerProfile& profile) {
 }
 
 void WriteKeys(Writer root, const PlayerProfile& profile) {
-    for (const auto& [name, counter] : KeyCounters)
-        root.Add(name, profile.*counter);
+    for (E_ITEM_RARITY rarity : EnumValues<E_ITEM_RARITY>())
+        root.Add((Capitalised(EnumName(rarity)) + "Keys").c_str(), profile.GetKey(rarity));
 }
 
 int TierCountOf(int seasonIndex) {

@@ -30,7 +30,7 @@ void WriteMusic(Writer root, const MusicSelection& selection) {
     }
 }
 
-MusicSelection LoadMusicData(Node music) {
+MusicSelection ReadMusic(Node music) {
     MusicSelection selection;
     std::vector<Node> lists = ChildrenOf(music);
     lists.resize(BrinkoBGMManager::RotationLocales.size());

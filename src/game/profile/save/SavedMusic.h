@@ -14,7 +14,7 @@ using MusicSelection = std::map<E_WORLD_LOCALE, std::vector<E_GAME_MUSIC>>;
 /// default pack is.
 void WriteMusic(Writer root, const MusicSelection& selection);
 /// A locale for which nothing is chosen gets the default pack's tracks.
-MusicSelection LoadMusicData(Node music);
+MusicSelection ReadMusic(Node music);
 
 // Both do nothing without a music manager.
 void ApplyMusic(const MusicSelection& selection);
