@@ -3,6 +3,7 @@
 #include "engine/audio/Speakers.h"
 #include "engine/render/Quality.h"
 #include "engine/scene/Engine.h"
+#include "platform/DeviceFigures.h"
 
 #include <SDL.h>
 
@@ -40,6 +41,7 @@ GameLoop::GameLoop(const WindowOptions& options) : Display(options) {
         std::signal(signal, [](int) { Signalled = 1; });
     Display.UpdateScreenSize();
     Quality::SetSoftwareRendered(Display.GetRenderer().IsSoftware());
+    ThisDevice = DeviceFigures::Measure(Quality::IsSoftwareRendered());
     KeptQuality.emplace();
     Speakers::Open();
     Shown = &Display;

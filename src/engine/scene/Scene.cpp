@@ -17,6 +17,7 @@ struct PendingLoad {
 };
 
 std::string CurrentName = Resettable(CurrentName);
+double LoadedAt = Resettable(LoadedAt);
 std::optional<PendingLoad> Pending = Resettable(Pending);
 
 std::shared_ptr<SceneLoad> BeginLoad(std::string_view name, int framesToWait) {
@@ -52,6 +53,10 @@ const std::string& Scene::Name() {
     return CurrentName;
 }
 
+double Scene::Age() {
+    return Time::Now() - LoadedAt;
+}
+
 void Scene::AdvanceLoad() {
     if (!Pending || Pending->FramesToWait-- > 0)
         return;
@@ -75,6 +80,7 @@ void Scene::Replace(std::string name, SceneObject& contents) {
     detail::Closure::ReleaseOrphans();
     Clear(false);
     CurrentName = std::move(name);
+    LoadedAt = Time::Now();
     OnChanging.Raise();
 
     // The roots start as one tree, so that all create hooks come first and can find each other.

@@ -28,6 +28,8 @@ public:
 
     /// Empty until a scene is loaded.
     static const std::string& Name();
+    /// Scaled seconds since it was loaded.
+    static double Age();
     static std::span<SceneObject* const> Roots() { return SceneObject::Stage().Children(); }
 
     // These walk the whole scene, depth first: keep what they find.

@@ -1,6 +1,7 @@
 #include "game/core/GameManager.h"
 
 #include "engine/scene/Reflect.h"
+#include "game/ship/Ship.h"
 
 namespace skerrow {
 
@@ -30,6 +31,14 @@ bool GameManager::IsPlayerAlive() {
 }
 bool GameManager::IsPlayerAlive(Ref<Ship>& ship) {
     return ship = GetPlayer();
+}
+
+Vec3 GameManager::GetPlayerPosition() {
+    return GetPlayer()->Self().Position();
+}
+
+Routine GameManager::PlaySeconds(float duration) {
+    co_await Seconds(duration);
 }
 
 void GameManager::TogglePause(bool pauseState) {

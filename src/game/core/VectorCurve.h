@@ -9,7 +9,12 @@ namespace skerrow {
 struct VectorCurve {
     RECORD(VectorCurve);
 
-    Curve X, Y, Z;
+    Curve X = Curve::Constant(1);
+    Curve Y = Curve::Constant(1);
+    Curve Z = Curve::Constant(1);
+
+    /// Its y rises from 1 to 3 and falls back within one second.
+    static const VectorCurve& DefaultProjectileTrajectory();
 
     Vec3 Evaluate(float time) const { return {X.Evaluate(time), Y.Evaluate(time), Z.Evaluate(time)}; }
     float GetMaxTime() const { return std::max({X.EndTime(), Y.EndTime(), Z.EndTime()}); }

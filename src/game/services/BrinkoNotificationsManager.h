@@ -16,6 +16,9 @@ public:
     /// Made on first use.
     static Ref<BrinkoNotificationsManager> Instance();
 
+    // PENDING: the application state manager calls this at every change of focus.
+    void OnApplicationFocus(bool /*hasFocus*/) {}
+
     /// Replaces any pending notification with the same id.
     void SchedulePendingNotification(int notificationId, E_NOTIFICATION_CHANNEL channel, std::string_view title,
                                      std::string_view message, DateTime deliveryTime,

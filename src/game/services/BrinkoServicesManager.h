@@ -9,6 +9,7 @@ class BrinkoServicesManager {
 public:
     // PENDING: sign-in, cloud saves, achievements and leaderboards
 
+    static void Initialize() {}
     /// Uploads the loaded profile.
     static void SaveGame() {}
     static void DeleteGame(std::string_view /*name*/) {}

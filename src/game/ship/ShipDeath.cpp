@@ -1,9 +1,9 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Collider.h"
 #include "game/core/BrinkoLayerManager.h"
-#include "game/core/DestroyAfterDelay.h"
 #include "game/core/GameManager.h"
 #include "game/core/InGameCamera.h"
+#include "game/core/SmallBehaviours.h"
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/items/ShipItem.h"
 #include "game/services/BrinkoAnalyticsManager.h"
@@ -41,8 +41,8 @@ void Ship::Kill() {
     SetEnabled(false);
     if (DamageConditionComp)
         DamageConditionComp->StashAll();
-    if (InGameCamera::Instance)
-        InGameCamera::Instance->CameraShake();
+    if (InGameCamera::Instance())
+        InGameCamera::Instance()->CameraShake();
 }
 
 void Ship::ShowDeath() {

@@ -47,7 +47,7 @@ void Ship::SortPlayerTargets() {
 }
 
 void Ship::FrameTargets() const {
-    InGameCamera* camera = InGameCamera::Instance;
+    InGameCamera* camera = InGameCamera::Instance();
     if (!camera)
         return;
     for (const auto& entry : CurrentTargets)

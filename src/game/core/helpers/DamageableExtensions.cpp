@@ -8,7 +8,7 @@
 
 namespace skerrow {
 
-REFLECT(ExcludeDamageable, Component);
+REFLECT(ExcludeDamageable, Component, FIELDS(OnHitSFX));
 
 inline namespace BrinkoObjectExtensions {
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/services/audio/SoundIds.h"
 #include "game/ship/IDamageable.h"
 
 namespace skerrow {
@@ -7,6 +8,10 @@ namespace skerrow {
 /// Keeps GetDamageable from finding anything through this object, such as a unit's range trigger.
 class ExcludeDamageable : public Component {
     REFLECTED(ExcludeDamageable);
+
+public:
+    /// Played by a missile that strikes this collider.
+    E_GAME_SFX OnHitSFX = E_GAME_SFX::IMPACT_THUD;
 };
 
 inline namespace BrinkoObjectExtensions {

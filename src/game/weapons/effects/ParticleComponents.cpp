@@ -82,7 +82,7 @@ void UpdateParticleTrigger::OnEnable() {
     trigger.Enabled = true;
     if (trigger.Colliders.empty())
         trigger.Colliders.emplace_back();
-    trigger.Colliders.front() = InGameCamera::Instance->FakeFresnel->Get<Collider>();
+    trigger.Colliders.front() = InGameCamera::Instance()->FakeFresnel()->Get<Collider>();
 }
 
 } // namespace skerrow
