@@ -62,6 +62,8 @@ Ref<SceneObject> BrinkoObjectManager::GetObject(E_OBJECT_CATERGORY category, int
         auto& pooled = object->GetOrAdd<PoolObject>();
         pooled.ContainerTransform = container;
         pooled.Out = true;
+        if (auto* reusable = object->Get<IReusable>())
+            reusable->OnTakenFromPool();
     }
     return object;
 }

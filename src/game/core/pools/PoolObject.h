@@ -4,6 +4,13 @@
 
 namespace skerrow {
 
+/// A component on the root of a pooled object that must forget its last user.
+class IReusable {
+public:
+    virtual ~IReusable() = default;
+    virtual void OnTakenFromPool() = 0;
+};
+
 /// Marks a copy that a pool has handed out, and knows the way back.
 class PoolObject : public Component {
     REFLECTED(PoolObject);
