@@ -1,6 +1,8 @@
 #include "game/ship/abilities/StatusEffectAbilities.h"
 
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Reflect.h"
 #include "game/core/BrinkoLayerManager.h"
 #include "game/core/helpers/VectorExtensions.h"
@@ -45,6 +47,9 @@ void ActiveShipAbility_GiveStatusEffectOnHit::LayPiece(Vec3 position, Quat rotat
     piece->Self().SetLayerOfTree(LAYER_PLAYER);
     piece->Self().SetPose(position, rotation);
     piece->Self().SetActive(true);
+    // The pieces are solid and lie dead ahead.
+    for (const Ref<Collider>& solid : piece->Self().GetAllInChildren<Collider>())
+        Physics::IgnoreCollision(*solid, *ShipComponent->GetDamageCollider());
 }
 
 REFLECT(ActiveShipAbility_GiveStatusEffectOnTouch, ActiveShipAbility,
