@@ -149,6 +149,7 @@ public:
 
     /// From Play until it is paused or stopped, or has run its course and lost its last particle.
     bool IsPlaying() const { return State == Playback::Playing && !Paused; }
+    bool IsEmitting() const;
     bool IsPaused() const { return Paused; }
     int LiveCount() const { return static_cast<int>(Swarm.size()); }
     /// Whether it, or an emitter below it, is playing or has particles.
@@ -225,7 +226,6 @@ private:
     Placement CurrentPlacement() const;
     Mat4 SpaceToWorld() const;
     int ScaledCount(int count) const;
-    bool IsEmitting() const;
 
     void Step(float deltaTime);
     Vec3 TrackMovement(float deltaTime);

@@ -13,6 +13,12 @@ namespace skerrow {
 [[gnu::weak]] void InGameHUD::StartAbilityCooldown() {}
 [[gnu::weak]] void InGameHUD::UpdateCooldown(float) {}
 [[gnu::weak]] void InGameHUD::DoneCooldown() {}
+[[gnu::weak]] void InGameHUD::RegisterHealthbar(IBrinkoAI*) {}
+[[gnu::weak]] void InGameHUD::UnregisterHealthbar(ObjectId) {}
+[[gnu::weak]] void InGameHUD::RegisterProgressBar(SceneObject&, float, E_POOL_UI) {}
+[[gnu::weak]] void InGameHUD::UnregisterProgressBar(ObjectId) {}
+[[gnu::weak]] void InGameHUD::UpdateWantedBar(float, float) {}
+[[gnu::weak]] void InGameHUD::UpdateWantedIcon(E_WANTED_STAGE, bool) {}
 [[gnu::weak]] void InGameHUD::ThrowScreenLabel(std::string_view, IDamageable*, E_POOL_LABEL) {}
 [[gnu::weak]] void PlayerHealthContainer::UpdateHealth() {}
 [[gnu::weak]] void PlayerHealthContainer::UpdateHealth(int) {}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/scene/Ref.h"
+
+namespace skerrow {
+
+class BoatMotor;
+class IDamageable;
+
+/// One unit's own state of mind. Behaviour assets are shared between units, so whatever they must remember about a
+/// unit is kept here.
+struct UnitBehaviorInfo {
+    // A target may have died since it was chosen.
+    Ref<IDamageable> TargetFollow;
+    Ref<IDamageable> TargetAttack;
+    Ref<IDamageable> TargetHeal;
+    bool CanAttack = false;
+
+    Ref<BoatMotor> MotorComponent;
+    /// The follow target's motor, for matching its speed.
+    Ref<BoatMotor> TargetMotorComponent;
+    /// Home.
+    Vec3 StartPos;
+    /// The point that the unit steers for.
+    Vec3 TargetPos;
+    /// The unit goes home, or where a script sends it, and looks for no attack target.
+    bool OverrideMove = false;
+    /// Held in place by an attack.
+    bool IsStopped = false;
+    int StoppedTurnDirection = 0;
+    /// Out of sight of its follow target, the unit sails along the player's trail from WaypointIdx.
+    bool IsLost = false;
+    int WaypointIdx = 0;
+
+    // The unit's place in its formation.
+    int ForwardUnitModifier = 0;
+    int LateralUnitModifier = 0;
+    float XOffset = 0;
+    float ZOffset = 0;
+    /// How fast it swings sideways.
+    float XSpeed = 0;
+    /// How fast, and which way, an aircraft circles.
+    float RotateAroundSpeed = 0;
+};
+
+} // namespace skerrow
