@@ -1,0 +1,69 @@
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
+#include "game/core/BrinkoApplicationStateManager.h"
+#include "game/core/BrinkoLevelLoadManager.h"
+#include "game/core/BrinkoLightManager.h"
+#include "game/core/BrinkoPlayerPrefs.h"
+#include "game/menus/Screen_Loading.h"
+#include "platform/DeviceFigures.h"
+#include "tests/support/EngineTest.h"
+
+namespace skerrow {
+namespace {
+
+using Startup = EngineTest;
+
+TEST_F(Startup, AWeakDeviceReachesTheMenuThroughThePlainIntro) {
+    ThisDevice.ProcessorCount = 2;
+    BrinkoPlayerPrefs::SetHasConsented(true);
+    Scene::LoadNow("Consent");
+    RunFrames(3);
+    EXPECT_EQ(Scene::Name(), "Intro_Small");
+    EXPECT_FALSE(Scene::FindNamed("Rich"));
+    EXPECT_TRUE(RunUntil([] { return Scene::Name() == "MainMenu"; }));
+}
+
+TEST_F(Startup, TimeAwayIsInWholeSecondsAndNeverNegative) {
+    Clock::Set(DateTime::Of({2030, 6, 3}));
+    BrinkoPlayerPrefs::SetHasDiedOnce(true);
+    SpawnWith<BrinkoApplicationStateManager>();
+    const Ref<Component> second = SpawnWith<BrinkoApplicationStateManager>();
+    std::vector<std::pair<bool, int>> changes;
+    BrinkoApplicationStateManager::OnApplicationStateChangedEvent.Add(
+        Owner(), [&](bool isBack, int seconds) { changes.emplace_back(isBack, seconds); });
+
+    for (const double away : {95.7, -3600.0}) {
+        Engine::SetFocus(false);
+        Clock::Advance(TimeSpan::Seconds(away));
+        Engine::SetFocus(true);
+    }
+    RunFrames();
+    EXPECT_EQ(changes, (decltype(changes){{false, 0}, {true, 95}, {false, 0}, {true, 0}}));
+    EXPECT_FALSE(second);
+    EXPECT_FALSE(BrinkoPlayerPrefs::HasDiedOnce());
+    BrinkoApplicationStateManager::OnApplicationStateChangedEvent.Clear();
+}
+
+TEST_F(Startup, TheSeaIsRefusedWithoutAProfileButTheMenuLoads) {
+    EXPECT_FALSE(BrinkoLevelLoadManager::LoadGameScene());
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Failed to load random world, no profile loaded!"});
+    EXPECT_FALSE(Scene::Find<Screen_Loading>(Inactive::Include));
+
+    Scene::LoadNow("Consent");
+    RunFrames(3);
+    EXPECT_TRUE(BrinkoLevelLoadManager::LoadMainMenu());
+    EXPECT_TRUE(RunUntil([] { return Scene::Name() == "MainMenu"; }));
+    EXPECT_FALSE(Scene::Find<Screen_Loading>(Inactive::Include));
+}
+
+TEST_F(Startup, ThePreviewLightNeedsShadows) {
+    const BrinkoLightManager& light = SpawnCopy(Resources::Require<BrinkoLightManager>("Sea/Sun"));
+    for (const bool shadows : {false, true}) {
+        BrinkoPlayerPrefs::SetShowShadows(shadows);
+        BrinkoLightManager::OnLightToggledEvent.Raise(E_LIGHT_TYPE::SHIP);
+        EXPECT_EQ(AngleBetween(light.Self().Rotation(), light.ShipRotation) < 1, shadows);
+    }
+}
+
+} // namespace
+} // namespace skerrow
