@@ -76,7 +76,8 @@ Routine ScaleOverTime::Grow() {
 
 Routine SetHealthFromCurve::SetHealthWhenSettled() {
     co_await Seconds(1);
-    // PENDING: the unit's SetHealth.
+    if (const Ref<BrinkoAIEntity> unit = GetBrinkoEntity(Self()))
+        unit->SetHealth(RoundToInt(HealthCurve.Evaluate(PlayerProfile::LoadedProfile->PlayerLevel)));
 }
 
 void ClassHelper::CopyClassValues(const Component& source, Component& target) {
