@@ -1,6 +1,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Scene.h"
+#include "game/core/BrinkoDebug.h"
 #include "platform/GameLoop.h"
 
 #include <CLI/CLI.hpp>
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
         ->expected(2)
         ->check(CLI::Range(0, LargestWindowSide));
     commandLine.add_flag("--fullscreen", window.Fullscreen, "Fill the desktop");
+    commandLine.add_flag("--develop", BrinkoDebug::IsDevelopmentRun, "Show the developers' test buttons");
     CLI11_PARSE(commandLine, argc, argv);
 
     if (!size.empty())

@@ -31,6 +31,7 @@ void ClipMachine::OnDisable() {
     if (Self().IsActiveInScene())
         return;
     Current = Requested = nullptr;
+    EntersAtEnd = false;
     Values.ConsumeAll();
     Stage.Clear();
 }
@@ -45,6 +46,10 @@ bool ClipMachine::Play(std::string_view state) {
     if (found)
         Requested = found;
     return found != nullptr;
+}
+
+void ClipMachine::SkipToEndOf(std::string_view state) {
+    EntersAtEnd = Play(state);
 }
 
 const AnimationState& ClipMachine::CurrentState() const {
@@ -107,7 +112,7 @@ void ClipMachine::Enter(const AnimationState& state) {
 
     Current = &state;
     Playhead head(state.Clip->Wrap);
-    if (!head.Repeats() && StateSpeed() < 0)
+    if (std::exchange(EntersAtEnd, false) || (!head.Repeats() && StateSpeed() < 0))
         head.Passes = 1;
     Stage.Begin(*state.Clip, head, state.FadeTime);
     for (const Ref<StateBehaviour>& behaviour : state.Behaviours)

@@ -27,6 +27,8 @@ public:
 
     /// Enters the state from its start in the coming animation phase. False when there is no such state.
     bool Play(std::string_view state);
+    /// The same, but with the state's clip already played through.
+    void SkipToEndOf(std::string_view state);
 
     /// Throws when the machine has no graph.
     const AnimationState& CurrentState() const;
@@ -51,6 +53,7 @@ private:
     Performance Stage;
     const AnimationState* Current = nullptr;
     const AnimationState* Requested = nullptr;
+    bool EntersAtEnd = false;
 };
 
 } // namespace skerrow

@@ -71,6 +71,8 @@ void ReadValue(const DataNode& node, Condition& condition) {
             Comparisons, [&](const auto& known) { return words.size() == 3 && known.first == words[1]; });
         if (term == "end")
             condition.NeedsEnd = true;
+        else if (term.starts_with('\'') && term.ends_with('\''))
+            condition.Terms.push_back({std::string(Trim(term, "'")), Unequal, 0});
         else if (words.size() == 1)
             condition.Terms.push_back({std::string(words[0]), Unequal, 0});
         else if (words.size() == 2 && words[0] == "not")

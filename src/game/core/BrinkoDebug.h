@@ -9,6 +9,8 @@ namespace skerrow {
 namespace BrinkoDebug {
 
 inline bool CanShowLogs = Resettable(CanShowLogs, true);
+/// Shows the test buttons. The game's `--develop` sets it.
+inline bool IsDevelopmentRun = Resettable(IsDevelopmentRun, false);
 
 void Log(std::string_view message, const Object* context = nullptr);
 void LogError(std::string_view message, const Object* context = nullptr);

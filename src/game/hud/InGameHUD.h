@@ -285,6 +285,8 @@ protected:
     void OnLateUpdate() override;
 
 private:
+    static bool IsOpen(const Component* screen) { return screen && screen->Self().IsActiveInScene(); }
+
     void FindScreens();
     void HideScreens();
     void ScaleTouchThresholds() const;
@@ -308,7 +310,8 @@ private:
     std::deque<Callback<>> Methods;
     /// A queued screen is open and has not handed over yet.
     bool IsShowing = false;
-    RoutineHandle MethodRoutine;
+    /// Set before the routine starts, since the first screen may queue another as it opens.
+    bool IsHandlingMethods = false;
 };
 
 } // namespace skerrow

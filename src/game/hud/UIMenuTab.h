@@ -4,11 +4,21 @@
 
 namespace skerrow {
 
+enum class E_INVENTORY_TYPE : int;
+
 /// The harbour's menu of tabs.
 class UIMenuTab : public Component {
     REFLECTED(UIMenuTab);
 
     // PENDING: the tabs.
+
+public:
+    void SetupMenus() {}
+    void OpenPlayerInventoryMenu() {}
+    void OpenServicesMenu(bool /*saveMusic*/) {}
+    void OpenShopMenu() {}
+    void OpenBuyItemsMenu() {}
+    void LoadShopInventoryMenu(int /*index*/, E_INVENTORY_TYPE, bool /*buyItemBG*/) {}
 };
 
 } // namespace skerrow

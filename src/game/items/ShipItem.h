@@ -40,6 +40,9 @@ public:
     virtual void OnOwningSlotPressed(bool /*isPressed*/) {}
     virtual E_SLOT_TYPE SlotType() const;
     Currency SellCost() const { return Cost / 2; }
+    bool CanShowCooldown = true;
+    float CooldownTime() const { return 1; }
+    void HideRangeIndicator() {}
 };
 
 } // namespace skerrow

@@ -11,6 +11,7 @@ class UIOptionsMenu : public Component {
 public:
     // PENDING: the options, and closing the music page.
     void GoBack() {}
+    void SetupOptions() {}
 };
 
 } // namespace skerrow

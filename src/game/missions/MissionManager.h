@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Event.h"
 
 namespace skerrow {
 
@@ -16,6 +17,7 @@ public:
     bool IsItemRequiredForMission(std::string_view /*id*/) const { return false; }
     bool HasCompletedStoryMission(std::string_view /*id*/) const { return false; }
     static bool IsStoryMissionActive(std::string_view /*id*/) { return false; }
+    Event<> OnMissionProgressChanged;
 };
 
 } // namespace skerrow

@@ -38,6 +38,9 @@ public:
     static constexpr int MAX_NUM_QUESTS = 4;
     /// The keys of one rarity that make a chest.
     static constexpr int MAX_NUM_KEYS = 5;
+    /// The levels that bring a new title, and the gift that comes with each.
+    static constexpr std::array TitleLevels{10, 20};
+    static constexpr Currency TitleGift{.Gold = 7000, .Emerald = 2000, .Sapphire = 1000, .Ruby = 200, .Diamond = 30};
     static constexpr std::string_view FileExtension = ".brnk";
     static constexpr std::string_view FirstProfileName = "KelvoStudios";
 
@@ -172,6 +175,8 @@ public:
     int TotalDeaths = 0;
     int PlayerPoints = 0;
     float XpMultiplier = 1;
+    /// The titles that the level-up in progress has earned. Whoever takes one from here gives its gift.
+    std::vector<int> UncelebratedTitleLevels;
     /// A ship has been given.
     bool PlayerShipsUpdated = false;
     /// The seconds until another tutorial window may open, and the timed action that counts them down.

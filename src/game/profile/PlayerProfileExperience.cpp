@@ -63,10 +63,16 @@ void PlayerProfile::LevelUp() {
     if (!CanLevelUp())
         return;
     const int price = PlayerMaxXP;
-    while (PlayerXP >= PlayerMaxXP && CanLevelUp())
+    while (PlayerXP >= PlayerMaxXP && CanLevelUp()) {
         PlayerMaxXP = LevelSystem()->GetXpToLevelUp(++PlayerLevel);
+        if (Contains(TitleLevels, PlayerLevel))
+            UncelebratedTitleLevels.push_back(PlayerLevel);
+    }
     PlayerXP = CanLevelUp() ? SaturatingSubtract(PlayerXP, price) : PlayerMaxXP;
     GameManager::OnPlayerDidLevelUp.Raise();
+    // Away from the sea there is no screen to hand the gifts over.
+    for (; !UncelebratedTitleLevels.empty(); UncelebratedTitleLevels.pop_back())
+        PlayerInventory.GiveWholeCurrency(TitleGift);
     BrinkoAnalyticsManager::LevelUp();
     SaveProfile();
 }

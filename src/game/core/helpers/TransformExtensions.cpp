@@ -50,6 +50,11 @@ int GetActiveChildCount(const SceneObject& parent) {
     return static_cast<int>(std::ranges::count_if(parent.Children(), &SceneObject::IsActiveInScene));
 }
 
+void DestroyChildren(const SceneObject& parent) {
+    for (const Ref<SceneObject>& child : parent.ChildList())
+        Destroy(child);
+}
+
 void SetChildrenActive(const SceneObject& parent, bool state) {
     for (SceneObject* child : parent.ChildList())
         if (child)

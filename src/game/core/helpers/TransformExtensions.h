@@ -70,6 +70,7 @@ int GetActiveChildCountOfType(const SceneObject& parent) {
 }
 
 void SetChildrenActive(const SceneObject& parent, bool state);
+void DestroyChildren(const SceneObject& parent);
 
 } // namespace BrinkoObjectExtensions
 } // namespace skerrow

@@ -3,20 +3,11 @@
 #include "engine/base/Curve.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Anchors.h"
+#include "game/hud/CurveProperties.h"
 
 namespace skerrow {
 
 class Label;
-
-/// The line along which a text is bent.
-struct CurveProperties {
-    RECORD(CurveProperties);
-
-    /// Height against the place along the text, from 0 at its left edge to 1 at its right.
-    Curve HeightCurve;
-    float Multiplier = 0;
-    float HeightOffset = 0;
-};
 
 /// Bends the label on its object along a curve. The bend lasts until the label is laid out again.
 class BrinkoWarpText : public Component {

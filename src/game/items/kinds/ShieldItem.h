@@ -10,6 +10,7 @@ class ShieldItem : public ShipItem {
 
 public:
     int ShieldHealth = 0;
+    int MaxShieldHealth = 0;
 };
 
 } // namespace skerrow

@@ -11,6 +11,8 @@ class BrinkoMapManager : public Component {
 public:
     static constexpr int PLAYER_ICON_SIZE = 160;
     static inline Event<> OnMapToggled;
+    void SetCameraActive(bool) {}
+    void SetCameraPosition(Vec3) {}
 };
 
 } // namespace skerrow

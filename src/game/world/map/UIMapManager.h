@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Event.h"
+#include "game/world/map/MapMode.h"
 
 namespace skerrow {
 
@@ -13,6 +15,10 @@ public:
 
     void AddSpriteToMap(ObjectId /*id*/, std::string_view /*spriteName*/, Vec3 /*worldPos*/, int /*size*/) {}
     void RemoveSpriteFromMap(ObjectId /*id*/) {}
+    static inline Event<> OnFullscreenMapOpened;
+    bool IsMapOpen() const { return false; }
+    void OpenFullscreenMap(E_MAP_MODE) {}
+    void CloseFullscreenMap() {}
 };
 
 } // namespace skerrow

@@ -1,0 +1,9 @@
+#include "game/core/Version.h"
+
+namespace skerrow {
+
+const char* GameVersion() {
+    return SKERROW_VERSION;
+}
+
+} // namespace skerrow

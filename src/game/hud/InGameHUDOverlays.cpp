@@ -1,0 +1,179 @@
+#include "game/hud/InGameHUD.h"
+
+#include "engine/base/Log.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "game/ai/BrinkoAIEntity.h"
+#include "game/ai/BrinkoAIManager.h"
+#include "game/ai/IBrinkoAI.h"
+#include "game/core/BrinkoLayerManager.h"
+#include "game/core/BrinkoPlayerPrefs.h"
+#include "game/core/GameManager.h"
+#include "game/core/helpers/DamageableExtensions.h"
+#include "game/core/pools/BrinkoObjectManager.h"
+#include "game/core/pools/PoolObject.h"
+#include "game/hud/UIBrinkoLabel.h"
+#include "game/hud/bars/SeaProjection.h"
+#include "game/hud/bars/UIHealthbar.h"
+#include "game/hud/bars/UILifetimeBar.h"
+
+namespace skerrow {
+
+namespace {
+
+/// How far a lifetime bar hangs below the health bar of the same unit.
+constexpr float LifetimeBarDrop = 12;
+
+/// Null while bars and labels are not wanted.
+InGameHUD* HudForOverlays() {
+    return BrinkoPlayerPrefs::ShowDamageText() ? InGameHUD::Instance.Get() : nullptr;
+}
+
+void Hang(UIBrinkoBar& bar, SceneObject& container, Vec3 worldPoint, float height) {
+    bar.Self().SetParent(&container, Keep::LocalPose);
+    bar.Self().SetLocalPosition(SeaProjection(container).Of(worldPoint, height));
+    bar.UpdateBar();
+    bar.Appear();
+}
+
+template <class Bars>
+void StashBar(Bars& bars, ObjectId id) {
+    if (const auto entry = bars.extract(id))
+        Stash(entry.mapped());
+}
+
+/// Returns to its pool every bar for which the step answers false.
+template <class Bars, class Step>
+void StepBars(Bars& bars, Step step) {
+    std::erase_if(bars, [&](const auto& entry) {
+        if (entry.second && step(*entry.second))
+            return false;
+        Stash(entry.second);
+        return true;
+    });
+}
+
+} // namespace
+
+void InGameHUD::RegisterHealthbar(IBrinkoAI* ent) {
+    InGameHUD* hud = HudForOverlays();
+    if (!hud || !ent || hud->EntityHealthBars.contains(ent->InstanceID()))
+        return;
+    const auto bar = BrinkoObjectManager::Instance->GetUI<UIHealthbar>(E_POOL_UI::HEALTH_BAR);
+    if (!bar)
+        return;
+    bar->SetParent(ent);
+    bar->Self().SetLocalScale(Vec3(1));
+    bar->Self().SetLayerOfTree(LAYER_UI);
+    Hang(*bar, *hud->HealthbarContainer, ent->GetDamageTargetPosition(), hud->HealthbarHeight);
+    hud->EntityHealthBars[ent->InstanceID()] = bar;
+}
+
+void InGameHUD::UnregisterHealthbar(ObjectId id) {
+    if (Instance)
+        StashBar(Instance->EntityHealthBars, id);
+    else
+        Log::Error("InGameHUD Instance is null!");
+}
+
+void InGameHUD::RegisterProgressBar(SceneObject& trans, float lifetime, E_POOL_UI progressBar) {
+    InGameHUD* hud = HudForOverlays();
+    if (!hud || hud->EntityLifetimeBars.contains(trans.InstanceId()))
+        return;
+    const auto bar = BrinkoObjectManager::Instance->GetUI<UILifetimeBar>(progressBar);
+    if (!bar)
+        return;
+    bar->SetParent(&trans);
+    bar->SetLifetime(lifetime);
+    Hang(*bar, *hud->HealthbarContainer, trans.Position(), hud->HealthbarHeight / 2);
+    hud->EntityLifetimeBars[trans.InstanceId()] = bar;
+}
+
+void InGameHUD::UnregisterProgressBar(ObjectId id) {
+    if (Instance)
+        StashBar(Instance->EntityLifetimeBars, id);
+}
+
+void InGameHUD::ThrowScreenLabel(std::string_view content, Vec3 worldStartPos, E_POOL_LABEL damageText) {
+    const Ref<UIBrinkoLabel> label = LaunchLabel(content, {.WorldPos = worldStartPos}, damageText);
+    if (label && damageText == E_POOL_LABEL::DAMAGE_CRITICAL)
+        label->SpriteComp->Self().SetActive(true);
+}
+
+void InGameHUD::ThrowScreenLabel(std::string_view content, IDamageable* parent, E_POOL_LABEL damageText) {
+    if (parent)
+        LaunchLabel(content, {.Parent = parent, .WorldPos = parent->GetDamageTargetPosition()}, damageText);
+}
+
+Ref<UIBrinkoLabel> InGameHUD::LaunchLabel(std::string_view content, QuickLabel flight, E_POOL_LABEL kind) {
+    InGameHUD* hud = HudForOverlays();
+    const Ref<UIBrinkoLabel> label = hud ? BrinkoObjectManager::Instance->GetLabel(kind) : nullptr;
+    if (!label)
+        return nullptr;
+    label->Self().SetParent(hud->LabelContainer, Keep::LocalPose);
+    label->TextComp->Text = content;
+    flight.LabelObj = label;
+    flight.Lifetime = flight.CurrentLifeTime = label->Lifetime();
+    flight.Show(SeaProjection(*hud->LabelContainer).Of(flight.WorldPos));
+    label->Self().SetActive(true);
+    hud->ScreenQuickLabels.push_back(flight);
+    return label;
+}
+
+void InGameHUD::UpdateScreenElements() {
+    if (!Instance)
+        return;
+    if (BrinkoPlayerPrefs::ShowDamageText() && GameManager::AI_MANAGER) {
+        for (const auto& unit : GameManager::AI_MANAGER->GetBattleAIs()) {
+            if (!unit)
+                continue;
+            if (unit->Health() > 0 && unit->ShouldShowHealthbar())
+                RegisterHealthbar(unit);
+            else
+                UnregisterHealthbar(unit->InstanceID());
+        }
+        return;
+    }
+    for (const auto& [id, bar] : std::exchange(Instance->EntityHealthBars, {}))
+        Stash(bar);
+    for (const QuickLabel& label : std::exchange(Instance->ScreenQuickLabels, {}))
+        Stash(label.LabelObj);
+}
+
+void InGameHUD::MoveHealthbars() {
+    const SeaProjection projection(*HealthbarContainer);
+    StepBars(EntityHealthBars, [&](UIHealthbar& bar) {
+        if (!bar.Parent || bar.Parent->Health() <= 0)
+            return false;
+        bar.Self().SetLocalPosition(projection.Of(bar.Parent->GetDamageTargetPosition(), HealthbarHeight));
+        bar.UpdateBar();
+        return true;
+    });
+}
+
+void InGameHUD::MoveLifetimeBars() {
+    const SeaProjection projection(*HealthbarContainer);
+    StepBars(EntityLifetimeBars, [&](UILifetimeBar& bar) {
+        if (!bar.Parent || !bar.Parent->IsActiveInScene())
+            return false;
+        const Ref<IDamageable> unit = GetDamageable(*bar.Parent);
+        const Vec3 point = unit ? unit->GetDamageTargetPosition() : bar.Parent->Position();
+        bar.Self().SetLocalPosition(projection.Of(point, HealthbarHeight - LifetimeBarDrop));
+        bar.TickLifetime();
+        return true;
+    });
+}
+
+void InGameHUD::MoveScreenLabels() {
+    const SeaProjection projection(*LabelContainer);
+    for (QuickLabel& label : ScreenQuickLabels) {
+        if (label.LabelObj)
+            label.Show(projection.Of(label.Anchor()));
+        label.CurrentLifeTime -= Time::Delta();
+        if (label.CurrentLifeTime <= 0)
+            Stash(std::exchange(label.LabelObj, nullptr));
+    }
+    std::erase_if(ScreenQuickLabels, [](const QuickLabel& label) { return !label.LabelObj; });
+}
+
+} // namespace skerrow

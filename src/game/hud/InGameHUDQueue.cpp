@@ -1,0 +1,97 @@
+#include "game/hud/InGameHUD.h"
+
+#include "game/core/GameManager.h"
+#include "game/core/helpers/TransformExtensions.h"
+#include "game/hud/UIMenuTab.h"
+#include "game/menus/UIDabloonReward.h"
+#include "game/progression/quests/DailyQuest.h"
+#include "game/progression/quests/UIQuestRewards.h"
+#include "game/progression/rewards/UIPirateRankReward.h"
+#include "game/screens/story/UIMissionReward.h"
+#include "game/services/audio/BrinkoAudioManager.h"
+#include "game/services/audio/BrinkoBGMManager.h"
+
+namespace skerrow {
+
+void InGameHUD::QueueMethod(Callback<> some, bool pauseMusic) {
+    Methods.push_back(std::move(some));
+    if (std::exchange(IsHandlingMethods, true))
+        return;
+    StartRoutine(HandleMethods(pauseMusic));
+}
+
+void InGameHUD::TryShowNextMethod() {
+    while (!Methods.empty()) {
+        const Callback<> open = std::move(Methods.front());
+        Methods.pop_front();
+        IsShowing = true;
+        // An entry that is empty, or fails, opens nothing that would ever hand over.
+        bool opened = false;
+        Guarded(this, [&] {
+            open();
+            opened = static_cast<bool>(open);
+        });
+        if (opened)
+            return;
+    }
+    UnpauseUnlessInTabMenu();
+    if (!BrinkoAudioManager::BGMManager->IsPlaying())
+        BrinkoAudioManager::BGMManager->UnPauseBGM(false);
+    IsShowing = false;
+}
+
+Routine InGameHUD::HandleMethods(bool pauseMusic) {
+    co_await GameManager::WhilePaused();
+    GameManager::TogglePause(true);
+    if (pauseMusic)
+        BrinkoAudioManager::BGMManager->PauseBGM(true, true);
+    while (IsQueueBusy())
+        co_await ShowMethod();
+    IsHandlingMethods = false;
+    UnpauseUnlessInTabMenu();
+    BrinkoAudioManager::BGMManager->UnPauseBGM(true);
+}
+
+Routine InGameHUD::ShowMethod() {
+    // The last screen's close has resumed the game if this entry came just after it.
+    if (!GameManager::GameIsPaused())
+        GameManager::TogglePause(true);
+    if (!IsShowing)
+        TryShowNextMethod();
+    co_await Until([this] { return !IsShowing; });
+}
+
+void InGameHUD::UnpauseUnlessInTabMenu() const {
+    if (!MenuTab || !MenuTab->Self().IsActive())
+        GameManager::TogglePause(false);
+}
+
+void InGameHUD::OpenQuestRewards(Held<DailyQuest> quest) {
+    if (!Panel_QuestRewards)
+        return;
+    const auto show = [this, quest] {
+        Panel_QuestRewards->Self().SetActive(true);
+        Panel_QuestRewards->ShowMessage(quest);
+    };
+    QueueMethod({this, show}, true);
+}
+
+void InGameHUD::OpenPirateRankRewardsMenu(Ref<ShipItem> reward) {
+    if (const auto screen = TryGetComponentInChildren<UIPirateRankReward>(Self()))
+        QueueMethod({screen, [=] { screen->ShowReward(reward); }}, true);
+}
+
+void InGameHUD::OpenMissionRewardMenu(Ref<MissionGiver> inMissionGiver, std::string inNameText,
+                                      std::shared_ptr<MissionReward> inReward) {
+    if (const auto screen = TryGetComponentInChildren<UIMissionReward>(Self()))
+        QueueMethod({screen, [=] { screen->Setup(inMissionGiver, inNameText, inReward); }}, true);
+}
+
+void InGameHUD::OpenDabloonRewardMenu() {
+    if (!panel_DabloonRewards)
+        panel_DabloonRewards = TryGetComponentInChildren<UIDabloonReward>(Self());
+    if (panel_DabloonRewards)
+        QueueMethod({panel_DabloonRewards, &UIDabloonReward::Setup}, true);
+}
+
+} // namespace skerrow

@@ -1,0 +1,38 @@
+#include "game/hud/bars/UIHealthbar.h"
+
+#include "engine/scene/Reflect.h"
+#include "engine/ui/Sprite.h"
+#include "game/ai/IBrinkoAI.h"
+
+namespace skerrow {
+
+REFLECT(UIHealthbar, UIBrinkoBar, FIELDS(ShieldSprite, FullShieldColor, EmptyShieldColor));
+REFLECT(UIBossHealthbar, UIHealthbar);
+
+void UIHealthbar::OnCreate() {
+    if (ShieldSprite)
+        ShieldSprite->Self().SetActive(false);
+}
+
+void UIHealthbar::SetParent(IBrinkoAI* ai) {
+    if (ai)
+        Parent = ai;
+}
+
+float UIHealthbar::GetBarPercent() const {
+    return Parent ? Parent->GetHealthDelta() : 0;
+}
+
+void UIHealthbar::UpdateBar() {
+    UIBrinkoBar::UpdateBar();
+    if (!ShieldSprite)
+        return;
+    const bool isShielded = Parent && Parent->Shield() > 0;
+    ShieldSprite->Self().SetActive(isShielded);
+    if (!isShielded)
+        return;
+    ShieldSprite->Fill = Parent->GetShieldDelta();
+    ShieldSprite->Tint = Lerp(EmptyShieldColor, FullShieldColor, ShieldSprite->Fill);
+}
+
+} // namespace skerrow

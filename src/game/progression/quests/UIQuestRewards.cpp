@@ -1,0 +1,9 @@
+#include "game/progression/quests/UIQuestRewards.h"
+
+#include "engine/scene/Reflect.h"
+
+namespace skerrow {
+
+REFLECT(UIQuestRewards, Component);
+
+} // namespace skerrow

@@ -1,0 +1,9 @@
+#include "game/screens/shop/UIBuyItemsMenu.h"
+
+#include "engine/scene/Reflect.h"
+
+namespace skerrow {
+
+REFLECT(UIBuyItemsMenu, Component);
+
+} // namespace skerrow

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace skerrow {
+
+/// The item shop.
+// PENDING: the screen.
+class UIBuyItemsMenu : public Component {
+    REFLECTED(UIBuyItemsMenu);
+
+public:
+    void OpenShop() {}
+};
+
+} // namespace skerrow
