@@ -39,7 +39,8 @@ private:
 REFLECT(FrameCounter, Component);
 
 void MeasureFrames(benchmark::State& state) {
-    Engine::RunFrame(Time::PhysicsStep);
+    for (int warmUp = 0; warmUp < 2; ++warmUp)
+        Engine::RunFrame(Time::PhysicsStep);
     const size_t heapBefore = mallinfo2().uordblks;
     for (auto _ : state)
         Engine::RunFrame(Time::PhysicsStep);

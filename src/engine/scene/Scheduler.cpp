@@ -50,7 +50,8 @@ struct DelayedCall {
 std::deque<Strand> Strands;
 std::vector<Strand*> IdleStrands;
 std::array<std::vector<Ticket>, 3> Queues;
-std::vector<Ticket> BeingResumed;
+/// Each queue swaps with a buffer of its own while it is worked off, so that neither has to grow again.
+std::array<std::vector<Ticket>, 3> SpareQueues;
 std::vector<DelayedCall> DelayedCalls;
 
 /// Frame times are floats: sixty sixtieths must count as a full second.
@@ -178,8 +179,9 @@ void Scheduler::Retire(Strand& strand, bool ranToItsEnd) {
 
 void Scheduler::Resume(Queue queue) {
     std::vector<Ticket>& waiting = Queues[ToInt(queue)];
-    std::swap(waiting, BeingResumed);
-    for (Ticket ticket : BeingResumed) {
+    std::vector<Ticket>& resuming = SpareQueues[ToInt(queue)];
+    std::swap(waiting, resuming);
+    for (Ticket ticket : resuming) {
         if (!IsCurrent(ticket))
             continue;
         Strand& strand = *ticket.Target;
@@ -201,7 +203,7 @@ void Scheduler::Resume(Queue queue) {
         else
             waiting.push_back(ticket);
     }
-    BeingResumed.clear();
+    resuming.clear();
 }
 
 void Scheduler::CallAfter(Object& owner, float seconds, Callback<> callback, Then then) {

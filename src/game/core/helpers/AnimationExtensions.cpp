@@ -35,7 +35,7 @@ bool PlayAnimation(ClipPlayer& player, std::string_view basicAnimName, bool dest
         return false;
     player.Play(*clip, speed, wrap);
     if (destroyOnFinish)
-        player.Self().Add<AnimationDestroyOnFinish>().Begin(player);
+        player.Self().Add<AnimationDestroyOnFinish>().StartDestroyOnFinish(player);
     return true;
 }
 
@@ -73,7 +73,7 @@ std::string GetAnimationName(const ClipPlayer* player, std::string_view basicAni
 
 REFLECT(AnimationDestroyOnFinish, Component);
 
-void AnimationDestroyOnFinish::Begin(ClipPlayer& player) {
+void AnimationDestroyOnFinish::StartDestroyOnFinish(ClipPlayer& player) {
     StartRoutine(DestroyWhenStopped(player));
 }
 

@@ -32,7 +32,7 @@ class AnimationDestroyOnFinish : public Component {
     REFLECTED(AnimationDestroyOnFinish);
 
 public:
-    void Begin(ClipPlayer& player);
+    void StartDestroyOnFinish(ClipPlayer& player);
 
 private:
     Routine DestroyWhenStopped(Ref<ClipPlayer> player);
