@@ -2,6 +2,7 @@
 
 #include "game/core/GameManager.h"
 #include "game/core/pools/BrinkoObjectManager.h"
+#include "tests/support/BareGameManager.h"
 #include "tests/support/EngineTest.h"
 
 namespace skerrow {
@@ -9,7 +10,7 @@ namespace skerrow {
 /// The real pools, with a game manager to run their timed actions.
 class PoolsTest : public EngineTest {
 protected:
-    GameManager& Game = SpawnWith<GameManager>();
+    GameManager& Game = SpawnWith<BareGameManager>();
     BrinkoObjectManager& Pool = SpawnCopy(Resources::Require<BrinkoObjectManager>("ObjectManager"));
 
     static bool IsStashed(const Component& component) {

@@ -1,49 +1,219 @@
 #include "game/core/GameManager.h"
 
+#include "engine/base/Text.h"
+#include "engine/physics/Body.h"
 #include "engine/scene/Reflect.h"
+#include "game/ai/BrinkoAIManager.h"
+#include "game/core/BrinkoLevelLoadManager.h"
+#include "game/core/BrinkoPlayerPrefs.h"
+#include "game/core/BrinkoStatics.h"
+#include "game/menus/MainMenuController.h"
+#include "game/missions/MissionManager.h"
+#include "game/profile/PlayerProfile.h"
+#include "game/progression/Structure.h"
+#include "game/services/audio/BrinkoAudioManager.h"
 #include "game/ship/Ship.h"
+#include "game/world/ChunkManager.h"
 
 namespace skerrow {
+namespace {
 
-REFLECT(GameManager, Component, FIELDS(ShipWarmupSpeed, TimeForWarmupMode, CoinSpawnCurve, FogOfWarPefab));
-REFLECT(PlayerSpawnPoint, Component, FIELDS(Locale));
+constexpr float TimeScaleAfterDeath = 0.5f;
 
-// PENDING: start-up, the run's lifecycle, spawning and rewards.
-void GameManager::OnCreate() {
-    Current = this;
-    OnFirstFrame();
+Routine CountDown(Callback<> onFinished, float duration) {
+    co_await GameManager::PlaySeconds(duration);
+    onFinished();
 }
 
-void GameManager::OnFirstFrame() {}
-void GameManager::OnQuit() {}
+} // namespace
+
+REFLECT(GameManager, Component, FIELDS(ShipWarmupSpeed, TimeForWarmupMode, CoinSpawnCurve, FogOfWarPefab),
+        OPERATIONS(RestartGame, QuitGame));
+
+void GameManager::StartGame() {
+    if (RunStarted)
+        return Log::Error("Failed to start game, game already started.");
+    if (!AllComponentsReady())
+        return Log::Error("FATAL ERROR: No player spawn or module(s) failed to initialize!");
+
+    WarmingUp = RunStarted = true;
+    CurrentGameState = GameState::RUNNING;
+    WarmupModeTimer = TimeForWarmupMode;
+    BrinkoAudioManager::BGMManager->Initialize();
+    OnBeginPlay.Raise();
+    OnWarmupBegin.Raise();
+
+    // Hosted here, so that they stop with the run.
+    if (ChunkManager* world = ChunkManager::Current) {
+        StartRoutine(world->CheckForPlayerTeleport());
+        StartRoutine(world->TracePlayer());
+    }
+}
 
 void GameManager::OnUpdate() {
-    if (!Paused)
-        BrinkoInvokes_Pauseable.CountDown(Time::Delta());
-    BrinkoInvokes_Unpauseable.CountDown(Time::Delta());
+    if (Paused || !RunStarted || !WarmingUp)
+        return;
+    if (Body* hull = PLAYER ? PLAYER->RigidbodyComponent() : nullptr)
+        hull->Velocity = PLAYER->Self().Forward() * ShipWarmupSpeed;
+
+    WarmupModeTimer -= Time::Delta();
+    if (WarmupModeTimer <= 0) {
+        WarmingUp = false;
+        OnWarmupEnd.Raise();
+    }
 }
 
-Ref<Ship> GameManager::GetPlayer(bool) {
-    return Current ? Current->PLAYER : Ref<Ship>();
-}
-bool GameManager::IsPlayerAlive() {
-    return GetPlayer();
-}
-bool GameManager::IsPlayerAlive(Ref<Ship>& ship) {
-    return ship = GetPlayer();
-}
-
-Vec3 GameManager::GetPlayerPosition() {
-    return GetPlayer()->Self().Position();
-}
-
-Routine GameManager::PlaySeconds(float duration) {
-    co_await Seconds(duration);
+void GameManager::OnEndWarmup() {
+    BrinkoAudioManager::BGMManager->PlayLocaleBGM();
 }
 
 void GameManager::TogglePause(bool pauseState) {
     if (Current && std::exchange(Current->Paused, pauseState) != pauseState)
         OnPauseToggled.Raise(pauseState, -1);
+}
+
+Routine GameManager::PlaySeconds(float duration) {
+    for (float played = 0; played < duration; co_await NextFrame()) {
+        co_await WhilePaused();
+        played += Time::Delta();
+    }
+}
+
+RoutineHandle GameManager::DoCooldown(Callback<> onFinished, float duration) {
+    return StartRoutine(CountDown(std::move(onFinished), duration));
+}
+
+void GameManager::StartQueues() {
+    StartRoutine(RunPauseableQueue());
+    StartRoutine(RunUnpauseableQueue());
+}
+
+Routine GameManager::RunPauseableQueue() {
+    for (; CurrentGameState != GameState::POSTEND; co_await NextFrame()) {
+        co_await WhilePaused();
+        BrinkoInvokes_Pauseable.CountDown(Time::Delta());
+    }
+}
+
+Routine GameManager::RunUnpauseableQueue() {
+    for (; CurrentGameState != GameState::POSTEND; co_await NextFrame())
+        BrinkoInvokes_Unpauseable.CountDown(Time::Delta());
+}
+
+// While the world is being built, the live lists are not yet the profile's: copying them would wipe what is saved.
+void GameManager::SaveRun(bool withMissions) {
+    if (ChunkManager::HasRestoredStructures())
+        Structure::SaveStructures(false);
+    if (withMissions && MissionManager::IsInitialized())
+        MissionManager::SaveActiveMissions();
+    PlayerProfile::SaveProfile();
+}
+
+void GameManager::OnPaused(bool isPaused, int) {
+    if (isPaused)
+        SaveRun(true);
+}
+
+void GameManager::OnAppPaused(bool isUserInApplication, int durationOutOfApplication) {
+    Log::Info("GameManager.OnAppPaused InApplication= {} Duration= {}", BoolText(isUserInApplication),
+              durationOutOfApplication);
+    if (ChunkManager::HasRestoredStructures())
+        for (Structure* structure : std::vector(Structure::CurrentStructures))
+            if (structure)
+                structure->AddTime(isUserInApplication ? durationOutOfApplication : 0, false);
+    SaveRun(IsPlayerAlive());
+}
+
+void GameManager::OnPlayerKilledCallback() {
+    CanDetectWorldInput = true;
+    StartRoutine(DeathRoutine());
+}
+
+Routine GameManager::DeathRoutine() {
+    co_await EndOfFrame();
+    co_await EndOfFrame();
+    if (!IsPlayerAlive())
+        ++PlayerProfile::LoadedProfile->TotalDeaths;
+    SaveRun(true);
+    EndGame();
+}
+
+void GameManager::EndGame() {
+    CurrentGameState = GameState::POSTEND;
+    StopAllRoutines();
+    if (ChunkManager::Current)
+        ChunkManager::Current->StopAllRoutines();
+    Time::SetScale(TimeScaleAfterDeath);
+    OnEndPlay.Raise();
+}
+
+void GameManager::RestartGame() {
+    BrinkoAudioManager::SFXManager->PlayButtonPush();
+    StartRoutine(LeaveSea([] { BrinkoLevelLoadManager::LoadGameScene(); }));
+}
+
+void GameManager::QuitGame() {
+    MainMenuController::StartingMenu = "Profile";
+    StartRoutine(LeaveSea([] { BrinkoLevelLoadManager::LoadMainMenu(); }));
+}
+
+Routine GameManager::LeaveSea(void (*loadNextScene)()) {
+    if (std::exchange(Leaving, true))
+        co_return;
+    ResetGameProperties();
+    if (ChunkManager::Current)
+        co_await ChunkManager::Current->UnloadAllAssets();
+    if (!BrinkoPlayerPrefs::HasDiedOnce())
+        BrinkoPlayerPrefs::SetHasDiedOnce(true);
+    ResetGameProperties();
+    loadNextScene();
+}
+
+void GameManager::ResetGameProperties() {
+    const std::initializer_list<EventBase*> events = {&OnPauseToggled,
+                                                      &OnBeginPlay,
+                                                      &OnEndPlay,
+                                                      &OnWarmupBegin,
+                                                      &OnWarmupEnd,
+                                                      &OnGameSettingsChanged,
+                                                      &OnBountyKilled,
+                                                      &OnBossAggroed,
+                                                      &OnBossUnaggroed,
+                                                      &OnExitWaterEvent,
+                                                      &OnPreLocaleChange,
+                                                      &OnLocaleChange,
+                                                      &OnEnemyKilled,
+                                                      &OnFriendSpawned,
+                                                      &OnFriendKilled,
+                                                      &OnPlayerSpawned,
+                                                      &OnDestructableDestroyed,
+                                                      &OnKrakenKilled,
+                                                      &OnPrePlayerKilled,
+                                                      &OnPlayerKilled,
+                                                      &OnPrePlayerTeleport,
+                                                      &OnPlayerTeleported,
+                                                      &OnPostPlayerTeleported,
+                                                      &OnPointsUpdated,
+                                                      &OnXPUpdated,
+                                                      &OnPlayerDidLevelUp,
+                                                      &OnShipPurchased};
+    for (EventBase* event : events)
+        event->Clear();
+
+    if (Current) {
+        Current->CurrentGameState = GameState::PREBEGIN;
+        Current->RunStarted = Current->Paused = Current->WarmingUp = false;
+        Current->PLAYER = {};
+    }
+    BrinkoVsyncSettings::SetVsync(E_VSYNC_TYPE::FPS_60);
+    WATER_CONTROLLER = {};
+    ACTIVATION_TRIGGER = {};
+    Time::SetScale(1);
+}
+
+void GameManager::OnQuit() {
+    if (AI_MANAGER)
+        AI_MANAGER->ResetMoveBehaviors();
 }
 
 } // namespace skerrow

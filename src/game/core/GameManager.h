@@ -174,25 +174,30 @@ protected:
     void OnUpdate() override;
     void OnQuit() override;
 
+    /// Finds the rest of the scene and the profile, and starts the queues.
+    virtual Routine StartUp();
+    void StartQueues();
+
 private:
-    Routine StartUp();
     bool FindPoolsAndWater();
     bool FindSceneManagers();
     static RoutineOf<bool> CheckForPlayerProfile();
     void AddListeners();
     static bool AllComponentsReady();
+    Routine BeginRun();
     Routine PreLoad();
     Routine RunPauseableQueue();
     Routine RunUnpauseableQueue();
     Routine LeaveSea(void (*loadNextScene)());
 
-    static void SaveRun();
+    static void SaveRun(bool withMissions);
     void OnPaused(bool isPaused, int yieldTo);
-    void OnAppPaused(bool isUserInApplication, float durationOutOfApplication);
+    void OnAppPaused(bool isUserInApplication, int durationOutOfApplication);
     void OnEndWarmup();
     void OnPlayerKilledCallback();
     Routine DeathRoutine();
 
+    void RetirePlayerFor(const Ship& successor);
     void OnFriendKilledCallback(BrinkoFriend& unit);
     void OnEnemyKilledCallback(IBrinkoAI& unit, bool giveRewards);
     void OnDestructableDestroyedCallback(IDestructable& prop, bool giveRewards);
@@ -201,6 +206,7 @@ private:
     void OnLocaleChanged(E_WORLD_LOCALE locale);
     void ShowLocaleNotificationText(E_WORLD_LOCALE locale);
     void OnRecordStatisticsUpdate();
+    void RecordPlayerPosition();
 
     static inline Ref<GameManager> Current;
 
@@ -208,6 +214,7 @@ private:
     bool Paused = false;
     bool RunStarted = false;
     bool WarmingUp = true;
+    bool Leaving = false;
 };
 
 } // namespace skerrow

@@ -11,6 +11,7 @@ class MainMenuController : public Component {
 public:
     // PENDING: the menu itself, which sets this.
     static inline Ref<MainMenuController> Instance;
+    static inline std::string StartingMenu;
 };
 
 } // namespace skerrow

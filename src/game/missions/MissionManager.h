@@ -5,6 +5,8 @@
 
 namespace skerrow {
 
+class IDamageable;
+
 /// Runs the player's missions and the story.
 class MissionManager : public Component {
     REFLECTED(MissionManager);
@@ -13,7 +15,12 @@ public:
     /// Empty outside the sea scene.
     static inline Ref<MissionManager> Instance;
 
+    static inline Event<IDamageable&> OnEnemyKilled;
+
     // PENDING: missions and chapters.
+    static bool IsInitialized() { return false; }
+    static void SaveActiveMissions() {}
+    static bool IsLoadedStoryMission(std::string_view /*id*/) { return false; }
     bool IsItemRequiredForMission(std::string_view /*id*/) const { return false; }
     bool HasCompletedStoryMission(std::string_view /*id*/) const { return false; }
     static bool IsStoryMissionActive(std::string_view /*id*/) { return false; }

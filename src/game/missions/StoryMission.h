@@ -9,6 +9,7 @@ class StoryMission : public Mission {
 public:
     // PENDING: the chapters.
     static inline const std::string UnlockSideMissionStoryID = "kill_crab_monster";
+    static inline const std::string FinalMissionId = "kill_final_boss";
     static inline const std::string KillUndeadEnemiesId = "kill_undead_enemies";
 };
 

@@ -8,6 +8,11 @@ namespace skerrow {
 /// A building on a captured site.
 class Structure : public Component {
 public:
+    // PENDING: structures
+    static inline std::vector<Ref<Structure>> CurrentStructures;
+    static void SaveStructures(bool /*saveProfile*/) {}
+    void AddTime(int /*seconds*/, bool /*save*/) {}
+
     virtual SavedStructureData GenerateSaveData() const {
         return {}; // PENDING: structures
     }

@@ -22,6 +22,7 @@ public:
     static std::string GetText(std::string_view id);
 
     // PENDING: GetIds and TryShowNotificationText
+    static void TryShowNotificationText(std::string_view /*id*/) {}
 
 private:
     static const NotificationTextData* Find(std::string_view id);

@@ -1,6 +1,7 @@
 #include "game/progression/quests/DailyQuest.h"
 
 #include "engine/scene/Reflect.h"
+#include "game/profile/PlayerProfile.h"
 
 namespace skerrow {
 
@@ -19,6 +20,13 @@ void DailyQuest::SetComplete() {
     IsComplete = true;
     CurrentValue = static_cast<float>(TargetValue);
     // PENDING: queue the reward screen and raise OnCompleted
+}
+
+std::vector<Held<DailyQuest>> DailyQuest::OpenOfType(E_QUEST_TYPE type) {
+    std::vector<Held<DailyQuest>> open = PlayerProfile::LoadedProfile->CurrentDailyQuests;
+    std::erase_if(open,
+                  [&](const DailyQuest* quest) { return !quest || quest->IsComplete || quest->QuestType != type; });
+    return open;
 }
 
 } // namespace skerrow

@@ -20,6 +20,9 @@ class DailyQuest : public Asset {
     REFLECTED(DailyQuest);
 
 public:
+    /// The loaded profile's quests of this type that are not complete.
+    static std::vector<Held<DailyQuest>> OpenOfType(E_QUEST_TYPE type);
+
     /// The template's key in the save file.
     std::string QuestName;
     E_QUEST_TYPE QuestType{};

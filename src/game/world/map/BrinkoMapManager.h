@@ -13,6 +13,8 @@ public:
     static inline Event<> OnMapToggled;
     void SetCameraActive(bool) {}
     void SetCameraPosition(Vec3) {}
+
+    void SpawnMapPrefab(Vec3 /*position*/) {}
 };
 
 } // namespace skerrow

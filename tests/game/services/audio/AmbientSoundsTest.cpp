@@ -4,6 +4,7 @@
 #include "game/services/audio/BrinkoSpacialSound.h"
 #include "game/services/audio/RandomSoundData.h"
 #include "tests/game/services/audio/AudioTest.h"
+#include "tests/support/BareGameManager.h"
 
 namespace skerrow {
 namespace {
@@ -25,7 +26,7 @@ TEST_F(AmbientSounds, ASpatialSoundWakesToPlayAndIsSilentDuringAPause) {
 }
 
 TEST_F(AmbientSounds, ARandomSoundsIntervalStandsStillDuringAPause) {
-    SpawnWith<GameManager>();
+    SpawnWith<BareGameManager>();
     Spawn("components: {PlayRandomSound: {RandomClips: [gulls], IntervalRange: [3, 3]}}");
     RunSeconds(2);
     GameManager::TogglePause(true);

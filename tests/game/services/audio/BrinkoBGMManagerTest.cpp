@@ -1,4 +1,5 @@
 #include "tests/game/services/audio/AudioTest.h"
+#include "tests/support/BareGameManager.h"
 
 #include "game/core/BrinkoPlayerPrefs.h"
 #include "game/core/GameManager.h"
@@ -85,14 +86,14 @@ TEST_F(BackgroundMusic, WithoutARunATrackThatEndsKeepsLooping) {
 }
 
 TEST_F(BackgroundMusic, WithoutALivingShipOnlySeaTracksAreRefused) {
-    SpawnWith<GameManager>();
+    SpawnWith<BareGameManager>();
     Music().PlayBGM(SHOP, 0);
     Music().PlayBGM(HUMAN_0, 0);
     ExpectAudible(SHOP);
 }
 
 TEST_F(BackgroundMusic, TheStartLocalesTracksFollowOneAnotherAndWrap) {
-    SpawnWith<GameManager>();
+    SpawnWith<BareGameManager>();
     // Stands in for a living ship in letting sea tracks through.
     MainMenuController::Instance = SpawnWith<MainMenuController>();
     GameManager::SpawnStartData.Locale = E_WORLD_LOCALE::ORC;

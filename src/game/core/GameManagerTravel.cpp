@@ -1,0 +1,95 @@
+#include "game/core/GameManager.h"
+
+#include "engine/base/Text.h"
+#include "game/ai/EntityInformation.h"
+#include "game/core/BrinkoStatics.h"
+#include "game/hud/BrinkoMessage.h"
+#include "game/hud/tutorial/NotificationText.h"
+#include "game/profile/PlayerProfile.h"
+#include "game/progression/quests/DailyQuest.h"
+#include "game/ship/BoatMotor.h"
+#include "game/ship/Ship.h"
+
+namespace skerrow {
+namespace {
+
+constexpr float BannerSeconds = 3;
+constexpr float HintDelay = 4;
+/// Below this speed the ship counts as lying still.
+constexpr float SlowestSailing = 0.1f;
+
+std::string BannerId(E_WORLD_LOCALE locale) {
+    if (locale < E_WORLD_LOCALE::ORC)
+        return "";
+    const bool amongNatives =
+        locale == E_WORLD_LOCALE::HUMAN && PlayerProfile::LoadedProfile->PlayerLevel <= BrinkoStatics::LEVEL_NO_NATIVES;
+    return "notify_biome_" + (amongNatives ? "native" : ToLower(EnumName(locale)));
+}
+
+std::string HintId(E_WORLD_LOCALE locale) {
+    switch (locale) {
+    case E_WORLD_LOCALE::DWARF: return "notify_dwarf_lightning";
+    case E_WORLD_LOCALE::HUMAN: return fmt::format("notify_humans_lv{}", PlayerProfile::LoadedProfile->PlayerLevel);
+    default: return "";
+    }
+}
+
+} // namespace
+
+void GameManager::ChangeLocale(E_WORLD_LOCALE locale) {
+    if (!PLAYER || PLAYER->IsDead())
+        return;
+    TargetLocale = locale;
+    OnPreLocaleChange.Raise(locale);
+}
+
+void GameManager::OnLocaleChanged(E_WORLD_LOCALE locale) {
+    // Coming back over the world's edge announces the locale anew, so this is to be expected.
+    if (locale == CurrentLocale)
+        return Log::Warning("Player already in locale {}", locale);
+    CurrentLocale = locale;
+
+    const std::string text = NotificationText::GetText(BannerId(locale));
+    if (text.empty())
+        return Log::Error("Couldn't find locale {}.  Make sure the LocaleNameProperties is setup correctly on the Game "
+                          "Manager.",
+                          locale);
+    BrinkoMessage::QueueMessage(text, EntityInformation::GetIcon(locale), E_MESSAGE_TYPE::LOCALE, BannerSeconds,
+                                E_MESSAGE_ANIM_TYPE::FADE_ALL,
+                                {this, [this, locale] { ShowLocaleNotificationText(locale); }});
+}
+
+void GameManager::ShowLocaleNotificationText(E_WORLD_LOCALE locale) {
+    if (const std::string id = HintId(locale); !id.empty())
+        InvokePauseable(this, [id] { NotificationText::TryShowNotificationText(id); }, HintDelay);
+}
+
+void GameManager::CheckLocaleQuest() const {
+    for (DailyQuest* quest : DailyQuest::OpenOfType(E_QUEST_TYPE::TRAVEL))
+        if (quest->TravelType == E_TRAVEL_TYPE::LOCALE && quest->LocaleToVisit == CurrentLocale)
+            quest->SetComplete();
+}
+
+void GameManager::OnRecordStatisticsUpdate() {
+    ++TotalSessionTime;
+    if (!PLAYER || PLAYER->IsDead())
+        return;
+    const float sailed = Distance(PLAYER->LastTransformPosition, GetPlayerPosition());
+    RecordPlayerPosition();
+
+    const float speed = PLAYER->MotorComponent()->CurrentSpeed;
+    if (speed <= SlowestSailing)
+        return;
+    PlayerProfile::LoadedProfile->TotalDistanceTraveled += speed;
+    DistanceTraveled += speed;
+    for (DailyQuest* quest : DailyQuest::OpenOfType(E_QUEST_TYPE::TRAVEL))
+        if (quest->TravelType == E_TRAVEL_TYPE::DISTANCE && sailed > 0)
+            quest->IncrementProgress(sailed);
+}
+
+void GameManager::RecordPlayerPosition() {
+    if (PLAYER)
+        PLAYER->LastTransformPosition = GetPlayerPosition();
+}
+
+} // namespace skerrow

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/core/GameManager.h"
+
+namespace skerrow {
+
+/// A game manager that needs no sea around it: it only pauses, and runs timed actions.
+class BareGameManager : public GameManager {
+    REFLECTED(BareGameManager);
+
+protected:
+    Routine StartUp() override;
+    void OnFirstFrame() override {}
+};
+
+} // namespace skerrow

@@ -1,0 +1,39 @@
+#include "tests/support/SeaTest.h"
+
+#include "game/services/audio/BrinkoAudioManager.h"
+#include "game/ship/BoatMotor.h"
+
+namespace skerrow {
+
+SeaTest::SeaTest(Launch launch) {
+    Spawn("components: {BrinkoApplicationStateManager: }");
+    SpawnCopy(Resources::Require<SceneObject>(BrinkoAudioManager::TemplatePath));
+    const RoutineHandle creating = StartUnhostedRoutine(PlayerProfile::InitializeProfileSystem());
+    RunUntil([&] { return !creating; });
+
+    PlayerProfile& profile = Profile();
+    profile.IsFirstPlay = profile.ShouldShowTutorial = profile.ShouldShowToolTip = false;
+    profile.ShouldShowGraphicWindows = false;
+    if (launch == Launch::Now)
+        SetSail();
+}
+
+void SeaTest::SetSail() {
+    PlayerProfile::SaveProfile();
+    Spawn("{base: Sea/OpenWater, children: {Start: {components: {PlayerSpawnPoint: }}}}");
+    RunFrames();
+
+    Game().TimeForWarmupMode = 0;
+    Game().StartRoutine(Game().TrySpawnShipStart());
+    RunFrames();
+    Game().StartGame();
+    RunFrames();
+}
+
+void SeaTest::DropAnchor() {
+    Player().MotorComponent()->Stop();
+    Profile().RemoveItemsFromShips(Profile().NextShipID);
+    PlayerProfile::RefreshShipInventory();
+}
+
+} // namespace skerrow

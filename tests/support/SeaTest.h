@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/core/GameManager.h"
+#include "game/profile/PlayerProfile.h"
+#include "game/ship/Ship.h"
+#include "tests/support/EngineTest.h"
+
+namespace skerrow {
+
+/// A run in open water: the real sea scene without its islands, a new profile that has seen every tutorial, and the
+/// starting ship at the origin, heading north, with its warm-up over.
+class SeaTest : public EngineTest {
+protected:
+    enum class Launch { Now, Later };
+
+    /// With Later, a test can change the profile first and then call SetSail.
+    explicit SeaTest(Launch launch = Launch::Now);
+
+    /// Saves the profile, and starts a run from it.
+    static void SetSail();
+    /// Holds the ship still and takes its weapons away, so that it does nothing by itself.
+    static void DropAnchor();
+
+    static GameManager& Game() { return *GameManager::Instance(); }
+    static Ship& Player() { return *GameManager::GetPlayer(); }
+    static PlayerProfile& Profile() { return *PlayerProfile::LoadedProfile; }
+
+    /// Puts a template on the water, active.
+    template <class T>
+    static T& SpawnAt(std::string_view path, Vec3 position) {
+        T& copy = SpawnCopy(Resources::Require<T>(path), position, Quat());
+        copy.Self().SetActive(true);
+        return copy;
+    }
+};
+
+} // namespace skerrow
