@@ -300,7 +300,8 @@ private:
 
     Routine HandleMethods(bool pauseMusic);
     Routine ShowMethod();
-    void UnpauseUnlessInTabMenu() const;
+    /// If so, it is the menu's closing that resumes the game and its music.
+    bool IsTabMenuActive() const;
 
     void MoveHealthbars();
     void MoveLifetimeBars();

@@ -34,10 +34,12 @@ void InGameHUD::TryShowNextMethod() {
         if (opened)
             return;
     }
-    UnpauseUnlessInTabMenu();
+    IsShowing = false;
+    if (IsTabMenuActive())
+        return;
+    GameManager::TogglePause(false);
     if (!BrinkoAudioManager::BGMManager->IsPlaying())
         BrinkoAudioManager::BGMManager->UnPauseBGM(false);
-    IsShowing = false;
 }
 
 Routine InGameHUD::HandleMethods(bool pauseMusic) {
@@ -48,7 +50,9 @@ Routine InGameHUD::HandleMethods(bool pauseMusic) {
     while (IsQueueBusy())
         co_await ShowMethod();
     IsHandlingMethods = false;
-    UnpauseUnlessInTabMenu();
+    if (IsTabMenuActive())
+        co_return;
+    GameManager::TogglePause(false);
     BrinkoAudioManager::BGMManager->UnPauseBGM(true);
 }
 
@@ -61,9 +65,8 @@ Routine InGameHUD::ShowMethod() {
     co_await Until([this] { return !IsShowing; });
 }
 
-void InGameHUD::UnpauseUnlessInTabMenu() const {
-    if (!MenuTab || !MenuTab->Self().IsActive())
-        GameManager::TogglePause(false);
+bool InGameHUD::IsTabMenuActive() const {
+    return MenuTab && MenuTab->Self().IsActive();
 }
 
 void InGameHUD::OpenQuestRewards(Held<DailyQuest> quest) {
