@@ -52,6 +52,7 @@ public:
     virtual void DoDestroy();
 
     void OnTakenFromPool() override { OnProjectileHit.Clear(); }
+    void OnReturningToPool() override;
 
 protected:
     void OnCreate() override;

@@ -8,7 +8,6 @@
 namespace skerrow {
 
 class ParticleEmitter;
-struct ParticleHit;
 
 /// A pooled weapon whose shots are the particles of the emitter beside it: scatter guns, flames, bursts of fire.
 /// It hurts whatever they strike, so its user chooses the side with SetCollisionLayer.
@@ -82,6 +81,7 @@ private:
     Routine FireAt();
     bool CanFire();
     Routine AwaitLastParticle();
+    bool IsPartOfAnotherWeapon() const;
     void CancelTimedActions();
 
     bool DidPlayImpactSound = false;

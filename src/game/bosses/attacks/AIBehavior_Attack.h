@@ -74,7 +74,6 @@ private:
     bool CountDown(int index, IBrinkoAI& unit) const;
     bool FireIfInReach(int index, IBrinkoAI& unit, IDamageable& target);
     bool IsPointingAtTarget(int index, const IBrinkoAI& unit, const IDamageable* target) const;
-    std::string KindName() const;
 };
 
 } // namespace skerrow

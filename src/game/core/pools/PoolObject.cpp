@@ -26,6 +26,8 @@ void PoolObject::Stash() {
     if (IsDestroyed() || !std::exchange(Out, false))
         return;
     ++Returns;
+    if (auto* reusable = Self().Get<IReusable>())
+        reusable->OnReturningToPool();
     for (StashAfterDelay* timer : Self().GetAll<StashAfterDelay>())
         DestroyNow(timer);
     Self().SetParent(ContainerTransform, Keep::LocalPose);

@@ -9,6 +9,8 @@ class IReusable {
 public:
     virtual ~IReusable() = default;
     virtual void OnTakenFromPool() = 0;
+    /// While it is still where its user left it.
+    virtual void OnReturningToPool() = 0;
 };
 
 /// Marks a copy that a pool has handed out, and knows the way back.
@@ -22,6 +24,8 @@ public:
     void Stash();
     /// A Stash for later, which does nothing once the object has been back in between.
     Callback<> StashForThisUse();
+    /// Tells one use of the object from the next.
+    int UsesEnded() const { return Returns; }
 
 private:
     friend class BrinkoObjectManager;
