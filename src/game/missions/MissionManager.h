@@ -16,6 +16,8 @@ public:
     static inline Ref<MissionManager> Instance;
 
     static inline Event<IDamageable&> OnEnemyKilled;
+    /// Carries the item's id.
+    Event<const std::string&> OnFetchItemEquipped;
 
     // PENDING: missions and chapters.
     static bool IsInitialized() { return false; }
