@@ -85,7 +85,8 @@ const ContentRule oneShieldAtATime("Shields", [](ContentCheck& check) {
     for (const ShieldItem* shield : shields) {
         check.Expect(shield->MaxEquipCount == 1, *shield, "only one shield absorbs, so MaxEquipCount must be 1");
         for (const ShieldItem* other : shields)
-            check.Expect(&other->RuntimeType() == &shield->RuntimeType() || Contains(shield->ExcludedItemIds, other->ID),
+            check.Expect(&other->RuntimeType() == &shield->RuntimeType() ||
+                             Contains(shield->ExcludedItemIds, other->ID),
                          *shield, fmt::format("it must exclude '{}'", other->ID));
     }
 });

@@ -23,14 +23,10 @@ Catalogue<ShipItem> allItems("Items/");
 
 E_GAME_SFX EquipSound(E_ITEM_RARITY rarity) {
     switch (rarity) {
-    case E_ITEM_RARITY::UNCOMMON:
-        return E_GAME_SFX::EQUIP_ITEM_2;
-    case E_ITEM_RARITY::RARE:
-        return E_GAME_SFX::EQUIP_SAIL;
-    case E_ITEM_RARITY::LEGENDARY:
-        return E_GAME_SFX::EQUIP_MYTHIC_ITEM;
-    default:
-        return E_GAME_SFX::EQUIP_ITEM_GENERIC;
+    case E_ITEM_RARITY::UNCOMMON: return E_GAME_SFX::EQUIP_ITEM_2;
+    case E_ITEM_RARITY::RARE: return E_GAME_SFX::EQUIP_SAIL;
+    case E_ITEM_RARITY::LEGENDARY: return E_GAME_SFX::EQUIP_MYTHIC_ITEM;
+    default: return E_GAME_SFX::EQUIP_ITEM_GENERIC;
     }
 }
 

@@ -176,7 +176,9 @@ protected:
     static RoutineHandle StartRoutine(Routine routine);
 
 private:
-    bool FiresByItself() const { return ItemType == E_ITEM_TYPE::PASSIVE_ITEM || ItemType == E_ITEM_TYPE::PASSIVE_WEAPON; }
+    bool FiresByItself() const {
+        return ItemType == E_ITEM_TYPE::PASSIVE_ITEM || ItemType == E_ITEM_TYPE::PASSIVE_WEAPON;
+    }
     float StaggerBehindEarlierSlots(int idx) const;
 
     TimedAction CooldownEvent;

@@ -26,16 +26,11 @@ ShipItem::ParticleList EmittersOf(std::initializer_list<Ref<CurrencyParticle>> s
 
 std::string_view CurrencyName(E_CURRENCY_TYPE type, bool single) {
     switch (type) {
-    case E_CURRENCY_TYPE::GOLD:
-        return "Gold";
-    case E_CURRENCY_TYPE::EMERALD:
-        return single ? "Emerald" : "Emeralds";
-    case E_CURRENCY_TYPE::SAPPHIRE:
-        return single ? "Sapphire" : "Sapphires";
-    case E_CURRENCY_TYPE::RUBY:
-        return single ? "Ruby" : "Rubies";
-    case E_CURRENCY_TYPE::DIAMOND:
-        return single ? "Diamond" : "Diamonds";
+    case E_CURRENCY_TYPE::GOLD: return "Gold";
+    case E_CURRENCY_TYPE::EMERALD: return single ? "Emerald" : "Emeralds";
+    case E_CURRENCY_TYPE::SAPPHIRE: return single ? "Sapphire" : "Sapphires";
+    case E_CURRENCY_TYPE::RUBY: return single ? "Ruby" : "Rubies";
+    case E_CURRENCY_TYPE::DIAMOND: return single ? "Diamond" : "Diamonds";
     }
     return {};
 }

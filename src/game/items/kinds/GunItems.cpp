@@ -2,9 +2,9 @@
 
 #include "engine/scene/Reflect.h"
 #include "game/core/BrinkoDebug.h"
-#include "game/core/statics/Combat.h"
 #include "game/core/GameManager.h"
 #include "game/core/pools/PoolObject.h"
+#include "game/core/statics/Combat.h"
 #include "game/items/ItemStats.h"
 #include "game/ship/Ship.h"
 #include "game/ship/StatusEffect.h"

@@ -25,7 +25,8 @@ void Shove(IDamageable& unit, Vec3 impact, float force) {
 } // namespace
 
 REFLECT(Item_ForcePush, Item_BasicProjectile, FIELDS(ForcePushMultiplier, PushChance));
-REFLECT(Item_LightningHammer, Item_ForcePush, FIELDS(StrikeChance, LightningSFX, LightningDamage, StrikeTime, StayTime));
+REFLECT(Item_LightningHammer, Item_ForcePush,
+        FIELDS(StrikeChance, LightningSFX, LightningDamage, StrikeTime, StayTime));
 REFLECT(Item_ForceHammer, Item_BasicProjectile, FIELDS(ForcePushMultiplier, ForcePushRadius));
 
 void Item_ForcePush::OnItemBegin(int idx) {

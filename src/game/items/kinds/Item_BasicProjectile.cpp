@@ -2,9 +2,9 @@
 
 #include "engine/physics/Body.h"
 #include "engine/scene/Reflect.h"
-#include "game/core/statics/Combat.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/pools/BrinkoObjectManager.h"
+#include "game/core/statics/Combat.h"
 #include "game/ship/Ship.h"
 #include "game/ship/StatusEffect.h"
 #include "game/weapons/ProjectileSmart.h"

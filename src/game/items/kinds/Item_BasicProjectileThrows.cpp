@@ -1,5 +1,5 @@
-#include "game/core/statics/Combat.h"
 #include "game/core/GameManager.h"
+#include "game/core/statics/Combat.h"
 #include "game/items/kinds/Item_BasicProjectile.h"
 #include "game/ship/Ship.h"
 #include "game/weapons/ProjectileSmart.h"

@@ -58,7 +58,8 @@ void ShieldItem::RaiseShield() {
         ShieldParticle->Self().SetLayer(PlayerShip->Layer());
     }
     ShowShield(true);
-    EquippedAnnouncement = InvokeUnpauseable(this, [this] { OnShieldEquipped.Raise(ShieldVFXProps); }, AnnouncementDelay);
+    EquippedAnnouncement =
+        InvokeUnpauseable(this, [this] { OnShieldEquipped.Raise(ShieldVFXProps); }, AnnouncementDelay);
 }
 
 void ShieldItem::ShowShield(bool shown) {
