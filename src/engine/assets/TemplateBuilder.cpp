@@ -137,11 +137,21 @@ SceneObject* TemplateBuilder::ChildWithKey(const SceneObject& parent, std::strin
 }
 
 void TemplateBuilder::Expose(SceneObject& object, const DataNode::Entry& entry, const ReadScope& scope) {
-    const auto [reference, member] = SplitAtArrow(entry.Value);
+    std::vector<ExposedField> fields;
+    for (const DataNode& target : entry.Value.IsList() ? entry.Value.Items() : std::span(&entry.Value, 1))
+        fields.push_back(FindFieldToExpose(entry.Key.Text(), target, scope));
+    std::vector<ExposedField>& own = Plans[&object].Exposed;
+    std::erase_if(own, [&](const ExposedField& field) { return field.Alias == entry.Key.Text(); });
+    own.insert(own.end(), fields.begin(), fields.end());
+}
+
+TemplateBuilder::ExposedField TemplateBuilder::FindFieldToExpose(const std::string& alias, const DataNode& written,
+                                                                 const ReadScope& scope) {
+    const auto [reference, member] = SplitAtArrow(written);
     PlannedObject& target = Plans[&scope.FindObject(reference)];
     const std::vector<std::string_view> names = Split(member.Text(), '.');
 
-    ExposedField exposed{entry.Key.Text()};
+    ExposedField exposed{alias};
     if (names.size() == 1) {
         const ExposedField* inner = FindIf(target.Exposed, [&](const auto& field) { return field.Alias == names[0]; });
         if (!inner)
@@ -159,18 +169,18 @@ void TemplateBuilder::Expose(SceneObject& object, const DataNode::Entry& entry, 
             member.Fail(fmt::format("'{}' has no field {}", reference.Text(), member.Text()));
         exposed.Name = member.WithText(names[1]);
     }
-    std::vector<ExposedField>& own = Plans[&object].Exposed;
-    own.insert(own.begin(), std::move(exposed));
+    return exposed;
 }
 
 void TemplateBuilder::ApplyExposed(SceneObject& object, const DataNode::Entry& entry, const ReadScope& scope) {
     std::vector<std::string_view> aliases;
     for (const ExposedField& field : Plans[&object].Exposed) {
         if (field.Alias == entry.Key.Text())
-            return field.Holder->Fields.push_back({field.Name, entry.Value, scope});
+            field.Holder->Fields.push_back({field.Name, entry.Value, scope});
         aliases.push_back(field.Alias);
     }
-    entry.Key.FailUnknown("exposed field", entry.Key.Text(), aliases);
+    if (!Contains(aliases, entry.Key.Text()))
+        entry.Key.FailUnknown("exposed field", entry.Key.Text(), aliases);
 }
 
 void TemplateBuilder::MakeComponents(SceneObject& object) {

@@ -60,6 +60,7 @@ private:
     void ApplyChild(SceneObject& object, const DataNode::Entry& entry, SceneObject& fileRoot);
     void ApplyExposed(SceneObject& object, const DataNode::Entry& entry, const ReadScope& scope);
     void Expose(SceneObject& object, const DataNode::Entry& entry, const ReadScope& scope);
+    ExposedField FindFieldToExpose(const std::string& alias, const DataNode& written, const ReadScope& scope);
     SceneObject* ChildWithKey(const SceneObject& parent, std::string_view key);
     void MakeComponents(SceneObject& object);
 
