@@ -5,7 +5,6 @@
 #include "engine/scene/Reflect.h"
 #include "game/core/GameManager.h"
 #include "game/core/helpers/TransformExtensions.h"
-#include "game/core/helpers/VectorExtensions.h"
 
 namespace skerrow {
 
@@ -19,11 +18,6 @@ void BrinkoWeatherManager::OnCreate() {
     GameManager::OnPlayerTeleported.Add(this, &BrinkoWeatherManager::ShiftParticles);
     SetLocaleWeather(E_WORLD_LOCALE::NONE);
     SetChildrenActive(Self(), false);
-}
-
-void BrinkoWeatherManager::OnLateUpdate() {
-    if (GameManager::IsPlayerAlive())
-        Self().SetPosition(Flat(GameManager::GetPlayerPosition()));
 }
 
 void BrinkoWeatherManager::SetStartWeather() {

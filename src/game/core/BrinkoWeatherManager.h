@@ -13,8 +13,7 @@ struct LocaleWeatherProperty {
     Ref<ParticleEmitter> LocaleParticle;
 };
 
-/// Plays the weather of the locale that the ship is in, and keeps it over the ship. Its children stay inactive until
-/// the game manager spawns the ship.
+/// Plays the weather of the locale that the ship is in. Its children stay inactive until the ship is spawned.
 class BrinkoWeatherManager : public Component {
     REFLECTED(BrinkoWeatherManager);
 
@@ -33,7 +32,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnLateUpdate() override;
 
 private:
     void SetLocaleWeather(E_WORLD_LOCALE locale);
