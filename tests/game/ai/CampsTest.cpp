@@ -1,0 +1,127 @@
+#include "engine/physics/Collider.h"
+#include "game/ai/bounty/BountyData.h"
+#include "game/ai/bounty/BountyManager.h"
+#include "game/ai/camps/CampZones.h"
+#include "game/ai/kinds/Carrier.h"
+#include "tests/game/ai/UnitsTest.h"
+
+namespace skerrow {
+namespace {
+
+class Camps : public UnitsTest {
+protected:
+    static constexpr Vec3 Site{0, 0, 20};
+
+    static Ref<AIEntityCampZone> Pitch(std::initializer_list<BrinkoAIEntity*> units, bool canReaggro) {
+        AIEntityCampZone& camp = AIEntityCampZone::CreateCampZone(6);
+        camp.Self().SetPosition(Site);
+        camp.CanReaggro = canReaggro;
+        for (BrinkoAIEntity* unit : units)
+            unit->Self().SetParent(&camp.Self());
+        camp.UpdateEntities();
+        RunFrames();
+        return camp;
+    }
+
+    static void SailTo(float southOfSite) {
+        Player().Self().SetPosition(Site - Axis::Forward * southOfSite);
+        RunFrames(3);
+    }
+};
+
+TEST_F(Camps, ASpentCampLetsGoOfEveryUnit) {
+    const Ref sleeper = &Hulk(Site), early = &Awake(Hulk(Site + Axis::Right));
+    const Ref camp = Pitch({sleeper, early}, false);
+    EXPECT_FALSE(sleeper->IsAggro());
+    SailTo(5);
+    EXPECT_FALSE(camp);
+    ASSERT_TRUE(sleeper && early);
+    EXPECT_TRUE(IsRegistered(*sleeper));
+}
+
+TEST_F(Camps, ACarrierLaunchesIsCalledHomeAndCanWakeAgain) {
+    auto& carrier = SpawnAt<BrinkoEnemy_Carrier>("Units/Dwarf/Carrier", Site);
+    BrinkoEnemy_Aircraft& aircraft = *carrier.Self().GetInChildren<BrinkoEnemy_Aircraft>();
+    const Ref camp = Pitch({&carrier}, true);
+    EXPECT_EQ(camp->Entities.size(), 1u);
+    SailTo(5);
+    EXPECT_FALSE(camp->CampIsAggro);
+
+    for (int visit = 0; visit < 2; ++visit) {
+        SailTo(2.5f);
+        RunSeconds(1.5f);
+        EXPECT_TRUE(IsRegistered(aircraft));
+        EXPECT_FALSE(carrier.IsAggro());
+        RunSeconds(3);
+        EXPECT_TRUE(IsRegistered(carrier));
+        EXPECT_TRUE(carrier.IsTargetable() && aircraft.IsTargetable());
+
+        SailTo(12);
+        EXPECT_FALSE(carrier.IsTargetable() || aircraft.IsTargetable());
+        ASSERT_TRUE(RunUntil([&] { return !carrier.IsAggro(); }, 30));
+        RunSeconds(1.5f);
+        EXPECT_TRUE(aircraft.Self().IsWithin(carrier.Self()));
+        EXPECT_EQ(Manager().GetNumEntities(), 0);
+    }
+}
+
+TEST_F(Camps, ACarrierSunkDuringItsWaitStaysOutOfTheFight) {
+    const Ref carrier = &Awake(SpawnAt<BrinkoEnemy_Carrier>("Units/Dwarf/Carrier", {0, 0, 5}));
+    RunSeconds(2);
+    Sink(*carrier);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(IsRegistered(*carrier));
+    ASSERT_TRUE(RunUntil([&] { return !carrier; }));
+    EXPECT_EQ(Manager().EnemyAIs().size(), 2u) << "its aircraft fight on";
+}
+
+class Bounties : public UnitsTest {
+protected:
+    Bounties() {
+        Player().GodMode = true;
+        Wanted().SpawnBounties();
+    }
+
+    static BountyManager& Wanted() { return *GameManager::BOUNTY_MANAGER; }
+};
+
+TEST_F(Bounties, KillsBringTheHuntersAndSinkingThemOpensTheNextStage) {
+    for (const E_WANTED_STAGE stage : {E_WANTED_STAGE::SEA_PATROL, E_WANTED_STAGE::MARAUDER, E_WANTED_STAGE::PIRATES,
+                                       E_WANTED_STAGE::ROYAL_NAVY}) {
+        SCOPED_TRACE(EnumName(stage));
+        for (int kills = 0; kills < 100 && !Wanted().HasBounty; ++kills)
+            Sink(Hulk({50, 0, 50}));
+        const UnitList hunters = Manager().EnemyAIs();
+        ASSERT_GE(hunters.size(), 2u);
+        Sink(*hunters.front());
+        EXPECT_FALSE(hunters.front()->IsDead()) << "it has not been seen yet";
+
+        const auto sinkThoseInSight = [&] {
+            for (IBrinkoAI* hunter : Manager().EnemyAIs())
+                Sink(*hunter);
+            return !Wanted().HasBounty;
+        };
+        ASSERT_TRUE(RunUntil(sinkThoseInSight, 40));
+        EXPECT_EQ(Wanted().CurrentStage(), stage);
+        EXPECT_EQ(Wanted().WantedRating, 0);
+    }
+}
+
+TEST_F(Bounties, TheRatingHalvesOnRequestAndStandsStillInABossFight) {
+    for (int kill = 0; kill < 15; ++kill)
+        Wanted().AddBounty();
+    GameManager::OnBossAggroed.Raise();
+    Wanted().AddBounty();
+    Wanted().ReduceBounty();
+    EXPECT_NEAR(Wanted().WantedRating, 1.5f, 1e-4f);
+
+    GameManager::OnBossUnaggroed.Raise();
+    Wanted().ReduceBounty();
+    EXPECT_NEAR(Wanted().WantedRating, 1.5f - Wanted().Bounties.front().BountyValue() / 2, 1e-4f);
+    Wanted().ReduceBounty();
+    EXPECT_EQ(Wanted().WantedRating, 0);
+}
+
+} // namespace
+
+} // namespace skerrow

@@ -1,0 +1,81 @@
+#include "game/ai/kinds/Carrier.h"
+#include "game/core/pools/PoolObject.h"
+#include "game/hud/InGameHUD.h"
+#include "game/weapons/effects/Wakes.h"
+#include "tests/game/ai/UnitsTest.h"
+
+namespace skerrow {
+namespace {
+
+/// Takes every template under Units/ through a fight.
+class UnitTemplates : public UnitsTest {
+protected:
+    void ExpectToFight(BrinkoAIEntity& unit) {
+        const Vec3 start = unit.Self().Position();
+        IDamageable* opponent = &Player();
+        if (As<BrinkoFriend>(&unit))
+            opponent = &Awake(Hulk(start + Vec3(0, 0, -1.5f), "InitialHealth: 100000"));
+        unit.Activate();
+        EXPECT_TRUE(RunUntil([&] { return unit.IsAggro(); })) << "it never woke";
+
+        if (unit.MovementBehavior)
+            EXPECT_TRUE(RunUntil([&] { return Distance(unit.Self().Position(), start) > 0.5f; })) << "it never moved";
+        const int health = opponent->Health();
+        if (!unit.AttackBehaviors.empty())
+            EXPECT_TRUE(RunUntil([&] { return opponent->Health() < health; }, 30)) << "it never landed a hit";
+    }
+
+    void ExpectToDieCleanly(Ref<BrinkoAIEntity> unit) {
+        const ObjectId id = unit->InstanceID();
+        const int killsBefore = Kills;
+        const bool pays = !As<BrinkoFriend>(unit);
+        unit->Hit(unit->Shield() + unit->GetMaxHealth() * 3 / 4);
+        RunFrames();
+        std::vector<std::pair<std::string, Ref<PoolObject>>> borrowed;
+        for (PoolObject* each : unit->Self().GetAllInChildren<PoolObject>(Inactive::Include))
+            borrowed.emplace_back(each->Self().Name, each);
+
+        unit->SetGiveRewardsOnDeath(false);
+        unit->Kill();
+        unit->Kill();
+        EXPECT_EQ(Kills - killsBefore, pays ? 1 : 0);
+        EXPECT_FALSE(IsRegistered(*unit));
+        EXPECT_TRUE(RunUntil([&] { return !unit; }, 20)) << "its wreck stays";
+        // By now the player's ship may have borrowed one in its turn.
+        for (const auto& [name, each] : borrowed)
+            EXPECT_TRUE(each && (!each->Self().IsActive() || each->Self().IsWithin(Player().Self()))) << name << " was not returned to its pool";
+        if (InGameHUD::Instance)
+            EXPECT_FALSE(InGameHUD::Instance->EntityHealthBars.contains(id));
+    }
+
+    static void ClearTheSea() {
+        for (IBrinkoAI* unit : UnitList(Manager().GetBattleAIs()))
+            Destroy(unit->GetTransform());
+        RunFrames();
+        Player().GiveHealth(Player().GetMaxHealth());
+    }
+};
+
+TEST_F(UnitTemplates, EachWakesMovesAttacksPaysOnceAndLeavesNothingBehind) {
+    GameManager::OnBossAggroed.Raise(); // Keeps the bounty hunters away.
+    int walked = 0;
+    for (const std::string& path : Resources::List("Units")) {
+        const auto* kind = Resources::Load<BrinkoAIEntity>(path);
+        // Aircraft fly with their carrier, and the bare bases are no units.
+        if (!kind || kind->IsExactly<BrinkoAIEntity>() || kind->IsExactly<BrinkoEnemy_Aircraft>())
+            continue;
+        SCOPED_TRACE(path);
+        auto& unit = SpawnAt<BrinkoAIEntity>(path, Player().Self().Position() + Vec3(2, 0, 2));
+        RunFrames();
+        ExpectToFight(unit);
+        ExpectToDieCleanly(unit);
+        ClearTheSea();
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+        ++walked;
+    }
+    EXPECT_GT(walked, 0);
+}
+
+} // namespace
+
+} // namespace skerrow
