@@ -33,7 +33,8 @@ void SetSail() {
     for (const RoutineHandle creating = StartUnhostedRoutine(PlayerProfile::InitializeProfileSystem()); creating;)
         RunFrames(1);
     PlayerProfile& profile = *PlayerProfile::LoadedProfile;
-    profile.IsFirstPlay = profile.ShouldShowTutorial = profile.ShouldShowToolTip = profile.ShouldShowGraphicWindows = false;
+    profile.IsFirstPlay = profile.ShouldShowTutorial = profile.ShouldShowToolTip = profile.ShouldShowGraphicWindows =
+        false;
     profile.RemoveItemsFromShips(profile.NextShipID);
     PlayerProfile::SaveProfile();
 

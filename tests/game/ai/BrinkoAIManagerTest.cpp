@@ -158,7 +158,8 @@ TEST_F(UnitCatalogues, QuestsFallBackOnWhatARaceHas) {
     EXPECT_EQ(EntityInformation::GetMaxTargetType(E_ENTITY_RACE::ELF, AIRCRAFT), TOWER);
     EXPECT_EQ(EntityInformation::GetMaxTargetType(E_ENTITY_RACE::RAIDER, AIRCRAFT), SHIP);
     EXPECT_EQ(EntityInformation::GetIcon(E_ENTITY_RACE::ORC, SMALL, TOWER), "Enemy_Tower");
-    EXPECT_EQ(EntityInformation::GetIcon(E_ENTITY_RACE::ORC, DEFAULT, TOWER), EntityInformation::GetIcon(E_WORLD_LOCALE::ORC));
+    EXPECT_EQ(EntityInformation::GetIcon(E_ENTITY_RACE::ORC, DEFAULT, TOWER),
+              EntityInformation::GetIcon(E_WORLD_LOCALE::ORC));
 }
 
 TEST_F(UnitCatalogues, TheSpawnerMakesInactiveCopiesAndSaysWhyItCannot) {

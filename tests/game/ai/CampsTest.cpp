@@ -86,8 +86,8 @@ protected:
 };
 
 TEST_F(Bounties, KillsBringTheHuntersAndSinkingThemOpensTheNextStage) {
-    for (const E_WANTED_STAGE stage : {E_WANTED_STAGE::SEA_PATROL, E_WANTED_STAGE::MARAUDER, E_WANTED_STAGE::PIRATES,
-                                       E_WANTED_STAGE::ROYAL_NAVY}) {
+    for (const E_WANTED_STAGE stage :
+         {E_WANTED_STAGE::SEA_PATROL, E_WANTED_STAGE::MARAUDER, E_WANTED_STAGE::PIRATES, E_WANTED_STAGE::ROYAL_NAVY}) {
         SCOPED_TRACE(EnumName(stage));
         for (int kills = 0; kills < 100 && !Wanted().HasBounty; ++kills)
             Sink(Hulk({50, 0, 50}));

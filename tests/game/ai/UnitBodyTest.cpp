@@ -16,12 +16,12 @@ TEST_F(UnitBody, AHitMeetsTheShieldAndThenTheArmour) {
         int Shield;
         float Armor;
         int Damage, ShieldLeft, Reported, Lost;
-    } cases[] = {{50, 0, 80, 0, 30, 30},    {50, 0, 50, 0, 0, 0},        {50, 0, 30, 20, 0, 0}, {1, 0, 5000, 0, 999, 999},
-                 {0, 0, 5000, 0, 5000, 5000}, {3, 0.5f, 10, 0, 7, 4},      {0, 1, 40, 0, 40, 0},  {0, 0, 0, 0, -1, 0}};
+    } cases[] = {{50, 0, 80, 0, 30, 30},      {50, 0, 50, 0, 0, 0},   {50, 0, 30, 20, 0, 0}, {1, 0, 5000, 0, 999, 999},
+                 {0, 0, 5000, 0, 5000, 5000}, {3, 0.5f, 10, 0, 7, 4}, {0, 1, 40, 0, 40, 0},  {0, 0, 0, 0, -1, 0}};
     for (const auto& each : cases) {
         SCOPED_TRACE(fmt::format("{} against shield {} and armour {}", each.Damage, each.Shield, each.Armor));
-        BrinkoEnemy& unit =
-            Hulk(Near, fmt::format("InitialHealth: 9000, InitialShield: {}, InitialArmor: {}", each.Shield, each.Armor));
+        BrinkoEnemy& unit = Hulk(
+            Near, fmt::format("InitialHealth: 9000, InitialShield: {}, InitialArmor: {}", each.Shield, each.Armor));
         int reported = -1;
         unit.OnHit().Add(Owner(), [&](int damage) { reported = damage; });
         unit.Hit(each.Damage);

@@ -43,7 +43,8 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return !unit; }, 20)) << "its wreck stays";
         // By now the player's ship may have borrowed one in its turn.
         for (const auto& [name, each] : borrowed)
-            EXPECT_TRUE(each && (!each->Self().IsActive() || each->Self().IsWithin(Player().Self()))) << name << " was not returned to its pool";
+            EXPECT_TRUE(each && (!each->Self().IsActive() || each->Self().IsWithin(Player().Self())))
+                << name << " was not returned to its pool";
         if (InGameHUD::Instance)
             EXPECT_FALSE(InGameHUD::Instance->EntityHealthBars.contains(id));
     }

@@ -24,9 +24,9 @@ protected:
     /// A sleeping ship that neither moves nor shoots, with these fields of its unit.
     template <class T = BrinkoEnemy>
     static T& Hulk(Vec3 position, std::string_view fields = "") {
-        SceneObject& hull = Spawn(fmt::format("{{base: Units/Base/Ship, layer: {}, components: {{{}: {{{}}}}}}}",
-                                              std::is_base_of_v<BrinkoFriend, T> ? "Friendly" : "Enemy",
-                                              TypeName(typeid(T)), fields));
+        SceneObject& hull =
+            Spawn(fmt::format("{{base: Units/Base/Ship, layer: {}, components: {{{}: {{{}}}}}}}",
+                              std::is_base_of_v<BrinkoFriend, T> ? "Friendly" : "Enemy", TypeName(typeid(T)), fields));
         hull.SetPosition(position);
         return hull.Require<T>();
     }
