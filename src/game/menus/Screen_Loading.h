@@ -19,6 +19,12 @@ public:
     void SetupScreen(E_LOADING_TYPE) {}
     void FadeIn() { OnFadeComplete.Raise(true); }
     Routine LoadProgressTick(std::shared_ptr<SceneLoad>) { return {}; }
+
+    bool IsWaitingForSelection = false;
+    bool SpawnLocaleConfirmed = true;
+    void ToggleLoadingProgressBar(bool) {}
+    void ToggleFuseBurnSound(bool) {}
+    float PlayExplosionParticle() { return 0; }
 };
 
 } // namespace skerrow

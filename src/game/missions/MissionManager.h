@@ -6,6 +6,9 @@
 namespace skerrow {
 
 class IDamageable;
+class ITriggerableEvent;
+class MissionGiver;
+class ShopAccessVolume;
 
 /// Runs the player's missions and the story.
 class MissionManager : public Component {
@@ -27,6 +30,14 @@ public:
     bool HasCompletedStoryMission(std::string_view /*id*/) const { return false; }
     static bool IsStoryMissionActive(std::string_view /*id*/) { return false; }
     Event<> OnMissionProgressChanged;
+
+    static inline Event<MissionGiver&> OnGiverReached;
+    static inline Event<ShopAccessVolume&> OnShopReached;
+    static inline Event<> OnShopMenuOpened;
+    static inline Event<ITriggerableEvent&> OnEnvironmentTriggerActivated;
+    static void Initialize() {}
+    static void CleanupStoryMissionsBeforePlayerSpawn() {}
+    static bool IsCurrentStoryMissionBefore(std::string_view /*id*/) { return true; }
 };
 
 } // namespace skerrow

@@ -11,6 +11,8 @@ public:
     static inline const std::string UnlockSideMissionStoryID = "kill_crab_monster";
     static inline const std::string FinalMissionId = "kill_final_boss";
     static inline const std::string KillUndeadEnemiesId = "kill_undead_enemies";
+
+    static inline const std::string CaptureStructureMissionId = "capture_tutorial_structure";
 };
 
 } // namespace skerrow

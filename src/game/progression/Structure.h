@@ -16,6 +16,9 @@ public:
     virtual SavedStructureData GenerateSaveData() const {
         return {}; // PENDING: structures
     }
+
+    static void ResetCurrentStructures() {}
+    static Ref<Structure> BuildStructure(const SavedStructureData&, Vec3 /*position*/) { return nullptr; }
 };
 
 } // namespace skerrow

@@ -13,6 +13,8 @@ public:
     static void LevelUp() {}
     static void ItemAcquired(E_ITEM_SOURCE, std::string_view /*itemID*/) {}
     static void ShipAcquired(E_ITEM_SOURCE, std::string_view /*shipID*/) {}
+
+    static void GameStart() {}
 };
 
 } // namespace skerrow

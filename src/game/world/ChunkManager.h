@@ -39,6 +39,10 @@ public:
     using SlotList = std::vector<Ref<IslandTrigger>>;
 
     static constexpr int MAX_WAYPOINTS = 16;
+    /// Slots this close count as neighbours.
+    static constexpr float NeighbourDistance = 35;
+    /// A hut needs another candidate this close, and then takes its place.
+    static constexpr float HutClusterDistance = 30;
 
     static inline Ref<ChunkManager> Current;
     /// Where the ship has been, newest first, a point every two seconds. Never empty.
@@ -129,6 +133,10 @@ protected:
     void OnCreate() override { Current = this; }
 
 private:
+    // The loading bar is a fuse, which burns down from 1.
+    static constexpr float ProgressBeforeIslands = 0.75f;
+    static constexpr float ProgressAfterIslands = 0.25f;
+
     static Routine UnloadAssets();
     void FindLoadingScreen();
     Routine LaunchShip();

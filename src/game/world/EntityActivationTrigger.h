@@ -16,7 +16,6 @@ public:
     static constexpr float REVEAL_RADIUS = 20;
 
     bool ShouldFollow = true;
-    Ref<SceneObject> PlayerTransform;
 
     void IncreaseRadius();
     void ResetRadius();
@@ -30,7 +29,6 @@ protected:
     void OnUpdate() override;
 
 private:
-    void AdoptMapManager();
     void MoveToPlayer();
 
     Ref<CapsuleCollider> Capsule;

@@ -10,6 +10,11 @@ class Interaction : public Component {
 
 public:
     Callback<> OnInteract;
+
+    Callback<> OnPlayerEnteredTrigger;
+    Callback<> OnPlayerExitedTrigger;
+    Ref<SceneObject> FollowTransform;
+    Ref<SceneObject> TargetCircle;
 };
 
 inline namespace BrinkoObjectExtensions {

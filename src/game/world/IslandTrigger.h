@@ -14,6 +14,9 @@ class IslandTrigger : public Component, public IActivate {
     REFLECTED(IslandTrigger);
 
 public:
+    /// An UNCOMMON island keeps only the enemies nearer than this.
+    static constexpr float CloseGuardDistance = 8;
+
     E_WORLD_LOCALE IslandLocale = E_WORLD_LOCALE::NONE;
     E_ISLAND_MODIFIER IslandModifier = E_ISLAND_MODIFIER::NONE;
     /// A building site's name in the MapTextLookup.

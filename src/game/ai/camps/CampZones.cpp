@@ -9,13 +9,6 @@
 #include "game/ship/Ship.h"
 
 namespace skerrow {
-namespace {
-
-bool IsPlayersHull(const Collider& collider) {
-    return !collider.IsTrigger && ColliderIsPlayer(collider);
-}
-
-} // namespace
 
 REFLECT(CampZone, Component, FIELDS(CanReaggro, AggroDistance, OnCampAggrod, OnCampUnaggrod),
         OPERATIONS(AggroCamp, UnAggroCamp));
@@ -39,11 +32,10 @@ void CampZone::OnTriggerExit(Collider& other) {
 }
 
 Routine CampZone::CheckDistance() {
-    const Ref<Ship> player = GameManager::GetPlayer();
     const std::vector<Ref<BrinkoAIEntity>> units = Units();
     const Vec3 heart = (!units.empty() && units.front() ? units.front()->Self() : Self()).Position();
-    while (player && !CampIsAggro) {
-        if (Distance(player->Self().Position(), heart) <= AggroDistance)
+    while (GameManager::GetPlayer() && !CampIsAggro) {
+        if (Distance(GameManager::GetPlayerPosition(), heart) <= AggroDistance)
             AggroCamp();
         co_await NextFrame();
     }

@@ -34,6 +34,10 @@ bool ColliderIsPlayer(const Collider& collider) {
     return body && body->Self().Tag == "Player";
 }
 
+bool IsPlayersHull(const Collider& collider) {
+    return !collider.IsTrigger && ColliderIsPlayer(collider);
+}
+
 Vec3 GetFrontCapsulePosition(const IDamageable* damageable) {
     return CapsulePointTowards(damageable, FarAlongKeel);
 }

@@ -28,6 +28,8 @@ inline Ref<IDamageable> GetDamageable(const Component& component) {
 
 /// Whether the collider belongs to the body of the player's ship.
 bool ColliderIsPlayer(const Collider& collider);
+/// The same, for a solid collider only.
+bool IsPlayersHull(const Collider& collider);
 
 // The bow and the stern of the damage capsule; zero for a missing damageable.
 Vec3 GetFrontCapsulePosition(const IDamageable* damageable);

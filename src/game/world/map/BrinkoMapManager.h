@@ -15,6 +15,8 @@ public:
     void SetCameraPosition(Vec3) {}
 
     void SpawnMapPrefab(Vec3 /*position*/) {}
+    static constexpr int ISLAND_ICON_SIZE = 415;
+    static constexpr int SHOP_ICON_SIZE = 160;
 };
 
 } // namespace skerrow

@@ -1,0 +1,9 @@
+#include "game/progression/battlepass/UIBattlePassMenu.h"
+
+#include "engine/scene/Reflect.h"
+
+namespace skerrow {
+
+REFLECT(UIBattlePassMenu, Component);
+
+} // namespace skerrow
