@@ -51,7 +51,7 @@ void WhaleController::OnCreate() {
 
 void WhaleController::PlayAnimation() {
     if (!AnimationComponent->IsPlaying())
-        AnimationComponent->Play(GetRandom(AnimationComponent->GetClips().All())->Name);
+        AnimationComponent->Play(GetRandom(AnimationComponent->GetClips().All()).Name);
 }
 
 } // namespace skerrow

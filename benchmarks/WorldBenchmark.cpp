@@ -1,0 +1,35 @@
+#include "engine/assets/Resources.h"
+#include "engine/base/Files.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
+#include "game/core/BrinkoLevelLoadManager.h"
+#include "game/core/GameManager.h"
+#include "game/services/audio/BrinkoAudioManager.h"
+#include "game/ship/Ship.h"
+
+#include <benchmark/benchmark.h>
+
+namespace skerrow {
+namespace {
+
+/// From asking for the sea to the ship's spawn. The fixed waits pass as frames, which cost next to nothing.
+void LoadSeaScene(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        Engine::Reset();
+        SpawnCopy(Resources::Require<SceneObject>(BrinkoAudioManager::TemplatePath));
+        state.ResumeTiming();
+
+        Scene::Load(BrinkoLevelLoadManager::MediumWorldSceneName);
+        for (int frames = 0; !GameManager::GetPlayer() && frames < 2000; ++frames)
+            Engine::RunFrame(Time::PhysicsStep);
+        if (!GameManager::GetPlayer())
+            state.SkipWithError("the ship never spawned");
+    }
+    Engine::Reset();
+}
+// Meshes outlast a reset, so only a first load tells what the player waits for.
+BENCHMARK(LoadSeaScene)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+} // namespace skerrow

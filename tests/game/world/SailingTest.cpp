@@ -1,0 +1,138 @@
+#include "tests/game/world/WorldTest.h"
+
+#include "engine/animation/ClipPlayer.h"
+#include "game/ai/BrinkoEnemy.h"
+#include "game/core/BrinkoWeatherManager.h"
+#include "game/core/InGameCamera.h"
+#include "game/missions/MissionManager.h"
+#include "game/world/EntityActivationTrigger.h"
+#include "game/world/Placeholders.h"
+#include "game/world/RepairAccessVolume.h"
+#include "game/world/ShopAccessVolume.h"
+#include "game/world/WhaleController.h"
+#include "game/world/EnvironmentTriggers.h"
+#include "game/world/map/BrinkoMapManager.h"
+
+namespace skerrow {
+namespace {
+
+TEST_F(WorldTest, ANewcomerWhoTouchesNothingMeetsAnEnemyWithinThirtySeconds) {
+    Build();
+    EXPECT_TRUE(RunUntil([] { return std::ranges::any_of(Scene::FindAll<BrinkoEnemy>(), &BrinkoEnemy::IsAggro); }, 30));
+    EXPECT_FALSE(ChunkManager::GetClosestIslandTrigger(Vec3(30, 0, 0))->IsInitialized) << "far islands sleep on";
+}
+
+TEST_F(WorldTest, IslandsAndTowersWakeNearTheShipAndSleepBehindItAndClearingOnePaysADabloon) {
+    Build();
+    DropAnchor();
+    IslandTrigger& slot = *World().GetIslandTrigger(E_WORLD_LOCALE::NONE, E_ISLAND_MODIFIER::DABLOON_ISLAND);
+    const auto enemies = slot.Self().GetAllInChildren<BrinkoEnemy>(Inactive::Include);
+    ASSERT_EQ(enemies.size(), 2u);
+    BrinkoEnemy& tower = **FindIf(enemies, [](BrinkoEnemy* one) { return !one->Self().Get<BoatMotor>(); });
+
+    for (const bool near : {true, false, true}) {
+        MoorAt(slot.Self().Position() + Vec3(near ? -9 : -45, 0, 0));
+        EXPECT_EQ(slot.IsActive(), near);
+        EXPECT_EQ(tower.IsAggro(), near);
+    }
+
+    int payments = 0;
+    Profile().OnDabloonsCollected.Add(Owner(), [&] { ++payments; });
+    enemies[0]->Hit(9999);
+    EXPECT_EQ(payments, 0);
+    enemies[1]->Hit(9999);
+    slot.OnEnemyDefeated();
+    EXPECT_EQ(payments, 1);
+}
+
+TEST_F(WorldTest, EveryEdgeWrapsTheShipWithCameraAndWeatherAlsoAfterAChangeOfShips) {
+    Build();
+    GameManager::MAP_MANAGER = GameManager::MAP_MANAGER ? GameManager::MAP_MANAGER : Ref(SpawnWith<BrinkoMapManager>());
+    for (int change = 0; change < 2; ++change) {
+        GameManager::ChangeShips();
+        RunFrames(3);
+    }
+    ASSERT_TRUE(GameManager::MAP_MANAGER);
+    int exits = 0;
+    Vec2 halfJump;
+    GameManager::OnExitWaterEvent.Add(Owner(), [&] { ++exits; });
+    GameManager::OnPlayerTeleported.Add(Owner(), [&](Vec2 half) { halfJump = half; });
+    const auto offsetOf = [](const Component& follower) {
+        return Flat(follower.Self().Position() - GameManager::GetPlayerPosition());
+    };
+
+    for (const Vec3 out : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1), Vec3(1, 0, -1)}) {
+        MoorAt(out * 194.9f);
+        RunSeconds(3);
+        MoorAt(out * 194.9f);
+        const Vec3 camera = offsetOf(*InGameCamera::Instance());
+        Player().Self().SetPosition(out * 195.2f);
+        RunFrames(2);
+        EXPECT_LT(DistanceTo(Player().Self(), out * -194.7f), 0.15f);
+        EXPECT_LT(Distance(halfJump, Vec2(out.x, out.z) * -194.95f), 0.1f);
+        EXPECT_LT(Distance(offsetOf(*InGameCamera::Instance()), camera), 0.6f);
+        EXPECT_LT(Length(offsetOf(*GameManager::WEATHER_MANAGER)), 0.15f);
+    }
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(ChunkManager::PlayerPath.back(), Vec3(0));
+    RunSeconds(2.1f);
+    EXPECT_LT(DistanceTo(Player().Self(), ChunkManager::PlayerPath.front()), 4);
+}
+
+TEST_F(WorldTest, SailingIntoALocaleChangesTheGamesLocale) {
+    Build();
+    RunSeconds(1);
+    MoorAt({105, 0, 127});
+    EXPECT_EQ(Game().TargetLocale, E_WORLD_LOCALE::VIKING);
+}
+
+class Places : public SeaTest {
+protected:
+    Places() { DropAnchor(); }
+};
+
+TEST_F(Places, AdjustedEnemiesStartHurtButNeverDead) {
+    const std::string kind = "Units/Orc/Ship_Small";
+    const int full = Resources::Require<BrinkoEnemy>(kind).InitialHealth;
+    for (const auto& [damage, health] : {std::pair{100000, 1}, {0, full}, {-5, full}}) {
+        for (const std::string& yaml :
+             {fmt::format("components: {{Dummy_Single_Adjusted: {{Enemy: [{}, {}]}}}}", kind, damage),
+              fmt::format("{{components: {{DummyCamp_Adjusted: {{CampEnemiesAsStructArray: [[{}, {}]]}}}}, "
+                          "children: {{Marker: {{}}}}}}", kind, damage)})
+            EXPECT_EQ(Spawn(yaml).Require<DynamicDummy>().Spawn()->GetInChildren<BrinkoEnemy>()->Health(), health);
+    }
+}
+
+TEST_F(Places, ARepairShipHasItsModelOnlyWhileThePlayerIsNear) {
+    const auto& tender = SpawnAt<RepairAccessVolume>("Places/RepairShip_Medium", {5, 0, 0});
+    RunFrames(3);
+    EXPECT_TRUE(tender.IsActive());
+    Player().Self().SetPosition({60, 0, 0});
+    RunFrames(3);
+    EXPECT_EQ(tender.Self().Child(0).ChildCount(), 0);
+}
+
+TEST_F(Places, ASightHappensOnceForEachVisitAndTheWhaleComesUp) {
+    std::vector<E_ENVIRONMENT_TRIGGER_TYPE> seen;
+    MissionManager::OnEnvironmentTriggerActivated.Add(Owner(),
+                                                      [&](ITriggerableEvent& sight) { seen.push_back(sight.EventType()); });
+    SpawnAt<EnvironmentTrigger>("Places/Birds", {0, 0, 3});
+    RunFrames(3);
+    const SceneObject& whale = SpawnAt<EnvironmentTrigger>("Places/Whale", {0, 0, 4}).Self();
+    const SceneObject& back = *whale.FindChild("Swimmer/Course/Back");
+    EXPECT_LT(back.Position().y, -4);
+    EXPECT_TRUE(RunUntil([&] { return back.Position().y > -0.2f; }, 3));
+    RunSeconds(5.5f);
+    EXPECT_LT(back.Position().y, -4);
+    EXPECT_EQ(seen, (std::vector{E_ENVIRONMENT_TRIGGER_TYPE::BIRDS, E_ENVIRONMENT_TRIGGER_TYPE::WHALE}));
+}
+
+TEST_F(Places, ANewShipGetsRoomBesideTheJetty) {
+    const auto& shop = SpawnAt<ShopAccessVolume>("Places/Shop", {0, 0, 12});
+    EXPECT_EQ(shop.SpawnVolume->FindEmptyPointInBounds(0.7f), GameManager::GetPlayerPosition());
+    SpawnAt<BrinkoEnemy>("Units/Orc/Ship_Small", {0.6f, 0, 0});
+    EXPECT_GT(DistanceTo(shop.SpawnVolume->FindEmptyPointInBounds(0.7f), Vec3(0.6f, 0, 0)), 0.7f);
+}
+
+} // namespace
+} // namespace skerrow

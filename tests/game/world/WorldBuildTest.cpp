@@ -1,0 +1,140 @@
+#include "tests/game/world/WorldTest.h"
+
+#include "engine/physics/Physics.h"
+#include "game/ai/BrinkoEnemy.h"
+#include "game/core/BrinkoLayerManager.h"
+#include "game/missions/MissionGiver.h"
+#include "game/missions/StoryMissionGiver.h"
+#include "game/world/Island.h"
+#include "game/world/Placeholders.h"
+#include "game/world/ShopAccessVolume.h"
+#include "game/world/map/Cartographer.h"
+
+namespace skerrow {
+namespace {
+
+using Modifier = E_ISLAND_MODIFIER;
+
+class WorldAtLevel : public WorldTest, public testing::WithParamInterface<int> {};
+
+TEST_P(WorldAtLevel, EverySlotIsFilledAndEverySpawnPointFacesOpenWater) {
+    for (const int seed : {1, 77, 123456789}) {
+        Build(GetParam(), seed + GetParam());
+        ASSERT_EQ(World().GetIslandTriggers().size(), 121u);
+        for (IslandTrigger* slot : World().GetIslandTriggers()) {
+            ASSERT_TRUE(slot->IslandGO) << slot->Self().Name;
+            const Island& island = slot->IslandGO->Require<Island>();
+            EXPECT_EQ(island.IslandLocale, slot->IslandLocale);
+            EXPECT_EQ(island.IslandModifier, slot->IslandModifier);
+            if (IsRealLocale(slot->IslandLocale))
+                EXPECT_EQ(World().GetLocaleByPosition(slot->Self().Position()), slot->IslandLocale);
+        }
+        EXPECT_EQ(World().GetIslandTriggers(Modifier::STRUCTURE).size(), 15u);
+        EXPECT_EQ(World().StoryGivers.size(), 9u);
+
+        for (IActivate* sleeper : World().Self().Root().GetAllInChildren<IActivate>())
+            sleeper->Activate();
+        for (const PlayerSpawnPoint* point : Scene::FindAll<PlayerSpawnPoint>()) {
+            EXPECT_FALSE(Physics::CastSphere(point->Self().Position(), 0.6f, point->Self().Forward(), 18,
+                                             STATIC_OBSTACLE_LAYER_MASK | DESTRUCTABLE_LAYER_MASK, Triggers::Ignore))
+                << EnumName(point->Locale);
+            EXPECT_GT(World().GetNumEmptyHutPositions(point->Locale), 0);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, WorldAtLevel, testing::Values(1, 5, 10, 20, 30));
+
+template <class T>
+std::string PlacesOf(const std::vector<Ref<T>>& things) {
+    return Join(things, " ", [](const T* thing) {
+        return fmt::format("{:.0f},{:.0f}", thing->Self().Position().x, thing->Self().Position().z);
+    });
+}
+
+TEST_F(WorldTest, TheWorldSeedAloneDecidesSitesHutsShopsAndCartographers) {
+    const auto layoutOf = [](int level, int seed) {
+        Build(level, seed);
+        return std::array{PlacesOf(World().GetIslandTriggers(Modifier::STRUCTURE)),
+                          PlacesOf(Scene::FindAll<MissionGiver>()), PlacesOf(Scene::FindAll<ShopAccessVolume>()),
+                          PlacesOf(Scene::FindAll<Cartographer>())};
+    };
+    const auto first = layoutOf(1, 42);
+    EXPECT_EQ(layoutOf(14, 42), first);
+    EXPECT_THAT(layoutOf(1, 43), testing::Pointwise(testing::Ne(), first));
+
+    // Saved games hold nothing but the seed: if these move, so does every player's world.
+    EXPECT_EQ(first[0], "SITES");
+    EXPECT_EQ(first[1], "HUTS");
+}
+
+TEST_F(WorldTest, ADefeatedBossLeavesAPlainIslandOfTheLocale) {
+    Profile().KillBoss(E_BOSS_TYPE::CRAB);
+    Build();
+    EXPECT_TRUE(World().GetIslandTriggers(Modifier::BOSS_CRAB).empty());
+    EXPECT_EQ(ChunkManager::GetClosestIsland(Vec3(-150, 0, -60))->IslandLocale, E_WORLD_LOCALE::ORC);
+    EXPECT_EQ(World().GetIslandTriggers(Modifier::BOSS_SNAKE).size(), 1u);
+}
+
+TEST_F(WorldTest, RarityThinsCampsAndIsGentleBesideAStart) {
+    Build();
+    const ChunkManager::SlotList starts = World().GetIslandTriggers(Modifier::START);
+    for (const IslandTrigger* slot : World().GetIslandTriggers(Modifier::NONE)) {
+        const Vec3 centre = slot->Self().Position();
+        if (DistanceTo(centre, ChunkManager::NearestOf(starts, centre)->Self()) < 35)
+            EXPECT_THAT(slot->IslandRarity, testing::AnyOf(E_ITEM_RARITY::UNCOMMON, E_ITEM_RARITY::RARE));
+        for (const Dummy_Camp* camp : slot->Self().GetAllInChildren<Dummy_Camp>(Inactive::Include)) {
+            if (slot->IslandRarity == E_ITEM_RARITY::RARE)
+                EXPECT_EQ(camp->CampEnemies.size(), 1u);
+            if (slot->IslandRarity == E_ITEM_RARITY::UNCOMMON)
+                EXPECT_LT(DistanceTo(centre, camp->Self()), 8);
+        }
+    }
+}
+
+TEST_F(WorldTest, RenewedSitesGetAHiddenIslandThatWakesWithItsGuards) {
+    Build();
+    const ChunkManager::SlotList sites = World().GetIslandTriggers(Modifier::STRUCTURE);
+    IslandTrigger& builtOn = *sites.at(0);
+    IslandTrigger& free = *sites.at(1);
+    EXPECT_FALSE(free.Self().GetInChildren<BrinkoEnemy>(Inactive::Include)) << "sites lie empty before the tutorial";
+
+    Profile().SavedStructures.push_back({.Position = builtOn.Self().Position() + Vec3(15, 0, 0)});
+    const Ref<SceneObject> kept = builtOn.IslandGO, replaced = free.IslandGO;
+    World().SpawnStructures();
+    Profile().SavedStructures.clear();
+    RunFrames();
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(replaced);
+    ASSERT_TRUE(free.IslandGO);
+    EXPECT_FALSE(free.IsActive());
+
+    MoorAt(free.Self().Position() + Vec3(0, 0, -16));
+    EXPECT_TRUE(free.IsActive());
+    EXPECT_EQ(free.TotalTowers, 2);
+}
+
+TEST_F(WorldTest, TheTutorialIslandAppearsEvenBeforeTheShipsEyes) {
+    Build();
+    IslandTrigger& site = *ChunkManager::NearestOf(World().GetIslandTriggers(Modifier::STRUCTURE), {0, 0, -150});
+    MoorAt(site.Self().Position() + Vec3(0, 0, -12));
+    World().SpawnTutorialStructureIsland();
+    EXPECT_EQ(site.IslandGO->ChildCount(), 1);
+    RunFrames(3);
+    EXPECT_TRUE(site.IsActive());
+}
+
+TEST(EmptyPositions, APlaceInRangeIsPreferredAndEachIsGivenOnce) {
+    constexpr E_WORLD_LOCALE elf = E_WORLD_LOCALE::ELF;
+    EmptyPositionData places;
+    for (const float x : {90.f, 10.f, 50.f})
+        places.AddPosition(elf, {x, 0, 0});
+    EXPECT_EQ(places.GetRandomPositionInRange(elf, {40, 60}, Vec3(0)).x, 50);
+    EXPECT_EQ(places.GetRandomPositionInRange(elf, {40, 60}, Vec3(0)).x, 10);
+    EXPECT_EQ(places.GetRandomPosition(elf).x, 90);
+    EXPECT_EQ(places.GetPositionNear(elf, Vec3(5)), Vec3(0));
+    EXPECT_EQ(places.GetPositionNear(E_WORLD_LOCALE::ORC, Vec3(5)), Vec3(0));
+}
+
+} // namespace
+} // namespace skerrow
