@@ -8,15 +8,18 @@
 #include "game/ship/Ship.h"
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 namespace skerrow {
 namespace {
 
 /// From asking for the sea to the ship's spawn. The fixed waits pass as frames, which cost next to nothing.
 void LoadSeaScene(benchmark::State& state) {
-    for (auto _ : state) {
+    const Files::Path saves = std::filesystem::temp_directory_path() / fmt::format("skerrow-sea-{}", getpid());
+    for ([[maybe_unused]] auto load : state) {
         state.PauseTiming();
         Engine::Reset();
+        Files::SetDataFolder(saves);
         SpawnCopy(Resources::Require<SceneObject>(BrinkoAudioManager::TemplatePath));
         state.ResumeTiming();
 
@@ -27,6 +30,7 @@ void LoadSeaScene(benchmark::State& state) {
             state.SkipWithError("the ship never spawned");
     }
     Engine::Reset();
+    std::filesystem::remove_all(saves);
 }
 // Meshes outlast a reset, so only a first load tells what the player waits for.
 BENCHMARK(LoadSeaScene)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -126,7 +126,8 @@ Ref<Island> ChunkManager::PickIsland(const IslandList& candidates, E_WORLD_LOCAL
 
 IslandList ChunkManager::GetNeighbors(Vec3 position) {
     IslandList neighbours;
-    for (Collider* slot : Physics::OverlapSphere(position, NeighbourDistance, ISLAND_TRIGGER_LAYER_MASK, MostNeighbours))
+    for (Collider* slot :
+         Physics::OverlapSphere(position, NeighbourDistance, ISLAND_TRIGGER_LAYER_MASK, MostNeighbours))
         if (const Ref<Island> island = TryGetComponentInChildren<Island>(slot->Self()))
             if (island->IslandModifier == E_ISLAND_MODIFIER::NONE && !Contains(neighbours, island))
                 neighbours.push_back(island);

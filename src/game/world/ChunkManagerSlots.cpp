@@ -78,7 +78,8 @@ void ChunkManager::FillSlot(IslandTrigger& slot, const SlotList& slots, bool avo
                         : GetRandomIslandFromBiome(slot.IslandLocale, slot.IslandModifier);
     if (!kind)
         return Log::Error("Could not find island for {}. Check for Resources folder to make sure all islands are in "
-                          "there.", slot.Self().Name);
+                          "there.",
+                          slot.Self().Name);
     PlaceIsland(*kind, slot);
     slot.Initialize();
 

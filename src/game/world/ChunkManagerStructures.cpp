@@ -100,11 +100,13 @@ void ChunkManager::PlaceStructures() {
 void ChunkManager::PlaceSavedStructures() {
     Structure::ResetCurrentStructures();
     SlotList freeSites = GetIslandTriggers(E_ISLAND_MODIFIER::STRUCTURE);
-    std::ranges::stable_sort(freeSites, {}, [](const IslandTrigger* site) { return DistanceTo(Vec3(0), site->Self()); });
+    std::ranges::stable_sort(freeSites, {},
+                             [](const IslandTrigger* site) { return DistanceTo(Vec3(0), site->Self()); });
     const std::vector<SavedStructureData> records = PlayerProfile::LoadedProfile->SavedStructures;
     if (freeSites.size() < records.size())
-        Log::Error("ChunkManager.PlacedSavedStructures: ERROR! More built structures than structure triggers! {0} > {1}",
-                   records.size(), freeSites.size());
+        Log::Error(
+            "ChunkManager.PlacedSavedStructures: ERROR! More built structures than structure triggers! {0} > {1}",
+            records.size(), freeSites.size());
 
     for (const SavedStructureData& saved : records) {
         const Ref<IslandTrigger> site = NearestOf(freeSites, saved.Position);

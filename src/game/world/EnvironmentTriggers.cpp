@@ -25,7 +25,8 @@ constexpr int WhaleDamage = 20;
 constexpr float SecondsAfterFlight = 0.5f;
 
 bool LiesAmongElves(const SceneObject& object) {
-    return ChunkManager::Current && ChunkManager::Current->GetLocaleByPosition(object.Position()) == E_WORLD_LOCALE::ELF;
+    return ChunkManager::Current &&
+           ChunkManager::Current->GetLocaleByPosition(object.Position()) == E_WORLD_LOCALE::ELF;
 }
 
 void Disarm(Collider& trigger, float seconds) {
@@ -55,7 +56,13 @@ void FlyBirds(E_POOL_VFX effect, E_GAME_SFX call, float distanceFromCamera, floa
     birds.SetActive(true);
     flock->Play();
     BrinkoAudioManager::SFXManager->PlaySFX(call);
-    InvokePauseable(flock.Get(), [flock] { if (flock) EndFlight(*flock); }, flock->Duration + SecondsAfterFlight);
+    InvokePauseable(
+        flock.Get(),
+        [flock] {
+            if (flock)
+                EndFlight(*flock);
+        },
+        flock->Duration + SecondsAfterFlight);
 }
 
 } // namespace

@@ -77,8 +77,14 @@ void IslandTrigger::Activate() {
 }
 
 void IslandTrigger::Deactivate() {
-    if (const Ref<SceneObject> island = FindIsland())
-        island->SetActive(false);
+    const Ref<SceneObject> island = FindIsland();
+    if (!island)
+        return;
+    // When the ship leaves in one jump, a tower may be hidden before it hears that the ship has gone.
+    for (BrinkoAIEntity* unit : island->GetAllInChildren<BrinkoAIEntity>())
+        if (unit->IsAggro() && unit->GetTargetType() == E_TARGETABLE_TYPE::TOWER)
+            unit->Deactivate();
+    island->SetActive(false);
 }
 
 void IslandTrigger::SpawnDummies() {

@@ -91,8 +91,8 @@ Ref<SceneObject> Dummy_Camp::SpawnCamp(const std::vector<CampEnemy>& members, bo
 
     for (int i = 0; i < CountOf(members); ++i) {
         const SceneObject& marker = Self().Child(i);
-        BrinkoEnemy& enemy = SpawnAt(members[i].Enemy->Self(), Flat(marker.Position()), marker.Rotation(), &camp)
-                                 .Require<BrinkoEnemy>();
+        BrinkoEnemy& enemy =
+            SpawnAt(members[i].Enemy->Self(), Flat(marker.Position()), marker.Rotation(), &camp).Require<BrinkoEnemy>();
         if (!IsInEnemyLayerMask(enemy.Self()))
             continue;
         zone.Entities[i] = enemy;

@@ -39,7 +39,8 @@ int CountWithin(const SceneObject& object, Test test) {
 
 ChunkManager::IslandList IslandsIn(std::string_view folder, E_WORLD_LOCALE locale, Modifier modifier) {
     ChunkManager::IslandList islands = Resources::LoadAll<Island>(folder);
-    std::erase_if(islands, [&](const Island* one) { return one->IslandLocale != locale || one->IslandModifier != modifier; });
+    std::erase_if(islands,
+                  [&](const Island* one) { return one->IslandLocale != locale || one->IslandModifier != modifier; });
     return islands;
 }
 
@@ -75,7 +76,8 @@ const ContentRule islandsCanSpawn("Islands", [](ContentCheck& check) {
                              (!camp->CampEnemies.empty() && CountOf(camp->CampEnemies) <= camp->Self().ChildCount()),
                          *camp, "a camp needs enemies, and a child for each");
         for (const Dummy_Single* single : Within<Dummy_Single>(root))
-            check.Expect(single->DynamicTemplate || !single->IsExactly<Dummy_Single>(), *single, "it stands for nothing");
+            check.Expect(single->DynamicTemplate || !single->IsExactly<Dummy_Single>(), *single,
+                         "it stands for nothing");
         check.Expect(CountWithin<Dummy_Single>(root, std::mem_fn(&Dummy_Single::StandsFor<RepairAccessVolume>)) <= 1 &&
                          CountWithin<Dummy_Single>(root, std::mem_fn(&Dummy_Single::StandsFor<BrinkoLootEntity>)) <= 1,
                      *island, "only one repair ship and one gold ship are thinned out");
@@ -118,7 +120,8 @@ void CheckLocale(ContentCheck& check, const SceneObject& sea, const ChunkManager
     const auto hasStoryHut = [&](const ShopAccessVolume& shop) { return isHere(shop) && shop.MissionHutTemplate; };
     check.Expect(CountWithin<WorldLocaleVolume>(sea, isHere) > 0 && CountWithin<PlayerSpawnPoint>(sea, isHere) == 1 &&
                      CountWithin<ShopAccessVolume>(sea, hasStoryHut) == 1 && world.GetStartIslandTrigger(locale),
-                 world, fmt::format("{} needs a volume, a spawn point, a start slot and a shop with a story hut", locale));
+                 world,
+                 fmt::format("{} needs a volume, a spawn point, a start slot and a shop with a story hut", locale));
 }
 
 void CheckHuts(ContentCheck& check, const SceneObject& sea) {

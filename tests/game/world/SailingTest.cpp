@@ -6,11 +6,11 @@
 #include "game/core/InGameCamera.h"
 #include "game/missions/MissionManager.h"
 #include "game/world/EntityActivationTrigger.h"
+#include "game/world/EnvironmentTriggers.h"
 #include "game/world/Placeholders.h"
 #include "game/world/RepairAccessVolume.h"
 #include "game/world/ShopAccessVolume.h"
 #include "game/world/WhaleController.h"
-#include "game/world/EnvironmentTriggers.h"
 #include "game/world/map/BrinkoMapManager.h"
 
 namespace skerrow {
@@ -36,18 +36,17 @@ TEST_F(WorldTest, IslandsAndTowersWakeNearTheShipAndSleepBehindItAndClearingOneP
         EXPECT_EQ(tower.IsAggro(), near);
     }
 
-    int payments = 0;
-    Profile().OnDabloonsCollected.Add(Owner(), [&] { ++payments; });
-    enemies[0]->Hit(9999);
-    EXPECT_EQ(payments, 0);
-    enemies[1]->Hit(9999);
+    enemies[0]->Hit(9999, false, false, false);
+    EXPECT_EQ(Profile().PlayerInventory.CollectedDabloons, 0);
+    enemies[1]->Hit(9999, false, false, false);
     slot.OnEnemyDefeated();
-    EXPECT_EQ(payments, 1);
+    EXPECT_EQ(Profile().PlayerInventory.CollectedDabloons, 1);
 }
 
 TEST_F(WorldTest, EveryEdgeWrapsTheShipWithCameraAndWeatherAlsoAfterAChangeOfShips) {
     Build();
-    GameManager::MAP_MANAGER = GameManager::MAP_MANAGER ? GameManager::MAP_MANAGER : Ref(SpawnWith<BrinkoMapManager>());
+    if (!GameManager::MAP_MANAGER)
+        GameManager::MAP_MANAGER = SpawnWith<BrinkoMapManager>();
     for (int change = 0; change < 2; ++change) {
         GameManager::ChangeShips();
         RunFrames(3);
@@ -98,7 +97,8 @@ TEST_F(Places, AdjustedEnemiesStartHurtButNeverDead) {
         for (const std::string& yaml :
              {fmt::format("components: {{Dummy_Single_Adjusted: {{Enemy: [{}, {}]}}}}", kind, damage),
               fmt::format("{{components: {{DummyCamp_Adjusted: {{CampEnemiesAsStructArray: [[{}, {}]]}}}}, "
-                          "children: {{Marker: {{}}}}}}", kind, damage)})
+                          "children: {{Marker: {{}}}}}}",
+                          kind, damage)})
             EXPECT_EQ(Spawn(yaml).Require<DynamicDummy>().Spawn()->GetInChildren<BrinkoEnemy>()->Health(), health);
     }
 }
@@ -114,8 +114,8 @@ TEST_F(Places, ARepairShipHasItsModelOnlyWhileThePlayerIsNear) {
 
 TEST_F(Places, ASightHappensOnceForEachVisitAndTheWhaleComesUp) {
     std::vector<E_ENVIRONMENT_TRIGGER_TYPE> seen;
-    MissionManager::OnEnvironmentTriggerActivated.Add(Owner(),
-                                                      [&](ITriggerableEvent& sight) { seen.push_back(sight.EventType()); });
+    MissionManager::OnEnvironmentTriggerActivated.Add(
+        Owner(), [&](ITriggerableEvent& sight) { seen.push_back(sight.EventType()); });
     SpawnAt<EnvironmentTrigger>("Places/Birds", {0, 0, 3});
     RunFrames(3);
     const SceneObject& whale = SpawnAt<EnvironmentTrigger>("Places/Whale", {0, 0, 4}).Self();

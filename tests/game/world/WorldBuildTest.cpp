@@ -1,5 +1,6 @@
 #include "tests/game/world/WorldTest.h"
 
+#include "engine/base/Text.h"
 #include "engine/physics/Physics.h"
 #include "game/ai/BrinkoEnemy.h"
 #include "game/core/BrinkoLayerManager.h"
@@ -64,8 +65,11 @@ TEST_F(WorldTest, TheWorldSeedAloneDecidesSitesHutsShopsAndCartographers) {
     EXPECT_THAT(layoutOf(1, 43), testing::Pointwise(testing::Ne(), first));
 
     // Saved games hold nothing but the seed: if these move, so does every player's world.
-    EXPECT_EQ(first[0], "SITES");
-    EXPECT_EQ(first[1], "HUTS");
+    EXPECT_EQ(
+        first[0],
+        "-120,150 150,150 -30,120 60,120 -30,90 60,90 -150,30 0,30 -60,0 90,0 -60,-60 90,-60 90,-90 -120,-120 0,-120");
+    EXPECT_EQ(first[1],
+              "135,-75 -45,-105 135,-15 -105,135 45,75 -15,-15 45,-75 -135,-45 15,-135 -105,15 -15,120 -75,45");
 }
 
 TEST_F(WorldTest, ADefeatedBossLeavesAPlainIslandOfTheLocale) {

@@ -12,7 +12,8 @@ class UIBuyItemsMenu : public Component {
 public:
     void OpenShop() {}
 
-    void GenerateShopItems(const std::vector<std::string>& /*itemNames*/, const std::vector<std::string>& /*specialItems*/) {}
+    void GenerateShopItems(const std::vector<std::string>& /*itemNames*/,
+                           const std::vector<std::string>& /*specialItems*/) {}
 };
 
 } // namespace skerrow

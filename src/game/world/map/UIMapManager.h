@@ -15,7 +15,9 @@ public:
 
     Color ClearedIslandMapColor{0.886f, 0.271f, 0.271f};
 
-    static void AddSpriteToMap(ObjectId /*id*/, std::string_view /*spriteName*/, Vec3 /*worldPos*/, int /*size*/, std::optional<Color> = {}, float /*rotation*/ = 0, std::optional<Vec2> /*pivot*/ = {}, int /*renderOrder*/ = 0) {}
+    static void AddSpriteToMap(ObjectId /*id*/, std::string_view /*spriteName*/, Vec3 /*worldPos*/, int /*size*/,
+                               std::optional<Color> = {}, float /*rotation*/ = 0, std::optional<Vec2> /*pivot*/ = {},
+                               int /*renderOrder*/ = 0) {}
     static void AddSpriteToMinimap(ObjectId /*id*/, std::string_view /*spriteName*/, Vec3 /*worldPos*/, int /*size*/) {}
     static void RemoveSpriteFromMinimap(ObjectId /*id*/) {}
     static void RemoveSpriteFromMap(ObjectId /*id*/) {}
