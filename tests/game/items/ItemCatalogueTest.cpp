@@ -1,0 +1,115 @@
+#include "game/ai/BrinkoFriend.h"
+#include "game/core/pools/PoolObject.h"
+#include "game/items/Item_Fetch.h"
+#include "tests/game/items/ItemTest.h"
+
+namespace skerrow {
+namespace {
+
+class ItemCatalogue : public ItemTest {
+protected:
+    static constexpr int LowHealth = 60;
+
+    /// Near enough for the shortest weapon, and further off for those with a least range.
+    void Surround() {
+        for (const Vec2 place : {Vec2(0.62f, 0), Vec2(-1.5f, 0), Vec2(0, 1.8f), Vec2(2, 2)})
+            Enemies.push_back(Enemy(place.x, place.y));
+    }
+
+    static BrinkoFriend& Escort() {
+        BrinkoFriend& escort =
+            SpawnCopy(*Resources::LoadAll<BrinkoFriend>("Units/Friends").at(0), Vec3(0, 0, -3), Quat());
+        escort.Self().SetActive(true);
+        RunFrames(2);
+        escort.Aggro();
+        escort.StopAllProcesses();
+        return escort;
+    }
+
+    static void UseNow(ShipItem& item) {
+        item.CooldownTimer = 0;
+        RunFrames(2);
+        item.OnOwningSlotPressed(true);
+        item.OnOwningSlotPressed(false);
+    }
+
+    bool SomethingHappened() const {
+        return Player().Health() > LowHealth || Player().GetShieldHealth() > 0 || Player().Armor() > 0 ||
+               std::ranges::any_of(Enemies, [](const TargetDummy* enemy) { return !enemy->Hits.empty(); });
+    }
+
+    static std::vector<std::string> OutOfTheirPools() {
+        std::vector<std::string> names;
+        for (Object* object : Lifetimes::Living())
+            if (const auto* pooled = As<PoolObject>(object);
+                pooled && pooled->Self().Parent() != pooled->ContainerTransform.Get())
+                names.push_back(pooled->Self().Name);
+        std::ranges::sort(names);
+        return names;
+    }
+
+    static std::vector<ObjectId> SceneObjects() {
+        std::vector<ObjectId> ids;
+        for (Object* object : Lifetimes::Living())
+            if (As<SceneObject>(object))
+                ids.push_back(object->InstanceId());
+        return ids;
+    }
+
+    std::vector<Ref<TargetDummy>> Enemies;
+};
+
+TEST_F(ItemCatalogue, EveryItemActsAndLeavesNothingBehindWhenUnequippedInMidAction) {
+    Surround();
+    const Ref<BrinkoFriend> escort = Escort();
+    RunSeconds(8);
+    const std::vector<std::string> atRest = OutOfTheirPools();
+    const auto isAtRest = [&] { return std::ranges::includes(atRest, OutOfTheirPools()); };
+
+    for (const Ref<ShipItem>& asset : ShipItem::AllItems()) {
+        if (asset->ItemType == E_ITEM_TYPE::CONSUMABLE || As<Item_Fetch>(asset))
+            continue;
+        SCOPED_TRACE(asset->ID);
+        Player().SetHealth(LowHealth);
+        escort->Hit(1, false);
+        for (TargetDummy* enemy : Enemies)
+            enemy->Hits.clear();
+        ASSERT_FALSE(SomethingHappened());
+
+        ShipItem& item = Equip(asset->ID);
+        UseNow(item);
+        EXPECT_TRUE(RunUntil([&] { return SomethingHappened(); }));
+        UseNow(item);
+        Unequip(asset->SlotType());
+
+        // Long enough for a repair or a burn to run out, which would pass for the next item's doing.
+        RunSeconds(7);
+        Player().GiveHealth(Player().MaxHealth());
+        for (int second = 0; second < 25 && !isAtRest(); ++second)
+            RunSeconds(1);
+        ASSERT_THAT(OutOfTheirPools(), testing::IsSubsetOf(atRest));
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    }
+}
+
+TEST_F(ItemCatalogue, OnceThePoolsHaveFilledAMinuteOfFireMakesNoObjects) {
+    Surround();
+    // Fired faster at first, so that the pools hold enough for the luckiest volley.
+    Player().CooldownModifier = 0.5f;
+    Equip("Cannon", 0);
+    Equip("Shotgun_Tutorial", 1);
+    RunSeconds(40);
+    Player().CooldownModifier = 0;
+    RunSeconds(10);
+    const ObjectId before = SceneObject::Create("Before").InstanceId();
+    const std::size_t hitsBefore = Enemies.at(0)->Hits.size();
+
+    for (int frame = 0; frame < 3600; frame += 10) {
+        RunFrames(10);
+        ASSERT_EQ(SceneObjects().back(), before);
+    }
+    EXPECT_GT(Enemies.at(0)->Hits.size(), hitsBefore + 60);
+}
+
+} // namespace
+} // namespace skerrow

@@ -1,0 +1,236 @@
+#include "game/core/BrinkoLayerManager.h"
+#include "game/hud/PlayerHealthContainer.h"
+#include "game/items/kinds/ArmorItems.h"
+#include "game/items/kinds/Consumables.h"
+#include "game/items/kinds/GunItems.h"
+#include "game/items/kinds/HealingItems.h"
+#include "game/items/kinds/Item_MachineGun.h"
+#include "game/items/kinds/Item_Shotgun.h"
+#include "game/items/kinds/ShieldItem.h"
+#include "game/ship/BoatMotor.h"
+#include "game/weapons/ProjectileSmart.h"
+#include "game/weapons/Projectile_Particle.h"
+#include "tests/game/items/ItemTest.h"
+
+namespace skerrow {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+using Guns = ItemTest;
+
+TEST_F(Guns, SpreadOverTargetsNearestFirstAndThenShareTheNearest) {
+    const TargetDummy &near = Enemy(2, 0), &middle = Enemy(-3, 0), &far = Enemy(0, 4);
+    for (int gun = 0; gun < 4; ++gun) {
+        auto& item = Begin<Item_BasicProjectile>("{WeaponToFire: CANNONBALL_PLAYER}");
+        ASSERT_TRUE(item.GetTargets());
+        item.Fire();
+    }
+    RunSeconds(2);
+    EXPECT_THAT(near.Hits, SizeIs(2));
+    EXPECT_THAT(middle.Hits, SizeIs(1));
+    EXPECT_THAT(far.Hits, SizeIs(1));
+}
+
+TEST_F(Guns, SkipTheLaunchWhenTheTargetHasGoneAndFireAgainLater) {
+    for (const char* id : {"Cannon", "crossbow", "twin_cannon", "pepperbox", "Shotgun_Tutorial"}) {
+        SCOPED_TRACE(id);
+        ShipItem& item = Equip(id);
+        item.CooldownTimer = 0;
+        item.DynamicFireDelay = 0.2f;
+        TargetDummy& first = Enemy(1.5f, 0);
+        RunFrames(2);
+        ASSERT_TRUE(item.IsFiring);
+        Destroy(&first.Self());
+        RunSeconds(0.6f);
+        EXPECT_FALSE(item.IsFiring);
+
+        TargetDummy& second = Enemy(1.5f, 0);
+        EXPECT_TRUE(RunUntil([&] { return !second.Hits.empty(); }));
+        Unequip();
+        Destroy(&second.Self());
+        RunSeconds(2);
+    }
+}
+
+TEST_F(Guns, ABurstWaitsOutAPauseMovesOnFromASunkTargetAndOutlastsItsItem) {
+    TargetDummy &first = Enemy(2, 0), &second = Enemy(-3, 0);
+    auto& item = Begin<Item_BasicProjectile_MultiShot>(
+        "{WeaponToFire: CANNONBALL_PLAYER, NumProjectiles: 3, DelayBetweenProjectiles: 1.5}");
+    ASSERT_TRUE(item.GetTargets());
+    item.Fire();
+    item.OnItemEnd();
+    RunSeconds(1.2f);
+    EXPECT_THAT(first.Hits, SizeIs(1));
+    first.Kill();
+
+    GameManager::TogglePause(true);
+    RunSeconds(4);
+    GameManager::TogglePause(false);
+    RunSeconds(1.2f);
+    EXPECT_THAT(second.Hits, SizeIs(1));
+    RunSeconds(4);
+    EXPECT_THAT(second.Hits, SizeIs(2));
+}
+
+TEST_F(Guns, TheMaulShovesTheBystandersButNotTheShipItHits) {
+    const TargetDummy &struck = Enemy(2, 0), &beside = Enemy(2, 2), &beyond = Enemy(-4, 0);
+    Equip("wave_maul").CooldownTimer = 0;
+    ASSERT_TRUE(RunUntil([&] { return !struck.Hits.empty(); }));
+    EXPECT_THAT(struck.Pushes, IsEmpty());
+    EXPECT_THAT(beyond.Pushes, IsEmpty());
+    ASSERT_THAT(beside.Pushes, SizeIs(1));
+    EXPECT_GT(beside.Pushes[0].z, 2);
+}
+
+TEST_F(Guns, FireForOtherCallersWithoutBeingEquipped) {
+    TargetDummy& enemy = Enemy(2, 0);
+    const Vec3 aim = enemy.GetDamageTargetPosition();
+    SceneObject& mount = SceneObject::Create("Mount");
+    mount.SetPosition(aim - Vec3(1.5f, 0, 0));
+    mount.LookAt(aim);
+    const auto* ball = Resources::Load<Projectile_Smart>("Pools/WEAPON/CANNONBALL_PLAYER");
+    const auto* bullets = Resources::Load<Projectile_Particle>("Pools/WEAPON/SMG");
+    auto& gun = BuildAsset<Item_BasicProjectile>("{WeaponToFire: CANNONBALL_PLAYER, Accuracy: 1}");
+    auto& machineGun = BuildAsset<Item_MachineGun>("{WeaponToFire: SMG, ParticleCount: 2}");
+    auto& shotgun = BuildAsset<Item_Shotgun>("{WeaponToFire: PLAYER_SHOTGUN}");
+    int reports = 0;
+    gun.OnHit.Add(Owner(), [&] { ++reports; });
+
+    const std::function<void()> shots[] = {
+        [&] { gun.FireToPosition(mount, aim, false); },
+        [&] { gun.FireToPosition(mount.Position(), aim, false); },
+        [&] { gun.FireToPosition(ball, mount, aim, false); },
+        [&] { gun.FireToTarget(mount.Position(), &enemy, false); },
+        [&] { machineGun.FireTowardsPosition(mount, aim); },
+        [&] { machineGun.FireTowardsPosition(bullets, mount, aim, ENEMY_LAYER_MASK); },
+        [&] { machineGun.FireTowardsTarget(mount, &enemy); },
+        [&] { shotgun.FireFromTransform(mount); },
+    };
+    for (const auto& shoot : shots) {
+        SCOPED_TRACE(&shoot - shots);
+        enemy.Hits.clear();
+        shoot();
+        RunSeconds(5);
+        EXPECT_FALSE(enemy.Hits.empty());
+        EXPECT_EQ(mount.ChildCount(), 0);
+    }
+    EXPECT_EQ(reports, 1);
+}
+
+using Defences = ItemTest;
+
+TEST_F(Defences, AShieldComesBackInStepsAndTheHudSeesItFull) {
+    auto& shield = Equip<ShieldItem>("shield_glass_float");
+    shield.ShieldHealth = shield.MaxShieldHealth = 20;
+    shield.ShieldRegenDelay = shield.ShieldRegenTime = 1;
+    shield.ShieldRegenStrength = 18;
+    Player().Hit(25);
+    EXPECT_EQ(Player().Health(), Player().MaxHealth() - 5);
+
+    std::vector<int> shown;
+    RunSeconds(1.25f);
+    for (int step = 0; step < 5; ++step, RunSeconds(0.5f))
+        shown.push_back(PlayerHealthContainer::Container().ShieldHealth);
+    EXPECT_THAT(shown, ElementsAre(0, 6, 12, 18, 20));
+}
+
+TEST_F(Defences, TheLifeSaverTurnsLostHealthIntoAShieldThatStaysSpent) {
+    auto& saver = Equip<Item_ShieldLifeSaver>("shield_life_ring");
+    saver.CooldownTimer = 0;
+    RunFrames(3);
+    EXPECT_EQ(saver.ShieldHealth, 0);
+    Player().Hit(410);
+    RunFrames(2);
+    EXPECT_EQ(saver.ShieldHealth, 410);
+    Player().Hit(400);
+    RunSeconds(5);
+    EXPECT_EQ(saver.ShieldHealth, 10);
+}
+
+TEST_F(Defences, RemovingOnePieceOfArmourLeavesTheOther) {
+    const float speed = Player().Speed();
+    const float oak = Equip<ArmorItem>("Armor_Oak", 0).ArmorRating;
+    const auto& scales = Equip<Item_ShipArmor_Legendary>("Armor_Serpent", 1);
+    EXPECT_FLOAT_EQ(Player().Armor(), oak + scales.ArmorRating);
+    EXPECT_FLOAT_EQ(Player().Speed(), speed + scales.SpeedBoost);
+    Unequip(E_SLOT_TYPE::PASSIVE, 1);
+    EXPECT_FLOAT_EQ(Player().Armor(), oak);
+    EXPECT_FLOAT_EQ(Player().Speed(), speed);
+    Unequip(E_SLOT_TYPE::PASSIVE, 0);
+    EXPECT_EQ(Player().Armor(), 0);
+}
+
+TEST_F(Defences, APassiveBurstHealThatFoundNothingToMendStillFiresLater) {
+    Begin<Item_BurstHeal>("{BaseCooldownTime: 0.5, NumSteps: 1}");
+    RunSeconds(1);
+    Player().Hit(100);
+    EXPECT_TRUE(RunUntil([] { return Player().Health() == Player().MaxHealth(); }, 3));
+}
+
+using Rewards = ItemTest;
+
+TEST_F(Rewards, ConsumablesGiveTheirAmountAndNeverReachTheInventory) {
+    const Inventory& inventory = Profile().PlayerInventory;
+    const std::pair<const char*, std::function<int()>> cases[] = {
+        {"gold_common", [&] { return inventory.PlayerCurrency.Gold; }},
+        {"ruby", [&] { return inventory.PlayerCurrency.Ruby; }},
+        {"goods_common", [&] { return inventory.PlayerGoods; }},
+        {"dabloons", [&] { return inventory.CollectedDabloons; }},
+        {"blinky", [&] { return inventory.NumRewardAdSkips; }},
+        {"xp_common", [] { return Profile().PlayerXP; }},
+        {"key_rare", [] { return Profile().GetKey(E_ITEM_RARITY::RARE); }},
+    };
+    for (const auto& [id, held] : cases) {
+        SCOPED_TRACE(id);
+        const Ref<ShipItem> item = ShipItem::GetItemById(id);
+        const int before = held();
+        item->SetSaveData("3");
+        EXPECT_FALSE(item->TryGiveAsReward(E_ITEM_SOURCE::CHEST));
+        EXPECT_EQ(held(), before + 3);
+        EXPECT_FALSE(inventory.OwnsItem(id));
+    }
+}
+
+TEST_F(Rewards, AmountsRoundToEvenMultiplesAndUnreadableSaveTextRollsAnew) {
+    auto& goods = BuildAsset<Item_Goods>("{ShouldRound: true, AmountToGiveRange: 35}");
+    EXPECT_EQ(goods.GetRandomAmount({15, 15}), 20);
+    EXPECT_EQ(goods.GetRandomAmount({25, 25}), 20);
+    goods.SetSaveData("lots");
+    EXPECT_EQ(goods.GenerateSaveData(), "40");
+}
+
+TEST_F(Rewards, ScrapMendsTheShipAndAPerkStartsItsBoost) {
+    Player().Hit(200);
+    const int health = Player().Health();
+    EXPECT_TRUE(ShipItem::GetItemById("scrap")->TryGiveAsReward(E_ITEM_SOURCE::CHEST));
+    RunSeconds(7);
+    EXPECT_EQ(Player().Health(), health + 120);
+
+    EXPECT_TRUE(ShipItem::GetItemById("perk_gold_common")->TryGiveAsReward(E_ITEM_SOURCE::CHEST));
+    EXPECT_TRUE(Profile().HasActivePerk(E_PERK_TYPE::GOLD));
+}
+
+using ItemCards = EngineTest;
+
+TEST_F(ItemCards, ShowTheFiguresOfTheirKind) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"{DamageRange: 0, BaseCooldownTime: 0.25, StatusEffects: [{Duration: 6, DamagePerSecond: 7}]}",
+         "<line-height=1%><align=left>Damage</align>\n<line-height=90%><align=right>42</align>\n"
+         "<line-height=1%><align=left>Cooldown</align>\n<line-height=90%><align=right>0.3</align>\n"
+         "<line-height=1%><align=left>Range</align>\n<align=right>1.0 - 5.0</align>"},
+        {"{type: Item_ShipArmor_Legendary}",
+         "<line-height=1%><align=left>Damage Reduced</align>\n<line-height=90%><align=right>25%</line-height>\n"
+         "<line-height=1%><align=left>Speed Boost</align>\n<align=right>2.0</align>"},
+        {"{type: Item_Currency, CurrencyType: RUBY, Amount: 1}", "1 Ruby"},
+        {"{type: Item_Currency, CurrencyType: RUBY, Amount: 3}", "3 Rubies"},
+        {"{type: Item_Keys, ItemRarity: RARE, Amount: 2}", "2 Rare Keys\n5 Keys will earn a chest!"},
+    };
+    for (const auto& [yaml, text] : cases)
+        EXPECT_EQ(BuildAsset<ShipItem>(yaml).GetItemStatsForCard(), text);
+}
+
+} // namespace
+} // namespace skerrow
