@@ -3,6 +3,8 @@
 #include "engine/audio/Speakers.h"
 #include "engine/render/Quality.h"
 #include "engine/scene/Engine.h"
+#include "platform/services/Desktop.h"
+#include "platform/services/Notifications.h"
 #include "platform/DeviceFigures.h"
 
 #include <SDL.h>
@@ -44,6 +46,7 @@ GameLoop::GameLoop(const WindowOptions& options) : Display(options) {
     ThisDevice = DeviceFigures::Measure(Quality::IsSoftwareRendered());
     KeptQuality.emplace();
     Speakers::Open();
+    Desktop::Connect();
     Shown = &Display;
 }
 
@@ -62,6 +65,7 @@ void GameLoop::Run() {
             SDL_WaitEventTimeout(nullptr, IdleMilliseconds);
 
         HandleEvents();
+        Notifications::DeliverDue();
         if (!Engine::HasFocus())
             continue;
         Engine::RunFrame(Pacer.BeginFrame(Now(), Engine::FrameRateLimit()));

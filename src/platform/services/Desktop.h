@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+/// What the game asks of the desktop around it. Nothing happens until Connect, which only the windowed game calls, so
+/// that no test opens a browser or a notification.
+namespace skerrow::Desktop {
+
+void Connect();
+
+void ShowNotification(const std::string& source, const std::string& title, const std::string& body);
+/// False, and nothing is opened, unless it is an http or https address.
+bool OpenLink(const std::string& address);
+
+} // namespace skerrow::Desktop

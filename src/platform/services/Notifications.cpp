@@ -1,0 +1,29 @@
+#include "platform/services/Notifications.h"
+
+#include "engine/base/Statics.h"
+#include "platform/services/Desktop.h"
+
+namespace skerrow::Notifications {
+namespace {
+
+std::map<std::string, NotificationChannel> Channels = Resettable(Channels);
+std::map<int, Notification> Waiting = Resettable(Waiting);
+
+} // namespace
+
+void RegisterChannel(NotificationChannel channel) { Channels[channel.Id] = channel; }
+void Schedule(Notification notification) { Waiting[notification.Id] = notification; }
+void Cancel(int id) { Waiting.erase(id); }
+const std::map<int, Notification>& Pending() { return Waiting; }
+
+void DeliverDue() {
+    std::erase_if(Waiting, [](const auto& entry) {
+        const Notification& notification = entry.second;
+        const bool isDue = notification.DeliveryTime <= Clock::Now();
+        if (isDue)
+            Desktop::ShowNotification(Channels[notification.Group].Name, notification.Title, notification.Body);
+        return isDue;
+    });
+}
+
+} // namespace skerrow::Notifications
