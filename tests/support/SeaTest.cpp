@@ -8,6 +8,7 @@ namespace skerrow {
 SeaTest::SeaTest(Launch launch) {
     Spawn("components: {BrinkoApplicationStateManager: }");
     SpawnCopy(Resources::Require<SceneObject>(BrinkoAudioManager::TemplatePath));
+    Spawn("base: Services/AdManager");
     const RoutineHandle creating = StartUnhostedRoutine(PlayerProfile::InitializeProfileSystem());
     RunUntil([&] { return !creating; });
 

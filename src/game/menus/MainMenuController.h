@@ -12,6 +12,9 @@ public:
     // PENDING: the menu itself, which sets this.
     static inline Ref<MainMenuController> Instance;
     static inline std::string StartingMenu;
+
+    void SetFlagVisibility(bool /*visible*/) {}
+    void GoToMenu(std::string_view /*name*/) {}
 };
 
 } // namespace skerrow

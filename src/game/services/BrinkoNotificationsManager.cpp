@@ -1,24 +1,44 @@
 #include "game/services/BrinkoNotificationsManager.h"
 
 #include "engine/scene/Reflect.h"
+#include "platform/services/Notifications.h"
 
 namespace skerrow {
 
 REFLECT(BrinkoNotificationsManager, Component);
 
 Ref<BrinkoNotificationsManager> BrinkoNotificationsManager::Instance() {
-    static Ref<BrinkoNotificationsManager> instance;
-    if (!instance)
-        instance = SceneObject::Create("NOTIFICATION_MANAGER").Add<BrinkoNotificationsManager>();
-    return instance; // PENDING: keep it across scenes, and set up the channels
+    if (!Current)
+        SceneObject::Create("NOTIFICATION_MANAGER").Add<BrinkoNotificationsManager>();
+    return Current;
 }
 
-void BrinkoNotificationsManager::SchedulePendingNotification(int notificationId, E_NOTIFICATION_CHANNEL,
-                                                             std::string_view title, std::string_view message, DateTime,
-                                                             std::optional<int>, bool) {
-    // PENDING: hand it to the platform
-    Log::Info("BrinkoNotificationsManager.SchedulePendingNotification Notification: id= {} title= {} body= {}",
-              notificationId, title, message);
+void BrinkoNotificationsManager::OnCreate() {
+    if (Current)
+        return Destroy(Self());
+    Current = this;
+    Self().KeepAcrossScenes();
 }
+
+void BrinkoNotificationsManager::OnFirstFrame() {
+    Notifications::RegisterChannel({CHANNEL_ID_GAME, "Game Alerts", "Game notifications"});
+    Notifications::RegisterChannel({CHANNEL_ID_NEWS, "News", "News and Events"});
+    Notifications::RegisterChannel({CHANNEL_ID_REMINDER, "Reminders", "Reminders"});
+}
+
+void BrinkoNotificationsManager::SchedulePendingNotification(int notificationId, E_NOTIFICATION_CHANNEL channel,
+                                                             std::string_view title, std::string_view message,
+                                                             DateTime deliveryTime, std::optional<int> badgeNumber,
+                                                             bool reschedule) {
+    using enum E_NOTIFICATION_CHANNEL;
+    const std::string& group = channel == NEWS ? CHANNEL_ID_NEWS : channel == REMINDER ? CHANNEL_ID_REMINDER : CHANNEL_ID_GAME;
+    Notifications::Schedule({notificationId, std::string(title), std::string(message), group, deliveryTime,
+                             ICON_NAME_SMALL, ICON_NAME_LARGE, badgeNumber, reschedule});
+    Log::Info("{}.SchedulePendingNotification Notification: id= {} title= {} body= {}", ClassName(), notificationId, title, message);
+}
+
+void BrinkoNotificationsManager::CancelNotification(int notificationId) { Notifications::Cancel(notificationId); }
+
+void BrinkoNotificationsManager::OnApplicationFocus(bool) { Notifications::DeliverDue(); }
 
 } // namespace skerrow

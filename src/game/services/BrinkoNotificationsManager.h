@@ -13,16 +13,29 @@ class BrinkoNotificationsManager : public Component {
     REFLECTED(BrinkoNotificationsManager);
 
 public:
+    static inline const std::string CHANNEL_ID_GAME = "game_channel0";
+    static inline const std::string CHANNEL_ID_REMINDER = "reminder_channel1";
+    static inline const std::string CHANNEL_ID_NEWS = "news_channel2";
+    static inline const std::string ICON_NAME_SMALL = "icon_small";
+    static inline const std::string ICON_NAME_LARGE = "icon_large";
+
     /// Made on first use.
     static Ref<BrinkoNotificationsManager> Instance();
-
-    // PENDING: the application state manager calls this at every change of focus.
-    void OnApplicationFocus(bool /*hasFocus*/) {}
 
     /// Replaces any pending notification with the same id.
     void SchedulePendingNotification(int notificationId, E_NOTIFICATION_CHANNEL channel, std::string_view title,
                                      std::string_view message, DateTime deliveryTime,
                                      std::optional<int> badgeNumber = {}, bool reschedule = false);
+    void CancelNotification(int notificationId);
+    /// Shows whatever has fallen due.
+    void OnApplicationFocus(bool hasFocus);
+
+protected:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+
+private:
+    static inline Ref<BrinkoNotificationsManager> Current;
 };
 
 } // namespace skerrow

@@ -1,19 +1,67 @@
 #pragma once
 
-#include <string_view>
+#include "engine/base/Statics.h"
+#include "engine/scene/Event.h"
+#include "engine/scene/Routine.h"
+
+#include <string>
 
 namespace skerrow {
 
-/// The game's one door to the games services. Nothing happens while the player is signed out.
+/// How far the download of the account's saved games has come.
+struct SavedGameProgressConfig {
+    float Progress = 0;
+    std::string Filename;
+};
+
+/// The game's one door to the games services: sign-in, a cloud copy of each profile, achievements and leaderboards.
+/// Every call returns at once, and nothing but signing in happens while the player is signed out.
 class BrinkoServicesManager {
 public:
-    // PENDING: sign-in, cloud saves, achievements and leaderboards
+    static inline SavedGameProgressConfig SavedProgress = Resettable(SavedProgress);
+    /// The download that follows a sign-in has ended, with or without saved games.
+    static inline bool FinishedLoadingSavedGames = Resettable(FinishedLoadingSavedGames, false);
 
-    static void Initialize() {}
-    /// Uploads the loaded profile.
-    static void SaveGame() {}
-    static void DeleteGame(std::string_view /*name*/) {}
-    static void IncrementAchievement(std::string_view /*id*/, int /*amount*/) {}
+    static inline Event<> OnLoadSavedGamesBegin;
+    static inline Event<> OnLoadSavedGamesFinshed;
+    static inline Event<> OnSignInBegin;
+    static inline Event<bool> OnSignInFinished;
+
+    static bool Authenticated();
+    /// If the last probe found a connection, signs in and downloads every saved game.
+    static void Initialize();
+    static void SignIn();
+    static void TryLoadAndroidSavedGames();
+
+    /// Uploads the loaded profile's file.
+    static void SaveGame();
+    static void SaveGame(std::string_view name);
+    static void LoadGame(std::string_view name);
+    static void DeleteGame(std::string_view name);
+    /// Lets the player pick a saved game to download or delete.
+    static void ShowSavedGame();
+
+    /// Unlocks it.
+    static void ReportAchievementProgress(std::string_view id);
+    static void IncrementAchievement(std::string_view id, int amount);
+    static void LogAchievement(std::string_view id);
+    /// Reports every achievement's progress to analytics.
+    static void GameOver();
+    static void ShowAchievements();
+
+    /// The loaded profile's eight scores.
+    static void PostToLeaderboard();
+    static void PostToLeaderboard(std::string_view id, int64_t value);
+    static void ShowLeaderboard();
+
+private:
+    static Routine SignInAfter(float seconds);
+    static Routine DownloadAll();
+    static void FinishLoading();
+    /// Drops the work while the player is signed out.
+    static void Request(Routine work);
+
+    static inline RoutineHandle SigningIn;
 };
 
 } // namespace skerrow
