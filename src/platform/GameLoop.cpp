@@ -3,9 +3,9 @@
 #include "engine/audio/Speakers.h"
 #include "engine/render/Quality.h"
 #include "engine/scene/Engine.h"
+#include "platform/DeviceFigures.h"
 #include "platform/services/Desktop.h"
 #include "platform/services/Notifications.h"
-#include "platform/DeviceFigures.h"
 
 #include <SDL.h>
 

@@ -47,15 +47,20 @@ std::string ForKilling(E_ENTITY_RACE race) {
     return Find(name) ? name : "";
 }
 
-std::span<const Description> Stepped() { return Table; }
+std::span<const Description> Stepped() {
+    return Table;
+}
 
-int TargetOf(std::string_view name) { return Find(name) ? Find(name)->Target : 1; }
+int TargetOf(std::string_view name) {
+    return Find(name) ? Find(name)->Target : 1;
+}
 
 } // namespace Achievements
 
 float AchievementManager::GetValue(std::string_view id) {
     const auto* known = Achievements::Find(id);
-    const float percent = known ? Clamp01(static_cast<float>(Achievements::Tally[known->Name]) / known->Target) * 100 : 0;
+    const float percent =
+        known ? Clamp01(static_cast<float>(Achievements::Tally[known->Name]) / known->Target) * 100 : 0;
     Log::Info("AchievementManager.GetValue: {} {}", id, percent);
     return percent;
 }

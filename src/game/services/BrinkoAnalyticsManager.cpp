@@ -17,7 +17,9 @@ using AnalyticsLog::Record;
 /// Everything is bought with the game's own currencies.
 const std::string SoftCurrency = "soft";
 
-Fields::value_type Text(std::string key, std::string_view value) { return {std::move(key), std::string(value)}; }
+Fields::value_type Text(std::string key, std::string_view value) {
+    return {std::move(key), std::string(value)};
+}
 
 void RecordWithPlayer(std::string_view event, const Fields& own = {}) {
     Fields fields = BrinkoAnalyticsManager::GetBasicPlayerInfo();
@@ -87,9 +89,13 @@ Fields BrinkoAnalyticsManager::GetBasicPlayerInfo() {
     return info;
 }
 
-void BrinkoAnalyticsManager::ScreenVisit(std::string_view screenName) { Record("screen_visit", {Text("screenName", screenName)}); }
+void BrinkoAnalyticsManager::ScreenVisit(std::string_view screenName) {
+    Record("screen_visit", {Text("screenName", screenName)});
+}
 
-void BrinkoAnalyticsManager::GameStart() { RecordWithPlayer("game_start"); }
+void BrinkoAnalyticsManager::GameStart() {
+    RecordWithPlayer("game_start");
+}
 
 void BrinkoAnalyticsManager::GameOver() {
     RecordWithPlayer("game_over", {{"levelName", Scene::Name()}});
@@ -113,33 +119,58 @@ void BrinkoAnalyticsManager::StoreOpened(std::string_view screenName) {
     Record("store_opened", {{"type", SoftCurrency}, Text("screenName", screenName)});
 }
 
-void BrinkoAnalyticsManager::StoreItemClick(std::string_view itemID, std::string_view itemName, std::string_view screenName) {
-    Record("store_item_click", {{"type", SoftCurrency}, Text("itemID", itemID), Text("itemName", itemName), Text("screenName", screenName)});
+void BrinkoAnalyticsManager::StoreItemClick(std::string_view itemID, std::string_view itemName,
+                                            std::string_view screenName) {
+    Record(
+        "store_item_click",
+        {{"type", SoftCurrency}, Text("itemID", itemID), Text("itemName", itemName), Text("screenName", screenName)});
 }
 
 void BrinkoAnalyticsManager::ItemAcquired(E_ITEM_SOURCE source, std::string_view itemID) {
-    Record("item_acquired", {{"type", SoftCurrency}, {"context", EnumName(source)}, {"amount", 1}, Text("itemID", itemID)});
+    Record("item_acquired",
+           {{"type", SoftCurrency}, {"context", EnumName(source)}, {"amount", 1}, Text("itemID", itemID)});
 }
 
-void BrinkoAnalyticsManager::AdOffer(bool isRewardAd, std::string_view network) { RecordAd("ad_offer", isRewardAd, network); }
-void BrinkoAnalyticsManager::AdStart(bool isRewardAd, std::string_view network) { RecordAd("ad_start", isRewardAd, network); }
-void BrinkoAnalyticsManager::AdComplete(bool isRewardAd, std::string_view network) { RecordAd("ad_complete", isRewardAd, network); }
+void BrinkoAnalyticsManager::AdOffer(bool isRewardAd, std::string_view network) {
+    RecordAd("ad_offer", isRewardAd, network);
+}
+void BrinkoAnalyticsManager::AdStart(bool isRewardAd, std::string_view network) {
+    RecordAd("ad_start", isRewardAd, network);
+}
+void BrinkoAnalyticsManager::AdComplete(bool isRewardAd, std::string_view network) {
+    RecordAd("ad_complete", isRewardAd, network);
+}
 
-void BrinkoAnalyticsManager::StructureAcquired(std::string_view structureID) { Record("structure_acquired", {Text("structureID", structureID)}); }
-void BrinkoAnalyticsManager::MissionAcquired(std::string_view missionID) { Record("mission_acquired", {Text("missionID", missionID)}); }
-void BrinkoAnalyticsManager::MissionCancelled(std::string_view missionID) { Record("mission_cancelled", {Text("missionID", missionID)}); }
-void BrinkoAnalyticsManager::CompleteMission(std::string_view missionID) { Record("mission_completed", {Text("missionID", missionID)}); }
-void BrinkoAnalyticsManager::PrizeAcquired(std::string_view prizeID) { Record("prize_acquired", {Text("prizeID", prizeID)}); }
-void BrinkoAnalyticsManager::LocaleAcquired(E_WORLD_LOCALE locale) { Record("locale_acquired", {{"locale", EnumName(locale)}}); }
+void BrinkoAnalyticsManager::StructureAcquired(std::string_view structureID) {
+    Record("structure_acquired", {Text("structureID", structureID)});
+}
+void BrinkoAnalyticsManager::MissionAcquired(std::string_view missionID) {
+    Record("mission_acquired", {Text("missionID", missionID)});
+}
+void BrinkoAnalyticsManager::MissionCancelled(std::string_view missionID) {
+    Record("mission_cancelled", {Text("missionID", missionID)});
+}
+void BrinkoAnalyticsManager::CompleteMission(std::string_view missionID) {
+    Record("mission_completed", {Text("missionID", missionID)});
+}
+void BrinkoAnalyticsManager::PrizeAcquired(std::string_view prizeID) {
+    Record("prize_acquired", {Text("prizeID", prizeID)});
+}
+void BrinkoAnalyticsManager::LocaleAcquired(E_WORLD_LOCALE locale) {
+    Record("locale_acquired", {{"locale", EnumName(locale)}});
+}
 
 void BrinkoAnalyticsManager::ShipAcquired(E_ITEM_SOURCE source, std::string_view shipID) {
     Record("ship_acquired", {{"source", EnumName(source)}, Text("shipID", shipID)});
 }
 
 void BrinkoAnalyticsManager::ChestAcquired(E_ITEM_SOURCE source, E_ITEM_RARITY rarity, int count) {
-    Record("chest_acquired", {{"source", EnumName(source)}, {"rarity", EnumName(rarity)}, {"count", std::to_string(count)}});
+    Record("chest_acquired",
+           {{"source", EnumName(source)}, {"rarity", EnumName(rarity)}, {"count", std::to_string(count)}});
 }
 
-void BrinkoAnalyticsManager::BossDefeated(E_BOSS_TYPE bossType) { RecordWithPlayer("boss_defeated", {{"bossType", EnumName(bossType)}}); }
+void BrinkoAnalyticsManager::BossDefeated(E_BOSS_TYPE bossType) {
+    RecordWithPlayer("boss_defeated", {{"bossType", EnumName(bossType)}});
+}
 
 } // namespace skerrow

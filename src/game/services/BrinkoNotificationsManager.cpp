@@ -31,14 +31,21 @@ void BrinkoNotificationsManager::SchedulePendingNotification(int notificationId,
                                                              DateTime deliveryTime, std::optional<int> badgeNumber,
                                                              bool reschedule) {
     using enum E_NOTIFICATION_CHANNEL;
-    const std::string& group = channel == NEWS ? CHANNEL_ID_NEWS : channel == REMINDER ? CHANNEL_ID_REMINDER : CHANNEL_ID_GAME;
+    const std::string& group = channel == NEWS       ? CHANNEL_ID_NEWS
+                               : channel == REMINDER ? CHANNEL_ID_REMINDER
+                                                     : CHANNEL_ID_GAME;
     Notifications::Schedule({notificationId, std::string(title), std::string(message), group, deliveryTime,
                              ICON_NAME_SMALL, ICON_NAME_LARGE, badgeNumber, reschedule});
-    Log::Info("{}.SchedulePendingNotification Notification: id= {} title= {} body= {}", ClassName(), notificationId, title, message);
+    Log::Info("{}.SchedulePendingNotification Notification: id= {} title= {} body= {}", ClassName(), notificationId,
+              title, message);
 }
 
-void BrinkoNotificationsManager::CancelNotification(int notificationId) { Notifications::Cancel(notificationId); }
+void BrinkoNotificationsManager::CancelNotification(int notificationId) {
+    Notifications::Cancel(notificationId);
+}
 
-void BrinkoNotificationsManager::OnApplicationFocus(bool) { Notifications::DeliverDue(); }
+void BrinkoNotificationsManager::OnApplicationFocus(bool) {
+    Notifications::DeliverDue();
+}
 
 } // namespace skerrow

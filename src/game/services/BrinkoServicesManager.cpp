@@ -17,7 +17,8 @@ Routine Download(std::string name) {
     if (const std::optional<std::string> bytes = co_await GamesService::Current()->ReadSavedGame(name))
         PlayerProfile::ConvertFromBytes(name, *bytes);
     else
-        Log::Warning("BrinkoServicesManager.SavedGameOpened: Tried to open saved game {} with status Unreadable!", name);
+        Log::Warning("BrinkoServicesManager.SavedGameOpened: Tried to open saved game {} with status Unreadable!",
+                     name);
 }
 
 Routine Upload(std::string name) {
@@ -28,10 +29,13 @@ Routine Upload(std::string name) {
         co_return;
     const SavedGameInfo info{name, PlayerProfile::GetDescription(name), PlayerProfile::GetTimePlayed(name)};
     if (!co_await GamesService::Current()->CommitSavedGame(info, *bytes))
-        Log::Warning("BrinkoServicesManager.SavedGameOpened: Tried to open saved game {} with status Unwritable!", name);
+        Log::Warning("BrinkoServicesManager.SavedGameOpened: Tried to open saved game {} with status Unwritable!",
+                     name);
 }
 
-Routine Delete(std::string name) { co_await GamesService::Current()->DeleteSavedGame(name); }
+Routine Delete(std::string name) {
+    co_await GamesService::Current()->DeleteSavedGame(name);
+}
 
 Routine OfferSavedGames() {
     const std::vector<SavedGameInfo> games = co_await GamesService::Current()->ListSavedGames();
@@ -45,7 +49,9 @@ Routine OfferSavedGames() {
 
 } // namespace
 
-bool BrinkoServicesManager::Authenticated() { return GamesService::Current()->IsAuthenticated(); }
+bool BrinkoServicesManager::Authenticated() {
+    return GamesService::Current()->IsAuthenticated();
+}
 
 void BrinkoServicesManager::Request(Routine work) {
     if (Authenticated())
@@ -55,7 +61,8 @@ void BrinkoServicesManager::Request(Routine work) {
 void BrinkoServicesManager::Initialize() {
     Log::Info("BrinkoServicesManager.Initialize: Trying to Initialize");
     if (!BrinkoNetworkManager::HasInternet)
-        return Log::Warning("BrinkoServicesManager.Initialize: No internet connection, the games services are not used.");
+        return Log::Warning(
+            "BrinkoServicesManager.Initialize: No internet connection, the games services are not used.");
     if (Authenticated())
         return Log::Info("BrinkoServicesManager.Initialize: Already Authenticated!");
     if (SigningIn)
@@ -85,7 +92,9 @@ Routine BrinkoServicesManager::SignInAfter(float seconds) {
     signedIn ? TryLoadAndroidSavedGames() : FinishLoading();
 }
 
-void BrinkoServicesManager::TryLoadAndroidSavedGames() { Request(DownloadAll()); }
+void BrinkoServicesManager::TryLoadAndroidSavedGames() {
+    Request(DownloadAll());
+}
 
 Routine BrinkoServicesManager::DownloadAll() {
     OnLoadSavedGamesBegin.Raise();
@@ -115,8 +124,14 @@ void BrinkoServicesManager::SaveGame(std::string_view name) {
         Request(Upload(std::string(name)));
 }
 
-void BrinkoServicesManager::LoadGame(std::string_view name) { Request(Download(std::string(name))); }
-void BrinkoServicesManager::DeleteGame(std::string_view name) { Request(Delete(std::string(name))); }
-void BrinkoServicesManager::ShowSavedGame() { Request(OfferSavedGames()); }
+void BrinkoServicesManager::LoadGame(std::string_view name) {
+    Request(Download(std::string(name)));
+}
+void BrinkoServicesManager::DeleteGame(std::string_view name) {
+    Request(Delete(std::string(name)));
+}
+void BrinkoServicesManager::ShowSavedGame() {
+    Request(OfferSavedGames());
+}
 
 } // namespace skerrow

@@ -31,7 +31,9 @@ constexpr Leaderboard Leaderboards[] = {
     {DONT_NEED_SCUM, "Bounty hunters sunk", [](const PlayerProfile& p) { return p.TotalBountiesKilled; }},
 };
 
-std::string IdOf(std::string_view name) { return ServiceSettings::Get().IdOf(name); }
+std::string IdOf(std::string_view name) {
+    return ServiceSettings::Get().IdOf(name);
+}
 
 float PercentOf(const GamesService::Figures& steps, std::string_view name) {
     const auto found = steps.find(IdOf(name));
@@ -42,13 +44,16 @@ RoutineOf<bool> Advance(std::string_view name, int steps) {
     return GamesService::Current()->AdvanceAchievement(IdOf(name), steps, Achievements::TargetOf(name));
 }
 
-Routine Increment(std::string name, int steps) { co_await Advance(name, steps); }
+Routine Increment(std::string name, int steps) {
+    co_await Advance(name, steps);
+}
 
 Routine Unlock(std::string name) {
     if (co_await Advance(name, Achievements::TargetOf(name)))
         BrinkoAnalyticsManager::AchievementUnlocked(name);
     else
-        Log::Warning("BrinkoServicesManager.ReportAchievementProgress: Report progress achievement {} UNSUCCESSFUL!", name);
+        Log::Warning("BrinkoServicesManager.ReportAchievementProgress: Report progress achievement {} UNSUCCESSFUL!",
+                     name);
 }
 
 Routine LogProgress(std::string name) {
@@ -87,13 +92,23 @@ Routine ListScores() {
 
 } // namespace
 
-void BrinkoServicesManager::ReportAchievementProgress(std::string_view id) { Request(Unlock(std::string(id))); }
+void BrinkoServicesManager::ReportAchievementProgress(std::string_view id) {
+    Request(Unlock(std::string(id)));
+}
 
-void BrinkoServicesManager::IncrementAchievement(std::string_view id, int amount) { Request(Increment(std::string(id), amount)); }
+void BrinkoServicesManager::IncrementAchievement(std::string_view id, int amount) {
+    Request(Increment(std::string(id), amount));
+}
 
-void BrinkoServicesManager::LogAchievement(std::string_view id) { Request(LogProgress(std::string(id))); }
-void BrinkoServicesManager::GameOver() { Request(ReportAllProgress()); }
-void BrinkoServicesManager::ShowAchievements() { Request(ListAchievements()); }
+void BrinkoServicesManager::LogAchievement(std::string_view id) {
+    Request(LogProgress(std::string(id)));
+}
+void BrinkoServicesManager::GameOver() {
+    Request(ReportAllProgress());
+}
+void BrinkoServicesManager::ShowAchievements() {
+    Request(ListAchievements());
+}
 
 void BrinkoServicesManager::PostToLeaderboard() {
     if (PlayerProfile::LoadedProfile)
@@ -101,8 +116,12 @@ void BrinkoServicesManager::PostToLeaderboard() {
             PostToLeaderboard(board.Name, board.Score(*PlayerProfile::LoadedProfile));
 }
 
-void BrinkoServicesManager::PostToLeaderboard(std::string_view id, int64_t value) { Request(Post(std::string(id), value)); }
+void BrinkoServicesManager::PostToLeaderboard(std::string_view id, int64_t value) {
+    Request(Post(std::string(id), value));
+}
 
-void BrinkoServicesManager::ShowLeaderboard() { Request(ListScores()); }
+void BrinkoServicesManager::ShowLeaderboard() {
+    Request(ListScores());
+}
 
 } // namespace skerrow

@@ -21,7 +21,9 @@ void UINotifyNetworkStatusChange::OnEnable() {
     Probe();
 }
 
-void UINotifyNetworkStatusChange::OnDisable() { BrinkoNetworkManager::OnRequestFinished.RemoveAll(this); }
+void UINotifyNetworkStatusChange::OnDisable() {
+    BrinkoNetworkManager::OnRequestFinished.RemoveAll(this);
+}
 
 void UINotifyNetworkStatusChange::OnFocus(bool focused) {
     if (!focused)
@@ -60,7 +62,9 @@ void UIUpdateButtonNetworkStatus::OnEnable() {
     BrinkoNetworkManager::OnRequestFinished.Add(this, &UIUpdateButtonNetworkStatus::UpdateNetworkStatus);
 }
 
-void UIUpdateButtonNetworkStatus::OnDisable() { BrinkoNetworkManager::OnRequestFinished.RemoveAll(this); }
+void UIUpdateButtonNetworkStatus::OnDisable() {
+    BrinkoNetworkManager::OnRequestFinished.RemoveAll(this);
+}
 
 void UIUpdateButtonNetworkStatus::UpdateNetworkStatus(bool online) {
     if (ButtonText)
@@ -70,6 +74,8 @@ void UIUpdateButtonNetworkStatus::UpdateNetworkStatus(bool online) {
             glow->Widget->Tint = online ? glow->StartingColor : InvalidColor;
 }
 
-void UIToggleBanner::OnEnable() { BrinkoNetworkManager::CheckForInternetConnection({this, [this] { Destroy(this); }}); }
+void UIToggleBanner::OnEnable() {
+    BrinkoNetworkManager::CheckForInternetConnection({this, [this] { Destroy(this); }});
+}
 
 } // namespace skerrow

@@ -15,7 +15,8 @@
 namespace skerrow {
 
 REFLECT(UIServicesLoadingScreen, Component, FIELDS(LoadingBar, LoadingText, TimeToWait));
-REFLECT(BrinkoServicesInteraction, Component, FIELDS(WaitingScreen), OPERATIONS(ShowSavedGame, ShowLeaderboard, ShowAchievements));
+REFLECT(BrinkoServicesInteraction, Component, FIELDS(WaitingScreen),
+        OPERATIONS(ShowSavedGame, ShowLeaderboard, ShowAchievements));
 REFLECT(ToggleServicesMesh, Component, FIELDS(RendComp, ColliderComp));
 
 void UIServicesLoadingScreen::OnEnable() {

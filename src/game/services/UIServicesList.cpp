@@ -11,7 +11,9 @@ namespace skerrow {
 namespace {
 
 template <class T>
-T& Part(const SceneObject& row, std::string_view name) { return *Ref(Ref(row.FindChild(name))->GetInChildren<T>()); }
+T& Part(const SceneObject& row, std::string_view name) {
+    return *Ref(Ref(row.FindChild(name))->GetInChildren<T>());
+}
 
 } // namespace
 
@@ -42,13 +44,14 @@ void UIServicesList::AddChoice(std::string_view caption, Callback<> onLoad, Call
         onLoad();
         Close();
     });
-    Part<Button>(row, "Delete").Clicked.Add(this, [this, onDelete, question = Ref(&Part<Label>(row, "Delete")), asked = false]() mutable {
-        question->Text = "Sure?";
-        if (!std::exchange(asked, true))
-            return;
-        onDelete();
-        Close();
-    });
+    Part<Button>(row, "Delete")
+        .Clicked.Add(this, [this, onDelete, question = Ref(&Part<Label>(row, "Delete")), asked = false]() mutable {
+            question->Text = "Sure?";
+            if (!std::exchange(asked, true))
+                return;
+            onDelete();
+            Close();
+        });
 }
 
 } // namespace skerrow

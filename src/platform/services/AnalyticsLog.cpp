@@ -19,11 +19,15 @@ std::string Json(std::string_view text) {
 }
 
 template <std::integral Number>
-std::string Json(Number value) { return fmt::format("{}", value); }
+std::string Json(Number value) {
+    return fmt::format("{}", value);
+}
 
 } // namespace
 
-Files::Path File() { return Files::DataFolder() / "analytics.jsonl"; }
+Files::Path File() {
+    return Files::DataFolder() / "analytics.jsonl";
+}
 
 void Record(std::string_view event, const Fields& fields) {
     std::string line = fmt::format(R"({{"event":{},"time":{})", Json(event), Json(Clock::Now().ToString()));

@@ -32,7 +32,9 @@ void Launch(std::vector<std::string> words) {
 
 } // namespace
 
-void Connect() { Connected = true; }
+void Connect() {
+    Connected = true;
+}
 
 void ShowNotification(const std::string& source, const std::string& title, const std::string& body) {
     Launch({"notify-send", "--app-name=Skerrow: " + source, "--icon=skerrow", "--", title, body});

@@ -56,7 +56,9 @@ std::shared_ptr<GamesService>& GamesService::Current() {
     return InUse;
 }
 
-FolderGamesService::~FolderGamesService() { WriteAchievements(); }
+FolderGamesService::~FolderGamesService() {
+    WriteAchievements();
+}
 
 bool FolderGamesService::IsReachable() const {
     std::error_code ignored;

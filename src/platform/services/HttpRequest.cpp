@@ -7,7 +7,9 @@ namespace {
 
 constexpr long MostRedirects = 5;
 
-size_t Discard(char*, size_t size, size_t count, void*) { return size * count; }
+size_t Discard(char*, size_t size, size_t count, void*) {
+    return size * count;
+}
 
 } // namespace
 

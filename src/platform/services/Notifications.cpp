@@ -11,10 +11,18 @@ std::map<int, Notification> Waiting = Resettable(Waiting);
 
 } // namespace
 
-void RegisterChannel(NotificationChannel channel) { Channels[channel.Id] = channel; }
-void Schedule(Notification notification) { Waiting[notification.Id] = notification; }
-void Cancel(int id) { Waiting.erase(id); }
-const std::map<int, Notification>& Pending() { return Waiting; }
+void RegisterChannel(NotificationChannel channel) {
+    Channels[channel.Id] = channel;
+}
+void Schedule(Notification notification) {
+    Waiting[notification.Id] = notification;
+}
+void Cancel(int id) {
+    Waiting.erase(id);
+}
+const std::map<int, Notification>& Pending() {
+    return Waiting;
+}
 
 void DeliverDue() {
     std::erase_if(Waiting, [](const auto& entry) {

@@ -39,7 +39,9 @@ ServiceSettings Load() {
 
 } // namespace
 
-const ServiceSettings& ServiceSettings::Get() { return Loaded ? *Loaded : Loaded.emplace(Load()); }
+const ServiceSettings& ServiceSettings::Get() {
+    return Loaded ? *Loaded : Loaded.emplace(Load());
+}
 
 std::string ServiceSettings::IdOf(std::string_view name) const {
     const auto found = Ids.find(name);

@@ -24,7 +24,9 @@ void UIFakeAdScreen::OnCreate() {
     CurrentTime = Duration;
 }
 
-void UIFakeAdScreen::OnEnable() { BrinkoAudioManager::BGMManager->SetBGMVolume(0); }
+void UIFakeAdScreen::OnEnable() {
+    BrinkoAudioManager::BGMManager->SetBGMVolume(0);
+}
 
 void UIFakeAdScreen::OnDisable() {
     if (BrinkoAudioManager::BGMManager)

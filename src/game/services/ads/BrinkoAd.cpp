@@ -21,21 +21,27 @@ constexpr int LargePool = 5;
 REFLECT(BrinkoAd, Component);
 REFLECT(BrinkoAd_Reward, BrinkoAd);
 
-void BrinkoAd::ShowAd() { BrinkoAdManager::ShouldShowFakeAds() ? ShowFakeAd() : ShowRealAd(); }
+void BrinkoAd::ShowAd() {
+    BrinkoAdManager::ShouldShowFakeAds() ? ShowFakeAd() : ShowRealAd();
+}
 
 void BrinkoAd_Reward::OnCreate() {
     BrinkoAd::OnCreate();
     BrinkoNetworkManager::OnRequestFinished.Add(this, &BrinkoAd_Reward::OnInternetRequestFinished);
 }
 
-std::string BrinkoAd_Reward::AdId() const { return ServiceSettings::Get().RewardAdId; }
+std::string BrinkoAd_Reward::AdId() const {
+    return ServiceSettings::Get().RewardAdId;
+}
 
 RewardedAd* BrinkoAd_Reward::FirstLoaded() const {
     const auto* loaded = FindIf(RewardAds, &RewardedAd::IsLoaded);
     return loaded ? loaded->get() : nullptr;
 }
 
-std::string BrinkoAd_Reward::GetMediationAdapterClassName() const { return IsLoaded() ? FirstLoaded()->AdapterName() : ""; }
+std::string BrinkoAd_Reward::GetMediationAdapterClassName() const {
+    return IsLoaded() ? FirstLoaded()->AdapterName() : "";
+}
 
 void BrinkoAd_Reward::PrepareAd() {
     const int wanted = BrinkoStatics::DoesMeetHighSystemRequirements() ? LargePool : 1;

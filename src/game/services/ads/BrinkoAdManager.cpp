@@ -38,12 +38,18 @@ void BrinkoAdManager::Initialize(Callback<> callback) {
         SetUpAds();
         callback();
     };
-    AdService::Current->Initialize({.AppId = ServiceSettings::Get().AppId, .MediationConsent = true, .PauseInBackground = true,
-                                    .ChildDirected = true, .UnderAgeOfConsent = true, .MaxContentRating = "G"},
+    AdService::Current->Initialize({.AppId = ServiceSettings::Get().AppId,
+                                    .MediationConsent = true,
+                                    .PauseInBackground = true,
+                                    .ChildDirected = true,
+                                    .UnderAgeOfConsent = true,
+                                    .MaxContentRating = "G"},
                                    {this, finish});
 }
 
-void BrinkoAdManager::SetUpAds() { Self().GetOrAdd<BrinkoAd_Reward>().FakeAdPrefab = FakeRewardPrefab; }
+void BrinkoAdManager::SetUpAds() {
+    Self().GetOrAdd<BrinkoAd_Reward>().FakeAdPrefab = FakeRewardPrefab;
+}
 
 bool BrinkoAdManager::GetIsRewardAdLoaded() const {
     const auto* ad = Self().Get<BrinkoAd_Reward>();
@@ -57,7 +63,8 @@ void BrinkoAdManager::AdOffer() const {
 
 void BrinkoAdManager::StartShowRewardAd(Callback<> callback) {
     auto* ad = Self().Get<BrinkoAd_Reward>();
-    if (PlayerProfile* profile = PlayerProfile::LoadedProfile; profile && profile->PlayerInventory.NumRewardAdSkips > 0) {
+    if (PlayerProfile* profile = PlayerProfile::LoadedProfile;
+        profile && profile->PlayerInventory.NumRewardAdSkips > 0) {
         profile->PlayerInventory.TakeRewardAdSkip();
         callback();
     } else if (!ad) {
@@ -73,7 +80,8 @@ void BrinkoAdManager::StartShowRewardAd(Callback<> callback) {
 Routine BrinkoAdManager::ShowRewardAd(Callback<> callback) {
     const Ref<BrinkoAd_Reward> ad = Self().Require<BrinkoAd_Reward>();
     ShowLoadingScreen();
-    for (float waited = 0; !ad->IsLoaded() && !Input::Pressed("Cancel") && waited < TIMEOUT_DURACTION; co_await NextFrame())
+    for (float waited = 0; !ad->IsLoaded() && !Input::Pressed("Cancel") && waited < TIMEOUT_DURACTION;
+         co_await NextFrame())
         waited += Time::Delta();
     co_await EndOfFrame();
     HideLoadingScreen();
@@ -82,7 +90,8 @@ Routine BrinkoAdManager::ShowRewardAd(Callback<> callback) {
         co_return ad->ShowAd(callback);
     Log::Warning("{}.ShowRewardAd couldn't load in {}", ClassName(), TIMEOUT_DURACTION);
     BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::NOT_ENOUGH_MONEY);
-    UIModalWindow::OpenWindow("Reward ad failed to load, could not connect to ad service. Please try again.", false, true);
+    UIModalWindow::OpenWindow("Reward ad failed to load, could not connect to ad service. Please try again.", false,
+                              true);
 }
 
 void BrinkoAdManager::ShowLoadingScreen() {
@@ -90,6 +99,8 @@ void BrinkoAdManager::ShowLoadingScreen() {
     AdLoadingScreen = SpawnCopy(*AdLoadingPrefab);
 }
 
-void BrinkoAdManager::HideLoadingScreen() { Destroy(std::exchange(AdLoadingScreen, nullptr)); }
+void BrinkoAdManager::HideLoadingScreen() {
+    Destroy(std::exchange(AdLoadingScreen, nullptr));
+}
 
 } // namespace skerrow
