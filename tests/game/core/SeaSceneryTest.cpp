@@ -1,0 +1,155 @@
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/render/Screen.h"
+#include "game/core/BrinkoWaterController.h"
+#include "game/core/BrinkoWeatherManager.h"
+#include "game/core/InGameCamera.h"
+#include "game/core/statics/Places.h"
+#include "game/ship/Ship.h"
+#include "tests/support/SeaTest.h"
+
+namespace skerrow {
+namespace {
+
+using enum E_CAMERA_OFFSET_TYPE;
+using enum E_WORLD_LOCALE;
+
+/// The camera, the water and the weather of a run in open water.
+class Scenery : public SeaTest {
+protected:
+    Scenery() {
+        DropAnchor();
+        // In place of the game manager's listener, which would also bring up banners and hints.
+        GameManager::OnLocaleChange.RemoveAll(&Game());
+        GameManager::OnLocaleChange.Add(Owner(), [this](E_WORLD_LOCALE locale) {
+            Game().CurrentLocale = locale;
+            Announced.push_back(locale);
+        });
+    }
+
+    static InGameCamera& Eye() { return *InGameCamera::Instance(); }
+    static BrinkoWaterController& Water() { return *GameManager::WATER_CONTROLLER; }
+    static Color WaterColor() { return Water().WaterMaterial->GetColor("_Color"); }
+    static Color ColorOf(E_WORLD_LOCALE locale) {
+        return std::ranges::find(Water().LocaleWaterProperties, locale, &LocaleWaterProperty::Locale)->MainColor;
+    }
+    static ParticleEmitter& Weather(std::string_view name) {
+        return GameManager::WEATHER_MANAGER->Self().FindChild(name)->Require<ParticleEmitter>();
+    }
+
+    std::vector<E_WORLD_LOCALE> Announced;
+};
+
+TEST_F(Scenery, TheCameraFollowsTheShipAndSettlesAfterAShake) {
+    Player().Self().Move({4, 0, 3});
+    Eye().CameraShake();
+    RunFrames(3);
+    EXPECT_GT(Distance(Eye().Self().Position(), Eye().Self().LocalPosition()), 0.05f);
+
+    RunSeconds(12);
+    EXPECT_EQ(Eye().Self().Position(), Eye().Self().LocalPosition());
+    EXPECT_LT(Distance(Eye().Self().Position(), GameManager::GetPlayerPosition() + Eye().GetOffsetPosition(EXPLORATION)), 1);
+}
+
+TEST_F(Scenery, TheHighestFightSetsTheOffsetAndTheReturnWaitsThreeUnpausedSeconds) {
+    Eye().AddOffsetType(BOSS_COMBAT);
+    Eye().AddOffsetType(BOSS_COMBAT);
+    Eye().AddOffsetType(SHIP_COMBAT);
+    Eye().RemoveOffsetType(SHIP_COMBAT);
+    Eye().RemoveOffsetType(BOSS_COMBAT);
+    RunSeconds(2.5f);
+    GameManager::TogglePause(true);
+    RunSeconds(2);
+    EXPECT_EQ(Eye().FollowPos, Eye().GetOffsetPosition(BOSS_COMBAT));
+
+    GameManager::TogglePause(false);
+    RunSeconds(0.6f);
+    EXPECT_EQ(Eye().FollowPos, Eye().GetOffsetPosition(EXPLORATION));
+}
+
+TEST_F(Scenery, TheFinalFightLowersTheViewUntilAnotherTypeIsAddedAfterIt) {
+    Eye().AddOffsetType(FINAL_BOSS);
+    Eye().AddOffsetType(SHIP_COMBAT);
+    Eye().RemoveOffsetType(FINAL_BOSS);
+    EXPECT_NEAR(Eye().Self().Euler().x, 37, 0.01f);
+    Eye().AddOffsetType(EXPLORATION);
+    EXPECT_NEAR(Eye().Self().Euler().x, 65, 0.01f);
+}
+
+TEST_F(Scenery, EveryCornerOfTheViewCanBeTouchedOnTheWater) {
+    for (const E_CAMERA_OFFSET_TYPE type : {EXPLORATION, FINAL_BOSS}) {
+        Eye().AddOffsetType(type);
+        RunSeconds(4);
+        for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+            const std::optional<CastHit> hit = BrinkoStatics::ScreenToWorldPosition({.Position = corner * Screen::Size()}, true);
+            ASSERT_TRUE(hit) << EnumName(type);
+            EXPECT_NEAR(hit->Point.y, 0, 0.05f);
+        }
+    }
+}
+
+TEST_F(Scenery, AWrapCarriesCameraWavesAndWeatherAsFarAsTheShip) {
+    GameManager::OnLocaleChange.Raise(VIKING);
+    RunSeconds(1);
+    const Vec3 jump{-200, 0, 66};
+    const Vec3 eye = Eye().Self().Position();
+    const Vec3 flake = Weather("Snow/Flakes").Particles().front().Position;
+
+    GameManager::OnPrePlayerTeleport.Raise();
+    GameManager::GetPlayer()->Self().Move(jump);
+    GameManager::OnPlayerTeleported.Raise({jump.x / 2, jump.z / 2});
+    EXPECT_LT(Distance(Eye().Self().Position(), eye + jump), 0.01f);
+    EXPECT_LT(Distance(Weather("Snow/Flakes").Particles().front().Position, flake + jump), 0.01f);
+    EXPECT_LT(Distance(Water().WaterMaterial->TextureOffset, Vec2(-200, 66) / 330.f), 0.001f);
+}
+
+TEST_F(Scenery, ALocaleIsAnnouncedOnlyOnceTheWaterHasBlended) {
+    GameManager::OnPreLocaleChange.Raise(ELF);
+    RunSeconds(0.5f);
+    GameManager::TogglePause(true);
+    const Color halfway = WaterColor();
+    RunSeconds(2);
+    EXPECT_EQ(WaterColor(), halfway);
+    EXPECT_NEAR(halfway.R, Lerp(ColorOf(HUMAN), ColorOf(ELF), 0.5f).R, 0.01f);
+    EXPECT_TRUE(Announced.empty());
+    EXPECT_TRUE(Weather("Gulls").IsPlaying());
+
+    GameManager::TogglePause(false);
+    RunSeconds(0.6f);
+    EXPECT_EQ(WaterColor(), ColorOf(ELF));
+    EXPECT_EQ(Announced, std::vector{ELF});
+    EXPECT_TRUE(Weather("Petals").IsPlaying());
+    EXPECT_FALSE(Weather("Snow").IsAlive() || Weather("Storm").IsAlive());
+}
+
+TEST_F(Scenery, ABlendThatTheStoryInterruptsStillAnnouncesItsLocale) {
+    bool isBlack = false;
+    GameManager::OnPreLocaleChange.Raise(ORC);
+    RunSeconds(0.3f);
+    Water().ChangeToBlack({Owner(), [&] { isBlack = true; }});
+    RunSeconds(1.1f);
+    EXPECT_TRUE(isBlack);
+    EXPECT_EQ(WaterColor(), ColorOf(SPECIAL));
+
+    GameManager::OnPreLocaleChange.Raise(DWARF);
+    Water().ChangeToLocale();
+    RunSeconds(1.1f);
+    EXPECT_EQ(Announced, (std::vector{ORC, DWARF}));
+    EXPECT_EQ(WaterColor(), ColorOf(DWARF));
+}
+
+TEST_F(Scenery, TheFinalFightKeepsItsWaterAndItsStorm) {
+    GameManager::Instance()->IsFightingFinalBoss = true;
+    GameManager::WEATHER_MANAGER->PrepareWeatherForFinalMission();
+    GameManager::OnPreLocaleChange.Raise(VIKING);
+    Water().ChangeToLocale();
+    RunSeconds(1.5f);
+    EXPECT_TRUE(Announced.empty());
+    EXPECT_EQ(WaterColor(), ColorOf(HUMAN));
+    EXPECT_GT(Weather("Storm").LiveCount(), 0);
+
+    GameManager::WEATHER_MANAGER->StopAllWeatherEffects();
+    EXPECT_FALSE(Weather("Storm").IsAlive());
+}
+
+} // namespace
+} // namespace skerrow
