@@ -1,10 +1,8 @@
-#include "engine/assets/Resources.h"
 #include "engine/base/Files.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "game/core/BrinkoLevelLoadManager.h"
 #include "game/core/GameManager.h"
-#include "game/services/audio/BrinkoAudioManager.h"
 #include "game/ship/Ship.h"
 
 #include <benchmark/benchmark.h>
@@ -20,7 +18,6 @@ void LoadSeaScene(benchmark::State& state) {
         state.PauseTiming();
         Engine::Reset();
         Files::SetDataFolder(saves);
-        SpawnCopy(Resources::Require<SceneObject>(BrinkoAudioManager::TemplatePath));
         state.ResumeTiming();
 
         Scene::Load(BrinkoLevelLoadManager::MediumWorldSceneName);

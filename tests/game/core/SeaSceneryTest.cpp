@@ -47,7 +47,8 @@ TEST_F(Scenery, TheCameraFollowsTheShipAndSettlesAfterAShake) {
 
     RunSeconds(12);
     EXPECT_EQ(Eye().Self().Position(), Eye().Self().LocalPosition());
-    EXPECT_LT(Distance(Eye().Self().Position(), GameManager::GetPlayerPosition() + Eye().GetOffsetPosition(EXPLORATION)), 1);
+    EXPECT_LT(
+        Distance(Eye().Self().Position(), GameManager::GetPlayerPosition() + Eye().GetOffsetPosition(EXPLORATION)), 1);
 }
 
 TEST_F(Scenery, TheHighestFightSetsTheOffsetAndTheReturnWaitsThreeUnpausedSeconds) {
@@ -80,7 +81,8 @@ TEST_F(Scenery, EveryCornerOfTheViewCanBeTouchedOnTheWater) {
         Eye().AddOffsetType(type);
         RunSeconds(4);
         for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
-            const std::optional<CastHit> hit = BrinkoStatics::ScreenToWorldPosition({.Position = corner * Screen::Size()}, true);
+            const std::optional<CastHit> hit =
+                BrinkoStatics::ScreenToWorldPosition({.Position = corner * Screen::Size()}, true);
             ASSERT_TRUE(hit) << EnumName(type);
             EXPECT_NEAR(hit->Point.y, 0, 0.05f);
         }

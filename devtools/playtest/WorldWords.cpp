@@ -1,0 +1,21 @@
+#include "Playthrough.h"
+#include "Vocabulary.h"
+#include "game/core/GameManager.h"
+#include "game/core/InGameCamera.h"
+#include "game/ship/Ship.h"
+
+namespace skerrow::playtest {
+namespace {
+
+const Command moor("moor X Z", "Puts the ship and the camera at a place on the sea.",
+                   [](Playthrough&, Arguments& arguments) {
+                       const double x = arguments.Number();
+                       const double z = arguments.Number();
+                       if (!GameManager::GetPlayer())
+                           throw Failure("there is no ship");
+                       GameManager::GetPlayer()->Self().SetPosition(Vec3(x, 0, z));
+                       InGameCamera::Instance()->SetToTargetPosition();
+                   });
+
+} // namespace
+} // namespace skerrow::playtest
