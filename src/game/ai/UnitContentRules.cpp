@@ -116,7 +116,15 @@ const ContentRule recalledUnitsGetHome("Camps", [](ContentCheck& check) {
         if (camp->CanReaggro)
             for (const BrinkoAIEntity* unit : camp->Units())
                 CheckWayHome(check, *camp, unit);
-    // PENDING: the same for Dummy_Camp and DummyCamp_Adjusted.
+    for (Dummy_Camp* camp : check.All<Dummy_Camp>()) {
+        if (!camp->CanReaggro)
+            continue;
+        for (const BrinkoEnemy* unit : camp->CampEnemies)
+            CheckWayHome(check, *camp, unit);
+        if (const auto* adjusted = As<DummyCamp_Adjusted>(camp))
+            for (const CampEnemy& member : adjusted->CampEnemiesAsStructArray)
+                CheckWayHome(check, *camp, member.Enemy);
+    }
 });
 
 } // namespace

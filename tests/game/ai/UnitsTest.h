@@ -13,8 +13,6 @@ namespace skerrow {
 class UnitsTest : public SeaTest {
 protected:
     UnitsTest() {
-        // PENDING: remove this once EntityActivationTrigger exists, whose stand-in cannot be made.
-        EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("is not a component that can be made")));
         DropAnchor();
         // Units take their pace from the ship, so it holds its place but claims to be under way.
         Player().RigidbodyComponent()->Velocity = Axis::Forward * 1.7f;

@@ -11,9 +11,6 @@ namespace {
 
 class HudQueue : public SeaTest {
 protected:
-    // PENDING: drop this once the ship's activation trigger can be made.
-    HudQueue() { TakeErrors(); }
-
     /// A screen that notes its letter when it opens, in capitals if the game is paused by then.
     Callback<> Screen(char letter) {
         return {Owner(), [this, letter] { Opened += GameManager::GameIsPaused() ? std::toupper(letter) : letter; }};

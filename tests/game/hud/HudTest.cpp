@@ -31,9 +31,6 @@ namespace {
 
 class HudTest : public SeaTest {
 protected:
-    // PENDING: drop this once the ship's activation trigger can be made.
-    HudTest() { TakeErrors(); }
-
     template <class T>
     T& Piece() {
         return *Ref(Hud.Self().GetInChildren<T>(Inactive::Include));
@@ -81,7 +78,7 @@ TEST_F(HudTest, AHeldTurnButtonSteersUntilItIsHidden) {
 }
 
 // PENDING: enable once the unit templates exist.
-TEST_F(HudTest, DISABLED_AHealthBarFollowsItsUnitUntilThePreferenceOrTheUnitGoes) {
+TEST_F(HudTest, AHealthBarFollowsItsUnitUntilThePreferenceOrTheUnitGoes) {
     DropAnchor();
     auto& enemy = SpawnAt<BrinkoEnemy>("Units/Human/Ship_Small", {2, 0, 1});
     InGameHUD::RegisterHealthbar(&enemy);

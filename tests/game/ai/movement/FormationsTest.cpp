@@ -1,0 +1,85 @@
+#include "game/ai/movement/Formations.h"
+#include "game/ai/BrinkoEnemy.h"
+#include "game/ai/movement/AircraftMovement.h"
+#include "game/ai/movement/HomingMovement.h"
+
+#include "tests/support/SeaTest.h"
+
+namespace skerrow {
+namespace {
+
+using Place = std::pair<int, int>;
+
+class Movement : public SeaTest {
+protected:
+    Movement() { DropAnchor(); }
+
+    static BrinkoEnemy& Enemy(AIBehavior_Movement& movement, Vec3 position) {
+        auto& unit = SpawnAt<BrinkoEnemy>("Units/Human/Ship_Small", position);
+        unit.MovementBehavior = movement;
+        unit.ClearAttackBehaviors();
+        return unit;
+    }
+
+    static Place PlaceOf(const BrinkoEnemy& unit) {
+        return {unit.BehaviorInfo->ForwardUnitModifier, unit.BehaviorInfo->LateralUnitModifier};
+    }
+};
+
+TEST_F(Movement, EachFormationHandsOutItsPlacesAndTheLastTakesOneThatIsLeft) {
+    const std::pair<std::string, std::vector<Place>> formations[] = {
+        {"FollowForever", {{-1, -1}, {2, 2}, {-3, -3}}},
+        {"BackDiamond", {{1, 0}, {-2, -2}, {2, 2}, {4, 0}, {-5, -5}, {5, 5}}},
+        {"SingleFile, FormationType: LATERAL", {{1, -1}, {1, 1}, {3, -1}, {3, 1}}},
+        {"SingleFile, FormationType: LATERAL_STAGGERED", {{0, 1}, {0, -1}, {1, 3}, {1, -3}}},
+        {"Kraken_Arm", {{0, 0}, {1, 1}, {2, 2}}},
+        {"CircleAround", {{1, 1}, {2, 2}, {3, 3}}}};
+    for (const auto& [kind, places] : formations) {
+        auto& movement = BuildAsset<AIBehavior_Movement>("{type: AIMovementBehavior_" + kind + "}");
+        std::vector<Ref<BrinkoEnemy>> units;
+        for (const Place& place : places) {
+            movement.Initialize(*units.emplace_back(Enemy(movement, {50, 0, 50})));
+            EXPECT_EQ(PlaceOf(*units.back()), place) << kind;
+        }
+        movement.Uninitialize(*units.front());
+        EXPECT_EQ(PlaceOf(*units.back()), places.front()) << kind;
+    }
+}
+
+TEST_F(Movement, EveryKindClosesInOnTheShip) {
+    for (AIBehavior_Movement* movement : Resources::LoadAll<AIBehavior_Movement>("AI/Movement")) {
+        if (As<AIMovementBehavior_BossCircleAroundCamp>(movement))
+            continue;
+        // Units take their pace from the ship, so it holds its place but claims to be under way.
+        Player().RigidbodyComponent()->Velocity = Axis::Forward * 1.7f;
+        BrinkoEnemy& unit = Enemy(*movement, {8, 0, 8});
+        unit.Aggro();
+        EXPECT_TRUE(RunUntil([&] { return Length(unit.Self().Position()) < 5.5f; }, 20)) << movement->AssetName();
+        DestroyNow(unit.Self());
+    }
+}
+
+TEST_F(Movement, ARecalledUnitSailsHomeAndLeavesTheFight) {
+    for (const char* kind : {"AI/Movement/Boss", "AI/Movement/ZigZag"}) {
+        BrinkoEnemy& unit = Enemy(Resources::Require<AIBehavior_Movement>(kind), {4, 0, 0});
+        RunFrames();
+        unit.Aggro();
+        unit.Recall();
+        unit.BehaviorInfo->StartPos = {10, 0, 5};
+        ASSERT_TRUE(RunUntil([&] { return !unit.IsAggro(); }, 30)) << kind;
+        EXPECT_LT(Distance(unit.Self().Position(), {10, 0, 5}), 1.1f);
+        DestroyNow(unit.Self());
+    }
+}
+
+TEST_F(Movement, AnAircraftBelowItsTargetDoesNotDive) {
+    BrinkoEnemy& unit = Enemy(BuildAsset<AIMovementBehavior_Aircraft>("ChaseSpeed: 1"), {6, 0, 0});
+    RunFrames();
+    Player().Self().SetPosition({0, 3, 0});
+    unit.Aggro();
+    RunSeconds(1);
+    EXPECT_NEAR(DeltaAngle(0, unit.Self().Euler().x), 0, 0.01f);
+}
+
+} // namespace
+} // namespace skerrow

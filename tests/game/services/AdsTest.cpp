@@ -1,0 +1,98 @@
+#include "engine/ui/controls/Button.h"
+#include "game/services/BrinkoNetworkManager.h"
+#include "game/services/ads/AdScreens.h"
+#include "game/services/ads/BrinkoAdManager.h"
+#include "platform/services/AdService.h"
+#include "tests/support/SeaTest.h"
+
+namespace skerrow {
+namespace {
+
+struct ScriptedAd : RewardedAd {
+    void Load(const AdRequest& request) override { LastRequest = request; }
+    bool IsLoaded() const override { return Ready; }
+    void Show() override { Shown = true; }
+    std::string AdapterName() const override { return "scripted"; }
+
+    AdRequest LastRequest;
+    bool Ready = false;
+    bool Shown = false;
+};
+
+struct ScriptedAdService : AdService {
+    void Initialize(const AdServiceOptions&, Callback<Adapters> onFinished) override {
+        onFinished({{"scripted", true}});
+    }
+    std::shared_ptr<RewardedAd> CreateRewardedAd(const std::string&) override {
+        return Ads.emplace_back(std::make_shared<ScriptedAd>());
+    }
+
+    std::vector<std::shared_ptr<ScriptedAd>> Ads;
+};
+
+class RewardedAds : public SeaTest {
+protected:
+    void Request(char reward) {
+        BrinkoAdManager::Instance->StartShowRewardAd({Owner(), [this, reward] { Rewards += reward; }});
+    }
+
+    static ScriptedAd& GoOnline() {
+        const auto service = std::make_shared<ScriptedAdService>();
+        AdService::Current = service;
+        BrinkoNetworkManager::HasInternet = true;
+        BrinkoAdManager::Instance->ShowFakeAds = false;
+        BrinkoAdManager::Instance->Initialize();
+        return *service->Ads.at(0);
+    }
+
+    std::string Rewards;
+};
+
+TEST_F(RewardedAds, ASkipPaysAtOnceAndTheCountdownPaysOnceWhenSkipped) {
+    BrinkoAdManager::Instance->Initialize();
+    Profile().PlayerInventory.GiveRewardAdSkip(1);
+    Request('a');
+    Request('b');
+    EXPECT_EQ(Rewards, "a");
+
+    const Ref<UIFakeAdScreen> screen = Scene::Find<UIFakeAdScreen>();
+    RunSeconds(4.8f);
+    EXPECT_FALSE(screen->Self().GetInChildren<Button>());
+    RunSeconds(0.4f);
+    screen->Self().GetInChildren<Button>()->Click();
+    RunFrames(2);
+    EXPECT_FALSE(screen);
+    RunSeconds(10);
+    EXPECT_EQ(Rewards, "ab");
+}
+
+TEST_F(RewardedAds, ARealAdPaysOnlyTheLatestRequestAndOnlyOnceEarned) {
+    ScriptedAd& ad = GoOnline();
+    EXPECT_EQ(ad.LastRequest.at("npa"), "1");
+    Request('a');
+    Request('b');
+    RunSeconds(1);
+    ad.Ready = true;
+    RunFrames(2);
+    EXPECT_TRUE(ad.Shown);
+
+    ad.OnUserEarnedReward.Raise();
+    ad.OnUserEarnedReward.Raise();
+    EXPECT_EQ(Rewards, "");
+    RunFrames(3);
+    EXPECT_EQ(Rewards, "b");
+}
+
+TEST_F(RewardedAds, AnAdThatNeverLoadsPaysNothing) {
+    ScriptedAd& ad = GoOnline();
+    Request('a');
+    RunSeconds(15.2f);
+    ad.Ready = true;
+    RunFrames(5);
+    EXPECT_FALSE(ad.Shown);
+    EXPECT_EQ(Rewards, "");
+    EXPECT_THAT(Messages, testing::Contains("BrinkoAdManager.ShowRewardAd couldn't load in 15"));
+}
+
+} // namespace
+} // namespace skerrow
