@@ -1,14 +1,137 @@
 #include "Pilot.h"
 
 #include "Playthrough.h"
+#include "Things.h"
+#include "Vocabulary.h"
+#include "engine/scene/Scene.h"
+#include "game/ai/BrinkoEnemy.h"
+#include "game/core/GameManager.h"
+#include "game/profile/PlayerProfile.h"
+#include "game/ship/Ship.h"
+
+#include <array>
 
 namespace skerrow::playtest {
+namespace {
+
+constexpr long FramesPerSecond = 60;
+constexpr long LookEvery = FramesPerSecond / 2;
+/// The buttons that move the game on, in the order the pilot prefers them.
+constexpr std::array KnownButtons{"Accept",  "Play",  "Set Sail", "Continue", "Retry",    "Try Again",
+                                  "Collect", "Claim", "OK",       "Close",    "No Thanks"};
+constexpr float EnemySightSquared = 30 * 30;
+/// Less than this in half a second means the ship is pressed against land.
+constexpr float StuckDistance = 0.2f;
+constexpr float AimSlack = 0.15f;
+
+/// The signed turn, positive clockwise from above, that brings `heading` round to `wanted`, both flat.
+float TurnTowards(Vec3 heading, Vec3 wanted) {
+    return std::atan2(heading.z * wanted.x - heading.x * wanted.z, heading.x * wanted.x + heading.z * wanted.z);
+}
+
+Vec3 Flat(Vec3 vector) {
+    return Normalized(Vec3(vector.x, 0, vector.z));
+}
+
+} // namespace
 
 bool Pilot::TakeTurn() {
-    // PENDING: get through the menus, sail, fight, collect, open and close screens, die and retry; count kills and
-    // deaths.
+    bool progress = CountScore();
+    if (Scene::Name() != LastScene) {
+        LastScene = Scene::Name();
+        progress = true;
+    }
+    if (Frames % LookEvery == 0)
+        progress = AnswerScreen() || Sail() || progress;
+    ++Frames;
     Play.Frame();
+    return progress;
+}
+
+bool Pilot::CountScore() {
+    if (!PlayerProfile::LoadedProfile)
+        return false;
+    const PlayerProfile* profile = &*PlayerProfile::LoadedProfile;
+    if (profile != ScoredProfile) {
+        ScoredProfile = profile;
+        KillsSeen = profile->TotalEnemiesKilled;
+        DeathsSeen = profile->TotalDeaths;
+        return false;
+    }
+    const int kills = profile->TotalEnemiesKilled - KillsSeen;
+    const int deaths = profile->TotalDeaths - DeathsSeen;
+    KillsSeen = profile->TotalEnemiesKilled;
+    DeathsSeen = profile->TotalDeaths;
+    Kills += std::max(kills, 0);
+    Deaths += std::max(deaths, 0);
+    return kills > 0 || deaths > 0;
+}
+
+bool Pilot::AnswerScreen() {
+    for (const char* text : KnownButtons) {
+        if (FindLabels(text, Match::Whole).empty())
+            continue;
+        try {
+            const Vec2 place = ClickablePlace(Word{text, true});
+            Steer(0);
+            Play.ClickAt(place);
+            return true;
+        } catch (const Missing&) {
+        }
+    }
     return false;
+}
+
+bool Pilot::Sail() {
+    const Ref<Ship> ship = GameManager::GetPlayer();
+    if (!ship || !GameManager::IsPlayerAlive() || GameManager::GameIsPaused()) {
+        Steer(0);
+        return false;
+    }
+    const SceneObject& hull = ship->Self();
+    const Vec3 place = hull.Position();
+    const bool moved = Distance(place, LastPlace) > StuckDistance;
+    LastPlace = place;
+
+    if (!moved && Frames >= StuckUntil) {
+        // Back off the shore: roam the other way for a few seconds.
+        RoamHeading = Flat(-hull.Forward() + Vec3(RoamHeading.z, 0, -RoamHeading.x));
+        StuckUntil = Frames + 4 * FramesPerSecond;
+    }
+    Vec3 wanted = RoamHeading;
+    if (Frames >= StuckUntil) {
+        float nearest = EnemySightSquared;
+        for (const Ref<BrinkoEnemy>& enemy : Scene::FindAll<BrinkoEnemy>()) {
+            const Vec3 offset = enemy->Self().Position() - place;
+            const float distance = offset.x * offset.x + offset.z * offset.z;
+            if (!enemy->IsDead() && distance < nearest) {
+                nearest = distance;
+                wanted = Flat(offset);
+            }
+        }
+    }
+    const float turn = TurnTowards(Flat(hull.Forward()), wanted);
+    Steer(std::abs(turn) < AimSlack ? 0 : turn);
+
+    if (Frames % (4 * FramesPerSecond) == 0)
+        Tap(Key::Space);
+    if (Frames % (3 * FramesPerSecond) == 0)
+        Tap(Frames % (6 * FramesPerSecond) == 0 ? Key::Digit1 : Key::Digit2);
+    return moved;
+}
+
+void Pilot::Steer(float turn) {
+    if ((turn > 0) == (Turning > 0) && (turn < 0) == (Turning < 0))
+        return;
+    Play.SetKey(Key::D, turn > 0);
+    Play.SetKey(Key::A, turn < 0);
+    Turning = turn;
+}
+
+void Pilot::Tap(Key key) {
+    Play.SetKey(key, true);
+    Play.Frame();
+    Play.SetKey(key, false);
 }
 
 } // namespace skerrow::playtest

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "engine/base/Math.h"
+#include "engine/input/Key.h"
+
+#include <string>
+
 namespace skerrow::playtest {
 
 class Playthrough;
 
-/// Plays the game for the soak, through the same inputs as a player.
+/// Plays the game for the soak, through the same inputs as a player: it answers the screens that it knows by their
+/// buttons, sails at the nearest enemy or roams, fires its ability and slots, and retries after a death.
 class Pilot {
 public:
     explicit Pilot(Playthrough& play) : Play(play) {}
@@ -16,7 +22,22 @@ public:
     int Deaths = 0;
 
 private:
+    bool CountScore();
+    bool AnswerScreen();
+    bool Sail();
+    void Steer(float turn);
+    void Tap(Key key);
+
     Playthrough& Play;
+    long Frames = 0;
+    std::string LastScene;
+    const void* ScoredProfile = nullptr;
+    int KillsSeen = 0;
+    int DeathsSeen = 0;
+    Vec3 LastPlace{0};
+    Vec3 RoamHeading{0, 0, 1};
+    long StuckUntil = 0;
+    float Turning = 0;
 };
 
 } // namespace skerrow::playtest
