@@ -74,6 +74,7 @@ bool Pilot::AnswerScreen() {
         try {
             const Vec2 place = ClickablePlace(Word{text, true});
             Steer(0);
+            Play.MoveMouse(place);
             Play.ClickAt(place);
             return true;
         } catch (const Missing&) {
