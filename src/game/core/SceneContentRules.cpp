@@ -4,6 +4,7 @@
 #include "engine/base/Lists.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Drawable.h"
 #include "game/ai/BrinkoAIManager.h"
 #include "game/ai/bounty/BountyManager.h"
 #include "game/core/BrinkoApplicationStateManager.h"
@@ -20,6 +21,7 @@
 #include "game/menus/Screen_Loading.h"
 #include "game/services/ads/BrinkoAdManager.h"
 #include "game/services/audio/BrinkoAudioManager.h"
+#include "game/weapons/Projectile.h"
 #include "game/world/map/BrinkoMapManager.h"
 
 namespace skerrow {
@@ -143,6 +145,20 @@ const ContentRule weatherKinds("Weather", [](ContentCheck& check) {
                          weather->FinalBossWeather->Self().GetInChildren<AudioSource>(Inactive::Include),
                      *weather, "the final boss's storm needs its sounds");
     }
+});
+
+const ContentRule layersKeepTheirPromises("Layers", [](ContentCheck& check) {
+    // A menu that covers the sea draws only this layer, to draw nothing.
+    for (const Ref<Drawable>& drawn : check.All<Drawable>())
+        check.Expect(drawn->Self().Layer() != LAYER_ISLAND_TRIGGER, *drawn,
+                     "nothing on the island slots' layer is drawn");
+    for (const Ref<ParticleEmitter>& emitter : check.All<ParticleEmitter>())
+        check.Expect(emitter->Self().Layer() != LAYER_ISLAND_TRIGGER, *emitter,
+                     "nothing on the island slots' layer is drawn");
+    // A weapon on the enemy side's second layer would count the enemies as its targets.
+    for (const Ref<Projectile>& weapon : check.All<Projectile>())
+        check.Expect(weapon->Self().Layer() != LAYER_ENEMY_SECONDARY, *weapon,
+                     "an enemy weapon belongs on the layer Enemy");
 });
 
 } // namespace
