@@ -1,16 +1,28 @@
+#include "engine/animation/ClipPlayer.h"
 #include "engine/assets/ContentCheck.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/base/Lists.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Drawable.h"
+#include "game/ai/BrinkoAIManager.h"
+#include "game/ai/bounty/BountyManager.h"
 #include "game/core/BrinkoApplicationStateManager.h"
 #include "game/core/BrinkoLayerManager.h"
 #include "game/core/BrinkoLevelLoadManager.h"
 #include "game/core/BrinkoWaterController.h"
 #include "game/core/BrinkoWeatherManager.h"
 #include "game/core/CameraComponents.h"
+#include "game/core/GameManager.h"
 #include "game/core/InGameCamera.h"
 #include "game/core/StartupScenes.h"
+#include "game/core/pools/BrinkoObjectManager.h"
+#include "game/hud/InGameHUD.h"
 #include "game/menus/Screen_Loading.h"
+#include "game/services/ads/BrinkoAdManager.h"
 #include "game/services/audio/BrinkoAudioManager.h"
+#include "game/weapons/Projectile.h"
+#include "game/world/map/BrinkoMapManager.h"
 
 namespace skerrow {
 namespace {
@@ -21,14 +33,71 @@ void ExpectInScene(ContentCheck& check, std::string_view sceneName) {
         check.Expect(scene->GetInChildren<T>() != nullptr, sceneName, fmt::format("needs a {}", T::StaticType().Name));
 }
 
+SceneObject* FindTaggedWithin(const SceneObject& root, std::string_view tag) {
+    SceneObject* found = nullptr;
+    root.Search(Inactive::Include, [&](SceneObject& object) { return object.Tag == tag && (found = &object); });
+    return found;
+}
+
+/// The game manager's start-up ends at the first of these that it cannot find.
+template <class T>
+T* ExpectOnTagged(ContentCheck& check, const SceneObject& scene, std::string_view tag) {
+    const SceneObject* object = FindTaggedWithin(scene, tag);
+    if (!check.Expect(object, scene.Name, fmt::format("start-up needs an object tagged {}", tag)))
+        return nullptr;
+    T* found = object->Get<T>();
+    check.Expect(found, *object, fmt::format("the object tagged {} needs a {}", tag, T::StaticType().Name));
+    return found;
+}
+
+/// Without its events the logo never lets go of the intro.
+void CheckLogo(ContentCheck& check, std::string_view sceneName) {
+    const SceneObject* scene = check.ExpectScene(sceneName);
+    const LogoAnimController* logo = scene ? scene->GetInChildren<LogoAnimController>(Inactive::Include) : nullptr;
+    if (!check.Expect(logo, sceneName, "needs a LogoAnimController"))
+        return;
+    check.Expect(logo->VideoComponent && logo->Flag && logo->LogoIntroSound, *logo, "needs its film, flag and sound");
+    const AnimationClip* clip = logo->AnimComponent ? logo->AnimComponent->GetClips().Named("Logo") : nullptr;
+    if (!check.Expect(clip, *logo, "its AnimComponent needs the clip Logo"))
+        return;
+    for (const std::string_view operation : {"TurnOnFlag", "PlayLogoIntroSound", "LoadMainMenu"})
+        check.Expect(std::ranges::count(clip->Events, operation, &ClipEvent::Operation) == 1, *logo,
+                     fmt::format("the clip Logo must call {} once", operation));
+}
+
 const ContentRule startupScenes("Start-up scenes", [](ContentCheck& check) {
     ExpectInScene<BrinkoConsent>(check, "Consent");
+    // These outlast every scene, and the audio must be there before a profile is read.
     ExpectInScene<BrinkoApplicationStateManager>(check, "Consent");
     ExpectInScene<BrinkoAudioManager>(check, "Consent");
-    ExpectInScene<LogoAnimController>(check, "Intro_Medium");
-    ExpectInScene<LogoAnimController>(check, "Intro_Small");
+    ExpectInScene<BrinkoAdManager>(check, "Consent");
+    for (const Ref<BrinkoConsent>& consent : check.All<BrinkoConsent>())
+        check.Expect(consent->HUD, *consent, "needs its consent screen");
+    CheckLogo(check, "Intro_Medium");
+    CheckLogo(check, "Intro_Small");
     check.ExpectScene(BrinkoLevelLoadManager::MainMenuSceneName);
     check.ExpectResource<Screen_Loading>("UI/Screens/Screen_Loading");
+});
+
+const ContentRule seaManagers("Sea managers", [](ContentCheck& check) {
+    const SceneObject* sea = check.ExpectScene(BrinkoLevelLoadManager::MediumWorldSceneName);
+    if (!sea)
+        return;
+    if (const GameManager* game = ExpectOnTagged<GameManager>(check, *sea, "GameController")) {
+        const SceneObject& controller = game->Self();
+        check.Expect(controller.Get<BrinkoAIManager>() && controller.Get<BountyManager>(), controller,
+                     "the AI and bounty managers must share the game manager's object");
+        check.Expect(std::ranges::any_of(controller.Children(),
+                                         [](const SceneObject* child) { return child->Get<BrinkoMapManager>(); }),
+                     controller, "needs the map manager as a child");
+        check.Expect(!game->CoinSpawnCurve.Keys.empty(), controller, "needs a CoinSpawnCurve");
+        check.Expect(game->TimeForWarmupMode > 0, controller, "needs a warm-up");
+    }
+    ExpectOnTagged<BrinkoObjectManager>(check, *sea, "OBJECT_MANAGER");
+    ExpectOnTagged<BrinkoWaterController>(check, *sea, "Water");
+    ExpectOnTagged<BrinkoWeatherManager>(check, *sea, "Weather");
+    ExpectOnTagged<InGameCamera>(check, *sea, "GameCamera");
+    check.Expect(sea->GetInChildren<InGameHUD>(Inactive::Include), sea->Name, "needs the HUD");
 });
 
 const ContentRule cameraOffsets("Camera offsets", [](ContentCheck& check) {
@@ -72,7 +141,24 @@ const ContentRule weatherKinds("Weather", [](ContentCheck& check) {
                     std::ranges::count(weather->LocaleWeatherProperties, locale, &LocaleWeatherProperty::Locale) == 1,
                     *weather, fmt::format("needs one weather for {}", locale));
         check.Expect(weather->FinalBossWeather.Id() != 0, *weather, "needs FinalBossWeather");
+        check.Expect(weather->FinalBossWeather &&
+                         weather->FinalBossWeather->Self().GetInChildren<AudioSource>(Inactive::Include),
+                     *weather, "the final boss's storm needs its sounds");
     }
+});
+
+const ContentRule layersKeepTheirPromises("Layers", [](ContentCheck& check) {
+    // A menu that covers the sea draws only this layer, to draw nothing.
+    for (const Ref<Drawable>& drawn : check.All<Drawable>())
+        check.Expect(drawn->Self().Layer() != LAYER_ISLAND_TRIGGER, *drawn,
+                     "nothing on the island slots' layer is drawn");
+    for (const Ref<ParticleEmitter>& emitter : check.All<ParticleEmitter>())
+        check.Expect(emitter->Self().Layer() != LAYER_ISLAND_TRIGGER, *emitter,
+                     "nothing on the island slots' layer is drawn");
+    // A weapon on the enemy side's second layer would count the enemies as its targets.
+    for (const Ref<Projectile>& weapon : check.All<Projectile>())
+        check.Expect(weapon->Self().Layer() != LAYER_ENEMY_SECONDARY, *weapon,
+                     "an enemy weapon belongs on the layer Enemy");
 });
 
 } // namespace

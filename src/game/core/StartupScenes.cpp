@@ -31,7 +31,7 @@ void StartGamesServices(bool isOnline) {
 } // namespace
 
 REFLECT(BrinkoConsent, Component, FIELDS(HUD), OPERATIONS(SetConsent));
-REFLECT(LogoAnimController, Component, FIELDS(VideoComponent, AnimComponent, Flag, LogoIntroSound),
+REFLECT(LogoAnimController, Component, FIELDS(VideoComponent, AnimComponent, Flag, LogoIntroSound, CanLoadScene),
         OPERATIONS(TurnOnFlag, PlayLogoIntroSound, LoadMainMenu));
 REFLECT(BrinkoMovieManager, Component, FIELDS(SmallPlayer, LargePlayer));
 REFLECT(LoadSceneByName, Component, FIELDS(SceneNameToLoad));
@@ -44,13 +44,13 @@ Routine BrinkoConsent::Launch() {
     BrinkoStatics::LogSystemPerformanceScore();
     BrinkoStatics::ChangeQualitySettings();
 
-    const std::string_view sceneName = BrinkoStatics::DoesMeetHighSystemRequirements() ? "Intro_Medium" : "Intro_Small";
+    SceneName = BrinkoStatics::DoesMeetHighSystemRequirements() ? "Intro_Medium" : "Intro_Small";
     if (BrinkoPlayerPrefs::HasConsented()) {
-        Scene::Load(sceneName);
+        Scene::Load(SceneName);
         co_return;
     }
     HUD->SetActive(true);
-    Operation = Scene::LoadInBackground(sceneName);
+    Operation = Scene::LoadInBackground(SceneName);
     Operation->AllowActivation = false;
 }
 
@@ -73,7 +73,12 @@ void LogoAnimController::PlayLogoIntroSound() {
 }
 
 void LogoAnimController::LoadMainMenu() {
-    Scene::LoadInBackground(BrinkoLevelLoadManager::MainMenuSceneName);
+    LoadOperation = Scene::LoadInBackground(BrinkoLevelLoadManager::MainMenuSceneName);
+}
+
+void LogoAnimController::OnUpdate() {
+    if (CanLoadScene && LoadOperation)
+        LoadOperation->AllowActivation = true;
 }
 
 void BrinkoMovieManager::OnCreate() {

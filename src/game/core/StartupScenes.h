@@ -14,6 +14,8 @@ class BrinkoConsent : public Component {
     REFLECTED(BrinkoConsent);
 
 public:
+    /// The intro that suits the device.
+    std::string SceneName;
     /// The consent screen.
     Ref<SceneObject> HUD;
 
@@ -41,6 +43,8 @@ public:
     Ref<ClipPlayer> AnimComponent;
     Ref<SceneObject> Flag;
     Ref<AudioSource> LogoIntroSound;
+    /// Lets a menu load that is held back go ahead. The scene or the clip sets it.
+    bool CanLoadScene = false;
 
     void TurnOnFlag() { Flag->SetActive(true); }
     void PlayLogoIntroSound();
@@ -49,9 +53,12 @@ public:
 protected:
     void OnCreate() override { Flag->SetActive(false); }
     void OnFirstFrame() override { StartRoutine(PlayLogo()); }
+    void OnUpdate() override;
 
 private:
     Routine PlayLogo();
+
+    std::shared_ptr<SceneLoad> LoadOperation;
 };
 
 /// Shows the rich form of the intro's film on devices that can afford it, and the plain one on others.

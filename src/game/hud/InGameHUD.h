@@ -57,6 +57,8 @@ enum class E_INVENTORY_TYPE : int;
 using ShopInRangeEvent = Event<bool>;
 /// Carries whether the shop is open, and whether its items can be handled.
 using ShopToggledEvent = Event<bool, bool>;
+/// Carries whether the inventory menu is now open.
+using InventoryMenuToggled = Event<bool>;
 /// Carries the bounty's name.
 using BountyBarFilled = Event<const std::string&>;
 
@@ -76,6 +78,8 @@ public:
 
     static inline ShopInRangeEvent OnShopInRange;
     static inline ShopToggledEvent OnShopToggled;
+    // PENDING: raised by the harbour's inventory menu as it opens and closes.
+    static inline InventoryMenuToggled OnIventoryMenuToggled;
     /// A card of that slot type was picked up (true) or let go.
     static inline Event<bool, E_SLOT_TYPE> OnItemDragStart;
     /// It came over a slot (true) or left one.

@@ -2,10 +2,12 @@
 
 #include "engine/scene/Reflect.h"
 #include "game/core/helpers/VectorExtensions.h"
+#include "game/core/helpers/ViewExtensions.h"
 
 namespace skerrow {
 
 REFLECT(BrinkoNotifyDistanceToTarget, Component);
+REFLECT(BrinkoNotifyIsOnScreen, Component);
 
 void BrinkoNotifyDistanceToTarget::TrackDistanceTo(SceneObject* target, float targetDistance) {
     ExpectTarget(target, "TrackDistanceTo");
@@ -33,6 +35,13 @@ Routine BrinkoNotifyDistanceToTarget::Track(Function<bool()> hasArrived) {
         co_await Seconds(1);
     OnInRangeEvent.Raise();
     Destroy(this);
+}
+
+void BrinkoNotifyIsOnScreen::OnUpdate() {
+    if (!ScreenCamera || !IsOnScreen(ScreenCamera, Position, Offset))
+        return;
+    Destroy(this);
+    OnVisible();
 }
 
 } // namespace skerrow

@@ -21,4 +21,21 @@ private:
     Routine Track(Function<bool()> hasArrived);
 };
 
+class Camera;
+
+/// Calls back once, on the first frame on which its fixed point is on its camera's screen, and then removes itself.
+class BrinkoNotifyIsOnScreen : public Component {
+    REFLECTED(BrinkoNotifyIsOnScreen);
+
+public:
+    Callback<> OnVisible;
+    Vec3 Position;
+    /// Shrinks the screen on every side, in pixels; a negative one widens it.
+    float Offset = 0;
+    Ref<Camera> ScreenCamera;
+
+protected:
+    void OnUpdate() override;
+};
+
 } // namespace skerrow

@@ -1,4 +1,7 @@
 #include "engine/physics/Body.h"
+#include "game/ai/BrinkoEntitySpawner.h"
+#include "game/ai/BrinkoFriend.h"
+#include "game/progression/quests/DailyQuest.h"
 #include "game/ship/BoatMotor.h"
 #include "tests/support/SeaTest.h"
 
@@ -65,6 +68,72 @@ TEST_F(Runs, ALighthouseThatIsGoneFallsBackToTheLocalesStart) {
     Game().StartRoutine(Game().TrySpawnShipStart());
     EXPECT_EQ(GameManager::SpawnStartData.LighthouseSpawnType, E_LIGHTHOUSE_TYPE::NONE);
     EXPECT_TRUE(GameManager::IsPlayerAlive());
+}
+
+TEST_F(Runs, EveryDistanceQuestCountsTheWaySailedButNotAWrap) {
+    const auto quest = [] {
+        Held<DailyQuest> quest = MakeAsset<DailyQuest>();
+        quest->QuestType = E_QUEST_TYPE::TRAVEL;
+        quest->TravelType = E_TRAVEL_TYPE::DISTANCE;
+        quest->TargetValue = 100000;
+        return quest;
+    };
+    const Held<DailyQuest> first = quest(), second = quest();
+    Profile().CurrentDailyQuests = {first, second};
+    RunSeconds(4);
+    EXPECT_GT(first->CurrentValue, 2);
+    EXPECT_EQ(first->CurrentValue, second->CurrentValue);
+
+    const float beforeWrap = first->CurrentValue;
+    const Vec3 jump{-300, 0, 0};
+    Player().Self().Move(jump);
+    GameManager::OnPlayerTeleported.Raise({jump.x / 2, jump.z / 2});
+    RunSeconds(2);
+    EXPECT_GT(first->CurrentValue, beforeWrap);
+    EXPECT_LT(first->CurrentValue - beforeWrap, 20);
+    EXPECT_EQ(first->CurrentValue, second->CurrentValue);
+}
+
+class Friends : public Runs {
+protected:
+    Friends() {
+        GameManager::OnFriendSpawned.Add(Owner(), [this](BrinkoFriend& unit) { Spawned.push_back(&unit); });
+        const Ref<BrinkoFriend> kind = BrinkoEntitySpawner::SpawnEntity<BrinkoFriend>("Deckhand");
+        GameManager::SpawnSavedFriendly(*kind, 2, "deckhand_1");
+        Destroy(kind->Self());
+        RunFrames(2);
+    }
+
+    int SavedLives() const {
+        const auto& saved = Profile().SavedFriendlyAI;
+        return saved.empty() ? 0 : saved.front().NumLives;
+    }
+
+    std::vector<Ref<BrinkoFriend>> Spawned;
+};
+
+TEST_F(Friends, AFriendWithALifeLeftComesBackAfterItsDeathAndThenIsGone) {
+    ASSERT_EQ(Spawned.size(), 1u);
+    Spawned.back()->Kill();
+    RunSeconds(6);
+    ASSERT_EQ(Spawned.size(), 2u);
+    EXPECT_EQ(Spawned.back()->NumLives, 1);
+    EXPECT_EQ(SavedLives(), 1);
+
+    Spawned.back()->Kill();
+    RunSeconds(6);
+    EXPECT_EQ(Spawned.size(), 2u);
+    EXPECT_TRUE(Profile().SavedFriendlyAI.empty());
+}
+
+TEST_F(Friends, AFriendSunkAfterTheShipKeepsItsPaidLivesForTheNextRun) {
+    ASSERT_EQ(Spawned.size(), 1u);
+    Player().Kill();
+    Spawned.back()->Kill();
+    ASSERT_TRUE(RunUntil(GameManager::HasGameEnded));
+    EXPECT_EQ(Spawned.size(), 1u);
+    EXPECT_EQ(SavedLives(), 1);
+    EXPECT_EQ(OnDisk()->SavedFriendlyAI.size(), 1u);
 }
 
 } // namespace

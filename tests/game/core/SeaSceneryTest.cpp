@@ -3,8 +3,10 @@
 #include "game/core/BrinkoWaterController.h"
 #include "game/core/BrinkoWeatherManager.h"
 #include "game/core/InGameCamera.h"
+#include "game/core/helpers/ViewExtensions.h"
 #include "game/core/statics/Places.h"
 #include "game/ship/Ship.h"
+#include "game/world/Notifiers.h"
 #include "tests/support/SeaTest.h"
 
 namespace skerrow {
@@ -87,6 +89,27 @@ TEST_F(Scenery, EveryCornerOfTheViewCanBeTouchedOnTheWater) {
             EXPECT_NEAR(hit->Point.y, 0, 0.05f);
         }
     }
+}
+
+TEST_F(Scenery, AFarPlaceCallsBackOnceWhenTheViewReachesIt) {
+    SceneObject& buoy = SceneObject::Create("Buoy");
+    buoy.SetPosition({0, 0, 150});
+    int calls = 0;
+    NotifyOnScreen(&buoy, {Owner(), [&calls] { ++calls; }}, 50);
+    buoy.SetPosition(Vec3(0));
+    RunFrames(3);
+    EXPECT_EQ(calls, 0);
+
+    Player().Self().SetPosition({0, 0, 150});
+    Eye().SetToTargetPosition();
+    RunFrames(3);
+    Player().Self().SetPosition(Vec3(0));
+    Eye().SetToTargetPosition();
+    RunFrames(3);
+    Player().Self().SetPosition({0, 0, 150});
+    RunFrames(3);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(buoy.Get<BrinkoNotifyIsOnScreen>());
 }
 
 TEST_F(Scenery, AWrapCarriesCameraWavesAndWeatherAsFarAsTheShip) {

@@ -6,6 +6,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Sprite.h"
+#include "game/core/InGameCamera.h"
+#include "game/world/Notifiers.h"
 
 namespace skerrow {
 inline namespace BrinkoObjectExtensions {
@@ -87,6 +89,17 @@ bool IsOnScreen(const Camera* camera, Vec3 position, float offset) {
         return false;
     const Vec2 point = camera->WorldToScreen(position), end = Screen::Size() - offset;
     return point.x >= offset && point.x < end.x && point.y >= offset && point.y < end.y;
+}
+
+void NotifyOnScreen(SceneObject* object, Callback<> onVisible, float offset) {
+    if (!object)
+        return;
+    auto& notifier = object->Add<BrinkoNotifyIsOnScreen>();
+    notifier.OnVisible = std::move(onVisible);
+    notifier.Position = object->Position();
+    notifier.Offset = offset;
+    const InGameCamera* eye = InGameCamera::Instance();
+    notifier.ScreenCamera = eye ? eye->CameraComp : nullptr;
 }
 
 } // namespace BrinkoObjectExtensions

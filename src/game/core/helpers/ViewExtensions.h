@@ -26,6 +26,8 @@ void ScaleParticleShapeToCirlceBounds(ParticleEmitter& emitter, float size);
 
 /// The offset, in pixels, shrinks the screen on every side. A point behind the camera is not ruled out.
 bool IsOnScreen(const Camera* camera, Vec3 position, float offset);
+/// Calls back once the object's present position is on the in-game camera's screen. Nothing for a missing object.
+void NotifyOnScreen(SceneObject* object, Callback<> onVisible, float offset);
 
 } // namespace BrinkoObjectExtensions
 } // namespace skerrow

@@ -2,22 +2,54 @@
 
 #include "engine/assets/ContentCheck.h"
 #include "engine/base/Lists.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "game/core/pools/BrinkoObjectManager.h"
+#include "game/hud/UIBrinkoLabel.h"
+#include "game/services/audio/BrinkoSpacialSound.h"
+#include "game/weapons/effects/Wakes.h"
+#include "game/world/pickups/CollectableItem.h"
 
 namespace skerrow {
 namespace {
+
+template <class T>
+std::string_view LacksComponent(const SceneObject& original) {
+    return original.Get<T>() ? std::string_view() : T::StaticType().Name;
+}
+
+/// The component that every caller of the category's getter asks for, where they all ask for the same one; empty
+/// when the template has it, or when what is asked for depends on the id.
+std::string_view LacksGettersComponent(E_OBJECT_CATERGORY category, const SceneObject& original) {
+    switch (category) {
+    case E_OBJECT_CATERGORY::SCREEN_LABEL: return LacksComponent<UIBrinkoLabel>(original);
+    case E_OBJECT_CATERGORY::COLLECTABLE: return LacksComponent<CollectableItem>(original);
+    case E_OBJECT_CATERGORY::WEAPON_VFX: return LacksComponent<ParticleEmitter>(original);
+    case E_OBJECT_CATERGORY::SPATIAL_SOUND: return LacksComponent<BrinkoSpacialSound>(original);
+    case E_OBJECT_CATERGORY::WAKE: return LacksComponent<WakeController>(original);
+    default: return {};
+    }
+}
 
 const ContentRule PoolsAreKeyedByIds("Pools", [](ContentCheck& check) {
     std::vector<std::string> strays = Resources::List("Pools");
     for (const PoolCategory& category : PoolCategories())
         for (int id = 0; id < category.IdCount(); ++id) {
             const std::string path = category.TemplatePath(id);
-            if (RemoveFirst(strays, path))
-                check.ExpectResource<SceneObject>(path);
-            else
+            if (!RemoveFirst(strays, path))
                 check.Unfilled(path);
+            else if (const auto* original = check.ExpectResource<SceneObject>(path)) {
+                const std::string_view lacking = LacksGettersComponent(category.Category, *original);
+                check.Expect(lacking.empty(), path, fmt::format("its getter asks for a {} on the root", lacking));
+            }
         }
     for (const std::string& path : strays)
         check.Expect(false, path, "no pool has an id of this name");
+});
+
+const ContentRule poolsHaveTheirOwnEffects("Pool effects", [](ContentCheck& check) {
+    for (const Ref<BrinkoObjectManager>& pools : check.All<BrinkoObjectManager>())
+        check.Expect(pools->LevelUpPrefab && pools->ShieldMeshPrefab, *pools,
+                     "needs a LevelUpPrefab and a ShieldMeshPrefab");
 });
 
 } // namespace
