@@ -93,6 +93,10 @@ void BrinkoAnalyticsManager::ScreenVisit(std::string_view screenName) {
     Record("screen_visit", {Text("screenName", screenName)});
 }
 
+void BrinkoAnalyticsManager::ScreenVisit(E_STANDARD_SCREEN screen) {
+    Record("screen_visit", {{"screenName", EnumName(screen)}, {"standard", true}});
+}
+
 void BrinkoAnalyticsManager::GameStart() {
     RecordWithPlayer("game_start");
 }

@@ -8,10 +8,14 @@
 
 namespace skerrow {
 
+/// The analytics service's own names for screens that every game has.
+ENUM(E_STANDARD_SCREEN, MainMenu, Map, Credits, Lose, Inventory, Pause);
+
 /// Every event that the game counts. A screen calls ScreenVisit once each time it opens.
 class BrinkoAnalyticsManager {
 public:
     static void ScreenVisit(std::string_view screenName);
+    static void ScreenVisit(E_STANDARD_SCREEN screen);
     static void GameStart();
     /// Also reports how far each achievement has come.
     static void GameOver();

@@ -1,5 +1,6 @@
 #include "game/services/BrinkoServicesManager.h"
 
+#include "engine/base/Lists.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/services/BrinkoNetworkManager.h"
 #include "game/services/UIServicesList.h"
@@ -12,30 +13,6 @@ namespace {
 /// Lets the frame that asked be drawn first.
 constexpr float StartUpDelay = 0.1f;
 constexpr size_t MostGamesToPick = 3;
-
-Routine Download(std::string name) {
-    if (const std::optional<std::string> bytes = co_await GamesService::Current()->ReadSavedGame(name))
-        PlayerProfile::ConvertFromBytes(name, *bytes);
-    else
-        Log::Warning("BrinkoServicesManager.SavedGameOpened: Tried to open saved game {} with status Unreadable!",
-                     name);
-}
-
-Routine Upload(std::string name) {
-    // It would otherwise replace a newer copy that has not been fetched yet.
-    co_await Until([] { return BrinkoServicesManager::FinishedLoadingSavedGames; });
-    const std::optional<std::string> bytes = PlayerProfile::ConvertToBytes(name);
-    if (!bytes)
-        co_return;
-    const SavedGameInfo info{name, PlayerProfile::GetDescription(name), PlayerProfile::GetTimePlayed(name)};
-    if (!co_await GamesService::Current()->CommitSavedGame(info, *bytes))
-        Log::Warning("BrinkoServicesManager.SavedGameOpened: Tried to open saved game {} with status Unwritable!",
-                     name);
-}
-
-Routine Delete(std::string name) {
-    co_await GamesService::Current()->DeleteSavedGame(name);
-}
 
 Routine OfferSavedGames() {
     const std::vector<SavedGameInfo> games = co_await GamesService::Current()->ListSavedGames();
@@ -67,8 +44,20 @@ void BrinkoServicesManager::Initialize() {
         return Log::Info("BrinkoServicesManager.Initialize: Already Authenticated!");
     if (SigningIn)
         return;
+    ShouldTryLoadSavedGames = true;
     FinishedLoadingSavedGames = false;
-    SigningIn = StartUnhostedRoutine(SignInAfter(2 * StartUpDelay));
+    SigningIn = StartUnhostedRoutine(ActivateAndSignIn());
+}
+
+Routine BrinkoServicesManager::ActivateAndSignIn() {
+    co_await RealSeconds(StartUpDelay);
+    // A service that fails to start may still let the player sign in.
+    try {
+        GamesService::Current()->Activate();
+    } catch (const std::exception& failure) {
+        Log::Error("BrinkoServicesManager.Initialize error: {}", failure.what());
+    }
+    co_await SignInAfter(StartUpDelay);
 }
 
 void BrinkoServicesManager::SignIn() {
@@ -89,29 +78,80 @@ Routine BrinkoServicesManager::SignInAfter(float seconds) {
         Log::Error("BrinkoServicesManager.SignIn error: {}", failure.what());
     }
     OnSignInFinished.Raise(signedIn);
-    signedIn ? TryLoadAndroidSavedGames() : FinishLoading();
+    if (signedIn) {
+        TryLoadAndroidSavedGames();
+    } else {
+        ShouldTryLoadSavedGames = false;
+        FinishLoading();
+    }
 }
 
 void BrinkoServicesManager::TryLoadAndroidSavedGames() {
     Request(DownloadAll());
 }
 
+// One saved game at a time, each opened only once the one before has been taken in.
 Routine BrinkoServicesManager::DownloadAll() {
     OnLoadSavedGamesBegin.Raise();
     FinishedLoadingSavedGames = false;
-    const std::vector<SavedGameInfo> games = co_await GamesService::Current()->ListSavedGames();
-    for (int done = 0; const SavedGameInfo& game : games) {
-        SavedProgress = {static_cast<float>(done++) / static_cast<float>(games.size()), game.Name};
-        co_await Download(game.Name);
-    }
-    if (games.empty())
+    for (const SavedGameInfo& game : co_await GamesService::Current()->ListSavedGames())
+        AllSavedFilenames.push_back(game.Name);
+    if (AllSavedFilenames.empty() || !ShouldTryLoadSavedGames)
         PlayerProfile::RefreshSystemProfiles();
+    NumSavedFiles = CountOf(AllSavedFilenames);
+    while (ShouldTryLoadSavedGames && !AllSavedFilenames.empty() && Authenticated()) {
+        const float left = static_cast<float>(AllSavedFilenames.size()) / static_cast<float>(NumSavedFiles);
+        SavedProgress = {1 - left, AllSavedFilenames.front()};
+        AllSavedFilenames.pop_front();
+        co_await SavedGameOpened({E_SAVE_STATE::LOADING, SavedProgress.Filename});
+    }
+    ShouldTryLoadSavedGames = false;
     FinishLoading();
 }
 
 void BrinkoServicesManager::FinishLoading() {
     FinishedLoadingSavedGames = true;
     OnLoadSavedGamesFinshed.Raise();
+}
+
+Routine BrinkoServicesManager::SavedGameOpened(SavedGameRequest request) {
+    if (!Authenticated())
+        co_return;
+    const std::shared_ptr<GamesService> service = GamesService::Current();
+    switch (request.SaveState) {
+    case E_SAVE_STATE::DELETING: co_await service->DeleteSavedGame(request.Name); break;
+    case E_SAVE_STATE::LOADING: {
+        const std::optional<std::string> bytes = co_await service->ReadSavedGame(request.Name);
+        SavedGameLoaded(bytes.has_value(), request.Name, bytes.value_or(""));
+        break;
+    }
+    case E_SAVE_STATE::SAVING: {
+        // It would otherwise replace a newer copy that has not been fetched yet.
+        co_await Until([] { return FinishedLoadingSavedGames; });
+        const std::optional<std::string> bytes = PlayerProfile::ConvertToBytes(request.Name);
+        if (!bytes)
+            break;
+        const SavedGameInfo info{request.Name, PlayerProfile::GetDescription(request.Name),
+                                 PlayerProfile::GetTimePlayed(request.Name)};
+        if (!co_await service->CommitSavedGame(info, *bytes))
+            Log::Warning("BrinkoServicesManager.SavedGameOpened: Tried to open saved game {} with status {}!",
+                         request.Name, "Unwritable");
+        break;
+    }
+    case E_SAVE_STATE::NONE: break;
+    }
+}
+
+void BrinkoServicesManager::SavedGameLoaded(bool read, std::string_view name, std::string_view bytes) {
+    if (!Authenticated())
+        return;
+    // A damaged copy is no defect of this installation, and the others still come.
+    if (!read)
+        Log::Warning("BrinkoServicesManager.SavedGameLoaded: status= Unreadable ({})", name);
+    else if (name.empty())
+        Log::Warning("BrinkoServicesManager.SavedGameLoaded: Current save file name is NULL!");
+    else
+        PlayerProfile::ConvertFromBytes(name, bytes);
 }
 
 void BrinkoServicesManager::SaveGame() {
@@ -121,14 +161,15 @@ void BrinkoServicesManager::SaveGame() {
 
 void BrinkoServicesManager::SaveGame(std::string_view name) {
     if (!name.empty())
-        Request(Upload(std::string(name)));
+        Request(SavedGameOpened({E_SAVE_STATE::SAVING, std::string(name)}));
 }
 
 void BrinkoServicesManager::LoadGame(std::string_view name) {
-    Request(Download(std::string(name)));
+    Request(SavedGameOpened({E_SAVE_STATE::LOADING, std::string(name)}));
 }
+
 void BrinkoServicesManager::DeleteGame(std::string_view name) {
-    Request(Delete(std::string(name)));
+    Request(SavedGameOpened({E_SAVE_STATE::DELETING, std::string(name)}));
 }
 void BrinkoServicesManager::ShowSavedGame() {
     Request(OfferSavedGames());

@@ -1,12 +1,23 @@
 #pragma once
 
+#include "engine/base/Enum.h"
 #include "engine/base/Statics.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Routine.h"
 
+#include <deque>
 #include <string>
 
 namespace skerrow {
+
+/// What a saved game is opened for.
+ENUM(E_SAVE_STATE, NONE = -1, SAVING, LOADING, DELETING);
+
+/// One request for a saved game. Its purpose and name travel with it, so that requests may overlap.
+struct SavedGameRequest {
+    E_SAVE_STATE SaveState = E_SAVE_STATE::NONE;
+    std::string Name;
+};
 
 /// How far the download of the account's saved games has come.
 struct SavedGameProgressConfig {
@@ -21,6 +32,11 @@ public:
     static inline SavedGameProgressConfig SavedProgress = Resettable(SavedProgress);
     /// The download that follows a sign-in has ended, with or without saved games.
     static inline bool FinishedLoadingSavedGames = Resettable(FinishedLoadingSavedGames, false);
+    /// The download that follows a sign-in may go on.
+    static inline bool ShouldTryLoadSavedGames = Resettable(ShouldTryLoadSavedGames, true);
+    /// The saved games that it has still to fetch, and how many it began with.
+    static inline std::deque<std::string> AllSavedFilenames = Resettable(AllSavedFilenames);
+    static inline int NumSavedFiles = Resettable(NumSavedFiles, 0);
 
     static inline Event<> OnLoadSavedGamesBegin;
     static inline Event<> OnLoadSavedGamesFinshed;
@@ -55,9 +71,14 @@ public:
     static void ShowLeaderboard();
 
 private:
+    static Routine ActivateAndSignIn();
     static Routine SignInAfter(float seconds);
     static Routine DownloadAll();
     static void FinishLoading();
+    /// Does what the request is for; nothing while the player is signed out.
+    static Routine SavedGameOpened(SavedGameRequest request);
+    /// Takes in a downloaded copy; one that could not be read is passed over.
+    static void SavedGameLoaded(bool read, std::string_view name, std::string_view bytes);
     /// Drops the work while the player is signed out.
     static void Request(Routine work);
 

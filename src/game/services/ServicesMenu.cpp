@@ -20,9 +20,9 @@ REFLECT(BrinkoServicesInteraction, Component, FIELDS(WaitingScreen),
 REFLECT(ToggleServicesMesh, Component, FIELDS(RendComp, ColliderComp));
 
 void UIServicesLoadingScreen::OnEnable() {
-    BrinkoNetworkManager::OnRequestSent.Add(this, [this] { Show(0.2f, "Sending Request"); });
+    BrinkoNetworkManager::OnRequestSent.Add(this, &UIServicesLoadingScreen::OnRequestSentCallback);
     BrinkoNetworkManager::OnRequestFinished.Add(this, &UIServicesLoadingScreen::OnHasInternetCallback);
-    BrinkoServicesManager::OnSignInBegin.Add(this, [this] { Show(0.6f, "Sign In Started"); });
+    BrinkoServicesManager::OnSignInBegin.Add(this, &UIServicesLoadingScreen::OnSignInBeginCallback);
     BrinkoServicesManager::OnSignInFinished.Add(this, &UIServicesLoadingScreen::OnSignInFinishedCallback);
     BrinkoServicesManager::OnLoadSavedGamesFinshed.Add(this, &UIServicesLoadingScreen::OnSavedGamesFinished);
     Restart();
@@ -63,6 +63,14 @@ void UIServicesLoadingScreen::OnUpdate() {
 void UIServicesLoadingScreen::Show(float progressValue, std::string progressText) {
     LoadingBar->Fill = progressValue;
     LoadingText->Text = std::move(progressText);
+}
+
+void UIServicesLoadingScreen::OnRequestSentCallback() {
+    Show(0.2f, "Sending Request");
+}
+
+void UIServicesLoadingScreen::OnSignInBeginCallback() {
+    Show(0.6f, "Sign In Started");
 }
 
 void UIServicesLoadingScreen::OnHasInternetCallback(bool online) {

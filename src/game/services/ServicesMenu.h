@@ -29,7 +29,9 @@ protected:
 
 private:
     void Show(float progressValue, std::string progressText);
+    void OnRequestSentCallback();
     void OnHasInternetCallback(bool online);
+    void OnSignInBeginCallback();
     void OnSignInFinishedCallback(bool signedIn);
     void OnSavedGamesFinished();
     Routine Wait();

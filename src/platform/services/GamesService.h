@@ -29,6 +29,8 @@ public:
 
     /// Whether it is worth offering at all.
     virtual bool IsSupported() const = 0;
+    /// Starts the service before the first sign-in; it may throw. A folder needs no start.
+    virtual void Activate() {}
     virtual bool IsAuthenticated() const = 0;
     virtual RoutineOf<bool> Authenticate() = 0;
 

@@ -1,3 +1,4 @@
+#include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "game/services/BrinkoNetworkManager.h"
 #include "game/services/ads/AdScreens.h"
@@ -63,6 +64,36 @@ TEST_F(RewardedAds, ASkipPaysAtOnceAndTheCountdownPaysOnceWhenSkipped) {
     RunFrames(2);
     EXPECT_FALSE(screen);
     RunSeconds(10);
+    EXPECT_EQ(Rewards, "ab");
+}
+
+TEST_F(RewardedAds, AnUnskippedCountdownPaysWhenItEnds) {
+    BrinkoAdManager::Instance->Initialize();
+    Request('a');
+    RunSeconds(9.9f);
+    EXPECT_EQ(Rewards, "");
+    RunSeconds(0.2f);
+    EXPECT_EQ(Rewards, "a");
+    EXPECT_FALSE(Scene::Find<UIFakeAdScreen>());
+}
+
+TEST_F(RewardedAds, TheSkipCounterFollowsTheInventory) {
+    SceneObject& counter = Spawn(R"(
+        components: {UIDisplayRewardedAdSkips: {CountText: ./Holder/Count, CountHolder: ./Holder}}
+        children:
+          Holder: {children: {Count: {components: {Label: {}}}}}
+          Ribbon: {})",
+                                 &Spawn("base: UI/Kit/Screen"));
+    const auto shown = [&] {
+        return std::pair(counter.Child(0).Child(0).Require<Label>().Text, counter.Child(1).IsActive());
+    };
+    EXPECT_EQ(shown(), std::pair(std::string(), false));
+    Profile().PlayerInventory.GiveRewardAdSkip(2);
+    EXPECT_EQ(shown(), std::pair(std::string("2"), true));
+    Request('a');
+    EXPECT_EQ(shown(), std::pair(std::string("1"), true));
+    Request('b');
+    EXPECT_EQ(shown(), std::pair(std::string(), false));
     EXPECT_EQ(Rewards, "ab");
 }
 

@@ -49,6 +49,10 @@ protected:
         return kills;
     }
 
+    static std::string SeenLast(const std::vector<std::pair<float, std::string>>& seen) {
+        return seen.empty() ? "" : seen.back().second;
+    }
+
     const Files::Path Account = TemporaryFolder / "account";
 };
 
@@ -74,6 +78,29 @@ TEST_F(GamesServices, ADeleteDuringTheDownloadRemovesOnlyItsOwnSavedGame) {
     BrinkoServicesManager::DeleteGame("../../desk/services.yaml");
     EXPECT_EQ(KillsByProfile()["Anne"], 1);
     EXPECT_EQ(Files::List(Account / "SavedGames", ".save"), std::vector{Account / "SavedGames/Anne.save"});
+}
+
+TEST_F(GamesServices, TheDownloadReportsEachSavedGameAsItBeginsAndThenFinishesOnce) {
+    Launch("desk");
+    for (const char* name : {"Anne", "Mary", "Zoë"})
+        CreateAndPlay(name, 1);
+
+    Launch("laptop");
+    int finished = 0;
+    BrinkoServicesManager::OnLoadSavedGamesFinshed.Add(Owner(), [&] { ++finished; });
+    std::vector<std::pair<float, std::string>> seen;
+    while (
+        RunUntil([&] { return finished > 0 || BrinkoServicesManager::SavedProgress.Filename != SeenLast(seen); }, 2) &&
+        !finished)
+        seen.emplace_back(BrinkoServicesManager::SavedProgress.Progress, BrinkoServicesManager::SavedProgress.Filename);
+    RunSeconds(1);
+
+    using testing::FloatNear, testing::Pair;
+    EXPECT_THAT(seen, testing::ElementsAre(Pair(0, "Anne"), Pair(FloatNear(1 / 3.f, 1e-5), "Mary"),
+                                           Pair(FloatNear(2 / 3.f, 1e-5), "Zoë")));
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(BrinkoServicesManager::ShouldTryLoadSavedGames);
+    EXPECT_TRUE(BrinkoServicesManager::AllSavedFilenames.empty());
 }
 
 TEST_F(GamesServices, AchievementsAndBestScoresAreKeptInTheAccount) {

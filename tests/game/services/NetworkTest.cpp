@@ -1,4 +1,8 @@
+#include "engine/scene/Engine.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "game/services/BrinkoNetworkManager.h"
+#include "game/services/NetworkStatus.h"
 #include "tests/support/EngineTest.h"
 
 #include <arpa/inet.h>
@@ -65,6 +69,63 @@ TEST_F(InternetProbe, ASilentServerHoldsUpNoFrameAndIsGivenUpOnAfterFifteenSecon
     EXPECT_EQ(Probe(0), false);
     EXPECT_NEAR(Frames, 15 * 60, 5);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+/// Without a probe address, the game is online while the account's folder is there.
+class NetworkStatus : public EngineTest {
+protected:
+    NetworkStatus() {
+        const std::string settings = "GamesServicesFolder: " + Account.string();
+        EXPECT_FALSE(Files::WriteAtomically(Files::DataFolder() / "services.yaml", settings));
+    }
+
+    void SetOnline(bool online) const {
+        online ? std::filesystem::create_directories(Account) : std::filesystem::remove_all(Account);
+    }
+
+    const Files::Path Account = TemporaryFolder / "account";
+};
+
+TEST_F(NetworkStatus, AButtonSaysNoSignalInRedUntilAProbeSucceeds) {
+    auto& button = Spawn(R"(
+        components:
+          Sprite: {Tint: blue}
+          Label: {Text: Shop}
+          UIUpdateButtonNetworkStatus: {ButtonText: ., StaticGlow: {Widget: .}, AnimatedGlow: {Widget: ./Glow}}
+        children: {Glow: {components: {Sprite: {Tint: white}}}})",
+                         &Spawn("base: UI/Kit/Screen"));
+    const auto& label = button.Require<Label>();
+    const auto& glow = button.Child(0).Require<Sprite>();
+    for (const bool online : {false, true, false, true}) {
+        SetOnline(online);
+        BrinkoNetworkManager::CheckForInternetConnection(nullptr);
+        RunFrames(3);
+        EXPECT_EQ(label.Text, online ? "Shop" : "No Signal");
+        EXPECT_EQ(glow.Tint, online ? Color::White : Color::Red);
+        EXPECT_EQ(button.Require<Sprite>().Tint, online ? Color::Blue : Color::Red);
+    }
+}
+
+TEST_F(NetworkStatus, RegainingFocusOfflineProbesOnceASecondUntilOnline) {
+    auto& status = SpawnWith<UINotifyNetworkStatusChange>();
+    std::vector<bool> heard;
+    status.OnStatusChanged.Add(Owner(), [&](bool online) { heard.push_back(online); });
+    RunFrames(3);
+    EXPECT_THAT(heard, testing::ElementsAre(false, false));
+
+    heard.clear();
+    Engine::SetFocus(false);
+    Engine::SetFocus(true);
+    RunSeconds(40);
+    EXPECT_EQ(std::ranges::count(heard, false), 60);
+
+    heard.clear();
+    Engine::SetFocus(false);
+    Engine::SetFocus(true);
+    RunSeconds(2.5f);
+    SetOnline(true);
+    RunSeconds(10);
+    EXPECT_THAT(heard, testing::ElementsAre(false, false, false, false, false, false, true, true));
 }
 
 } // namespace

@@ -19,11 +19,17 @@ AudioClip ClipIn(const auto& record) {
     return record.Clip;
 }
 
+/// An id without an entry is yet to be filled; an entry must lead to a clip that lasts.
 template <class Id, class Entry>
 void ExpectEveryId(ContentCheck& check, const Object& manager, const std::map<Id, Entry>& table) {
-    for (const Id id : EnumValues<Id>())
-        check.Expect(id == Id::NONE || (table.contains(id) && ClipIn(table.at(id))), manager,
-                     fmt::format("{} has no clip", id));
+    for (const Id id : EnumValues<Id>()) {
+        if (id == Id::NONE)
+            continue;
+        if (const auto entry = table.find(id); entry == table.end())
+            check.Unfilled(fmt::format("{}.{}", TableOf(id).Name, id));
+        else
+            check.Expect(ClipIn(entry->second).Length() > 0, manager, fmt::format("{} has no clip", id));
+    }
 }
 
 void CheckEffects(ContentCheck& check) {

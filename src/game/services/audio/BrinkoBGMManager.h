@@ -120,6 +120,7 @@ private:
     bool StartsFromTheTop(E_MUSIC_TYPE type) const;
     bool PlayFightMusic();
     bool SelectRotation(E_WORLD_LOCALE locale);
+    bool HasTargetRotation() const;
     void PlayNextInRotation();
     void OnLocaleChanged(E_WORLD_LOCALE locale);
     void ResetMusicIndexes();

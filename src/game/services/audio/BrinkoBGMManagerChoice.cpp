@@ -69,11 +69,7 @@ void BrinkoBGMManager::PlayLocaleBGM() {
         PlayNextInRotation();
         return;
     }
-    if (TargetLocaleBGMProperty >= CountOf(LocaleBGMProperties)) {
-        Log::Error("{0}.PlayLocaleBGM TargetLocaleProperty= {1}", ClassName(), TargetLocaleBGMProperty);
-        return;
-    }
-    if (PlayFightMusic() || !CanChangeBGM())
+    if (!HasTargetRotation() || PlayFightMusic() || !CanChangeBGM())
         return;
     if (IsHarbourMenuOpen()) {
         Log::Error("{0}.PlayLocaleBGM MenuTab Active!", ClassName());
@@ -113,8 +109,17 @@ bool BrinkoBGMManager::SelectRotation(E_WORLD_LOCALE locale) {
     return true;
 }
 
+bool BrinkoBGMManager::HasTargetRotation() const {
+    if (TargetLocaleBGMProperty < CountOf(LocaleBGMProperties))
+        return true;
+    Log::Error("{0}.PlayLocaleBGM TargetLocaleProperty= {1}", ClassName(), TargetLocaleBGMProperty);
+    return false;
+}
+
 void BrinkoBGMManager::PlayNextInRotation() {
-    PlayBGM(LocaleBGMProperties.at(TargetLocaleBGMProperty).GetNext(), LocaleTransitionSeconds);
+    // The warm-up comes here without the check.
+    if (HasTargetRotation())
+        PlayBGM(LocaleBGMProperties[TargetLocaleBGMProperty].GetNext(), LocaleTransitionSeconds);
 }
 
 } // namespace skerrow

@@ -1,4 +1,5 @@
 #include "tests/game/services/audio/AudioTest.h"
+#include "tests/support/SeaTest.h"
 
 #include "engine/scene/Scene.h"
 #include "game/core/BrinkoPlayerPrefs.h"
@@ -76,6 +77,18 @@ TEST_F(SoundEffects, ASingleClipsSourceLastsTwiceItsLength) {
     EXPECT_TRUE(Scene::FindNamed("Temp Source: rocket"));
     RunSeconds(0.2f * length);
     EXPECT_FALSE(Scene::FindNamed("Temp Source: rocket"));
+}
+
+using EffectsAtSea = SeaTest;
+
+TEST_F(EffectsAtSea, OnceTheShipIsDeadOnlyForcedSingleAndBountySoundsPlay) {
+    BrinkoSFXManager& effects = *BrinkoAudioManager::SFXManager;
+    Player().Kill();
+    EXPECT_EQ(effects.PlaySFX(E_GAME_SFX::ROCKET), 0);
+    EXPECT_EQ(effects.PlayDedicatedSFX(E_DEDICATED_GAME_SFX::LEVEL_UP), 0);
+    EXPECT_GT(effects.PlaySFX(E_GAME_SFX::ROCKET, 1, true), 0);
+    EXPECT_GT(effects.PlaySingleClip(E_GAME_SFX::ROCKET), 0);
+    EXPECT_GT(effects.PlayBountySFX(E_BOUNTY_SFX::ROYAL_QUEEN), 0);
 }
 
 } // namespace
