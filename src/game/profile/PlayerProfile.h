@@ -43,6 +43,8 @@ public:
     static constexpr Currency TitleGift{.Gold = 7000, .Emerald = 2000, .Sapphire = 1000, .Ruby = 200, .Diamond = 30};
     static constexpr std::string_view FileExtension = ".brnk";
     static constexpr std::string_view FirstProfileName = "KelvoStudios";
+    /// What a new profile owns, and carries on the starting ship.
+    static constexpr std::array<std::string_view, 2> StartingItemIds{"Cannon", "Shotgun_Tutorial"};
 
     /// The results of CreateProfile.
     enum CreateResult : int { Created = 0, NameTaken = 1, CreateFailed = 2 };

@@ -17,7 +17,10 @@ Ref<PlayerPerk> PlayerProfile::TryGetPerk(E_PERK_TYPE type) {
         return entry->Get();
     Log::Warning("PlayerProfile.TryGetPerk: Didn't find perk: {}", type);
     const PlayerPerk* original = PlayerPerkUtility::GetPerkByType(type);
-    return original ? &AdoptPerk(*original) : nullptr;
+    if (!original)
+        return nullptr;
+    CurrentPerks.push_back(CopyAsset(*original));
+    return CurrentPerks.back().Get();
 }
 
 bool PlayerProfile::HasActivePerk(E_PERK_TYPE type) const {
@@ -32,6 +35,9 @@ bool PlayerProfile::HasActivePerk(E_PERK_TYPE type, Ref<PlayerPerk>& perk) const
 }
 
 PlayerPerk& PlayerProfile::AdoptPerk(const PlayerPerk& perk) {
+    // A boost bought before the profile had one of its type starts from the catalogue's idle copy.
+    if (!FindPerk(CurrentPerks, perk.PerkType))
+        TryGetPerk(perk.PerkType);
     const Held<PlayerPerk> copy = CopyAsset(perk);
     if (auto* entry = FindPerk(CurrentPerks, perk.PerkType)) {
         copy->DateAssigned = (*entry)->DateAssigned;

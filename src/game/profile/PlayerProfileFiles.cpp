@@ -153,7 +153,12 @@ void PlayerProfile::LoadProfile(int index) {
         Log::Error("PLAYER PROFILE.LoadProfile(int index): Profiles are not initialized!");
         return;
     }
-    PutInPlay(*ProfilesOnSystem.at(index));
+    if (index < 0 || index >= CountOf(ProfilesOnSystem)) {
+        Log::Error("PLAYER PROFILE.LoadProfile(int index): there is no profile {} of {}", index,
+                   ProfilesOnSystem.size());
+        return;
+    }
+    PutInPlay(*ProfilesOnSystem[index]);
     BrinkoServicesManager::SaveGame();
     Log::Info("Loaded profile!");
 }

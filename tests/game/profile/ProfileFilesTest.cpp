@@ -143,7 +143,8 @@ TEST_F(ProfileFiles, ADocumentCannotChooseWhereItIsSaved) {
 }
 
 TEST_F(ProfileFiles, UnusualNamesSurviveSavingAndTheCloud) {
-    for (const std::string& name : Ids{"a&b<c>\"'", "Zoë", "海賊", "🦜", " two\nlines ", std::string(250, 'x')}) {
+    for (const std::string& name :
+         Ids{"a&b<c>\"'", "Zoë", "海賊", "🦜", " two\nlines ", "tab\there", std::string(250, 'x')}) {
         SCOPED_TRACE(name);
         ASSERT_EQ(Create(name), PlayerProfile::Created);
         Reload(name).PlayerInventory.GiveCurrencySingle(E_CURRENCY_TYPE::GOLD, 7, E_REWARD_SOURCE_TYPE::AD, true);
@@ -181,6 +182,14 @@ TEST_F(ProfileFiles, ADeletedProfileStaysDeleted) {
     EXPECT_EQ(PlayerProfile::SaveProfile(), -1);
     EXPECT_THAT(TakeErrors(), ElementsAre("Failed to save game. No profile has been loaded!"));
     EXPECT_THAT(FilesInFolder(), IsEmpty());
+}
+
+TEST_F(ProfileFiles, AnIndexOutsideTheListKeepsTheLoadedProfile) {
+    PlayerProfile& anne = Load();
+    for (int index : {-1, 1})
+        PlayerProfile::LoadProfile(index);
+    EXPECT_THAT(TakeErrors(), SizeIs(2));
+    EXPECT_EQ(PlayerProfile::LoadedProfile.Get(), &anne);
 }
 
 TEST_F(ProfileFiles, RenamingNeverOverwritesAnotherProfile) {

@@ -18,12 +18,9 @@ BattlePassTier TierAt(int seasonIndex, int tierIndex) {
     return season ? season->GetTierAt(tierIndex) : BattlePassTier();
 }
 
-bool OwnsReward(const SavedBattlePassData& pass, int tier, RewardState TierState::* track, std::string_view trackName) {
+bool OwnsReward(const SavedBattlePassData& pass, int tier, RewardState TierState::* track) {
     const bool reached = tier >= 0 && tier <= pass.TierIndex && tier < CountOf(pass.TierRewardStates);
-    if (!reached || pass.TierRewardStates[tier].*track != RewardState::Claimed)
-        return false;
-    Log::Info("Owns {} reward for tier {}.", trackName, tier);
-    return true;
+    return reached && pass.TierRewardStates[tier].*track == RewardState::Claimed;
 }
 
 } // namespace
@@ -58,11 +55,17 @@ float SavedBattlePassData::GetTierDelta() const {
 }
 
 bool SavedBattlePassData::OwnsFreeReward(int tierIndex) const {
-    return OwnsReward(*this, tierIndex, &TierState::FreeState, "free");
+    const bool owns = OwnsReward(*this, tierIndex, &TierState::FreeState);
+    if (owns)
+        Log::Info("Owns free reward for tier {}.", tierIndex);
+    return owns;
 }
 
 bool SavedBattlePassData::OwnsPaidReward(int tierIndex) const {
-    return OwnsReward(*this, tierIndex, &TierState::PaidState, "paid");
+    const bool owns = OwnsReward(*this, tierIndex, &TierState::PaidState);
+    if (owns)
+        Log::Info("Owns paid reward for tier {}.", tierIndex);
+    return owns;
 }
 
 void SavedBattlePassData::GiveRank(int rankToGive) {

@@ -29,6 +29,10 @@ auto ReadEach(Node list, auto readRecord) {
 }
 
 void LoadGameSaveData(PlayerProfile& profile, Node root) {
+    if (!root) {
+        Log::Warning("LoadGameSaveData: game save node is NULL!");
+        return;
+    }
     profile.PlayerName = ReadAttribute<std::string>(root, 0);
     Log::Info("Converting XMLProfile '{}' to game profile.", profile.PlayerName);
     profile.PlayerLevel = ReadAttribute<int>(root, 1);
@@ -119,7 +123,8 @@ void LoadSpinToWinData(PlayerProfile& profile, Node node) {
     ReadChild(node, "Rarity", wheel.Rarity);
     wheel.Prizes.clear();
     for (Node prize : ChildrenOf(node)) {
-        const std::string id = prize.first_attribute().value();
+        // The three values before the prizes have no id, and are passed over like an unknown prize.
+        const auto id = ReadAttribute<std::string>(prize, 0);
         if (BrinkoPrize::GetPrizeByID(id) && CountOf(wheel.Prizes) < BrinkoStatics::NUM_WHEEL_PRIZES)
             wheel.Prizes.push_back({id, ReadAttribute<std::string>(prize, 1)});
     }
@@ -251,7 +256,8 @@ std::string ShipUnderTest(Mission* mission, const SavedMissionData& record) {
     // Only an older record of this kind is a ship's id and nothing more.
     if (As<Mission_TestOwnedShip>(mission))
         return record.MissionInfo;
-    return As<Mission_TestUnownedShip>(mission) ? Mission_TestShip::GetShipIDToTestFromSave(record) : "";
+    const bool isLent = As<Mission_TestUnownedShip>(mission) && ContainsText(record.MissionInfo, "#");
+    return isLent ? Mission_TestShip::GetShipIDToTestFromSave(record) : "";
 }
 
 void LoadMissionData(PlayerProfile& profile, Node node) {

@@ -10,6 +10,8 @@
 #include "game/services/BrinkoNotificationsManager.h"
 #include "game/ship/PlayerPerk.h"
 
+#include <set>
+
 namespace skerrow::SaveDocument {
 
 namespace {
@@ -174,10 +176,11 @@ int SecondsPlayed(const PlayerProfile& profile) {
 
 void GiveStartingShip(PlayerProfile& profile) {
     PlayerShip::Loadout bySlotType;
-    for (const char* id : {"Cannon", "Shotgun_Tutorial"}) {
-        profile.PlayerInventory.PlayerItems.push_back({.ID = id, .Count = 1, .IsNew = true, .NewCount = 1});
+    for (const std::string_view id : PlayerProfile::StartingItemIds) {
+        profile.PlayerInventory.PlayerItems.push_back(
+            {.ID = std::string(id), .Count = 1, .IsNew = true, .NewCount = 1});
         const auto item = ShipItem::GetItemById(id);
-        bySlotType[item ? item->SlotType() : E_SLOT_TYPE::PASSIVE].push_back(id);
+        bySlotType[item ? item->SlotType() : E_SLOT_TYPE::PASSIVE].emplace_back(id);
     }
     PlayerShip& ship = profile.PlayerShips.emplace_back(profile.NextShipID);
     for (const auto& [slotType, ids] : bySlotType)
@@ -195,9 +198,12 @@ Held<PlayerProfile> StartingProfile() {
     profile->SavedBattlePass.EndDate = DateTime::Latest();
     profile->SavedBattlePass.TierRewardStates.resize(TierCountOf(0));
     GiveStartingShip(*profile);
-    for (E_PERK_TYPE type : EnumValues<E_PERK_TYPE>())
-        if (const PlayerPerk* first = PlayerPerkUtility::GetPerkByType(type))
-            profile->CurrentPerks.push_back(CopyAsset(*first));
+    // The first boost of each type, in the order in which the catalogue first lists the types.
+    profile->CurrentPerks.clear();
+    std::set<E_PERK_TYPE> types;
+    for (const auto& perk : PlayerPerkUtility::AllPerks())
+        if (perk && types.insert(perk->PerkType).second)
+            profile->CurrentPerks.push_back(CopyAsset(*perk));
     DailyQuestUtility::PopulateDailyQuestsArray(profile->CurrentDailyQuests, 0);
     return profile;
 }

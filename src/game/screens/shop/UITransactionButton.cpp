@@ -1,0 +1,9 @@
+#include "game/screens/shop/UITransactionButton.h"
+
+#include "engine/scene/Reflect.h"
+
+namespace skerrow {
+
+REFLECT(UITransactionButton, Component);
+
+} // namespace skerrow
