@@ -18,6 +18,13 @@ if(TARGET benchmarks)
     target_link_libraries(benchmarks PRIVATE benchmark::benchmark_main PkgConfig::Bullet)
 endif()
 
+# Scripts that play the real game, which must pass.
+file(GLOB play_scripts CONFIGURE_DEPENDS tests/play/*.play)
+foreach(script IN LISTS play_scripts)
+    cmake_path(GET script STEM name)
+    add_test(NAME Playtest.${name} COMMAND playtest ${script} --shots playing/${name})
+endforeach()
+
 # Scripts that show playtest can fail. The first line of each says how.
 file(GLOB failing_scripts CONFIGURE_DEPENDS tests/play/failing/*.play)
 foreach(script IN LISTS failing_scripts)

@@ -63,6 +63,8 @@ void PlayerProfile::OpenTutorialWindow(E_GRAPHIC_WINDOW_TYPE type, Callback<> on
     SavedTutorialWindows.SetHasQueued(type, true);
     if (!UIModalWindow_WithGraphic::OpenWindowWithQueue(type, true, {this, close})) {
         SavedTutorialWindows.SetHasQueued(type, false);
+        // Nothing opened that would hand the queue on when it closes, and the game would stay paused.
+        InGameHUD::Instance->TryShowNextMethod();
         return;
     }
     if (BrinkoAudioManager::BGMManager)

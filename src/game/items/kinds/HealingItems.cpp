@@ -70,14 +70,16 @@ void Item_ShipRepair::Fire() {
 
 void Item_HealEntitiesInRange::OnItemBegin(int idx) {
     ShipItem::OnItemBegin(idx);
-    Destroy(Aura);
-    Aura = SceneObject::Create("HealingAura");
-    Aura->Add<HealingAura>().SetRadius(MaxRange());
+    if (HealingAuraComp)
+        Destroy(HealingAuraComp->Self());
+    HealingAuraComp = SceneObject::Create("HealingAura").Add<HealingAura>();
+    HealingAuraComp->SetRadius(MaxRange());
 }
 
 void Item_HealEntitiesInRange::OnItemEnd() {
     ShipItem::OnItemEnd();
-    Destroy(Aura);
+    if (HealingAuraComp)
+        Destroy(HealingAuraComp->Self());
 }
 
 bool Item_HealEntitiesInRange::IsFriendInRange(const IBrinkoAI* unit) const {

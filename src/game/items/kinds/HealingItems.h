@@ -4,6 +4,7 @@
 
 namespace skerrow {
 
+class HealingAura;
 class IBrinkoAI;
 
 /// A large repair in steps one second apart. It is not spent at full health.
@@ -58,7 +59,8 @@ public:
 private:
     bool IsFriendInRange(const IBrinkoAI* unit) const;
 
-    Ref<SceneObject> Aura;
+    /// The ring of the current equip, which marks the friends that it reaches.
+    Ref<HealingAura> HealingAuraComp;
 };
 
 } // namespace skerrow

@@ -1,0 +1,115 @@
+// What the ships, their items and the shots that those fire must meet, beyond what their own classes check.
+
+#include "engine/animation/ClipPlayer.h"
+#include "engine/assets/ContentCheck.h"
+#include "engine/base/Text.h"
+#include "game/core/GameManager.h"
+#include "game/core/pools/PoolIds.h"
+#include "game/items/kinds/Item_BasicProjectile.h"
+#include "game/items/kinds/Item_MachineGun.h"
+#include "game/items/kinds/Item_Particle.h"
+#include "game/items/kinds/Item_Shotgun.h"
+#include "game/items/kinds/ShieldItem.h"
+#include "game/ship/DamageCondition.h"
+#include "game/ship/Ship.h"
+#include "game/ship/StatusEffect.h"
+#include "game/ship/abilities/ActiveShipAbility_Dash.h"
+#include "game/ship/abilities/StatusEffectAbilities.h"
+
+#include <set>
+
+namespace skerrow {
+namespace {
+
+/// What a new profile finds in the starting ship's slots.
+constexpr std::array StartingItems{"Cannon", "Shotgun_Tutorial"};
+
+/// Effects that the ship and the items play whatever their content says.
+constexpr std::array FixedEffects{E_POOL_VFX::LAUNCH_BASIC, E_POOL_VFX::TRAIL_PLAYER,      E_POOL_VFX::HIT_BASIC,
+                                  E_POOL_VFX::SPLASH_BASIC, E_POOL_VFX::SHIELD_HIT,        E_POOL_VFX::HEAL,
+                                  E_POOL_VFX::HEAL_AURA,    E_POOL_VFX::EXPLOSION_FIREBALL};
+
+bool HasEffect(E_POOL_VFX effect) {
+    return Resources::Load<SceneObject>("Pools/WEAPON_VFX/" + EnumName(effect)) != nullptr;
+}
+
+/// An effect that is asked for and missing makes the pool log an error in play.
+void ExpectEffect(ContentCheck& check, E_POOL_VFX effect, const Object& user) {
+    if (effect != E_POOL_VFX::NONE)
+        check.Expect(HasEffect(effect), user, fmt::format("its effect {} has no template", EnumName(effect)));
+}
+
+void ExpectEffects(ContentCheck& check, const StatusEffectList& effects, const Object& user) {
+    for (const StatusEffectData& data : effects) {
+        ExpectEffect(check, data.VFX, user);
+        if (data.Effect == E_STATUS_EFFECT::SPLASH)
+            check.Expect(data.Radius > 0, user, "a SPLASH needs a radius");
+    }
+}
+
+/// Clips are found by a part of their name, in any case, so each part that the game asks for must pick out one clip.
+void ExpectOneClipEach(ContentCheck& check, const Ship& ship, const std::set<std::string>& keys) {
+    const auto* player = ship.Self().GetInChildren<ClipPlayer>(Inactive::Include);
+    if (!player)
+        return;
+    for (const std::string& key : keys) {
+        const auto clips = player->GetClips().All();
+        const auto matches = std::ranges::count_if(clips, [&](const AnimationClip& clip) {
+            return ToLower(clip.Name).find(ToLower(key)) != std::string::npos;
+        });
+        check.Expect(matches <= 1, ship,
+                     fmt::format("{} clips have '{}' in their names, where one is wanted", matches, key));
+    }
+}
+
+std::set<std::string> ClipKeysOf(const Ship& ship) {
+    std::set<std::string> keys{"Move", "Death"};
+    if (const auto* dash = ship.Self().Get<ActiveShipAbility_Dash>(); dash && dash->PlayAnimations)
+        keys.insert({dash->DashStartAnimName, dash->DashStopAnimName, dash->DashEndAnimName});
+    if (ship.Self().Get<ActiveShipAbility_GiveStatusEffectOnHit>())
+        keys.insert("Ability");
+    return keys;
+}
+
+const ContentRule shipsAreComplete("Ship clips and slots", [](ContentCheck& check) {
+    for (const Ref<Ship>& ship : Ship::AllShips()) {
+        ExpectOneClipEach(check, *ship, ClipKeysOf(*ship));
+        ExpectEffect(check, ship->DeathVFX, *ship);
+        if (const auto* condition = ship->Self().Get<DamageCondition>())
+            for (const DamageConditionInfo& stage : condition->DamageInfo)
+                ExpectEffect(check, stage.VFX, *ship);
+    }
+
+    const Ship* starter = Ship::GetPlayerShip(GameManager::StartingShipID);
+    if (!starter)
+        return;
+    std::map<E_SLOT_TYPE, int> wanted;
+    for (const char* id : StartingItems)
+        if (const auto slot = ShipItem::GetItemSlotType(id))
+            ++wanted[*slot];
+    for (const auto& [slot, count] : wanted)
+        check.Expect(
+            starter->GetNumSlotsByType(slot) >= count, *starter,
+            fmt::format("it needs {} {} slots for the items that a new player starts with", count, EnumName(slot)));
+});
+
+const ContentRule itemsShowTheirEffects("Item effects", [](ContentCheck& check) {
+    for (const E_POOL_VFX effect : FixedEffects)
+        check.Expect(HasEffect(effect), "Pools/WEAPON_VFX", fmt::format("the effect {} is missing", EnumName(effect)));
+    for (const Ref<ShipItem>& item : ShipItem::AllItems()) {
+        for (const E_POOL_VFX effect : {item->OnLaunchVFX, item->InAirVFX, item->OnHitVFX, item->OnSplashVFX})
+            ExpectEffect(check, effect, *item);
+        ExpectEffects(check, item->StatusEffects, *item);
+        if (const auto* shield = As<ShieldItem>(item))
+            ExpectEffect(check, shield->ShieldVFXProps.ShieldVFX, *item);
+
+        // These choose a target and aim at it, which a passive item that is no weapon never gets to do.
+        if (As<Item_BasicProjectile>(item) || As<Item_Particle>(item) || As<Item_MachineGun>(item) ||
+            As<Item_Shotgun>(item))
+            check.Expect(item->ItemType == E_ITEM_TYPE::PASSIVE_WEAPON || item->ItemType == E_ITEM_TYPE::ACTIVE_ITEM,
+                         *item, "a weapon must be a PASSIVE_WEAPON or an ACTIVE_ITEM");
+    }
+});
+
+} // namespace
+} // namespace skerrow
