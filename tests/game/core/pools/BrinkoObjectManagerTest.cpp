@@ -10,6 +10,20 @@ namespace skerrow {
 using testing::ElementsAre;
 using Pools = PoolsTest;
 
+TEST_F(Pools, HoldOneContainerForEachIdOfEachCategoryInOrder) {
+    const SceneObject& root = Pool.Self();
+    ASSERT_EQ(root.ChildCount(), 9);
+    std::vector<int> containers;
+    for (int category = 0; category < root.ChildCount(); ++category) {
+        const SceneObject& branch = root.Child(category);
+        EXPECT_EQ(branch.Name, EnumName(E_OBJECT_CATERGORY{category}));
+        containers.push_back(branch.ChildCount());
+    }
+    EXPECT_THAT(containers, ElementsAre(36, 10, 15, 10, 326, 213, 5, 38, 35));
+    const SceneObject& wakes = root.Child(ToInt(E_OBJECT_CATERGORY::WAKE));
+    EXPECT_EQ(wakes.Child(ToInt(E_POOL_WAKE::TORPEDO)).Name, "TORPEDO");
+}
+
 TEST_F(Pools, GrowOnDemandAndHandOutTheLastReturnFirst) {
     ParticleEmitter* first = Pool.GetVFX(E_POOL_VFX::HIT_BASIC);
     ParticleEmitter* second = Pool.GetVFX(E_POOL_VFX::HIT_BASIC);
