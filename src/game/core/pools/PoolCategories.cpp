@@ -6,6 +6,7 @@
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/hud/UIBrinkoLabel.h"
 #include "game/services/audio/BrinkoSpacialSound.h"
+#include "game/weapons/Companions.h"
 #include "game/weapons/effects/Wakes.h"
 #include "game/world/pickups/CollectableItem.h"
 
@@ -17,9 +18,12 @@ std::string_view LacksComponent(const SceneObject& original) {
     return original.Get<T>() ? std::string_view() : T::StaticType().Name;
 }
 
-/// The component that every caller of the category's getter asks for, where they all ask for the same one; empty
-/// when the template has it, or when what is asked for depends on the id.
-std::string_view LacksGettersComponent(E_OBJECT_CATERGORY category, const SceneObject& original) {
+/// The component that the callers of the category's getter ask for, where the category decides it; empty when the
+/// template has it, or when what is asked for depends on the id.
+std::string_view LacksGettersComponent(E_OBJECT_CATERGORY category, int id, const SceneObject& original) {
+    // The one effect that is fetched as something else: the dragon that a ship item summons.
+    if (category == E_OBJECT_CATERGORY::WEAPON_VFX && id == ToInt(E_POOL_VFX::DRAGON_MESH))
+        return LacksComponent<DragonWeaponController>(original);
     switch (category) {
     case E_OBJECT_CATERGORY::SCREEN_LABEL: return LacksComponent<UIBrinkoLabel>(original);
     case E_OBJECT_CATERGORY::COLLECTABLE: return LacksComponent<CollectableItem>(original);
@@ -38,7 +42,7 @@ const ContentRule PoolsAreKeyedByIds("Pools", [](ContentCheck& check) {
             if (!RemoveFirst(strays, path))
                 check.Unfilled(path);
             else if (const auto* original = check.ExpectResource<SceneObject>(path)) {
-                const std::string_view lacking = LacksGettersComponent(category.Category, *original);
+                const std::string_view lacking = LacksGettersComponent(category.Category, id, *original);
                 check.Expect(lacking.empty(), path, fmt::format("its getter asks for a {} on the root", lacking));
             }
         }
