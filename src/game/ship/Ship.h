@@ -66,6 +66,8 @@ public:
 
     float TARGET_ALLOC_INTERVAL = 1;
     float TARGET_ALLOC_RADIUS = 5;
+    /// The ability kinds that a push cuts short: the dash.
+    std::vector<const TypeInfo*> AbilitiesCancelledByForce = DashOnly();
     /// The targets that projectiles of the current volley have claimed.
     TargetList ItemSharedTargets;
     /// A child for whatever items hang on the ship.
@@ -209,6 +211,8 @@ protected:
     bool HasFiredActiveAbility = false;
 
 private:
+    static std::vector<const TypeInfo*> DashOnly();
+
     void AddListeners();
     void RemoveListeners();
     void AddTutorialSteps();

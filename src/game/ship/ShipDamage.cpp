@@ -79,8 +79,12 @@ Routine Ship::PlayHitParticleCallback(E_POOL_VFX vfx, Vec3 position, Quat rotati
     Stash(effect);
 }
 
+std::vector<const TypeInfo*> Ship::DashOnly() {
+    return {&ActiveShipAbility_Dash::StaticType()};
+}
+
 void Ship::AddForce(Vec3 force, Vec3 position) {
-    if (As<ActiveShipAbility_Dash>(ActiveAbilityComp))
+    if (ActiveAbilityComp && Contains(AbilitiesCancelledByForce, &ActiveAbilityComp->RuntimeType()))
         ActiveAbilityComp->CancelAbility();
     MotorComponent()->ShouldProcessMove = false;
 
