@@ -100,7 +100,8 @@ const ContentRule itemsHaveWeapons("Item weapons", [](ContentCheck& check) {
     }
     for (const Item_Shotgun* gun : check.All<Item_Shotgun>())
         if (const auto* pellets = ExpectWeapon<ParticleEmitter>(check, *gun))
-            check.Expect(pellets->Speed.Min > 0, *gun, "it cannot aim ahead unless its pellets have a speed");
+            check.Expect(pellets->Speed.Min > 0 && pellets->Speed.Min == pellets->Speed.Max, *gun,
+                         "it aims ahead by its pellets' speed, which must be positive and the same for each");
     for (const Item_StElmoFire* aura : check.All<Item_StElmoFire>())
         if (const auto* flames = ExpectWeapon<ParticleEmitter>(check, *aura))
             check.Expect(flames->Loop && !aura->AutoStash, *aura, "an aura must loop, with AutoStash off");
