@@ -1,3 +1,4 @@
+#include "engine/animation/SplineMover.h"
 #include "game/core/BrinkoLayerManager.h"
 #include "game/hud/PlayerHealthContainer.h"
 #include "game/items/kinds/ArmorItems.h"
@@ -73,6 +74,27 @@ TEST_F(Guns, ABurstWaitsOutAPauseMovesOnFromASunkTargetAndOutlastsItsItem) {
     EXPECT_THAT(second.Hits, SizeIs(1));
     RunSeconds(4);
     EXPECT_THAT(second.Hits, SizeIs(2));
+}
+
+TEST_F(Guns, LeadABoatThatIsCarriedAlongItsPath) {
+    // Its body stands still while the path carries it across the line of fire.
+    const Vec3 start = Player().Self().Position() + Vec3(-2, 0, 3);
+    SceneObject& route = Spawn("{components: {SplinePath: {Points: [[0, 0, 0], [40, 0, 0]]}}}");
+    route.SetPosition(WithY(start, 0.1f));
+    SceneObject& boat = Spawn("{layer: Enemy, components: {TargetDummy: {}, Body: {IsKinematic: true}}}");
+    boat.SetPosition(route.Position());
+    auto& carrier = boat.Add<SplineMover>();
+    carrier.Path = route.Require<SplinePath>();
+    carrier.Speed = 2;
+    carrier.StartMoving();
+    RunSeconds(0.5f);
+
+    Player().GatherTargets();
+    auto& gun = Begin<Item_BasicProjectile>("{WeaponToFire: CANNONBALL_PLAYER, TravelTimeRange: [0.8, 0.8]}");
+    ASSERT_TRUE(gun.GetTargets());
+    gun.Fire();
+    const TargetDummy& target = boat.Require<TargetDummy>();
+    EXPECT_TRUE(RunUntil([&] { return !target.Hits.empty(); }, 2));
 }
 
 TEST_F(Guns, TheMaulShovesTheBystandersButNotTheShipItHits) {

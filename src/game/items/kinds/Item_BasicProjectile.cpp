@@ -1,5 +1,6 @@
 #include "game/items/kinds/Item_BasicProjectile.h"
 
+#include "engine/animation/SplineMover.h"
 #include "engine/physics/Body.h"
 #include "engine/scene/Reflect.h"
 #include "game/core/helpers/VectorExtensions.h"
@@ -120,9 +121,13 @@ void Item_BasicProjectile::Arm(Projectile_Smart& projectile, int layer, bool par
 }
 
 Vec3 Item_BasicProjectile::LeadTarget(const IDamageable& target, float time) {
-    // PENDING: a convoy boat's velocity is its body's forward direction times its path mover's speed
     const Body* body = target.RigidbodyComponent();
-    return target.GetDamageTargetPosition() + (body ? body->Velocity : Vec3(0)) * time;
+    if (!body)
+        return target.GetDamageTargetPosition();
+    // A convoy boat is carried along its path, and its body stands still.
+    const auto* mover = body->Self().GetInParents<SplineMover>();
+    const Vec3 velocity = mover ? body->Self().Forward() * mover->Speed : body->Velocity;
+    return target.GetDamageTargetPosition() + velocity * time;
 }
 
 void Item_BasicProjectile::OnProjectileHit(Projectile& projectile, Vec3 position, int, IDamageable* hitEnt) {
