@@ -5,6 +5,7 @@
 #include "game/hud/InGameHUD.h"
 #include "game/menus/UIModalWindow_WithGraphic.h"
 #include "game/profile/PlayerProfile.h"
+#include "game/progression/battlepass/UIBattlePassMenu.h"
 #include "game/services/BrinkoAnalyticsManager.h"
 #include "game/ship/PlayerPerk.h"
 #include "game/ship/Ship.h"
@@ -21,7 +22,8 @@ bool CanQueueWindows() {
     const GameManager* game = GameManager::Instance();
     if (!game || !InGameHUD::Instance || game->CurrentGameState != GameManager::GameState::RUNNING)
         return false;
-    return true; // PENDING: false while the battle-pass menu under the HUD is active
+    const auto* battlePass = InGameHUD::Instance->Self().GetInChildren<UIBattlePassMenu>(Inactive::Include);
+    return !battlePass || !battlePass->Self().IsActiveInScene();
 }
 
 } // namespace
