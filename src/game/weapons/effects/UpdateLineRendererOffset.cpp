@@ -71,7 +71,8 @@ Routine UpdateLineRendererOffset::Strike() {
 
 void UpdateLineRendererOffset::Impact() {
     IDamageable& target = *Info.Target;
-    const Vec3 top = target.GetDamageTargetPosition() + Axis::Up * target.GetDamageCollider()->Radius;
+    const Ref<CapsuleCollider> hull = target.GetDamageCollider();
+    const Vec3 top = target.GetDamageTargetPosition() + Axis::Up * (hull ? hull->Radius : 0);
     target.Hit(Info.Damage);
     target.PlayFollowVFX(Info.OnHitVFX, top, {});
 }
