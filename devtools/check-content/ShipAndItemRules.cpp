@@ -3,6 +3,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/base/Text.h"
+#include "engine/physics/Collider.h"
 #include "game/core/GameManager.h"
 #include "game/core/pools/PoolIds.h"
 #include "game/items/kinds/Item_BasicProjectile.h"
@@ -74,6 +75,9 @@ std::set<std::string> ClipKeysOf(const Ship& ship) {
 const ContentRule shipsAreComplete("Ship clips and slots", [](ContentCheck& check) {
     for (const Ref<Ship>& ship : Ship::AllShips()) {
         ExpectOneClipEach(check, *ship, ClipKeysOf(*ship));
+        // The ship moves the pick-up sphere's object to a layer of its own, which must not be the ship's.
+        if (const SphereCollider* pickups = ship->GetCollectionTrigger())
+            check.Expect(&pickups->Self() != &ship->Self(), *ship, "its CollectionTrigger must be on a child");
         ExpectEffect(check, ship->DeathVFX, *ship);
         if (const auto* condition = ship->Self().Get<DamageCondition>())
             for (const DamageConditionInfo& stage : condition->DamageInfo)
