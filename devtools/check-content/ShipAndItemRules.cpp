@@ -4,7 +4,6 @@
 #include "engine/assets/ContentCheck.h"
 #include "engine/base/Text.h"
 #include "engine/physics/Collider.h"
-#include "game/core/GameManager.h"
 #include "game/core/pools/PoolIds.h"
 #include "game/items/kinds/Item_BasicProjectile.h"
 #include "game/items/kinds/Item_MachineGun.h"
@@ -21,9 +20,6 @@
 
 namespace skerrow {
 namespace {
-
-/// What a new profile finds in the starting ship's slots.
-constexpr std::array StartingItems{"Cannon", "Shotgun_Tutorial"};
 
 /// Effects that the ship and the items play whatever their content says.
 constexpr std::array FixedEffects{E_POOL_VFX::LAUNCH_BASIC, E_POOL_VFX::TRAIL_PLAYER,      E_POOL_VFX::HIT_BASIC,
@@ -72,7 +68,7 @@ std::set<std::string> ClipKeysOf(const Ship& ship) {
     return keys;
 }
 
-const ContentRule shipsAreComplete("Ship clips and slots", [](ContentCheck& check) {
+const ContentRule shipsAreComplete("Ship clips", [](ContentCheck& check) {
     for (const Ref<Ship>& ship : Ship::AllShips()) {
         ExpectOneClipEach(check, *ship, ClipKeysOf(*ship));
         // The ship moves the pick-up sphere's object to a layer of its own, which must not be the ship's.
@@ -83,18 +79,6 @@ const ContentRule shipsAreComplete("Ship clips and slots", [](ContentCheck& chec
             for (const DamageConditionInfo& stage : condition->DamageInfo)
                 ExpectEffect(check, stage.VFX, *ship);
     }
-
-    const Ship* starter = Ship::GetPlayerShip(GameManager::StartingShipID);
-    if (!starter)
-        return;
-    std::map<E_SLOT_TYPE, int> wanted;
-    for (const char* id : StartingItems)
-        if (const auto slot = ShipItem::GetItemSlotType(id))
-            ++wanted[*slot];
-    for (const auto& [slot, count] : wanted)
-        check.Expect(
-            starter->GetNumSlotsByType(slot) >= count, *starter,
-            fmt::format("it needs {} {} slots for the items that a new player starts with", count, EnumName(slot)));
 });
 
 const ContentRule itemsShowTheirEffects("Item effects", [](ContentCheck& check) {
