@@ -117,6 +117,9 @@ void BrinkoServicesManager::FinishLoading() {
 Routine BrinkoServicesManager::SavedGameOpened(SavedGameRequest request) {
     if (!Authenticated())
         co_return;
+    if (request.Name.empty())
+        co_return Log::Warning("BrinkoServicesManager.SavedGameOpened: Tried to open saved game with status {}!",
+                               "Unnamed");
     const std::shared_ptr<GamesService> service = GamesService::Current();
     switch (request.SaveState) {
     case E_SAVE_STATE::DELETING: co_await service->DeleteSavedGame(request.Name); break;
