@@ -4,6 +4,7 @@
 #include "game/services/BrinkoNetworkManager.h"
 #include "game/services/BrinkoNotificationsManager.h"
 #include "game/services/BrinkoServicesManager.h"
+#include "platform/services/GamesService.h"
 #include "platform/services/Notifications.h"
 #include "tests/support/EngineTest.h"
 
@@ -101,6 +102,25 @@ TEST_F(GamesServices, TheDownloadReportsEachSavedGameAsItBeginsAndThenFinishesOn
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(BrinkoServicesManager::ShouldTryLoadSavedGames);
     EXPECT_TRUE(BrinkoServicesManager::AllSavedFilenames.empty());
+}
+
+TEST_F(GamesServices, AServiceThatFailsToStartStillSignsInButOnlyOnce) {
+    struct Failing : FolderGamesService {
+        using FolderGamesService::FolderGamesService;
+        void Activate() override { throw std::runtime_error("no service"); }
+    };
+    GamesService::Current() = std::make_shared<Failing>(Account);
+    BrinkoNetworkManager::HasInternet = true;
+    int signIns = 0;
+    BrinkoServicesManager::OnSignInFinished.Add(Owner(), [&] { ++signIns; });
+    BrinkoServicesManager::Initialize();
+    EXPECT_TRUE(RunUntil([] { return BrinkoServicesManager::FinishedLoadingSavedGames; }, 1));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("BrinkoServicesManager.Initialize error: no service"));
+
+    BrinkoServicesManager::Initialize();
+    RunSeconds(1);
+    EXPECT_EQ(signIns, 1);
+    EXPECT_THAT(Messages, testing::Contains("BrinkoServicesManager.Initialize: Already Authenticated!"));
 }
 
 TEST_F(GamesServices, AchievementsAndBestScoresAreKeptInTheAccount) {
