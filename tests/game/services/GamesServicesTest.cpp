@@ -171,6 +171,12 @@ TEST_F(LocalServices, ANotificationIsReplacedByIdAndDeliveredWhenDue) {
     Clock::Advance(TimeSpan::Hours(2));
     Notifications::DeliverDue();
     EXPECT_TRUE(Notifications::Pending().empty());
+
+    BrinkoNotificationsManager& manager = *BrinkoNotificationsManager::Instance();
+    EXPECT_EQ(manager.Self().Name, "NOTIFICATION_MANAGER");
+    manager.SchedulePendingNotification(8, static_cast<E_NOTIFICATION_CHANNEL>(9), "Ahoy", "", Clock::Now());
+    EXPECT_EQ(Notifications::Pending().at(8).Group, "game_channel0");
+    EXPECT_EQ(Notifications::IconFile(Notifications::Pending().at(8).LargeIcon).filename(), "icon_large.svg");
 }
 
 } // namespace
