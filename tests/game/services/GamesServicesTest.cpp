@@ -81,6 +81,20 @@ TEST_F(GamesServices, ADeleteDuringTheDownloadRemovesOnlyItsOwnSavedGame) {
     EXPECT_EQ(Files::List(Account / "SavedGames", ".save"), std::vector{Account / "SavedGames/Anne.save"});
 }
 
+TEST_F(GamesServices, AnUploadAtSignInWaitsForTheNewerCloudCopyInsteadOfReplacingIt) {
+    Launch("laptop", false);
+    CreateAndPlay("Anne", 1);
+    Clock::Advance(TimeSpan::Hours(1));
+    Launch("desk");
+    CreateAndPlay("Anne", 7);
+
+    Launch("laptop");
+    BrinkoServicesManager::SaveGame("Anne");
+    EXPECT_EQ(KillsByProfile()["Anne"], 7);
+    Launch("phone");
+    EXPECT_EQ(KillsByProfile()["Anne"], 7);
+}
+
 TEST_F(GamesServices, TheDownloadReportsEachSavedGameAsItBeginsAndThenFinishesOnce) {
     Launch("desk");
     for (const char* name : {"Anne", "Mary", "Zoë"})
