@@ -149,12 +149,10 @@ void BrinkoServicesManager::SavedGameLoaded(bool read, std::string_view name, st
     if (!Authenticated())
         return;
     // A damaged copy is no defect of this installation, and the others still come.
-    if (!read)
-        Log::Warning("BrinkoServicesManager.SavedGameLoaded: status= Unreadable ({})", name);
-    else if (name.empty())
-        Log::Warning("BrinkoServicesManager.SavedGameLoaded: Current save file name is NULL!");
-    else
+    if (read)
         PlayerProfile::ConvertFromBytes(name, bytes);
+    else
+        Log::Warning("BrinkoServicesManager.SavedGameLoaded: status= Unreadable ({})", name);
 }
 
 void BrinkoServicesManager::SaveGame() {
