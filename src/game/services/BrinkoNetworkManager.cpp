@@ -26,9 +26,9 @@ RoutineOf<bool> Fetch(std::string address) {
     co_return online;
 }
 
-RoutineOf<bool> LookForAccountFolder() {
+RoutineOf<bool> LookForGamesService() {
     co_await NextFrame();
-    co_return FolderGamesService(ServiceSettings::Get().GamesServicesFolder).IsReachable();
+    co_return GamesService::Current()->IsReachable();
 }
 
 } // namespace
@@ -43,7 +43,7 @@ Routine BrinkoNetworkManager::CheckConnection(Callback<bool> onFinished) {
     CanCheck = false;
     Log::Info("Start request to url: {}", address);
     OnRequestSent.Raise();
-    HasInternet = co_await (address.empty() ? LookForAccountFolder() : Fetch(address));
+    HasInternet = co_await (address.empty() ? LookForGamesService() : Fetch(address));
     OnRequestFinished.Raise(HasInternet);
 
     co_await NextFrame();

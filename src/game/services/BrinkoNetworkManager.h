@@ -7,7 +7,7 @@
 namespace skerrow {
 
 /// Finds out whether the game is online, by fetching the configured page. With no page configured, it is online when
-/// the games services' folder can be reached.
+/// the games service can be reached.
 class BrinkoNetworkManager {
 public:
     /// What the last probe found.

@@ -1,9 +1,20 @@
 #include "game/services/BrinkoNotificationsManager.h"
 
+#include "engine/assets/ContentCheck.h"
 #include "engine/scene/Reflect.h"
 #include "platform/services/Notifications.h"
 
 namespace skerrow {
+
+namespace {
+
+const ContentRule iconsAreDrawn("Notification icons", [](ContentCheck& check) {
+    for (const std::string& icon :
+         {BrinkoNotificationsManager::ICON_NAME_SMALL, BrinkoNotificationsManager::ICON_NAME_LARGE})
+        check.Expect(!Notifications::IconFile(icon).empty(), "sprites/ui", fmt::format("there is no icon '{}'", icon));
+});
+
+} // namespace
 
 REFLECT(BrinkoNotificationsManager, Component);
 

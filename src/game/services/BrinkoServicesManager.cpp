@@ -117,6 +117,9 @@ void BrinkoServicesManager::FinishLoading() {
 Routine BrinkoServicesManager::SavedGameOpened(SavedGameRequest request) {
     if (!Authenticated())
         co_return;
+    if (request.Name.empty())
+        co_return Log::Warning("BrinkoServicesManager.SavedGameOpened: Tried to open saved game with status {}!",
+                               "Unnamed");
     const std::shared_ptr<GamesService> service = GamesService::Current();
     switch (request.SaveState) {
     case E_SAVE_STATE::DELETING: co_await service->DeleteSavedGame(request.Name); break;
@@ -146,12 +149,10 @@ void BrinkoServicesManager::SavedGameLoaded(bool read, std::string_view name, st
     if (!Authenticated())
         return;
     // A damaged copy is no defect of this installation, and the others still come.
-    if (!read)
-        Log::Warning("BrinkoServicesManager.SavedGameLoaded: status= Unreadable ({})", name);
-    else if (name.empty())
-        Log::Warning("BrinkoServicesManager.SavedGameLoaded: Current save file name is NULL!");
-    else
+    if (read)
         PlayerProfile::ConvertFromBytes(name, bytes);
+    else
+        Log::Warning("BrinkoServicesManager.SavedGameLoaded: status= Unreadable ({})", name);
 }
 
 void BrinkoServicesManager::SaveGame() {

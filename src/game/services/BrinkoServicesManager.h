@@ -75,7 +75,7 @@ private:
     static Routine SignInAfter(float seconds);
     static Routine DownloadAll();
     static void FinishLoading();
-    /// Does what the request is for; nothing while the player is signed out.
+    /// Does what the request is for; nothing while the player is signed out, or for a request without a name.
     static Routine SavedGameOpened(SavedGameRequest request);
     /// Takes in a downloaded copy; one that could not be read is passed over.
     static void SavedGameLoaded(bool read, std::string_view name, std::string_view bytes);

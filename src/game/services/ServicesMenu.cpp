@@ -92,7 +92,7 @@ void UIServicesLoadingScreen::OnSavedGamesFinished() {
 }
 
 void UIServicesLoadingScreen::GoToProfileSelectMenu() {
-    if (!Self().IsActiveInScene())
+    if (!Self().IsActiveInScene() || !MainMenuController::Instance)
         return;
     MainMenuController::Instance->SetFlagVisibility(false);
     MainMenuController::Instance->GoToMenu("ProfileSelect");

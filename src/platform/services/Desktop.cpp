@@ -36,8 +36,13 @@ void Connect() {
     Connected = true;
 }
 
-void ShowNotification(const std::string& source, const std::string& title, const std::string& body) {
-    Launch({"notify-send", "--app-name=Skerrow: " + source, "--icon=skerrow", "--", title, body});
+void ShowNotification(const std::string& source, const std::string& title, const std::string& body,
+                      const std::filesystem::path& icon) {
+    std::vector<std::string> words{"notify-send", "--app-name=Skerrow: " + source};
+    if (!icon.empty())
+        words.push_back("--icon=" + std::filesystem::absolute(icon).string());
+    words.insert(words.end(), {"--", title, body});
+    Launch(std::move(words));
 }
 
 bool OpenLink(const std::string& address) {

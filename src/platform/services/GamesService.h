@@ -31,6 +31,8 @@ public:
     virtual bool IsSupported() const = 0;
     /// Starts the service before the first sign-in; it may throw. A folder needs no start.
     virtual void Activate() {}
+    /// Whether it answers now, which stands for being online where no page to probe is configured.
+    virtual bool IsReachable() const = 0;
     virtual bool IsAuthenticated() const = 0;
     virtual RoutineOf<bool> Authenticate() = 0;
 
@@ -54,8 +56,7 @@ public:
     explicit FolderGamesService(Files::Path folder) : Folder(std::move(folder)) {}
     ~FolderGamesService() override;
 
-    bool IsReachable() const;
-
+    bool IsReachable() const override;
     bool IsSupported() const override { return !Folder.empty(); }
     bool IsAuthenticated() const override { return SignedIn; }
     RoutineOf<bool> Authenticate() override;

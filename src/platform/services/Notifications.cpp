@@ -1,5 +1,6 @@
 #include "platform/services/Notifications.h"
 
+#include "engine/base/Files.h"
 #include "engine/base/Statics.h"
 #include "platform/services/Desktop.h"
 
@@ -10,6 +11,13 @@ std::map<std::string, NotificationChannel> Channels = Resettable(Channels);
 std::map<int, Notification> Waiting = Resettable(Waiting);
 
 } // namespace
+
+Files::Path IconFile(std::string_view name) {
+    for (const Files::Path& drawing : Files::List(Files::ContentFolder() / "sprites/ui", ".svg", Files::Depth::Tree))
+        if (drawing.stem() == name)
+            return drawing;
+    return {};
+}
 
 void RegisterChannel(NotificationChannel channel) {
     Channels[channel.Id] = channel;
@@ -29,7 +37,8 @@ void DeliverDue() {
         const Notification& notification = entry.second;
         const bool isDue = notification.DeliveryTime <= Clock::Now();
         if (isDue)
-            Desktop::ShowNotification(Channels[notification.Group].Name, notification.Title, notification.Body);
+            Desktop::ShowNotification(Channels[notification.Group].Name, notification.Title, notification.Body,
+                                      IconFile(notification.LargeIcon));
         return isDue;
     });
 }

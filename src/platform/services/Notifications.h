@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/DateTime.h"
+#include "engine/base/Files.h"
 
 #include <map>
 #include <optional>
@@ -36,6 +37,8 @@ void Schedule(Notification notification);
 void Cancel(int id);
 const std::map<int, Notification>& Pending();
 void DeliverDue();
+/// The drawing of an icon of the interface, which is known by its name alone; empty when there is none.
+Files::Path IconFile(std::string_view name);
 
 } // namespace Notifications
 } // namespace skerrow

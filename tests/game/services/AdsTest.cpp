@@ -67,7 +67,9 @@ TEST_F(RewardedAds, ASkipPaysAtOnceAndTheCountdownPaysOnceWhenSkipped) {
     EXPECT_EQ(Rewards, "ab");
 }
 
-TEST_F(RewardedAds, AnUnskippedCountdownPaysWhenItEnds) {
+TEST_F(RewardedAds, AnUnskippedCountdownPaysWhenItEndsEvenWithAnAdsService) {
+    AdService::Current = std::make_shared<ScriptedAdService>();
+    BrinkoNetworkManager::HasInternet = true;
     BrinkoAdManager::Instance->Initialize();
     Request('a');
     RunSeconds(9.9f);

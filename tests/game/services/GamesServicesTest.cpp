@@ -4,6 +4,7 @@
 #include "game/services/BrinkoNetworkManager.h"
 #include "game/services/BrinkoNotificationsManager.h"
 #include "game/services/BrinkoServicesManager.h"
+#include "platform/services/GamesService.h"
 #include "platform/services/Notifications.h"
 #include "tests/support/EngineTest.h"
 
@@ -80,6 +81,20 @@ TEST_F(GamesServices, ADeleteDuringTheDownloadRemovesOnlyItsOwnSavedGame) {
     EXPECT_EQ(Files::List(Account / "SavedGames", ".save"), std::vector{Account / "SavedGames/Anne.save"});
 }
 
+TEST_F(GamesServices, AnUploadAtSignInWaitsForTheNewerCloudCopyInsteadOfReplacingIt) {
+    Launch("laptop", false);
+    CreateAndPlay("Anne", 1);
+    Clock::Advance(TimeSpan::Hours(1));
+    Launch("desk");
+    CreateAndPlay("Anne", 7);
+
+    Launch("laptop");
+    BrinkoServicesManager::SaveGame("Anne");
+    EXPECT_EQ(KillsByProfile()["Anne"], 7);
+    Launch("phone");
+    EXPECT_EQ(KillsByProfile()["Anne"], 7);
+}
+
 TEST_F(GamesServices, TheDownloadReportsEachSavedGameAsItBeginsAndThenFinishesOnce) {
     Launch("desk");
     for (const char* name : {"Anne", "Mary", "Zoë"})
@@ -101,6 +116,25 @@ TEST_F(GamesServices, TheDownloadReportsEachSavedGameAsItBeginsAndThenFinishesOn
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(BrinkoServicesManager::ShouldTryLoadSavedGames);
     EXPECT_TRUE(BrinkoServicesManager::AllSavedFilenames.empty());
+}
+
+TEST_F(GamesServices, AServiceThatFailsToStartStillSignsInButOnlyOnce) {
+    struct Failing : FolderGamesService {
+        using FolderGamesService::FolderGamesService;
+        void Activate() override { throw std::runtime_error("no service"); }
+    };
+    GamesService::Current() = std::make_shared<Failing>(Account);
+    BrinkoNetworkManager::HasInternet = true;
+    int signIns = 0;
+    BrinkoServicesManager::OnSignInFinished.Add(Owner(), [&] { ++signIns; });
+    BrinkoServicesManager::Initialize();
+    EXPECT_TRUE(RunUntil([] { return BrinkoServicesManager::FinishedLoadingSavedGames; }, 1));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("BrinkoServicesManager.Initialize error: no service"));
+
+    BrinkoServicesManager::Initialize();
+    RunSeconds(1);
+    EXPECT_EQ(signIns, 1);
+    EXPECT_THAT(Messages, testing::Contains("BrinkoServicesManager.Initialize: Already Authenticated!"));
 }
 
 TEST_F(GamesServices, AchievementsAndBestScoresAreKeptInTheAccount) {
@@ -151,6 +185,12 @@ TEST_F(LocalServices, ANotificationIsReplacedByIdAndDeliveredWhenDue) {
     Clock::Advance(TimeSpan::Hours(2));
     Notifications::DeliverDue();
     EXPECT_TRUE(Notifications::Pending().empty());
+
+    BrinkoNotificationsManager& manager = *BrinkoNotificationsManager::Instance();
+    EXPECT_EQ(manager.Self().Name, "NOTIFICATION_MANAGER");
+    manager.SchedulePendingNotification(8, static_cast<E_NOTIFICATION_CHANNEL>(9), "Ahoy", "", Clock::Now());
+    EXPECT_EQ(Notifications::Pending().at(8).Group, "game_channel0");
+    EXPECT_EQ(Notifications::IconFile(Notifications::Pending().at(8).LargeIcon).filename(), "icon_large.svg");
 }
 
 } // namespace

@@ -25,7 +25,8 @@ void UIFakeAdScreen::OnCreate() {
 }
 
 void UIFakeAdScreen::OnEnable() {
-    BrinkoAudioManager::BGMManager->SetBGMVolume(0);
+    if (BrinkoAudioManager::BGMManager)
+        BrinkoAudioManager::BGMManager->SetBGMVolume(0);
 }
 
 void UIFakeAdScreen::OnDisable() {

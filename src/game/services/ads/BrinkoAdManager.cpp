@@ -22,7 +22,7 @@ void BrinkoAdManager::OnCreate() {
 }
 
 bool BrinkoAdManager::ShouldShowFakeAds() {
-    return !BrinkoNetworkManager::HasInternet || !AdService::Current || Instance->ShowFakeAds;
+    return !BrinkoNetworkManager::HasInternet || !AdService::Current || !Instance || Instance->ShowFakeAds;
 }
 
 void BrinkoAdManager::Initialize(Callback<> callback) {

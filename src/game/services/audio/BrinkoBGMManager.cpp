@@ -134,7 +134,7 @@ Routine BrinkoBGMManager::PlayBGMCallback(E_GAME_MUSIC music, float transitionTi
 
 Routine BrinkoBGMManager::BeginNextSong(float delay) {
     co_await Seconds(delay);
-    PlayLocaleBGM();
+    PlayLocaleMusic(/*keepAudibleTrack=*/false);
 }
 
 Routine BrinkoBGMManager::FadeOutBGM(float transitionTime) {

@@ -75,7 +75,8 @@ public:
     void PlayBGM(E_GAME_MUSIC music, float transitionTime = 1, bool saveCurrentMusic = false, bool islooping = false);
     /// Looping, with no fade and nothing cancelled.
     void PlayBGM_Instant(E_GAME_MUSIC music);
-    /// Plays what fits the moment at sea: bounty, boss or story music, or else the locale's next track.
+    /// Plays what fits the moment at sea: bounty, boss or story music, or else the locale's next track, unless one of
+    /// its tracks is playing already.
     void PlayLocaleBGM();
     /// Music out, the hunters' call, then their music.
     void PlayBounty(E_BOUNTY_SFX sfxClip, E_GAME_MUSIC musicClip);
@@ -121,7 +122,8 @@ private:
     bool PlayFightMusic();
     bool SelectRotation(E_WORLD_LOCALE locale);
     bool HasTargetRotation() const;
-    void PlayNextInRotation();
+    void PlayLocaleMusic(bool keepAudibleTrack);
+    void PlayNextInRotation(bool keepAudibleTrack);
     void OnLocaleChanged(E_WORLD_LOCALE locale);
     void ResetMusicIndexes();
 

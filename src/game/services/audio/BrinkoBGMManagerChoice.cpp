@@ -61,12 +61,16 @@ bool BrinkoBGMManager::StartsFromTheTop(E_MUSIC_TYPE type) const {
 }
 
 void BrinkoBGMManager::PlayLocaleBGM() {
+    PlayLocaleMusic(/*keepAudibleTrack=*/true);
+}
+
+void BrinkoBGMManager::PlayLocaleMusic(bool keepAudibleTrack) {
     const Ref<GameManager> game = GameManager::Instance();
     if (!game)
         return;
     if (GameManager::IsWarmupMode()) {
         SelectRotation(GameManager::SpawnStartData.Locale);
-        PlayNextInRotation();
+        PlayNextInRotation(keepAudibleTrack);
         return;
     }
     if (!HasTargetRotation() || PlayFightMusic() || !CanChangeBGM())
@@ -76,7 +80,7 @@ void BrinkoBGMManager::PlayLocaleBGM() {
         return;
     }
     SelectRotation(game->CurrentLocale);
-    PlayNextInRotation();
+    PlayNextInRotation(keepAudibleTrack);
 }
 
 bool BrinkoBGMManager::PlayFightMusic() {
@@ -98,7 +102,7 @@ void BrinkoBGMManager::OnLocaleChanged(E_WORLD_LOCALE locale) {
     else if (IsFightingTheUndead())
         PlayBGM(E_GAME_MUSIC::UNDEAD, FightTransitionSeconds);
     else if (SelectRotation(locale))
-        PlayNextInRotation();
+        PlayNextInRotation(/*keepAudibleTrack=*/true);
 }
 
 bool BrinkoBGMManager::SelectRotation(E_WORLD_LOCALE locale) {
@@ -116,10 +120,18 @@ bool BrinkoBGMManager::HasTargetRotation() const {
     return false;
 }
 
-void BrinkoBGMManager::PlayNextInRotation() {
+// Only the end of a track moves the rotation on: the locale announced at the start of a run, or the end of the
+// warm-up, would otherwise cut short the tune that has just begun.
+void BrinkoBGMManager::PlayNextInRotation(bool keepAudibleTrack) {
     // The warm-up comes here without the check.
-    if (HasTargetRotation())
-        PlayBGM(LocaleBGMProperties[TargetLocaleBGMProperty].GetNext(), LocaleTransitionSeconds);
+    if (!HasTargetRotation())
+        return;
+    LocaleBGMProperty& rotation = LocaleBGMProperties[TargetLocaleBGMProperty];
+    const Ref<AudioSource> source = MAIN_SOURCE();
+    if (keepAudibleTrack && CurrentSource.MusicType == E_MUSIC_TYPE::GAME &&
+        Contains(rotation.BGMClip, CurrentSource.Music) && source && source->IsPlaying())
+        return;
+    PlayBGM(rotation.GetNext(), LocaleTransitionSeconds);
 }
 
 } // namespace skerrow

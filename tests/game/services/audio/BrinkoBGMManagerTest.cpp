@@ -105,6 +105,27 @@ TEST_F(BackgroundMusic, TheStartLocalesTracksFollowOneAnotherAndWrap) {
     }
 }
 
+TEST_F(BackgroundMusic, ANewRunsFirstTuneIsNotCutShortByTheLocaleOrTheWarmUp) {
+    SpawnWith<BareGameManager>();
+    MainMenuController::Instance = SpawnWith<MainMenuController>();
+    GameManager::SpawnStartData.Locale = E_WORLD_LOCALE::ORC;
+    Music().Initialize();
+    GameManager::OnLocaleChange.Raise(E_WORLD_LOCALE::ORC);
+    RunSeconds(3);
+    ExpectAudible(ORC_0);
+    Music().PlayLocaleBGM();
+    GameManager::OnLocaleChange.Raise(E_WORLD_LOCALE::ORC);
+    RunSeconds(3);
+    ExpectAudible(ORC_0);
+    EXPECT_NEAR(Main().Elapsed(), 5, 0.1);
+
+    RunSeconds(Main().Clip.Length() - Main().Elapsed() + 2.2f);
+    ExpectAudible(ORC_1);
+    GameManager::OnLocaleChange.Raise(E_WORLD_LOCALE::HUMAN);
+    RunSeconds(2.2f);
+    ExpectAudible(HUMAN_0);
+}
+
 TEST_F(BackgroundMusic, BountyMusicWaitsForTheCall) {
     Music().PlayBGM_Instant(HUMAN_0);
     Music().PlayBounty(E_BOUNTY_SFX::PIRATES_LOCKER, BOUNTY_RAIDER);

@@ -73,8 +73,11 @@ TEST_F(MusicPage, ARotationTakesTurnsAndSurvivesLosingItsNextTrack) {
     Music().Initialize();
     RowOf(DWARF_2).Toggle->OnClick();
     EXPECT_EQ(TrackOnEntering(E_WORLD_LOCALE::DWARF), DWARF_0);
+    EXPECT_EQ(TrackOnEntering(E_WORLD_LOCALE::DWARF), DWARF_0) << "coming back keeps the tune";
+    EXPECT_EQ(TrackOnEntering(E_WORLD_LOCALE::HUMAN), HUMAN_0);
     EXPECT_EQ(TrackOnEntering(E_WORLD_LOCALE::DWARF), DWARF_1);
     RowOf(DWARF_2).Toggle->OnClick();
+    TrackOnEntering(E_WORLD_LOCALE::HUMAN);
     EXPECT_EQ(TrackOnEntering(E_WORLD_LOCALE::DWARF), DWARF_0);
     EXPECT_EQ(TrackOnEntering(E_WORLD_LOCALE::SPECIAL), DWARF_0);
 }

@@ -1,5 +1,6 @@
 #include "Vocabulary.h"
 #include "game/profile/PlayerProfile.h"
+#include "game/services/audio/BrinkoAudioManager.h"
 
 namespace skerrow::playtest {
 namespace {
@@ -14,6 +15,15 @@ const Probe savedSeconds("saved-seconds NAME", "The time played that a profile's
                                  throw Missing(fmt::format("{} has no file", name));
                              return PlayerProfile::XmlToProfile(path)->TotalTimePlayed;
                          });
+
+const Probe music("music", "The track that is heard, or \"silence\".", [](Arguments&) {
+    const BrinkoBGMManager* manager = BrinkoAudioManager::BGMManager.Get();
+    if (!manager)
+        throw Missing("there is no audio object");
+    const Ref<AudioSource> source = manager->MAIN_SOURCE();
+    return source && source->IsPlaying() && source->Volume > 0 ? EnumName(manager->CurrentSource.Music)
+                                                               : std::string("silence");
+});
 
 } // namespace
 } // namespace skerrow::playtest
