@@ -11,6 +11,9 @@ namespace {
 struct Ticket {
     detail::Strand* Target;
     uint32_t Use;
+    /// A frame wait never ends in the frame in which it began. Kept here, with the low bits of the frame, so that
+    /// thousands of routines waiting from frame to frame leave their strands unwritten.
+    uint32_t SleptInFrame = 0;
 };
 
 } // namespace
@@ -18,11 +21,8 @@ struct Ticket {
 struct detail::Strand {
     uint32_t Use = 0;
     Wake Rule = Wake::Frame;
-    /// A frame wait never ends in the frame in which it began.
-    uint64_t SleptInFrame = 0;
     std::coroutine_handle<> ResumeAt;
     Routine Outermost;
-    bool Running = false;
     bool Stopped = false;
     double WakeTime = 0;
     Condition WakeCondition;
@@ -53,6 +53,8 @@ std::array<std::vector<Ticket>, 3> Queues;
 /// Each queue swaps with a buffer of its own while it is worked off, so that neither has to grow again.
 std::array<std::vector<Ticket>, 3> SpareQueues;
 std::vector<DelayedCall> DelayedCalls;
+/// The strands whose code is on the stack, innermost last: one may start or stop another.
+std::vector<Strand*> RunningStrands;
 
 /// Frame times are floats: sixty sixtieths must count as a full second.
 constexpr double TimeTolerance = 1e-5;
@@ -73,10 +75,27 @@ Queue QueueFor(Wake rule) {
     return rule == Wake::FrameEnd ? Queue::FrameEnd : rule == Wake::PhysicsStep ? Queue::PhysicsStep : Queue::Frame;
 }
 
-bool IsDue(const Strand& strand) {
+uint32_t FrameStamp() {
+    return static_cast<uint32_t>(Time::Frame());
+}
+
+bool IsRunning(const Strand& strand) {
+    return std::ranges::find(RunningStrands, &strand) != RunningStrands.end();
+}
+
+/// Marks the strand as running for as long as it lives.
+class Running {
+public:
+    explicit Running(Strand& strand) { RunningStrands.push_back(&strand); }
+    ~Running() { RunningStrands.pop_back(); }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+};
+
+bool IsDue(const Strand& strand, Ticket ticket) {
     if (QueueFor(strand.Rule) != Queue::Frame)
         return true;
-    if (strand.SleptInFrame == Time::Frame())
+    if (ticket.SleptInFrame == FrameStamp())
         return false;
     switch (strand.Rule) {
     case Wake::Time: return Time::Now() + TimeTolerance >= strand.WakeTime;
@@ -89,14 +108,16 @@ bool IsDue(const Strand& strand) {
 } // namespace
 
 void detail::Sleep(Strand& strand, std::coroutine_handle<> resumeAt, Wake wake, float seconds, Condition condition) {
-    strand.ResumeAt = resumeAt;
-    strand.Rule = wake;
-    strand.SleptInFrame = Time::Frame();
+    // Written only when they change, for the same reason as the ticket's frame.
+    if (strand.ResumeAt != resumeAt)
+        strand.ResumeAt = resumeAt;
+    if (strand.Rule != wake)
+        strand.Rule = wake;
     if (wake == Wake::Condition)
         strand.WakeCondition = condition;
     else if (wake == Wake::Time || wake == Wake::RealTime)
         strand.WakeTime = (wake == Wake::Time ? Time::Now() : Time::RealNow()) + seconds;
-    Queues[ToInt(QueueFor(wake))].push_back({&strand, strand.Use});
+    Queues[ToInt(QueueFor(wake))].push_back({&strand, strand.Use, FrameStamp()});
 }
 
 RoutineHandle Scheduler::Start(Routine routine, Component* host) {
@@ -123,9 +144,10 @@ RoutineHandle Scheduler::Start(Routine routine, Component* host) {
 }
 
 void Scheduler::Run(Strand& strand) {
-    strand.Running = true;
-    strand.ResumeAt.resume();
-    strand.Running = false;
+    {
+        const Running running(strand);
+        strand.ResumeAt.resume();
+    }
 
     const bool ended = strand.Outermost.Frame.done();
     if (ended && strand.Outermost.Promise->Failure) {
@@ -138,7 +160,7 @@ void Scheduler::Run(Strand& strand) {
 
 void Scheduler::Stop(Strand& strand) {
     strand.Stopped = true;
-    if (strand.Running)
+    if (IsRunning(strand))
         Unhost(strand);
     else
         Retire(strand, false);
@@ -187,14 +209,13 @@ void Scheduler::Resume(Queue queue) {
         Strand& strand = *ticket.Target;
         bool due = false;
         // A condition is the routine's own code, so it too may throw or stop the routine.
-        strand.Running = true;
         try {
-            due = IsDue(strand);
+            const Running running(strand);
+            due = IsDue(strand, ticket);
         } catch (const std::exception& failure) {
             ReportFailure(strand.Host, failure);
             strand.Stopped = true;
         }
-        strand.Running = false;
 
         if (strand.Stopped)
             Retire(strand, false);
@@ -247,7 +268,7 @@ void RoutineHandle::Stop() const {
 
 void RoutineHandle::Join(Strand& waiter, std::coroutine_handle<> resumeAt) const {
     waiter.ResumeAt = resumeAt;
-    Target->Joined.push_back({&waiter, waiter.Use});
+    Target->Joined.push_back({&waiter, waiter.Use, FrameStamp()});
 }
 
 RoutineHandle StartUnhostedRoutine(Routine routine) {
