@@ -7,23 +7,73 @@
 namespace skerrow {
 namespace {
 
-/// Names one use of a strand, so that an entry left behind by a stopped routine is recognised and dropped.
+/// Names one use of a strand, so that a waiter on a routine that has meanwhile been stopped is recognised.
 struct Ticket {
     detail::Strand* Target;
     uint32_t Use;
-    /// A frame wait never ends in the frame in which it began. Kept here, with the low bits of the frame, so that
-    /// thousands of routines waiting from frame to frame leave their strands unwritten.
-    uint32_t SleptInFrame = 0;
+};
+
+/// A place in a queue of waiting strands. The queues run through the strands themselves, since a frame of ten
+/// thousand waiting routines is bound by the memory it touches.
+struct WaitLink {
+    WaitLink* Previous = nullptr;
+    WaitLink* Next = nullptr;
+
+    bool IsLinked() const { return Next != nullptr; }
+
+    void Unlink() {
+        if (!IsLinked())
+            return;
+        Previous->Next = Next;
+        Next->Previous = Previous;
+        Previous = Next = nullptr;
+    }
+};
+
+/// A ring of strands around a head of its own, in the order in which they began to wait. Never copied.
+struct WaitQueue {
+    WaitLink Head{&Head, &Head};
+
+    WaitQueue() = default;
+    WaitQueue(const WaitQueue&) = delete;
+    WaitQueue& operator=(const WaitQueue&) = delete;
+
+    bool IsEmpty() const { return Head.Next == &Head; }
+
+    void Append(WaitLink& link) {
+        link.Unlink();
+        link.Previous = Head.Previous;
+        link.Next = &Head;
+        Head.Previous->Next = &link;
+        Head.Previous = &link;
+    }
+
+    /// Moves every strand of this queue to the empty `other`, at once.
+    void MoveAllTo(WaitQueue& other) {
+        if (IsEmpty())
+            return;
+        other.Head.Next = Head.Next;
+        other.Head.Previous = Head.Previous;
+        other.Head.Next->Previous = other.Head.Previous->Next = &other.Head;
+        Head.Next = Head.Previous = &Head;
+    }
+
+    void Clear() {
+        while (!IsEmpty())
+            Head.Next->Unlink();
+    }
 };
 
 } // namespace
 
-struct detail::Strand {
+struct detail::Strand : WaitLink {
     uint32_t Use = 0;
     Wake Rule = Wake::Frame;
+    bool Stopped = false;
+    /// A frame wait never ends in the frame in which it began.
+    uint64_t SleptInFrame = 0;
     std::coroutine_handle<> ResumeAt;
     Routine Outermost;
-    bool Stopped = false;
     double WakeTime = 0;
     Condition WakeCondition;
 
@@ -49,9 +99,9 @@ struct DelayedCall {
 
 std::deque<Strand> Strands;
 std::vector<Strand*> IdleStrands;
-std::array<std::vector<Ticket>, 3> Queues;
-/// Each queue swaps with a buffer of its own while it is worked off, so that neither has to grow again.
-std::array<std::vector<Ticket>, 3> SpareQueues;
+std::array<WaitQueue, 3> Queues;
+/// What each queue held when it began to be worked off. A strand that waits again meanwhile joins the queue afresh.
+std::array<WaitQueue, 3> Resuming;
 std::vector<DelayedCall> DelayedCalls;
 /// The strands whose code is on the stack, innermost last: one may start or stop another.
 std::vector<Strand*> RunningStrands;
@@ -75,10 +125,6 @@ Queue QueueFor(Wake rule) {
     return rule == Wake::FrameEnd ? Queue::FrameEnd : rule == Wake::PhysicsStep ? Queue::PhysicsStep : Queue::Frame;
 }
 
-uint32_t FrameStamp() {
-    return static_cast<uint32_t>(Time::Frame());
-}
-
 bool IsRunning(const Strand& strand) {
     return std::ranges::find(RunningStrands, &strand) != RunningStrands.end();
 }
@@ -92,10 +138,10 @@ public:
     Running& operator=(const Running&) = delete;
 };
 
-bool IsDue(const Strand& strand, Ticket ticket) {
+bool IsDue(const Strand& strand) {
     if (QueueFor(strand.Rule) != Queue::Frame)
         return true;
-    if (ticket.SleptInFrame == FrameStamp())
+    if (strand.SleptInFrame == Time::Frame())
         return false;
     switch (strand.Rule) {
     case Wake::Time: return Time::Now() + TimeTolerance >= strand.WakeTime;
@@ -108,16 +154,14 @@ bool IsDue(const Strand& strand, Ticket ticket) {
 } // namespace
 
 void detail::Sleep(Strand& strand, std::coroutine_handle<> resumeAt, Wake wake, float seconds, Condition condition) {
-    // Written only when they change, for the same reason as the ticket's frame.
-    if (strand.ResumeAt != resumeAt)
-        strand.ResumeAt = resumeAt;
-    if (strand.Rule != wake)
-        strand.Rule = wake;
+    strand.ResumeAt = resumeAt;
+    strand.Rule = wake;
+    strand.SleptInFrame = Time::Frame();
     if (wake == Wake::Condition)
         strand.WakeCondition = condition;
     else if (wake == Wake::Time || wake == Wake::RealTime)
         strand.WakeTime = (wake == Wake::Time ? Time::Now() : Time::RealNow()) + seconds;
-    Queues[ToInt(QueueFor(wake))].push_back({&strand, strand.Use, FrameStamp()});
+    Queues[ToInt(QueueFor(wake))].Append(strand);
 }
 
 RoutineHandle Scheduler::Start(Routine routine, Component* host) {
@@ -183,6 +227,7 @@ void Scheduler::Unhost(Strand& strand) {
 
 void Scheduler::Retire(Strand& strand, bool ranToItsEnd) {
     Unhost(strand);
+    strand.Unlink();
     ++strand.Use;
     strand.Outermost = {};
     const std::vector<Ticket> joined = std::exchange(strand.Joined, {});
@@ -200,18 +245,18 @@ void Scheduler::Retire(Strand& strand, bool ranToItsEnd) {
 }
 
 void Scheduler::Resume(Queue queue) {
-    std::vector<Ticket>& waiting = Queues[ToInt(queue)];
-    std::vector<Ticket>& resuming = SpareQueues[ToInt(queue)];
-    std::swap(waiting, resuming);
-    for (Ticket ticket : resuming) {
-        if (!IsCurrent(ticket))
-            continue;
-        Strand& strand = *ticket.Target;
+    WaitQueue& waiting = Queues[ToInt(queue)];
+    WaitQueue& resuming = Resuming[ToInt(queue)];
+    waiting.MoveAllTo(resuming);
+    // Each turn takes the first that is left, since running one routine may stop others.
+    while (!resuming.IsEmpty()) {
+        Strand& strand = static_cast<Strand&>(*resuming.Head.Next);
+        strand.Unlink();
         bool due = false;
         // A condition is the routine's own code, so it too may throw or stop the routine.
         try {
             const Running running(strand);
-            due = IsDue(strand, ticket);
+            due = IsDue(strand);
         } catch (const std::exception& failure) {
             ReportFailure(strand.Host, failure);
             strand.Stopped = true;
@@ -222,9 +267,8 @@ void Scheduler::Resume(Queue queue) {
         else if (due)
             Run(strand);
         else
-            waiting.push_back(ticket);
+            waiting.Append(strand);
     }
-    resuming.clear();
 }
 
 void Scheduler::CallAfter(Object& owner, float seconds, Callback<> callback, Then then) {
@@ -253,7 +297,8 @@ void Scheduler::Clear() {
     for (size_t i = 0; i < Strands.size(); ++i)
         if (Strands[i].Outermost)
             Stop(Strands[i]);
-    Queues = {};
+    for (WaitQueue& queue : Queues)
+        queue.Clear();
     DelayedCalls.clear();
 }
 
@@ -268,7 +313,7 @@ void RoutineHandle::Stop() const {
 
 void RoutineHandle::Join(Strand& waiter, std::coroutine_handle<> resumeAt) const {
     waiter.ResumeAt = resumeAt;
-    Target->Joined.push_back({&waiter, waiter.Use, FrameStamp()});
+    Target->Joined.push_back({&waiter, waiter.Use});
 }
 
 RoutineHandle StartUnhostedRoutine(Routine routine) {
