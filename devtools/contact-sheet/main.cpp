@@ -149,7 +149,8 @@ Image Tile(const Shots& shots, int columns) {
     const int count = int(shots.size());
     if (columns == 0)
         columns = std::min(count, CeilToInt(std::sqrt(count * 1.5 / Screen::Aspect())));
-    Image sheet(columns * Screen::Width(), (count + columns - 1) / columns * Screen::Height(), {0, 0, 0, 255});
+    // Cells left over at the end take the studio's backdrop, so that they do not read as a picture gone black.
+    Image sheet(columns * Screen::Width(), (count + columns - 1) / columns * Screen::Height(), {0x56, 0x70, 0x7F, 255});
     for (int i = 0; i < count; ++i)
         sheet.Paste(shots[size_t(i)], i % columns * Screen::Width(), i / columns * Screen::Height());
     return sheet;

@@ -7,23 +7,73 @@
 namespace skerrow {
 namespace {
 
-/// Names one use of a strand, so that an entry left behind by a stopped routine is recognised and dropped.
+/// Names one use of a strand, so that a waiter on a routine that has meanwhile been stopped is recognised.
 struct Ticket {
     detail::Strand* Target;
     uint32_t Use;
 };
 
+/// A place in a queue of waiting strands. The queues run through the strands themselves, since a frame of ten
+/// thousand waiting routines is bound by the memory it touches.
+struct WaitLink {
+    WaitLink* Previous = nullptr;
+    WaitLink* Next = nullptr;
+
+    bool IsLinked() const { return Next != nullptr; }
+
+    void Unlink() {
+        if (!IsLinked())
+            return;
+        Previous->Next = Next;
+        Next->Previous = Previous;
+        Previous = Next = nullptr;
+    }
+};
+
+/// A ring of strands around a head of its own, in the order in which they began to wait. Never copied.
+struct WaitQueue {
+    WaitLink Head{&Head, &Head};
+
+    WaitQueue() = default;
+    WaitQueue(const WaitQueue&) = delete;
+    WaitQueue& operator=(const WaitQueue&) = delete;
+
+    bool IsEmpty() const { return Head.Next == &Head; }
+
+    void Append(WaitLink& link) {
+        link.Unlink();
+        link.Previous = Head.Previous;
+        link.Next = &Head;
+        Head.Previous->Next = &link;
+        Head.Previous = &link;
+    }
+
+    /// Moves every strand of this queue to the empty `other`, at once.
+    void MoveAllTo(WaitQueue& other) {
+        if (IsEmpty())
+            return;
+        other.Head.Next = Head.Next;
+        other.Head.Previous = Head.Previous;
+        other.Head.Next->Previous = other.Head.Previous->Next = &other.Head;
+        Head.Next = Head.Previous = &Head;
+    }
+
+    void Clear() {
+        while (!IsEmpty())
+            Head.Next->Unlink();
+    }
+};
+
 } // namespace
 
-struct detail::Strand {
+struct detail::Strand : WaitLink {
     uint32_t Use = 0;
     Wake Rule = Wake::Frame;
+    bool Stopped = false;
     /// A frame wait never ends in the frame in which it began.
     uint64_t SleptInFrame = 0;
     std::coroutine_handle<> ResumeAt;
     Routine Outermost;
-    bool Running = false;
-    bool Stopped = false;
     double WakeTime = 0;
     Condition WakeCondition;
 
@@ -49,10 +99,12 @@ struct DelayedCall {
 
 std::deque<Strand> Strands;
 std::vector<Strand*> IdleStrands;
-std::array<std::vector<Ticket>, 3> Queues;
-/// Each queue swaps with a buffer of its own while it is worked off, so that neither has to grow again.
-std::array<std::vector<Ticket>, 3> SpareQueues;
+std::array<WaitQueue, 3> Queues;
+/// What each queue held when it began to be worked off. A strand that waits again meanwhile joins the queue afresh.
+std::array<WaitQueue, 3> Resuming;
 std::vector<DelayedCall> DelayedCalls;
+/// The strands whose code is on the stack, innermost last: one may start or stop another.
+std::vector<Strand*> RunningStrands;
 
 /// Frame times are floats: sixty sixtieths must count as a full second.
 constexpr double TimeTolerance = 1e-5;
@@ -72,6 +124,19 @@ Strand& TakeStrand() {
 Queue QueueFor(Wake rule) {
     return rule == Wake::FrameEnd ? Queue::FrameEnd : rule == Wake::PhysicsStep ? Queue::PhysicsStep : Queue::Frame;
 }
+
+bool IsRunning(const Strand& strand) {
+    return std::ranges::find(RunningStrands, &strand) != RunningStrands.end();
+}
+
+/// Marks the strand as running for as long as it lives.
+class Running {
+public:
+    explicit Running(Strand& strand) { RunningStrands.push_back(&strand); }
+    ~Running() { RunningStrands.pop_back(); }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+};
 
 bool IsDue(const Strand& strand) {
     if (QueueFor(strand.Rule) != Queue::Frame)
@@ -96,7 +161,7 @@ void detail::Sleep(Strand& strand, std::coroutine_handle<> resumeAt, Wake wake, 
         strand.WakeCondition = condition;
     else if (wake == Wake::Time || wake == Wake::RealTime)
         strand.WakeTime = (wake == Wake::Time ? Time::Now() : Time::RealNow()) + seconds;
-    Queues[ToInt(QueueFor(wake))].push_back({&strand, strand.Use});
+    Queues[ToInt(QueueFor(wake))].Append(strand);
 }
 
 RoutineHandle Scheduler::Start(Routine routine, Component* host) {
@@ -123,9 +188,10 @@ RoutineHandle Scheduler::Start(Routine routine, Component* host) {
 }
 
 void Scheduler::Run(Strand& strand) {
-    strand.Running = true;
-    strand.ResumeAt.resume();
-    strand.Running = false;
+    {
+        const Running running(strand);
+        strand.ResumeAt.resume();
+    }
 
     const bool ended = strand.Outermost.Frame.done();
     if (ended && strand.Outermost.Promise->Failure) {
@@ -138,7 +204,7 @@ void Scheduler::Run(Strand& strand) {
 
 void Scheduler::Stop(Strand& strand) {
     strand.Stopped = true;
-    if (strand.Running)
+    if (IsRunning(strand))
         Unhost(strand);
     else
         Retire(strand, false);
@@ -161,6 +227,7 @@ void Scheduler::Unhost(Strand& strand) {
 
 void Scheduler::Retire(Strand& strand, bool ranToItsEnd) {
     Unhost(strand);
+    strand.Unlink();
     ++strand.Use;
     strand.Outermost = {};
     const std::vector<Ticket> joined = std::exchange(strand.Joined, {});
@@ -178,32 +245,30 @@ void Scheduler::Retire(Strand& strand, bool ranToItsEnd) {
 }
 
 void Scheduler::Resume(Queue queue) {
-    std::vector<Ticket>& waiting = Queues[ToInt(queue)];
-    std::vector<Ticket>& resuming = SpareQueues[ToInt(queue)];
-    std::swap(waiting, resuming);
-    for (Ticket ticket : resuming) {
-        if (!IsCurrent(ticket))
-            continue;
-        Strand& strand = *ticket.Target;
+    WaitQueue& waiting = Queues[ToInt(queue)];
+    WaitQueue& resuming = Resuming[ToInt(queue)];
+    waiting.MoveAllTo(resuming);
+    // Each turn takes the first that is left, since running one routine may stop others.
+    while (!resuming.IsEmpty()) {
+        Strand& strand = static_cast<Strand&>(*resuming.Head.Next);
+        strand.Unlink();
         bool due = false;
         // A condition is the routine's own code, so it too may throw or stop the routine.
-        strand.Running = true;
         try {
+            const Running running(strand);
             due = IsDue(strand);
         } catch (const std::exception& failure) {
             ReportFailure(strand.Host, failure);
             strand.Stopped = true;
         }
-        strand.Running = false;
 
         if (strand.Stopped)
             Retire(strand, false);
         else if (due)
             Run(strand);
         else
-            waiting.push_back(ticket);
+            waiting.Append(strand);
     }
-    resuming.clear();
 }
 
 void Scheduler::CallAfter(Object& owner, float seconds, Callback<> callback, Then then) {
@@ -232,7 +297,8 @@ void Scheduler::Clear() {
     for (size_t i = 0; i < Strands.size(); ++i)
         if (Strands[i].Outermost)
             Stop(Strands[i]);
-    Queues = {};
+    for (WaitQueue& queue : Queues)
+        queue.Clear();
     DelayedCalls.clear();
 }
 

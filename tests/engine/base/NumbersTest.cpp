@@ -64,6 +64,27 @@ TEST(Numbers, RandomIntegersCoverTheRangeWithoutItsEnd) {
     EXPECT_EQ(random.Int(4, 4), 4);
 }
 
+// Saved worlds are rebuilt from the sequence, and models are scattered by the hash of their names: neither may change.
+TEST(Numbers, SeededSequencesAndHashesNeverChange) {
+    const std::pair<int, std::array<int, 3>> sequences[] = {
+        {0, {1976681210, 551155468, 2145952487}},
+        {42, {1436392141, 452123292, 156182454}},
+        {-42, {1436392141, 452123292, 156182454}},
+        {INT_MIN, {787814235, 446536433, 2047446447}},
+    };
+    for (const auto& [seed, expected] : sequences) {
+        SubtractiveRandom random(seed);
+        EXPECT_THAT((std::array{random.Next(), random.Next(), random.Next()}), testing::ElementsAreArray(expected))
+            << seed;
+    }
+    EXPECT_EQ(StableHash(""), 2166136261u);
+    EXPECT_EQ(StableHash("Ships/Player"), 2085400476u);
+}
+
+TEST(Texts, FloatsPrintInTheirShortestForm) {
+    EXPECT_EQ(fmt::format("{} {} {} {}", 0.1f, 1e-7f, 3.f, 1234567.f), "0.1 1e-07 3 1234567");
+}
+
 TEST(Texts, OnlyWholeFiniteNumbersParse) {
     EXPECT_EQ(ParseInt(" +12 "), 12);
     for (const char* text : {"", "1x", "1.5", "99999999999"})
