@@ -26,7 +26,20 @@ const Command give("give gold|emerald|lives N", "Puts currency or stored lives i
                            Purse().NumLives += amount;
                        else
                            Purse().GiveWholeCurrency(gold ? Currency{.Gold = amount} : Currency{.Emerald = amount});
+                       PlayerProfile::SaveProfile();
                    });
+
+const Command unlock("unlock LOCALE", "Opens a locale to the loaded profile, such as ORC.",
+                     [](Playthrough&, Arguments& arguments) {
+                         const std::string name = arguments.Text();
+                         const std::optional<E_WORLD_LOCALE> locale = ParseEnum<E_WORLD_LOCALE>(name);
+                         if (!locale)
+                             throw Failure(fmt::format("no locale {}", name));
+                         if (!PlayerProfile::LoadedProfile)
+                             throw Missing("no profile is loaded");
+                         PlayerProfile::LoadedProfile->SetLocaleUnlockState(*locale, true);
+                         PlayerProfile::SaveProfile();
+                     });
 
 const Command wreck("wreck", "Takes all the ship's health in one hit, which offers a second life first.",
                     [](Playthrough&, Arguments&) {
