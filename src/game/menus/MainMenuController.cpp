@@ -1,9 +1,480 @@
 #include "game/menus/MainMenuController.h"
 
+#include "engine/animation/ClipMachine.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/animation/Tweens.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Text.h"
 #include "engine/scene/Reflect.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/interaction/HitBox.h"
+#include "engine/ui/interaction/Navigable.h"
+#include "engine/ui/interaction/UiInput.h"
+#include "game/core/BrinkoLevelLoadManager.h"
+#include "game/core/BrinkoPlayerPrefs.h"
+#include "game/core/statics/Device.h"
+#include "game/hud/slots/UIItemSlots.h"
+#include "game/menus/UIOptionsMenu.h"
+#include "game/profile/PlayerProfile.h"
+#include "game/progression/rewards/UIOpenChest_Game.h"
+#include "game/services/BrinkoAnalyticsManager.h"
+#include "game/services/BrinkoNetworkManager.h"
+#include "game/services/ads/BrinkoAdManager.h"
+#include "game/services/audio/BrinkoAudioManager.h"
+#include "platform/services/Desktop.h"
 
 namespace skerrow {
+namespace {
 
-REFLECT(MainMenuController, Component);
+void PlayButtonPush() {
+    if (BrinkoAudioManager::SFXManager)
+        BrinkoAudioManager::SFXManager->PlayButtonPush(1, false, true);
+}
+
+void PlayMenuMusic(E_GAME_MUSIC music, float transition) {
+    if (BrinkoAudioManager::BGMManager)
+        BrinkoAudioManager::BGMManager->PlayBGM(music, transition, false, true);
+}
+
+void HideBannerAd() {
+    if (BrinkoAdManager::Instance)
+        BrinkoAdManager::Instance->HideBannerAd();
+}
+
+} // namespace
+
+REFLECT(MainMenuController, Component,
+        FIELDS(FlagGo, Menus, HUD, FadePanel, FadeTime, FacebookURL, InstagramURL, TwitterURL, KelvoURL, AdNavigation,
+               KelvoNavigation, GoogleCollider, KelvoCollider, AdCollider),
+        OPERATIONS(LaunchGame, GoToMainMenu, GoToProfile, GoToOptions, GoToCredits, GoToLastMenu, GoToStoreMenu,
+                   GoToOpenChestMenu, GoToFacebook, GoToTwitter, GoToInstagram, GoToWebsite, SetFlagVisibility,
+                   ShowInventory, CloseInventory));
+REFLECT(UIMainMenu, Component, FIELDS(AnimationDelay, AllAnimations, Chest, ChestCircle, NumChestsText),
+        OPERATIONS(PlayClick, OptionsClick, CreditsClick, GooglePlayClick, WebsiteClick, FacebookClick, InstagramClick,
+                   TwitterClick, OpenShopClick, OpenChestClick));
+REFLECT(MainMenuButtonController, Component, FIELDS(BombSparksParticle, BombGlowParticle, WaveSource, ReloadSource),
+        OPERATIONS(PlayWave, PlayReload, EnableBombVFX, PlayMusic, AllowInput));
+REFLECT(MainMenuButton, Component);
+REFLECT(PlayButtonAnimController, Component, FIELDS(Clip, AnimatorComponent), OPERATIONS(PlaySpin, FinishedSpin));
+
+void MainMenuController::OnCreate() {
+    Instance = this;
+    if (FadePanel) {
+        FadePanel->Self().SetActive(true);
+        FadePanel->Alpha = 0;
+    }
+    if (FlagGo)
+        FlagGo->SetActive(false);
+    for (const Ref<SceneObject>& menu : Menus) {
+        const bool starts = menu->Name == StartingMenu;
+        menu->SetActive(starts);
+        if (starts)
+            Current = menu;
+    }
+    HideUnsetLinks();
+}
+
+void MainMenuController::HideUnsetLinks() {
+    // No games app runs beside this game, so its button always goes.
+    const std::array<std::pair<std::string_view, const std::string*>, 5> links{{{"Facebook", &FacebookURL},
+                                                                                {"Instagram", &InstagramURL},
+                                                                                {"Twitter", &TwitterURL},
+                                                                                {"Kelvo", &KelvoURL},
+                                                                                {"Google", nullptr}}};
+    for (const Ref<Button>& button : Self().GetAllInChildren<Button>(Inactive::Include))
+        for (const auto& [name, address] : links)
+            if (button->Self().Name == name && (!address || address->empty()))
+                button->Self().SetActive(false);
+}
+
+void MainMenuController::OnFirstFrame() {
+    BrinkoAnalyticsManager::ScreenVisit("MainMenu");
+    BrinkoVsyncSettings::SetVsync(E_VSYNC_TYPE::FPS_60);
+    if (UIOptionsMenu* options = Self().GetInChildren<UIOptionsMenu>(Inactive::Include))
+        options->SetupOptions();
+    BrinkoNetworkManager::CheckForInternetConnection({this, [](bool) {
+                                                          if (BrinkoAdManager::Instance)
+                                                              BrinkoAdManager::Instance->Initialize();
+                                                      }});
+    StartRoutine(LinkBottomRow());
+}
+
+Routine MainMenuController::LinkBottomRow() {
+    co_await Seconds(1);
+    if (!AdNavigation || !KelvoNavigation)
+        co_return;
+    if (GoogleCollider && GoogleCollider->IsEnabled() && GoogleCollider->Self().IsActiveInScene()) {
+        AdNavigation->Right = &GoogleCollider->Self();
+        KelvoNavigation->Left = &GoogleCollider->Self();
+    } else {
+        AdNavigation->Right = KelvoCollider ? &KelvoCollider->Self() : nullptr;
+        KelvoNavigation->Left = AdCollider ? &AdCollider->Self() : nullptr;
+    }
+}
+
+Ref<SceneObject> MainMenuController::GetMenu(std::string_view name) const {
+    const std::string wanted = ToLower(name);
+    for (const Ref<SceneObject>& menu : Menus)
+        if (menu && ToLower(menu->Name).find(wanted) != std::string::npos)
+            return menu;
+    return nullptr;
+}
+
+Ref<SceneObject> MainMenuController::GoToMenu(std::string_view name, Callback<> onShown) {
+    const Ref<SceneObject> target = GetMenu(name);
+    if (!target) {
+        Log::Error("Screen with name '{}' does not exist.", ToLower(name));
+        return nullptr;
+    }
+    Time::SetScale(1);
+    const std::string music = ToLower(name);
+    if (music == "profile")
+        PlayMenuMusic(E_GAME_MUSIC::THEME, 1);
+    else if (music == "openchestmenu_iap" || music == "openchestmenu_game")
+        PlayMenuMusic(E_GAME_MUSIC::SHOP, 1);
+    if (!FadePanel) {
+        FinishSwitch(target, onShown);
+        return target;
+    }
+    // Starting the tween again drops the completion of a switch still under way, so only the last one shows.
+    AlphaTween::Start(FadePanel->Self(), FadeTime, 1).Then({this, [this, target, onShown] {
+                                                                FinishSwitch(target, onShown);
+                                                            }});
+    return target;
+}
+
+void MainMenuController::FinishSwitch(Ref<SceneObject> target, Callback<> onShown) {
+    for (const Ref<SceneObject>& menu : Menus)
+        if (menu)
+            menu->SetActive(false);
+    Current = target;
+    if (target)
+        target->SetActive(true);
+    if (onShown)
+        onShown();
+    if (FadePanel)
+        AlphaTween::Start(FadePanel->Self(), FadeTime, 0);
+}
+
+void MainMenuController::LaunchGame() {
+    UiInput::IgnoreAll = true;
+    if (Current)
+        Current->SetActive(false);
+    if (BrinkoAudioManager::BGMManager)
+        BrinkoAudioManager::BGMManager->StopBGM();
+    PlayButtonPush();
+    HideBannerAd();
+    if (!BrinkoLevelLoadManager::LoadGameScene()) {
+        // Nothing will take the player away, so give the menu back.
+        UiInput::IgnoreAll = false;
+        if (Current)
+            Current->SetActive(true);
+    }
+}
+
+void MainMenuController::GoToMainMenu() {
+    PlayButtonPush();
+    GoToMenu("Main");
+}
+
+void MainMenuController::GoToProfile() {
+    PlayButtonPush();
+    GoToMenu("Profile");
+}
+
+void MainMenuController::GoToOptions() {
+    PlayButtonPush();
+    GoToMenu("Options");
+}
+
+void MainMenuController::GoToCredits() {
+    GoToMenu("Credits");
+    BrinkoAnalyticsManager::ScreenVisit("Credits");
+}
+
+void MainMenuController::GoToLastMenu() {
+    if (LastMenu)
+        GoToMenu(LastMenu->Name);
+}
+
+void MainMenuController::GoToStoreMenu() {
+    GoToMenu("ShopMenu");
+}
+
+void MainMenuController::GoToOpenChestMenu() {
+    PlayButtonPush();
+    OpenChestMenu(false);
+}
+
+void MainMenuController::OpenChestMenu(bool showChest) {
+    if (!PlayerProfile::LoadedProfile)
+        return;
+    const auto chests = PlayerProfile::LoadedProfile->PlayerInventory.GetChestRarities();
+    if (std::ranges::any_of(chests, [](const auto& chest) { return !chest.IsGameChest; })) {
+        if (const Ref<SceneObject> menu = GoToMenu("OpenChestMenu_IAP"))
+            menu->Broadcast("OpenMenu", showChest);
+    } else if (!chests.empty()) {
+        GoToMenu("OpenChestMenu_Game",
+                 {this, [this] {
+                      if (const Ref<SceneObject> menu = GetMenu("OpenChestMenu_Game"))
+                          if (auto* screen = menu->GetInChildren<UIOpenChest_Game>(Inactive::Include))
+                              screen->OpenFromChestMenu(true);
+                  }});
+    }
+}
+
+void MainMenuController::OpenLink(const std::string& address) {
+    if (!Desktop::OpenLink(address))
+        Log::Warning("Not a web address: '{}'", address);
+}
+
+void MainMenuController::SetFlagVisibility(bool visible) {
+    if (FlagGo)
+        FlagGo->SetActive(visible);
+}
+
+bool MainMenuController::FlagIsActive() const {
+    return FlagGo && FlagGo->IsActiveInScene();
+}
+
+void MainMenuController::ShowInventory() {
+    if (!HUD)
+        return;
+    HUD->SetActive(true);
+    for (const Ref<UIItemSlots>& slots : HUD->GetAllInChildren<UIItemSlots>(Inactive::Include))
+        slots->RefreshItemSlots();
+}
+
+void MainMenuController::CloseInventory() {
+    if (HUD)
+        HUD->SetActive(false);
+}
+
+// The title menu.
+
+void UIMainMenu::OnCreate() {
+    for (const Ref<ClipPlayer>& player : AllAnimations) {
+        player->PlayOnActivate = false;
+        player->SetEnabled(false);
+    }
+    if (Chest)
+        Chest->SetActive(false);
+    if (ChestCircle)
+        ChestCircle->SetActive(false);
+}
+
+void UIMainMenu::OnEnable() {
+    ResetAnimEvent();
+    UpdateChests();
+}
+
+void UIMainMenu::OnFirstFrame() {
+    StartRoutine(StartAnimations());
+}
+
+Routine UIMainMenu::StartAnimations() {
+    co_await Seconds(AnimationDelay);
+    for (const Ref<ClipPlayer>& player : AllAnimations) {
+        player->SetEnabled(true);
+        player->PlayOnActivate = true;
+        if (!player->GetClips().All().empty())
+            player->Play(player->GetClips().All().front(), 1, player->GetClips().All().front().Wrap);
+    }
+    co_await Seconds(0.25f);
+    UpdateChests();
+}
+
+void UIMainMenu::OnUpdate() {
+    HideBannerAd();
+}
+
+void UIMainMenu::ResetAnimEvent() {
+    OnAnimFinished.Clear();
+}
+
+void UIMainMenu::UpdateChests() {
+    const bool any = PlayerProfile::GetTotalNumChests() >= 1;
+    if (Chest)
+        Chest->SetActive(any);
+    if (ChestCircle)
+        ChestCircle->SetActive(any);
+}
+
+void UIMainMenu::PlayAnimation(std::string_view objectName, std::string_view clipName, E_GAME_SFX sound) {
+    const std::string object = ToLower(objectName);
+    const std::string clipPart = ToLower(clipName);
+    bool played = false;
+    for (const Ref<ClipPlayer>& player : AllAnimations) {
+        if (!player || ToLower(player->Self().Name).find(object) == std::string::npos)
+            continue;
+        const AnimationClip* clip = player->GetClips().Containing(clipPart);
+        if (!clip)
+            continue;
+        player->SetEnabled(true);
+        player->Play(*clip, 1, Playback::Once);
+        if (BrinkoAudioManager::SFXManager)
+            BrinkoAudioManager::SFXManager->PlaySFX(sound, 1, false, true);
+        PendingClip.Stop();
+        PendingClip = StartRoutine(FireAfter(clip->Length));
+        played = true;
+    }
+    if (!played)
+        Log::Error("UIMainMenu.PlayAnimation: no clip '{}' on an object named '{}'", clipPart, object);
+}
+
+Routine UIMainMenu::FireAfter(float seconds) {
+    co_await Seconds(seconds);
+    OnAnimFinished.Raise();
+    ResetAnimEvent();
+}
+
+void UIMainMenu::Press(std::string_view objectName, std::string_view clipName, E_GAME_SFX sound, Callback<> action) {
+    PlayAnimation(objectName, clipName, sound);
+    ResetAnimEvent();
+    OnAnimFinished.Add(this, [action] { action(); });
+}
+
+void UIMainMenu::PlayClick() {
+    Press("MainMenu", "MainMenuBotton1_Pressed", E_GAME_SFX::CREAK_METAL_HEAVY,
+          {this, [] { MainMenuController::Instance->SetFlagVisibility(true); }});
+}
+
+void UIMainMenu::OptionsClick() {
+    Press("MainMenu", "MainMenuBotton2_Pressed", E_GAME_SFX::GATE_METAL_CLOSE,
+          {this, [] { MainMenuController::Instance->GoToMenu("Options"); }});
+}
+
+void UIMainMenu::CreditsClick() {
+    Press("MainMenu", "MainMenuBotton3_Pressed", E_GAME_SFX::GAME_METAL_CLOSE_DARK,
+          {this, [] { MainMenuController::Instance->GoToMenu("Credits"); }});
+}
+
+void UIMainMenu::GooglePlayClick() {
+    // No games app runs beside the desktop game, so the button has nothing to start.
+    Press("Google", "Press", E_GAME_SFX::GENERIC_BUTTON_PUSH,
+          {this, [this] { PlayAnimation("Google", "Start", E_GAME_SFX::NONE); }});
+}
+
+void UIMainMenu::WebsiteClick() {
+    Press("Kelvo", "Press", E_GAME_SFX::GENERIC_BUTTON_PUSH, {this, [this] {
+                                                                  PlayAnimation("Kelvo", "Start", E_GAME_SFX::NONE);
+                                                                  MainMenuController::Instance->GoToWebsite();
+                                                              }});
+}
+
+void UIMainMenu::FacebookClick() {
+    Press("Facebook", "Press", E_GAME_SFX::GENERIC_BUTTON_PUSH, {this, [this] {
+                                                                     PlayAnimation("Facebook", "Start",
+                                                                                   E_GAME_SFX::NONE);
+                                                                     MainMenuController::Instance->GoToFacebook();
+                                                                 }});
+}
+
+void UIMainMenu::InstagramClick() {
+    Press("Instagram", "Press", E_GAME_SFX::GENERIC_BUTTON_PUSH, {this, [this] {
+                                                                      PlayAnimation("Instagram", "Start",
+                                                                                    E_GAME_SFX::NONE);
+                                                                      MainMenuController::Instance->GoToInstagram();
+                                                                  }});
+}
+
+void UIMainMenu::TwitterClick() {
+    Press("Twitter", "Press", E_GAME_SFX::GENERIC_BUTTON_PUSH, {this, [this] {
+                                                                    PlayAnimation("Twitter", "Start", E_GAME_SFX::NONE);
+                                                                    MainMenuController::Instance->GoToTwitter();
+                                                                }});
+}
+
+void UIMainMenu::OpenShopClick() {
+    Press("Shop", "Press", E_GAME_SFX::GENERIC_BUTTON_PUSH, {this, [this] {
+                                                                 PlayAnimation("Shop", "Unpress", E_GAME_SFX::NONE);
+                                                                 MainMenuController::Instance->GoToStoreMenu();
+                                                             }});
+}
+
+void UIMainMenu::OpenChestClick() {
+    MainMenuController::Instance->GoToMenu("ProfileSelect");
+}
+
+// The clips' helpers.
+
+void MainMenuButtonController::OnCreate() {
+    if (WaveSource)
+        WaveSource->PlayOnEnable = false;
+    if (ReloadSource)
+        ReloadSource->PlayOnEnable = false;
+    OnWaveSoundToggle.Add(this, &MainMenuButtonController::ToggleWave);
+}
+
+void MainMenuButtonController::OnEnable() {
+    UiInput::IgnoreAll = true;
+    for (const Ref<SceneObject>& particle : {BombSparksParticle, BombGlowParticle})
+        if (particle)
+            particle->SetActive(false);
+}
+
+void MainMenuButtonController::OnDisable() {
+    AllowInput();
+}
+
+void MainMenuButtonController::ToggleWave(bool on) {
+    if (!WaveSource)
+        return;
+    const Ref<SceneObject> menu = MainMenuController::Instance ? MainMenuController::Instance->CurrentMenu() : nullptr;
+    if (on && menu && menu->Name.find("Main") != std::string::npos)
+        WaveSource->Play();
+    else
+        WaveSource->Stop();
+}
+
+void MainMenuButtonController::PlayWave() {
+    if (!WaveSource)
+        return;
+    WaveSource->Volume = BrinkoPlayerPrefs::SFXVolume();
+    WaveSource->Play();
+}
+
+void MainMenuButtonController::PlayReload() {
+    if (!ReloadSource)
+        return;
+    ReloadSource->Volume = BrinkoPlayerPrefs::SFXVolume();
+    ReloadSource->Play();
+}
+
+void MainMenuButtonController::EnableBombVFX() {
+    for (const Ref<SceneObject>& particle : {BombSparksParticle, BombGlowParticle})
+        if (particle)
+            particle->SetActive(true);
+}
+
+void MainMenuButtonController::PlayMusic() {
+    PlayMenuMusic(E_GAME_MUSIC::THEME, 0.25f);
+}
+
+void MainMenuButtonController::AllowInput() {
+    UiInput::IgnoreAll = false;
+}
+
+// The Play button.
+
+void PlayButtonAnimController::OnCreate() {
+    if (!AnimatorComponent)
+        AnimatorComponent = Self().Get<ClipMachine>();
+}
+
+void PlayButtonAnimController::PlaySpin() {
+    UiInput::IgnoreAll = true;
+    if (BrinkoAudioManager::SFXManager && Clip)
+        BrinkoAudioManager::SFXManager->PlaySingleClip(Clip, 1, false);
+    AnimatorComponent->SetTrigger("Spin");
+}
+
+void PlayButtonAnimController::FinishedSpin() {
+    UiInput::IgnoreAll = false;
+    if (MainMenuController::Instance)
+        MainMenuController::Instance->LaunchGame();
+}
 
 } // namespace skerrow

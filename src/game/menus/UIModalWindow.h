@@ -1,20 +1,108 @@
 #pragma once
 
+#include "engine/scene/Callback.h"
 #include "engine/scene/Component.h"
 
 namespace skerrow {
 
-// PENDING: the window.
+class Button;
+class Grid;
+class Label;
+class Toggle;
+
+/// What a window calls, once, when the player answers it.
+using ConfirmationWindowResult = Event<>;
+
+/// A message with a confirm and a cancel button, of which one window is open at a time.
 class UIModalWindow : public Component {
     REFLECTED(UIModalWindow);
 
 public:
-    static Ref<UIModalWindow> OpenWindow(std::string_view /*message*/, bool /*showCancelButton*/,
-                                         bool /*showConfirmButton*/) {
-        return nullptr;
-    }
+    /// Empty, after logging why, while another is open.
+    static Ref<UIModalWindow> OpenWindow(std::string_view message, bool showCancelButton, bool showConfirmButton);
 
-    Event<> OnWindowConfirmResult;
+    void PopulateWindowText(std::string_view message);
+    void Cancel();
+    void Confirm();
+
+    Ref<Label> ConfirmationText;
+    Ref<Grid> ButtonGrid;
+    Ref<Button> CancelButton;
+    Ref<Button> ConfirmButton;
+    ConfirmationWindowResult OnWindowConfirmResult;
+    ConfirmationWindowResult OnWindowCancelResult;
+
+    static inline Ref<UIModalWindow> Window;
+
+private:
+    void Close(ConfirmationWindowResult& answer);
 };
+
+/// The same window, of which several may be open, answering through the callbacks it was opened with.
+class UIModalWindow_Glow : public Component {
+    REFLECTED(UIModalWindow_Glow);
+
+public:
+    static void OpenWindow(std::string_view message, Callback<> onConfirm, Callback<> onCancel, bool showCancelButton,
+                           bool showConfirmButton, bool recenterButtons);
+
+    void PopulateWindowText(std::string_view message);
+    void Cancel();
+    void Confirm();
+
+    Ref<Label> ConfirmationText;
+    Ref<Grid> ButtonGrid;
+    Ref<Button> CancelButton;
+    Ref<Button> ConfirmButton;
+    Callback<> OnWindowConfirmResult;
+    Callback<> OnWindowCancelResult;
+
+private:
+    void Close(const Callback<>& answer);
+};
+
+/// Asks before something that cannot be undone: confirm is enabled only while every box is ticked.
+class UIModalWindow_Important : public Component {
+    REFLECTED(UIModalWindow_Important);
+
+public:
+    /// Empty while another is open.
+    static Ref<UIModalWindow_Important> OpenWindow(std::string_view messageToDisplay);
+
+    void PopulateWindowText(std::string_view messageToDisplay);
+    void InitializeToggles();
+    void CheckAllChecked();
+    void Cancel();
+    void Confirm();
+
+    Ref<Label> MessageText;
+    std::vector<Ref<Toggle>> Toggles;
+    Ref<Button> CancelButton;
+    Ref<Button> ConfirmButton;
+    /// Raised on confirm only.
+    ConfirmationWindowResult OnWindowResult;
+
+    static inline Ref<UIModalWindow_Important> Window;
+
+protected:
+    void OnCreate() override;
+
+private:
+    Routine InitializeTogglesSoon();
+};
+
+namespace ModalWindows {
+
+/// Shows each button that is wanted, lets the grid close up around a hidden one if asked, and lays it out now.
+void ArrangeButtons(Component& window, Grid& grid, bool skipHidden);
+/// The button-push sound and the focus back to the HUD's menus, which every window's answer begins with.
+void PlayButtonSound();
+void ReturnNavigation();
+/// A window that is closing, though still there until the frame's end, no longer counts as open.
+inline bool IsOpen(const Component* window) {
+    return window && !window->Self().IsDoomed();
+}
+
+} // namespace ModalWindows
 
 } // namespace skerrow

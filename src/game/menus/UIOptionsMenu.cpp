@@ -1,9 +1,385 @@
 #include "game/menus/UIOptionsMenu.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Text.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Quality.h"
 #include "engine/scene/Reflect.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/WidgetRoot.h"
+#include "engine/ui/controls/Bars.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/DropDown.h"
+#include "engine/ui/controls/Toggle.h"
+#include "engine/ui/interaction/HitBox.h"
+#include "game/core/BrinkoLightManager.h"
+#include "game/core/BrinkoPlayerPrefs.h"
+#include "game/core/GameManager.h"
+#include "game/core/statics/Device.h"
+#include "game/hud/InGameHUD.h"
+#include "game/menus/MainMenuController.h"
+#include "game/profile/PlayerProfile.h"
+#include "game/services/BrinkoAnalyticsManager.h"
+#include "game/services/audio/BrinkoAudioManager.h"
 
 namespace skerrow {
+namespace {
 
-REFLECT(UIOptionsMenu, Component);
+constexpr float MutedDecibels = -30;
+
+void PlayButtonPush() {
+    if (BrinkoAudioManager::SFXManager)
+        BrinkoAudioManager::SFXManager->PlayButtonPush(1, false, true);
+}
+
+/// Decibels of the effects' mixer for a volume from 0 to 1.
+float EffectsDecibels(float volume) {
+    return volume < 0 ? MutedDecibels : std::min(volume, 1.0f) * 30 - 30;
+}
+
+} // namespace
+
+REFLECT(UIOptionsMenu, Component,
+        FIELDS(BGMSlider, SFXSlider, VolumeText, SFXText, BGMToggle, SFXToggle, ShadowsToggle, ShowDmgNumToggle,
+               TutorialToggle, ShowToolTipsToggle, BGMSource, SFXSource, ResolutionButton, MusicMenuBtnTransform,
+               OptionsMenu, MusicMenu, QualitySettingsButton, QualitySettingsHolder, QualitySettingsTemplate),
+        OPERATIONS(ChangeBGMVolume, ChangeSFXVolume, ToggleBGM, ToggleSFXVolume, ToggleShadows, ToggleDmgNumbers,
+                   ResetTutorials, ResetToolTips, OpenMusicMenu, CloseMusicMenu, PlayBGMTest, PlaySFXTest,
+                   DisplayResolution, GoBack, OpenQualitySettings));
+REFLECT(UIQualitySettingsScreen, Component,
+        FIELDS(QualityLowToggle, QualityMediumToggle, QualityHighToggle, QualityUltraToggle, QualityLowTextInfo,
+               QualityMediumTextInfo, QualityHighTextInfo, QualityUltraTextInfo, ShadowsToggle, ShadowsText,
+               ConfirmButton, OverlayGo),
+        OPERATIONS(Confirm));
+REFLECT(UISetAntiAliasing, Component, FIELDS(Popup), OPERATIONS(SetAntiAliasing));
+
+bool UIOptionsMenu::InSea() {
+    return InGameHUD::Instance && GameManager::Instance();
+}
+
+void UIOptionsMenu::OnCreate() {
+    BGMSlider->OnChange.Set(this, [this](float) { ChangeBGMVolume(); });
+    SFXSlider->OnChange.Set(this, [this](float) { ChangeSFXVolume(); });
+    if (ShadowsToggle)
+        ShadowsToggle->OnChange.Set(this, [this](bool) { ToggleShadows(); });
+    if (ShowDmgNumToggle)
+        ShowDmgNumToggle->OnChange.Set(this, [this](bool) { ToggleDmgNumbers(); });
+    if (TutorialToggle)
+        TutorialToggle->OnChange.Set(this, [this](bool) { ResetTutorials(); });
+    if (ShowToolTipsToggle)
+        ShowToolTipsToggle->OnChange.Set(this, [this](bool) { ResetToolTips(); });
+    if (QualitySettingsButton)
+        QualitySettingsButton->Clicked.Set(this, &UIOptionsMenu::OpenQualitySettings);
+}
+
+void UIOptionsMenu::OnEnable() {
+    BrinkoLightManager::OnLightToggledEvent.Raise(E_LIGHT_TYPE::QUEST);
+    if (InSea())
+        GameManager::TogglePause(true);
+    SetupOptions();
+    if (BrinkoAudioManager::BGMManager) {
+        BrinkoAudioManager::BGMManager->SetBGMVolume(0);
+        if (MainMenuController::Instance)
+            BrinkoAudioManager::BGMManager->PauseBGM(true, true);
+    }
+    BrinkoAnalyticsManager::ScreenVisit("Pause");
+    if (MusicMenuBtnTransform && MusicMenuBtnTransform->ChildCount() >= 2) {
+        if (Label* caption = MusicMenuBtnTransform->Child(0).GetInChildren<Label>())
+            caption->Text = "Music Selection";
+        MusicMenuBtnTransform->Child(1).SetActive(false);
+    }
+}
+
+void UIOptionsMenu::OnDisable() {
+    ShouldPlayMusic = false;
+    ShouldPlaySound = false;
+    BrinkoLightManager::OnLightToggledEvent.Raise(E_LIGHT_TYPE::NONE);
+    if (PlayerProfile::LoadedProfile)
+        PlayerProfile::SaveProfile();
+}
+
+void UIOptionsMenu::SetupOptions() {
+    // Filling the sliders raises their handlers, which store the same values; the flags keep them quiet.
+    BGMSlider->SetValue(BrinkoPlayerPrefs::BGMVolume());
+    SFXSlider->SetValue(BrinkoPlayerPrefs::SFXVolume());
+    ShowVolume(*BGMSlider, VolumeText, BGMToggle, ShouldPlayMusic, nullptr);
+    ShowVolume(*SFXSlider, SFXText, SFXToggle, ShouldPlaySound, nullptr);
+    if (ShadowsToggle)
+        ShadowsToggle->SetSilently(BrinkoPlayerPrefs::ShowShadows());
+    if (ShowDmgNumToggle)
+        ShowDmgNumToggle->SetSilently(BrinkoPlayerPrefs::ShowDamageText());
+    if (InSea()) {
+        Log::Info("Hud: {}", InGameHUD::Instance->Self().Name);
+        InGameHUD::UpdateScreenElements();
+    }
+    const bool hasProfile = PlayerProfile::LoadedProfile != nullptr;
+    if (hasProfile) {
+        SetShowTutorial(PlayerProfile::LoadedProfile->ShouldShowGraphicWindows);
+        SetShowToolTips(PlayerProfile::LoadedProfile->ShouldShowToolTip);
+    }
+    if (TutorialToggle)
+        TutorialToggle->Self().SetActive(hasProfile);
+    if (ShowToolTipsToggle)
+        ShowToolTipsToggle->Self().SetActive(hasProfile);
+}
+
+void UIOptionsMenu::ShowVolume(Slider& slider, Label* text, SceneObject* muted, bool& playTest, AudioSource* test) {
+    const float value = slider.GetValue();
+    if (text)
+        text->Text = std::to_string(static_cast<int>(std::nearbyint(value * 100)));
+    if (muted)
+        muted->SetActive(value <= 0);
+    if (!test)
+        return;
+    if (playTest) {
+        if (!test->IsPlaying())
+            test->Play();
+    } else {
+        playTest = true;
+    }
+}
+
+void UIOptionsMenu::ChangeBGMVolume() {
+    const float value = BGMSlider->GetValue();
+    BrinkoPlayerPrefs::SetBGMVolume(value);
+    if (BGMSource)
+        BGMSource->Volume = value;
+    ShowVolume(*BGMSlider, VolumeText, BGMToggle, ShouldPlayMusic, BGMSource);
+}
+
+void UIOptionsMenu::ChangeSFXVolume() {
+    const float value = SFXSlider->GetValue();
+    BrinkoPlayerPrefs::SetSFXVolume(value);
+    if (BrinkoAudioManager::SFXManager)
+        BrinkoAudioManager::SFXManager->SetVolume(EffectsDecibels(value));
+    ShowVolume(*SFXSlider, SFXText, SFXToggle, ShouldPlaySound, SFXSource);
+}
+
+void UIOptionsMenu::ToggleBGM() {
+    PlayButtonPush();
+    if (BGMToggle)
+        BGMToggle->SetActive(true);
+    BGMSlider->SetValue(0);
+    ChangeBGMVolume();
+}
+
+void UIOptionsMenu::ToggleSFXVolume() {
+    PlayButtonPush();
+    if (SFXToggle)
+        SFXToggle->SetActive(true);
+    SFXSlider->SetValue(0);
+    ChangeSFXVolume();
+}
+
+void UIOptionsMenu::ToggleShadows() {
+    PlayButtonPush();
+    const bool on = ShadowsToggle->IsOn();
+    BrinkoPlayerPrefs::SetShowShadows(on);
+    Quality::SetShadows(on);
+    if (IsEnabled() && Self().IsActiveInScene())
+        BrinkoLightManager::OnLightToggledEvent.Raise(E_LIGHT_TYPE::QUEST);
+}
+
+void UIOptionsMenu::ToggleDmgNumbers() {
+    PlayButtonPush();
+    const bool on = ShowDmgNumToggle->IsOn();
+    BrinkoPlayerPrefs::SetShowDamageText(on);
+    SetCheckMark(ShowDmgNumToggle, on);
+    if (InSea())
+        InGameHUD::UpdateScreenElements();
+}
+
+void UIOptionsMenu::ResetTutorials() {
+    PlayButtonPush();
+    const bool on = TutorialToggle->IsOn();
+    if (PlayerProfile::LoadedProfile && PlayerProfile::LoadedProfile->ShouldShowGraphicWindows != on)
+        PlayerProfile::LoadedProfile->ShouldShowGraphicWindows = on;
+    SetShowTutorial(on);
+}
+
+void UIOptionsMenu::ResetToolTips() {
+    PlayButtonPush();
+    const bool on = ShowToolTipsToggle->IsOn();
+    if (PlayerProfile::LoadedProfile && PlayerProfile::LoadedProfile->ShouldShowToolTip != on) {
+        PlayerProfile::LoadedProfile->ShouldShowToolTip = on;
+        if (on)
+            PlayerProfile::LoadedProfile->SavedToolTips.ResetAllToolTips();
+    }
+    SetShowToolTips(on);
+}
+
+void UIOptionsMenu::SetCheckMark(Toggle* toggle, bool on) {
+    if (!toggle)
+        return;
+    toggle->SetSilently(on);
+    if (toggle->Mark)
+        if (Sprite* mark = toggle->Mark->Get<Sprite>()) {
+            mark->Image = on ? "Button_Check" : "Button_X";
+            mark->Alpha = 1;
+            // The kit's boxes show their mark only when on; the cross stands for off.
+            toggle->Mark->SetActive(true);
+        }
+}
+
+void UIOptionsMenu::SetShowTutorial(bool on) {
+    SetCheckMark(TutorialToggle, on);
+}
+
+void UIOptionsMenu::SetShowToolTips(bool on) {
+    SetCheckMark(ShowToolTipsToggle, on);
+}
+
+void UIOptionsMenu::OpenMusicMenu() {
+    if (!OptionsMenu || !MusicMenu)
+        return;
+    OptionsMenu->SetActive(false);
+    MusicMenu->SetActive(true);
+}
+
+void UIOptionsMenu::CloseMusicMenu() {
+    if (!OptionsMenu || !MusicMenu)
+        return;
+    MusicMenu->SetActive(false);
+    OptionsMenu->SetActive(true);
+    if (MusicMenuBtnTransform && MusicMenuBtnTransform->ChildCount() >= 2) {
+        if (Label* caption = MusicMenuBtnTransform->Child(0).GetInChildren<Label>())
+            caption->Text = "Music Selection";
+        MusicMenuBtnTransform->Child(1).SetActive(false);
+    }
+}
+
+void UIOptionsMenu::PlayBGMTest() {
+    if (BGMSource && !BGMSource->IsPlaying())
+        BGMSource->Play();
+}
+
+void UIOptionsMenu::PlaySFXTest() {
+    if (SFXSource && !SFXSource->IsPlaying())
+        SFXSource->Play();
+}
+
+void UIOptionsMenu::DisplayResolution() {
+    if (!ResolutionButton)
+        return;
+    if (Label* label = ResolutionButton->Self().GetInChildren<Label>()) {
+        const std::vector<Camera*> cameras = Camera::AllInDrawOrder();
+        const Vec2 size = cameras.empty() ? Vec2(0) : cameras.front()->PixelSize();
+        label->Text =
+            fmt::format("Actual {0}x{1}\nReal {0}x{1}\nWidth {0} Height {1}", RoundToInt(size.x), RoundToInt(size.y));
+    }
+}
+
+void UIOptionsMenu::GoBack() {
+    PlayButtonPush();
+    if (MusicMenu && MusicMenu->IsActiveInScene()) {
+        CloseMusicMenu();
+        return;
+    }
+    if (MainMenuController::Instance) {
+        MainMenuController::Instance->GoToMenu("Main");
+        if (BrinkoAudioManager::BGMManager)
+            BrinkoAudioManager::BGMManager->PlayBGM(E_GAME_MUSIC::THEME, 1, false, true);
+    } else if (InSea()) {
+        GameManager::TogglePause(false);
+        Self().SetActive(false);
+        if (BrinkoAudioManager::BGMManager)
+            BrinkoAudioManager::BGMManager->UnPauseBGM(true);
+    }
+}
+
+void UIOptionsMenu::OpenQualitySettings() {
+    PlayButtonPush();
+    if (QualitySettingsTemplate && QualitySettingsHolder)
+        AddWidgetChild(*QualitySettingsHolder, QualitySettingsTemplate->Self());
+}
+
+// The quality screen.
+
+std::array<Toggle*, 4> UIQualitySettingsScreen::LevelToggles() const {
+    return {QualityLowToggle, QualityMediumToggle, QualityHighToggle, QualityUltraToggle};
+}
+
+void UIQualitySettingsScreen::OnCreate() {
+    if (OverlayGo)
+        OverlayGo->SetActive(false);
+    const std::array<SceneObject*, 4> notes{QualityLowTextInfo, QualityMediumTextInfo, QualityHighTextInfo,
+                                            QualityUltraTextInfo};
+    for (SceneObject* note : notes)
+        if (note)
+            note->SetActive(false);
+    ShadowsToggle->SetSilently(BrinkoPlayerPrefs::ShowShadows());
+
+    const int optimal = std::clamp(BrinkoStatics::GetOptimalQualitySetting(), 0, 3);
+    // The level in force is the one chosen; the note marks the one this computer is best at.
+    const int current = BrinkoPlayerPrefs::UserSetQualitySettings() ? Quality::Level() : optimal;
+    LevelToggles()[current]->SetSilently(true);
+    if (notes[optimal])
+        notes[optimal]->SetActive(true);
+    if (optimal == 0)
+        for (Toggle* toggle : {QualityHighToggle.Get(), QualityUltraToggle.Get(), ShadowsToggle.Get()}) {
+            toggle->SetSilently(false);
+            if (HitBox* box = toggle->Self().Get<HitBox>())
+                box->SetEnabled(false);
+            if (Widget* face = toggle->Self().Child(0).Get<Widget>())
+                face->Shade = Color(0.5f, 0.5f, 0.5f, 1);
+        }
+
+    QualityLowToggle->OnChange.Set(this, &UIQualitySettingsScreen::OnQualityLowToggled);
+    QualityMediumToggle->OnChange.Set(this, &UIQualitySettingsScreen::OnQualityMediumToggled);
+    QualityHighToggle->OnChange.Set(this, &UIQualitySettingsScreen::OnQualityHighToggled);
+    QualityUltraToggle->OnChange.Set(this, &UIQualitySettingsScreen::OnQualityUltraToggled);
+    ShadowsToggle->OnChange.Set(this, &UIQualitySettingsScreen::OnShadowsToggled);
+    ConfirmButton->Clicked.Set(this, &UIQualitySettingsScreen::Confirm);
+}
+
+void UIQualitySettingsScreen::OnLevelToggled(int level, bool on) {
+    if (!on)
+        return;
+    PlayButtonPush();
+    if (Quality::Level() == level)
+        return;
+    StartRoutine(ChangeQualitySettings(level));
+    Log::Info("{}.{}Quality", ClassName(), Quality::LevelNames[level]);
+}
+
+Routine UIQualitySettingsScreen::ChangeQualitySettings(int level) {
+    if (OverlayGo)
+        OverlayGo->SetActive(true);
+    co_await NextFrame();
+    co_await NextFrame();
+    Quality::SetLevel(level);
+    co_await NextFrame();
+    if (OverlayGo)
+        OverlayGo->SetActive(false);
+    BrinkoVsyncSettings::SetVsync(level);
+    BrinkoPlayerPrefs::SetUserSetQualitySettings(true);
+}
+
+void UIQualitySettingsScreen::OnShadowsToggled(bool on) {
+    PlayButtonPush();
+    Quality::SetShadows(on);
+    // Kept, or the choice would be gone at the next start.
+    BrinkoPlayerPrefs::SetShowShadows(on);
+    if (ShadowsText)
+        ShadowsText->Text =
+            on ? "Turning Shadows off May Increase Performance." : "Turning Shadows on May Cause Performance Drop.";
+    if (IsEnabled() && Self().IsActiveInScene())
+        BrinkoLightManager::OnLightToggledEvent.Raise(E_LIGHT_TYPE::QUEST);
+}
+
+void UIQualitySettingsScreen::Confirm() {
+    PlayButtonPush();
+    Destroy(Self());
+}
+
+void UISetAntiAliasing::OnCreate() {
+    Popup->OnChange.Set(this, [this](const std::string&) { SetAntiAliasing(); });
+}
+
+void UISetAntiAliasing::SetAntiAliasing() {
+    const std::string value = ToLower(Popup->GetValue());
+    Quality::SetMultisampling(value == "2x" ? 2 : value == "4x" ? 4 : value == "8x" ? 8 : 0);
+}
 
 } // namespace skerrow

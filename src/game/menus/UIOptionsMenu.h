@@ -4,14 +4,104 @@
 
 namespace skerrow {
 
-/// The options, in the main menu and at sea.
+class AudioSource;
+class Button;
+class DropDown;
+class Label;
+class Slider;
+class Sprite;
+class Toggle;
+
+/// The options, in the main menu and at sea: volumes, shadows, damage numbers, tutorial windows and tool tips. Values
+/// of the computer are preferences; the tutorial and tool-tip switches belong to the loaded profile.
 class UIOptionsMenu : public Component {
     REFLECTED(UIOptionsMenu);
 
 public:
-    // PENDING: the options, and closing the music page.
-    void GoBack() {}
-    void SetupOptions() {}
+    virtual void SetupOptions();
+    void ChangeBGMVolume();
+    void ChangeSFXVolume();
+    void ToggleBGM();
+    void ToggleSFXVolume();
+    void ToggleShadows();
+    void ToggleDmgNumbers();
+    void ResetTutorials();
+    void ResetToolTips();
+    void SetShowTutorial(bool on);
+    void SetShowToolTips(bool on);
+    void OpenMusicMenu();
+    void CloseMusicMenu();
+    void PlayBGMTest();
+    void PlaySFXTest();
+    void DisplayResolution();
+    void GoBack();
+    void OpenQualitySettings();
+
+    Ref<Slider> BGMSlider, SFXSlider;
+    Ref<Label> VolumeText, SFXText;
+    Ref<SceneObject> BGMToggle, SFXToggle;
+    Ref<Toggle> ShadowsToggle, ShowDmgNumToggle, TutorialToggle, ShowToolTipsToggle;
+    Ref<AudioSource> BGMSource, SFXSource;
+    Ref<Button> ResolutionButton;
+    Ref<SceneObject> MusicMenuBtnTransform;
+    Ref<SceneObject> OptionsMenu, MusicMenu;
+    Ref<Button> QualitySettingsButton;
+    Ref<SceneObject> QualitySettingsHolder;
+    Ref<class UIQualitySettingsScreen> QualitySettingsTemplate;
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    static bool InSea();
+    void ShowVolume(Slider& slider, Label* text, SceneObject* muted, bool& playTest, AudioSource* test);
+    static void SetCheckMark(Toggle* toggle, bool on);
+
+    bool ShouldPlayMusic = false;
+    bool ShouldPlaySound = false;
+};
+
+/// Chooses one of the four quality levels, and shadows.
+class UIQualitySettingsScreen : public Component {
+    REFLECTED(UIQualitySettingsScreen);
+
+public:
+    void OnQualityLowToggled(bool on) { OnLevelToggled(0, on); }
+    void OnQualityMediumToggled(bool on) { OnLevelToggled(1, on); }
+    void OnQualityHighToggled(bool on) { OnLevelToggled(2, on); }
+    void OnQualityUltraToggled(bool on) { OnLevelToggled(3, on); }
+    void OnShadowsToggled(bool on);
+    void Confirm();
+
+    Ref<Toggle> QualityLowToggle, QualityMediumToggle, QualityHighToggle, QualityUltraToggle;
+    Ref<SceneObject> QualityLowTextInfo, QualityMediumTextInfo, QualityHighTextInfo, QualityUltraTextInfo;
+    Ref<Toggle> ShadowsToggle;
+    Ref<Label> ShadowsText;
+    Ref<Button> ConfirmButton;
+    Ref<SceneObject> OverlayGo;
+
+protected:
+    void OnCreate() override;
+
+private:
+    void OnLevelToggled(int level, bool on);
+    Routine ChangeQualitySettings(int level);
+    std::array<Toggle*, 4> LevelToggles() const;
+};
+
+/// Sets the multisampling from a list of "off", "2x", "4x" and "8x".
+class UISetAntiAliasing : public Component {
+    REFLECTED(UISetAntiAliasing);
+
+public:
+    void SetAntiAliasing();
+
+    Ref<DropDown> Popup;
+
+protected:
+    void OnCreate() override;
 };
 
 } // namespace skerrow

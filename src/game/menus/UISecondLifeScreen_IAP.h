@@ -1,16 +1,46 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
+#include "game/profile/Currency.h"
 
 namespace skerrow {
 
-/// Offers a second life for a price that grows with each death.
-// PENDING: the screen.
+class Button;
+class Arrangement;
+class Label;
+class Sprite;
+class UIConfirmationWindow;
+
+/// Offers a second life for a price that grows with each offer in a run.
 class UISecondLifeScreen_IAP : public Component {
     REFLECTED(UISecondLifeScreen_IAP);
 
 public:
-    void SetNumDeaths(int) {}
+    /// The offers of this run so far, this one included. Called once, just after the screen is made.
+    void SetNumDeaths(int numDeaths);
+    void TryPurchaseSecondLife();
+    void CloseMenu();
+
+    AudioClip IntroSfx;
+    Ref<Button> CancelButton;
+    Ref<Button> PurchaseButton_Currency;
+    Ref<Sprite> Icon;
+    Ref<Arrangement> Grid;
+    Ref<Label> GoldText, EmeraldText, SapphireText, RubyText, DiamondText;
+    /// Negative amounts hold a currency back until later offers.
+    Currency InitialCost{.Gold = 300, .Emerald = 0, .Sapphire = -2, .Ruby = -4, .Diamond = 0};
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnUpdate() override;
+
+private:
+    void Purchase();
+
+    Ref<UIConfirmationWindow> Confirmation;
+    bool HasAnswered = false;
 };
 
 } // namespace skerrow

@@ -14,7 +14,10 @@ using testing::Pair;
 class ServicesLoadingScreen : public EngineTest {
 protected:
     ServicesLoadingScreen() {
-        MainMenuController::Instance = SpawnWith<MainMenuController>();
+        // The screen hands over to the list of profiles.
+        MainMenuController::Instance =
+            Spawn("components: {MainMenuController: {Menus: [./ProfileSelect]}}\nchildren: {ProfileSelect: {}}")
+                .Get<MainMenuController>();
         Spawn("base: Services/AudioManager");
     }
 

@@ -1,5 +1,6 @@
 #include "game/ship/PlayerPerk.h"
 
+#include "game/menus/UIModalWindow.h"
 #include "tests/game/ship/ShipTest.h"
 
 namespace skerrow {
@@ -35,10 +36,16 @@ TEST_F(BoostShop, APurchaseTakesThePriceAndExtendsARunningBoost) {
     PlayerPerk& hour = *PlayerPerkUtility::GetPerkByType(E_PERK_TYPE::XP);
     profile.PlayerInventory.InitCurrency(hour.Cost + hour.Cost);
 
-    hour.Purchase();
+    // Each purchase tells the player in a window, which must be answered before the next can open.
+    const auto purchase = [&hour] {
+        hour.Purchase();
+        if (UIModalWindow::Window)
+            UIModalWindow::Window->Confirm();
+    };
+    purchase();
     Clock::Advance(TimeSpan::Minutes(40));
-    hour.Purchase();
-    hour.Purchase();
+    purchase();
+    purchase();
     EXPECT_EQ(profile.PlayerInventory.GetCurrency(), Currency());
     EXPECT_EQ(profile.XPPerk()->GetPerkHudDisplayText(), "XP Boost 00:01:20");
     EXPECT_EQ(profile.XPPerk()->GetValue(), 2);

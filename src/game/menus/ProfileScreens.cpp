@@ -1,0 +1,411 @@
+#include "game/menus/ProfileScreens.h"
+
+#include "engine/animation/Tweens.h"
+#include "engine/scene/Reflect.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/WidgetRoot.h"
+#include "engine/ui/controls/Bars.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/TextField.h"
+#include "engine/ui/interaction/UiInput.h"
+#include "engine/ui/layout/Arrangement.h"
+#include "engine/ui/layout/ScrollView.h"
+#include "game/core/GameManager.h"
+#include "game/core/statics/Menus.h"
+#include "game/menus/MainMenuController.h"
+#include "game/menus/UIModalWindow.h"
+#include "game/profile/NameContainer.h"
+#include "game/profile/PlayerProfile.h"
+#include "game/services/BrinkoAnalyticsManager.h"
+#include "game/services/BrinkoServicesManager.h"
+#include "game/services/ads/BrinkoAdManager.h"
+#include "game/services/audio/BrinkoAudioManager.h"
+
+namespace skerrow {
+namespace {
+
+void PlayButtonPush() {
+    if (BrinkoAudioManager::SFXManager)
+        BrinkoAudioManager::SFXManager->PlayButtonPush(1, false, true);
+}
+
+void PlayRefusal() {
+    if (BrinkoAudioManager::SFXManager)
+        BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::NOT_ENOUGH_MONEY, 1, false, true);
+}
+
+void PlayTheme() {
+    if (BrinkoAudioManager::BGMManager)
+        BrinkoAudioManager::BGMManager->PlayBGM(E_GAME_MUSIC::THEME, 1, false, true);
+}
+
+void SetMixer(E_MIXER_TYPE mixer) {
+    if (BrinkoAudioManager::BGMManager)
+        BrinkoAudioManager::BGMManager->SetAudioMixerGroup(mixer);
+}
+
+void HideBannerAd() {
+    if (BrinkoAdManager::Instance)
+        BrinkoAdManager::Instance->HideBannerAd();
+}
+
+void SetText(const Ref<Label>& label, std::string text) {
+    if (label)
+        label->Text = std::move(text);
+}
+
+void SetBar(const Ref<ProgressBar>& bar, float value) {
+    if (bar)
+        bar->SetValue(std::clamp(value, 0.0f, 1.0f));
+}
+
+} // namespace
+
+REFLECT(UIProfileSelect, Component, FIELDS(CreateProfileTemplate, ButtonTemplate, ScrollView, ButtonGrid),
+        OPERATIONS(CloseMenu));
+REFLECT(UICreateProfileButton, Component, FIELDS(ButtonComponent, InputComponenet, NameText, Glow, ProfileNames));
+REFLECT(UIProfileButton, Component,
+        FIELDS(ButtonComponent, NameText, DeleteProfileButton, ChestButtonComponent, NumChestsText, InstructionsText,
+               GoodsText, GoldText, EmeraldText, SapphireText, RubyText, DiamondText, XPBar, XPText, PercentCompleteBar,
+               PercentText));
+REFLECT(UIProfile, Component, FIELDS(PlayButton, ShopButton, FadePanelUI, FadeTime, CaptainText),
+        OPERATIONS(CloseMenu, PlayGame, GoToShopMenu));
+
+// The list.
+
+void UIProfileSelect::OnEnable() {
+    PlayTheme();
+    RefreshButtons(true);
+    BrinkoAnalyticsManager::ScreenVisit("ProfileSelect");
+}
+
+void UIProfileSelect::RefreshButtons(bool resetScrollView) {
+    for (const Ref<SceneObject>& child : ButtonGrid->ChildList()) {
+        // Out of the layout at once, though the object lasts until the frame's end.
+        child->SetActive(false);
+        Destroy(*child);
+    }
+    const int count = PlayerProfile::GetNumProfiles();
+    if (count < MaxProfiles) {
+        auto& create = *Ref(AddWidgetChild(*ButtonGrid, CreateProfileTemplate->Self()).Get<UICreateProfileButton>());
+        create.SetupButton(count == 0);
+        create.ProfileScreen = this;
+    }
+    int index = 0;
+    for (const Held<PlayerProfile>& profile : PlayerProfile::ProfilesOnSystem) {
+        auto& entry = *Ref(AddWidgetChild(*ButtonGrid, ButtonTemplate->Self()).Get<UIProfileButton>());
+        entry.SetIndex(index);
+        entry.SetupButton(profile.Get(), index == 0);
+        entry.ProfileScreen = this;
+        if (index == 0)
+            BrinkoStatics::EnableMenuNavigation(&entry.Self());
+        ++index;
+    }
+    if (count == 0)
+        BrinkoStatics::EnableMenuNavigation(ButtonGrid.Get());
+    if (Arrangement* layout = ButtonGrid->Get<Arrangement>())
+        layout->Reposition();
+    if (resetScrollView)
+        ScrollView->ResetPosition();
+    ScrollView->UpdatePosition();
+}
+
+Ref<UIProfileButton> UIProfileSelect::AddProfileButton() {
+    auto& entry = *Ref(AddWidgetChild(*ButtonGrid, ButtonTemplate->Self()).Get<UIProfileButton>());
+    entry.SetupButtonWithDefaultInfo();
+    entry.ProfileScreen = this;
+    if (Arrangement* layout = ButtonGrid->Get<Arrangement>())
+        layout->Reposition();
+    ScrollView->ResetPosition();
+    ScrollView->UpdatePosition();
+    return &entry;
+}
+
+void UIProfileSelect::ScrollToBottom() {
+    if (ButtonGrid->ChildCount() <= 2)
+        return;
+    ScrollView->ResetPosition();
+    ScrollView->ScrollTo({0, 1});
+}
+
+Ref<UIProfileButton> UIProfileSelect::GetLastButton() const {
+    for (int i = ButtonGrid->ChildCount() - 1; i >= 0; --i)
+        if (auto* entry = ButtonGrid->Child(i).Get<UIProfileButton>(); entry && !entry->Self().IsDoomed())
+            return entry;
+    Log::Info("UIProfileSelect: There are no buttons under the button grid!");
+    return nullptr;
+}
+
+void UIProfileSelect::CloseMenu() {
+    PlayButtonPush();
+    MainMenuController::Instance->GoToMainMenu();
+    HideBannerAd();
+}
+
+// Creating a profile.
+
+void UICreateProfileButton::OnCreate() {
+    ButtonComponent->Clicked.Set(this, &UICreateProfileButton::SetInputFocus);
+    InputComponenet->OnChange.Set(this, &UICreateProfileButton::UpdateText);
+    InputComponenet->OnSubmit.Set(this, &UICreateProfileButton::NameProfile);
+    // Leaving the field without a name must not leave the keys switched off.
+    InputComponenet->OnCancel.Set(this, [] { SetControllerInput(true); });
+    SetupButton(false);
+}
+
+void UICreateProfileButton::OnEnable() {
+    InputComponenet->SelectAllOnFocus = true;
+    InputComponenet->SetEnabled(false);
+}
+
+void UICreateProfileButton::OnDisable() {
+    SetControllerInput(true);
+}
+
+void UICreateProfileButton::SetControllerInput(bool on) {
+    UiInput::IgnoreKeys = !on;
+}
+
+void UICreateProfileButton::SetupButton(bool glow) {
+    Self().SetActive(true);
+    InputComponenet->SetEnabled(false);
+    ButtonComponent->SetEnabled(true);
+    NameText->Text = "Create New Profile";
+    InputComponenet->SetValue("Create New Profile");
+    if (Glow)
+        Glow->SetActive(glow);
+}
+
+void UICreateProfileButton::UpdateText() {
+    if (ProfileButton)
+        ProfileButton->SetNameTextValue(InputComponenet->GetValue());
+}
+
+void UICreateProfileButton::SetInputFocus() {
+    if (IsCreating)
+        return;
+    if (PlayerProfile::GetNumProfiles() >= UIProfileSelect::MaxProfiles) {
+        PlayRefusal();
+        UIModalWindow::OpenWindow(fmt::format("You can only create a new profile when there are LESS than {} profiles.",
+                                              UIProfileSelect::MaxProfiles),
+                                  false, true);
+        return;
+    }
+    StopAllRoutines();
+    StartRoutine(SetFocusCallback());
+}
+
+Routine UICreateProfileButton::SetFocusCallback() {
+    SetControllerInput(false);
+    PlayButtonPush();
+    co_await NextFrame();
+    InputComponenet->SetEnabled(true);
+    InputComponenet->SetValue(ProfileNames ? ProfileNames->GetRandomName() : std::string());
+    InputComponenet->BeginEditing();
+    for (int frame = 0; frame < 3; ++frame)
+        co_await NextFrame();
+    ProfileButton = ProfileScreen->AddProfileButton();
+    ProfileButton->SetNameTextValue(InputComponenet->GetValue());
+    ProfileScreen->ScrollToBottom();
+}
+
+void UICreateProfileButton::NameProfile() {
+    if (IsCreating || !ProfileButton)
+        return;
+    std::string name = ProfileButton->NameTextValue();
+    if (name.find_first_not_of(" \t\n\r") == std::string::npos) {
+        Log::Info("UICreateProfileButton.NameProfile: The input you are trying to read is NULL.");
+        return Refuse("Please choose a valid name.");
+    }
+    if (!PlayerProfile::IsValidName(name))
+        return Refuse("Please choose a valid name.");
+    StartRoutine(CreateProfile(std::move(name)));
+}
+
+Routine UICreateProfileButton::CreateProfile(std::string name) {
+    IsCreating = true;
+    const int result = co_await PlayerProfile::CreateProfile(name);
+    IsCreating = false;
+    switch (result) {
+    case PlayerProfile::Created:
+        InputComponenet->EndEditing();
+        SetControllerInput(true);
+        // The list is rebuilt, this entry with it.
+        ProfileScreen->RefreshButtons(false);
+        ProfileScreen->ScrollToBottom();
+        break;
+    case PlayerProfile::NameTaken:
+        Refuse(fmt::format("A profile with name {} already exists.  Please choose a different name.", name));
+        break;
+    default: Refuse("Please choose a valid name."); break;
+    }
+}
+
+void UICreateProfileButton::Refuse(std::string message) {
+    InputComponenet->EndEditing();
+    SetControllerInput(true);
+    const Ref<UIModalWindow> window = UIModalWindow::OpenWindow(message, false, true);
+    if (!window)
+        return;
+    window->OnWindowConfirmResult.Add(this, [this] {
+        PlayRefusal();
+        SetInputFocus();
+    });
+}
+
+// An entry.
+
+void UIProfileButton::OnCreate() {
+    ButtonComponent->Clicked.Set(this, &UIProfileButton::TryLoadProfile);
+    DeleteProfileButton->Clicked.Set(this, &UIProfileButton::DeleteProfile);
+    ChestButtonComponent->Clicked.Set(this, &UIProfileButton::OpenChestMenu);
+}
+
+std::string UIProfileButton::NameTextValue() const {
+    return NameText->Text;
+}
+
+void UIProfileButton::SetNameTextValue(std::string_view name) {
+    NameText->Text = name;
+}
+
+void UIProfileButton::SetupButtonWithDefaultInfo() {
+    Self().SetActive(true);
+    ButtonComponent->SetEnabled(true);
+    ChestButtonComponent->Self().SetActive(false);
+    DeleteProfileButton->Self().SetActive(false);
+    if (InstructionsText)
+        InstructionsText->Self().SetActive(false);
+    for (const Ref<Label>& label : {GoldText, EmeraldText, SapphireText, RubyText, DiamondText})
+        SetText(label, "0");
+    SetText(XPText, fmt::format("{}/{}", 0, 100));
+    SetBar(XPBar, 0);
+    SetText(PercentText, "0%");
+    SetBar(PercentCompleteBar, 0);
+}
+
+void UIProfileButton::SetupButton(Ref<PlayerProfile> profile, bool showInstructions) {
+    Self().SetActive(true);
+    Profile = profile;
+    ButtonComponent->SetEnabled(true);
+    if (InstructionsText)
+        InstructionsText->Self().SetActive(showInstructions);
+    if (!profile) {
+        Log::Error("{}.SpawnShipMen: The profile is null!", ClassName());
+        return;
+    }
+    const int chests = profile->GetNumChests();
+    ChestButtonComponent->Self().SetActive(chests >= 1);
+    SetText(NumChestsText, std::to_string(chests));
+    NameText->Text = profile->PlayerName;
+
+    const Inventory& inventory = profile->PlayerInventory;
+    SetText(GoodsText, std::to_string(inventory.PlayerGoods));
+    const Currency& money = inventory.PlayerCurrency;
+    SetText(GoldText, std::to_string(money.Gold));
+    SetText(EmeraldText, std::to_string(money.Emerald));
+    SetText(SapphireText, std::to_string(money.Sapphire));
+    SetText(RubyText, std::to_string(money.Ruby));
+    SetText(DiamondText, std::to_string(money.Diamond));
+
+    SetText(XPText, fmt::format("{}/{}", profile->PlayerXP, profile->PlayerMaxXP));
+    SetBar(XPBar, profile->PlayerMaxXP > 0 ? static_cast<float>(profile->PlayerXP) / profile->PlayerMaxXP : 0);
+
+    const float complete = profile->IsFirstPlay ? 0 : profile->GetPercentComplete();
+    SetText(PercentText, fmt::format("{}%", RoundToInt(complete * 100)));
+    SetBar(PercentCompleteBar, complete);
+}
+
+void UIProfileButton::TryLoadProfile() {
+    // The placeholder of a creation has nothing to load.
+    if (!Profile)
+        return;
+    PlayButtonPush();
+    const std::string name = Profile->PlayerName;
+    PlayerProfile::LoadProfile(name);
+    if (!PlayerProfile::LoadedProfile || PlayerProfile::LoadedProfile->PlayerName != name)
+        return;
+    MainMenuController::Instance->GoToMenu("Profile");
+    GameManager::SpawnStartData.SetLocaleSpawn(E_WORLD_LOCALE::HUMAN);
+}
+
+void UIProfileButton::OpenChestMenu() {
+    if (!Profile)
+        return;
+    PlayerProfile::LoadProfile(Profile->PlayerName);
+    GameManager::SpawnStartData.SetLocaleSpawn(E_WORLD_LOCALE::HUMAN);
+    MainMenuController::Instance->GoToOpenChestMenu();
+}
+
+void UIProfileButton::DeleteProfile() {
+    if (!Profile)
+        return;
+    PlayButtonPush();
+    const std::string name = Profile->PlayerName;
+    const Ref<UIModalWindow_Important> window = UIModalWindow_Important::OpenWindow(
+        fmt::format("Are you sure you want to delete profile {}?  This cannot be undone.", name));
+    if (!window)
+        return;
+    window->OnWindowResult.Add(ProfileScreen.Get(), [screen = ProfileScreen, name] {
+        PlayerProfile::DeleteProfile(name);
+        screen->RefreshButtons(false);
+        BrinkoStatics::EnableMenuNavigation(&screen->Self());
+    });
+}
+
+// The loaded profile.
+
+void UIProfile::OnCreate() {
+    if (FadePanelUI) {
+        FadePanelUI->Self().SetActive(true);
+        FadePanelUI->Alpha = 0;
+    }
+}
+
+void UIProfile::OnEnable() {
+    IsLaunching = false;
+    PlayTheme();
+    SetMixer(E_MIXER_TYPE::PROFILE);
+    if (PlayerProfile::LoadedProfile) {
+        PlayerProfile::LoadedProfile->SetLocaleUnlockState(E_WORLD_LOCALE::HUMAN, true);
+        SetText(CaptainText, PlayerProfile::LoadedProfile->PlayerName);
+    }
+    if (Button* play = PlayButton->Self().GetInChildren<Button>())
+        play->Clicked.Set(this, &UIProfile::PlayGame);
+    if (ShopButton)
+        ShopButton->Clicked.Set(this, &UIProfile::GoToShopMenu);
+    BrinkoAnalyticsManager::ScreenVisit("Profile");
+    BrinkoStatics::EnableMenuNavigation(&PlayButton->Self());
+}
+
+void UIProfile::OnDisable() {
+    SetMixer(E_MIXER_TYPE::DEFAULT);
+}
+
+void UIProfile::CloseMenu() {
+    SetMixer(E_MIXER_TYPE::DEFAULT);
+    MainMenuController::Instance->GoToMenu("ProfileSelect");
+    if (FadePanelUI)
+        AlphaTween::Start(FadePanelUI->Self(), FadeTime, 1).Then({this, [this] {
+                                                                      AlphaTween::Start(FadePanelUI->Self(), FadeTime,
+                                                                                        0);
+                                                                  }});
+}
+
+void UIProfile::PlayGame() {
+    // The spin locks the input, but a second click can land in the same frame as the first.
+    if (std::exchange(IsLaunching, true))
+        return;
+    UiInput::IgnoreAll = true;
+    PlayButtonPush();
+    PlayButton->PlaySpin();
+    HideBannerAd();
+    BrinkoServicesManager::SaveGame();
+}
+
+void UIProfile::GoToShopMenu() {
+    PlayButtonPush();
+    MainMenuController::Instance->GoToStoreMenu();
+}
+
+} // namespace skerrow

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+// The two menus that choose and show the captain's profile.
+namespace skerrow {
+
+class Button;
+class Label;
+class NameContainer;
+class PlayButtonAnimController;
+class PlayerProfile;
+class ProgressBar;
+class ScrollView;
+class TextField;
+class UIProfileButton;
+class Widget;
+
+/// Lists the profiles on this computer, with an entry to create one while there are fewer than MaxProfiles.
+class UIProfileSelect : public Component {
+    REFLECTED(UIProfileSelect);
+
+public:
+    static constexpr int MaxProfiles = 3;
+
+    /// Rebuilds the list from the files.
+    void RefreshButtons(bool resetScrollView);
+    /// An entry with blank figures at the end of the list.
+    Ref<UIProfileButton> AddProfileButton();
+    void ScrollToBottom();
+    Ref<UIProfileButton> GetLastButton() const;
+    void CloseMenu();
+
+    Ref<class UICreateProfileButton> CreateProfileTemplate;
+    Ref<UIProfileButton> ButtonTemplate;
+    Ref<skerrow::ScrollView> ScrollView;
+    Ref<SceneObject> ButtonGrid;
+
+protected:
+    void OnEnable() override;
+};
+
+/// The entry that names a new profile, showing the name as it is typed in a placeholder entry below.
+class UICreateProfileButton : public Component {
+    REFLECTED(UICreateProfileButton);
+
+public:
+    void SetupButton(bool glow);
+    void UpdateText();
+    void SetInputFocus();
+    void NameProfile();
+
+    Ref<Button> ButtonComponent;
+    Ref<TextField> InputComponenet;
+    Ref<Label> NameText;
+    Ref<SceneObject> Glow;
+    Ref<NameContainer> ProfileNames;
+    Ref<UIProfileSelect> ProfileScreen;
+    Ref<UIProfileButton> ProfileButton;
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Routine SetFocusCallback();
+    Routine CreateProfile(std::string name);
+    /// Tells the player, and starts over with a new name when they confirm.
+    void Refuse(std::string message);
+    static void SetControllerInput(bool on);
+
+    bool IsCreating = false;
+};
+
+/// One profile's entry: loads it, deletes it or opens its chests. The placeholder of a creation has no profile.
+class UIProfileButton : public Component {
+    REFLECTED(UIProfileButton);
+
+public:
+    void SetupButton(Ref<PlayerProfile> profile, bool showInstructions);
+    void SetupButtonWithDefaultInfo();
+    void SetIndex(int index) { Index = index; }
+    void TryLoadProfile();
+    void DeleteProfile();
+    void OpenChestMenu();
+
+    std::string NameTextValue() const;
+    void SetNameTextValue(std::string_view name);
+
+    Ref<Button> ButtonComponent;
+    Ref<Label> NameText;
+    Ref<Button> DeleteProfileButton;
+    Ref<Button> ChestButtonComponent;
+    Ref<Label> NumChestsText;
+    Ref<Label> InstructionsText;
+    Ref<Label> GoodsText, GoldText, EmeraldText, SapphireText, RubyText, DiamondText;
+    Ref<ProgressBar> XPBar;
+    Ref<Label> XPText;
+    Ref<ProgressBar> PercentCompleteBar;
+    Ref<Label> PercentText;
+    Ref<UIProfileSelect> ProfileScreen;
+    Ref<PlayerProfile> Profile;
+    int Index = 0;
+
+protected:
+    void OnCreate() override;
+};
+
+/// The loaded profile's screen, from which Play sets sail.
+class UIProfile : public Component {
+    REFLECTED(UIProfile);
+
+public:
+    void CloseMenu();
+    void PlayGame();
+    void GoToShopMenu();
+
+    Ref<PlayButtonAnimController> PlayButton;
+    Ref<Button> ShopButton;
+    Ref<Widget> FadePanelUI;
+    float FadeTime = 0.15f;
+    /// Greets the captain by name.
+    Ref<Label> CaptainText;
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    bool IsLaunching = false;
+};
+
+} // namespace skerrow

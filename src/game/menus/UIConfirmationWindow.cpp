@@ -1,0 +1,249 @@
+#include "game/menus/UIConfirmationWindow.h"
+
+#include "engine/animation/ClipMachine.h"
+#include "engine/scene/Reflect.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/interaction/UiInput.h"
+#include "engine/ui/layout/Arrangement.h"
+#include "game/core/GameManager.h"
+#include "game/core/pools/BrinkoObjectManager.h"
+#include "game/core/pools/PoolObject.h"
+#include "game/core/statics/Menus.h"
+#include "game/profile/PlayerProfile.h"
+#include "game/services/audio/BrinkoAudioManager.h"
+#include "game/weapons/effects/RewardParticles.h"
+
+namespace skerrow {
+
+REFLECT(UICurrencyLayout, Component, FIELDS(GoldText, EmeraldText, SapphireText, RubyText, DiamondText));
+REFLECT(UICurrencyLayout_WithGoods, UICurrencyLayout, FIELDS(GoodsText));
+REFLECT(UIConfirmationWindow, Component,
+        FIELDS(Icon, ProductNameText, PlayerNameText, CurrencyLayout, PlayerLayout, ProdutLayout, EqualsLayout,
+               CurrencyLayoutTotal, TotalLayout, CurrencyBGAnimator, CurrencySpawn, Btn_Cancel, Btn_Confirm),
+        OPERATIONS(ConfirmChoice, CancelChoice, HideWindow, ShowWindow));
+
+// A row of amounts.
+
+void UICurrencyLayout::OnCreate() {
+    Grid = Self().Get<Arrangement>();
+}
+
+std::array<Label*, 5> UICurrencyLayout::Texts() const {
+    return {GoldText, EmeraldText, SapphireText, RubyText, DiamondText};
+}
+
+void UICurrencyLayout::LayOut() {
+    if (Grid)
+        Grid->Reposition();
+}
+
+void UICurrencyLayout::ToggleTextFromCurrency(const Currency& currency, bool canHideCurrency) {
+    const std::array<Label*, 5> texts = Texts();
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (texts[i])
+            texts[i]->Self().SetActive(currency.GetCurrencyAmount(static_cast<E_CURRENCY_TYPE>(i)) > 0 ||
+                                       !canHideCurrency);
+    LayOut();
+}
+
+void UICurrencyLayout::PopulateText(const Currency& currency, bool canHideCurrency, std::string_view prefix,
+                                    std::optional<Color> textColor) {
+    ToggleTextFromCurrency(currency, canHideCurrency);
+    const std::array<Label*, 5> texts = Texts();
+    for (size_t i = 0; i < texts.size(); ++i)
+        SetTextValueAndColor(texts[i],
+                             fmt::format("{}{}", prefix, currency.GetCurrencyAmount(static_cast<E_CURRENCY_TYPE>(i))),
+                             textColor.value_or(Color::White));
+    LayOut();
+}
+
+void UICurrencyLayout::SetTextValueAndColor(Label* label, std::string_view value, Color color) {
+    if (!label)
+        return;
+    label->Text = value;
+    label->Tint = color;
+}
+
+void UICurrencyLayout_WithGoods::ToggleTextFromCurrency(const Currency& currency, int goods, bool canHideCurrency) {
+    UICurrencyLayout::ToggleTextFromCurrency(currency, canHideCurrency);
+    if (GoodsText)
+        GoodsText->Self().SetActive(goods >= 1 || !canHideCurrency);
+    LayOut();
+}
+
+void UICurrencyLayout_WithGoods::PopulateText(const Currency& currency, int goods, bool canHideCurrency,
+                                              std::string_view prefix, std::optional<Color> textColor) {
+    UICurrencyLayout::PopulateText(currency, canHideCurrency, prefix, textColor);
+    ToggleTextFromCurrency(currency, goods, canHideCurrency);
+    SetTextValueAndColor(GoodsText, fmt::format("{}{}", prefix, goods), textColor.value_or(Color::White));
+    LayOut();
+}
+
+// The window.
+
+Ref<UIConfirmationWindow> UIConfirmationWindow::Open(std::string_view productName, const Sprite& sprite, Currency cost,
+                                                     bool isBuying, E_DEDICATED_GAME_SFX purchaseSound) {
+    const Ref<UIConfirmationWindow> window = BrinkoStatics::GetMenu<UIConfirmationWindow>("Screen_Transaction_Basic");
+    if (!window)
+        return nullptr;
+    window->PurchaseSound = purchaseSound;
+    window->Icon->Atlas = sprite.Atlas;
+    window->PopulateTextValues(productName, cost, isBuying);
+    BrinkoStatics::EnableMenuNavigation(&window->Self());
+    return window;
+}
+
+Ref<UIConfirmationWindow> UIConfirmationWindow::OpenWindow(std::string_view productName, const Sprite& sprite,
+                                                           std::string_view iconName, Currency cost, bool isBuying,
+                                                           E_DEDICATED_GAME_SFX purchaseSound) {
+    const Ref<UIConfirmationWindow> window = Open(productName, sprite, cost, isBuying, purchaseSound);
+    if (!window)
+        return nullptr;
+    window->Icon->Image = iconName;
+    const Vec2 size = window->Icon->NativeSize();
+    window->Icon->Size = size.y > 0 ? Vec2(size.x * IconHeight / size.y, IconHeight) : Vec2(IconHeight);
+    return window;
+}
+
+Ref<UIConfirmationWindow> UIConfirmationWindow::OpenWindow(std::string_view productName, const Sprite& sprite,
+                                                           Currency cost, bool isBuying,
+                                                           E_DEDICATED_GAME_SFX purchaseSound) {
+    return OpenWindow(productName, sprite, sprite.Image, cost, isBuying, purchaseSound);
+}
+
+Ref<UIConfirmationWindow> UIConfirmationWindow::OpenWindow(std::string_view productName, const Sprite& sprite,
+                                                           int width, int height, Currency cost, bool isBuying,
+                                                           E_DEDICATED_GAME_SFX purchaseSound) {
+    const Ref<UIConfirmationWindow> window = Open(productName, sprite, cost, isBuying, purchaseSound);
+    if (!window)
+        return nullptr;
+    window->Icon->Image = sprite.Image;
+    window->Icon->KeepAspect = false;
+    window->Icon->Size = Vec2(static_cast<float>(width), static_cast<float>(height));
+    return window;
+}
+
+void UIConfirmationWindow::OnCreate() {
+    Btn_Confirm->Clicked.Set(this, &UIConfirmationWindow::ConfirmChoice);
+    Btn_Cancel->Clicked.Set(this, &UIConfirmationWindow::CancelChoice);
+}
+
+Ref<PlayerProfile> UIConfirmationWindow::CurrentProfile() const {
+    return PlayerProfile::LoadedProfile.Get();
+}
+
+Inventory* UIConfirmationWindow::PlayerInventory() const {
+    return PlayerProfile::LoadedProfile ? &PlayerProfile::LoadedProfile->PlayerInventory : nullptr;
+}
+
+void UIConfirmationWindow::PopulateTextValues(std::string_view productName, Currency curr, bool isBuying) {
+    IsBuying = isBuying;
+    DisplayCurrency = curr;
+    ProductNameText->Text = productName;
+    if (const Ref<PlayerProfile> profile = CurrentProfile())
+        PlayerNameText->Text = profile->PlayerName;
+    if (isBuying)
+        Btn_Confirm->SetAvailable(PlayerInventory() && PlayerInventory()->HasEnoughCurrencyToPurchase(curr));
+    else
+        Btn_Confirm->Self().SetActive(true);
+    if (Label* caption = Btn_Confirm->Self().GetInChildren<Label>(Inactive::Include))
+        caption->Text = isBuying ? "Pay" : "Sell";
+    PopulatePlayerCurrency();
+    UpdateCostInfoText();
+    UpdateNewGoldAmtText();
+}
+
+void UIConfirmationWindow::PopulatePlayerCurrency() {
+    const Inventory* inventory = PlayerInventory();
+    if (!inventory) {
+        Log::Error("There is no loaded profile!");
+        return;
+    }
+    CurrencyLayout->ToggleTextFromCurrency(DisplayCurrency, true);
+    PlayerLayout->PopulateText(inventory->PlayerCurrency, true, "");
+    PlayerLayout->ToggleTextFromCurrency(DisplayCurrency, true);
+    if (CurrencyBGAnimator)
+        CurrencyBGAnimator->SetInt("NumCurrency", DisplayCurrency.GetNumValuesAboveZero());
+}
+
+void UIConfirmationWindow::UpdateCostInfoText() {
+    ProdutLayout->PopulateText(DisplayCurrency, true, IsBuying ? "- " : "+ ",
+                               IsBuying ? Color(1, 0, 0, 1) : Color(0, 1, 0, 1));
+    EqualsLayout->ToggleTextFromCurrency(DisplayCurrency, true);
+}
+
+void UIConfirmationWindow::UpdateNewGoldAmtText() {
+    const Inventory* inventory = PlayerInventory();
+    if (!inventory)
+        return;
+    CurrencyLayoutTotal->ToggleTextFromCurrency(DisplayCurrency, true);
+    const Currency total =
+        IsBuying ? inventory->PlayerCurrency - DisplayCurrency : inventory->PlayerCurrency + DisplayCurrency;
+    TotalLayout->PopulateText(total, true, "");
+    TotalLayout->ToggleTextFromCurrency(DisplayCurrency, true);
+}
+
+void UIConfirmationWindow::ConfirmChoice() {
+    if (std::exchange(HasAnswered, true))
+        return;
+    UiInput::IgnoreAll = true;
+    if (BrinkoAudioManager::SFXManager) {
+        BrinkoAudioManager::SFXManager->PlayButtonPush(1, false, true);
+        BrinkoAudioManager::SFXManager->PlayDedicatedSFX(PurchaseSound, 1, false, false);
+    }
+    if (IsBuying) {
+        HideWindow();
+    } else {
+        PlaySaleParticles();
+        StartRoutine(CloseAfterSale());
+    }
+    OnWindow.Raise();
+    OnWindow.Clear();
+}
+
+Routine UIConfirmationWindow::CloseAfterSale() {
+    co_await RealSeconds(SaleCloseDelay);
+    HideWindow();
+}
+
+void UIConfirmationWindow::PlaySaleParticles() {
+    if (BrinkoAudioManager::SFXManager)
+        BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::CURRENCY_REWARD, 1, false, true);
+    if (!GameManager::OBJECT_MANAGER || !CurrencySpawn)
+        return;
+    for (const Ref<CurrencyParticle>& particle : GameManager::OBJECT_MANAGER->GetCurrencyParticles(DisplayCurrency)) {
+        SceneObject& object = particle->Self();
+        object.SetPosition(CurrencySpawn->Position());
+        object.SetEuler({15, 0, 0});
+        object.SetLocalScale(Vec3(1));
+        object.SetLayerOfTree(CurrencySpawn->Layer());
+        object.SetActive(true);
+        particle->Play();
+        Stash(particle.Get(), 10);
+    }
+}
+
+void UIConfirmationWindow::CancelChoice() {
+    if (std::exchange(HasAnswered, true))
+        return;
+    if (BrinkoAudioManager::SFXManager)
+        BrinkoAudioManager::SFXManager->PlayButtonPush(1, false, true);
+    UiInput::IgnoreAll = true;
+    HideWindow();
+    OnCancel.Raise();
+    OnCancel.Clear();
+}
+
+void UIConfirmationWindow::HideWindow() {
+    UiInput::IgnoreAll = false;
+    ModalWindows::ReturnNavigation();
+    Destroy(Self());
+}
+
+void UIConfirmationWindow::ShowWindow() {
+    Self().SetActive(true);
+}
+
+} // namespace skerrow

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/menus/UIModalWindow.h"
+#include "game/profile/Currency.h"
+#include "game/services/audio/SoundIds.h"
+
+namespace skerrow {
+
+class Arrangement;
+class ClipMachine;
+class Inventory;
+class PlayerProfile;
+class Sprite;
+
+/// A row of the five currencies' amounts; a hidden amount leaves no gap.
+class UICurrencyLayout : public Component {
+    REFLECTED(UICurrencyLayout);
+
+public:
+    /// Shows an amount above 0, or every amount when the currencies may not hide.
+    void ToggleTextFromCurrency(const Currency& currency, bool canHideCurrency);
+    void PopulateText(const Currency& currency, bool canHideCurrency, std::string_view prefix,
+                      std::optional<Color> textColor = {});
+    static void SetTextValueAndColor(Label* label, std::string_view value, Color color);
+
+    Ref<Label> GoldText, EmeraldText, SapphireText, RubyText, DiamondText;
+
+protected:
+    void OnCreate() override;
+    std::array<Label*, 5> Texts() const;
+    void LayOut();
+
+    Ref<Arrangement> Grid;
+};
+
+/// The same row with an amount of goods after it.
+class UICurrencyLayout_WithGoods : public UICurrencyLayout {
+    REFLECTED(UICurrencyLayout_WithGoods);
+
+public:
+    using UICurrencyLayout::PopulateText;
+    using UICurrencyLayout::ToggleTextFromCurrency;
+    void ToggleTextFromCurrency(const Currency& currency, int goods, bool canHideCurrency);
+    void PopulateText(const Currency& currency, int goods, bool canHideCurrency, std::string_view prefix,
+                      std::optional<Color> textColor = {});
+
+    Ref<Label> GoodsText;
+};
+
+/// Shows a price or proceeds against the player's purse before a purchase or a sale. The caller's OnWindow handler
+/// moves the currency; a purchase the player cannot afford cannot be confirmed.
+class UIConfirmationWindow : public Component {
+    REFLECTED(UIConfirmationWindow);
+
+public:
+    static constexpr float IconHeight = 220;
+    static constexpr float SaleCloseDelay = 3.5f;
+
+    static Ref<UIConfirmationWindow> OpenWindow(std::string_view productName, const Sprite& sprite,
+                                                std::string_view iconName, Currency cost, bool isBuying,
+                                                E_DEDICATED_GAME_SFX purchaseSound);
+    static Ref<UIConfirmationWindow> OpenWindow(std::string_view productName, const Sprite& sprite, Currency cost,
+                                                bool isBuying, E_DEDICATED_GAME_SFX purchaseSound);
+    static Ref<UIConfirmationWindow> OpenWindow(std::string_view productName, const Sprite& sprite, int width,
+                                                int height, Currency cost, bool isBuying,
+                                                E_DEDICATED_GAME_SFX purchaseSound);
+
+    void PopulateTextValues(std::string_view productName, Currency curr, bool isBuying);
+    void PopulatePlayerCurrency();
+    void UpdateCostInfoText();
+    void UpdateNewGoldAmtText();
+    void ConfirmChoice();
+    void CancelChoice();
+    void HideWindow();
+    void ShowWindow();
+
+    Ref<PlayerProfile> CurrentProfile() const;
+    Inventory* PlayerInventory() const;
+
+    Ref<Sprite> Icon;
+    Ref<Label> ProductNameText, PlayerNameText;
+    Ref<UICurrencyLayout> CurrencyLayout, PlayerLayout, ProdutLayout, EqualsLayout, CurrencyLayoutTotal, TotalLayout;
+    Ref<ClipMachine> CurrencyBGAnimator;
+    Ref<SceneObject> CurrencySpawn;
+    Ref<Button> Btn_Cancel, Btn_Confirm;
+    Currency DisplayCurrency;
+    bool IsBuying = true;
+    E_DEDICATED_GAME_SFX PurchaseSound = E_DEDICATED_GAME_SFX::NONE;
+    ConfirmationWindowResult OnWindow, OnCancel;
+
+protected:
+    void OnCreate() override;
+
+private:
+    static Ref<UIConfirmationWindow> Open(std::string_view productName, const Sprite& sprite, Currency cost,
+                                          bool isBuying, E_DEDICATED_GAME_SFX purchaseSound);
+    void PlaySaleParticles();
+    Routine CloseAfterSale();
+
+    /// Set by the first answer, so that a second click in the same frame, or during a sale's close, does nothing.
+    bool HasAnswered = false;
+};
+
+} // namespace skerrow

@@ -1,0 +1,246 @@
+#include "game/menus/UISecondLifeScreen.h"
+
+#include "engine/scene/Reflect.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/layout/Arrangement.h"
+#include "game/core/GameManager.h"
+#include "game/menus/UIConfirmationWindow.h"
+#include "game/menus/UISecondLifeScreen_Consume.h"
+#include "game/menus/UISecondLifeScreen_IAP.h"
+#include "game/profile/PlayerProfile.h"
+#include "game/screens/shop/UITransactionButton.h"
+#include "game/services/ads/BrinkoAdManager.h"
+#include "game/services/audio/BrinkoAudioManager.h"
+#include "game/ship/Ship.h"
+
+namespace skerrow {
+namespace {
+
+constexpr float SparedSeconds = 3;
+
+void PlayButtonPush() {
+    if (BrinkoAudioManager::SFXManager)
+        BrinkoAudioManager::SFXManager->PlayButtonPush(1, false, true);
+}
+
+void HideBannerAd() {
+    if (BrinkoAdManager::Instance)
+        BrinkoAdManager::Instance->HideBannerAd();
+}
+
+void StartRevive(SceneObject& screen, int health) {
+    if (const Ref<GameManager> game = GameManager::Instance())
+        game->StartRoutine(SecondLife::Revive(&screen, health));
+}
+
+} // namespace
+
+REFLECT(UISecondLifeScreen, Component, FIELDS(IntroSfx, CancelButton, WatchAdButton),
+        OPERATIONS(GiveSecondLife, CloseMenu));
+REFLECT(UISecondLifeScreen_Consume, Component, FIELDS(IntroSfx, CancelButton, ConfirmButton, NumLivesText),
+        OPERATIONS(ConsumeLife, CancelConsumeLife));
+REFLECT(UISecondLifeScreen_IAP, Component,
+        FIELDS(IntroSfx, CancelButton, PurchaseButton_Currency, Icon, Grid, GoldText, EmeraldText, SapphireText,
+               RubyText, DiamondText, InitialCost),
+        OPERATIONS(TryPurchaseSecondLife, CloseMenu));
+
+namespace SecondLife {
+
+void Open(const AudioClip& introSfx) {
+    if (BrinkoAudioManager::SFXManager && introSfx)
+        BrinkoAudioManager::SFXManager->PlaySingleClip(introSfx, 3, false);
+    GameManager::TogglePause(true);
+}
+
+Routine Revive(Ref<SceneObject> screen, int health) {
+    if (screen)
+        Destroy(*screen);
+    co_await NextFrame();
+    if (BrinkoAudioManager::SFXManager)
+        BrinkoAudioManager::SFXManager->PlayDedicatedSFX(E_DEDICATED_GAME_SFX::SLIGHT_REPAIR, 1, false, false);
+    const Ref<Ship> ship = GameManager::GetPlayer();
+    if (ship) {
+        ship->GiveHealth(std::min(health, ship->MaxHealth()));
+        ship->GodMode = true;
+    }
+    co_await NextFrame();
+    GameManager::TogglePause(false);
+    co_await GameManager::PlaySeconds(SparedSeconds);
+    if (ship)
+        ship->GodMode = false;
+}
+
+void Decline(SceneObject& screen, bool destroy) {
+    if (destroy)
+        Destroy(screen);
+    else
+        screen.SetActive(false);
+    GameManager::TogglePause(false);
+    if (const Ref<Ship> ship = GameManager::GetPlayer())
+        ship->Kill();
+}
+
+} // namespace SecondLife
+
+// For an advert.
+
+void UISecondLifeScreen::OnCreate() {
+    WatchAdButton->Clicked.Set(this, &UISecondLifeScreen::GiveSecondLife);
+    CancelButton->Clicked.Set(this, &UISecondLifeScreen::CloseMenu);
+}
+
+void UISecondLifeScreen::OnEnable() {
+    SecondLife::Open(IntroSfx);
+}
+
+void UISecondLifeScreen::OnUpdate() {
+    HideBannerAd();
+    WatchAdButton->SetAvailable(BrinkoAdManager::Instance && BrinkoAdManager::Instance->GetIsRewardAdLoaded());
+}
+
+void UISecondLifeScreen::GiveSecondLife() {
+    PlayButtonPush();
+    if (!BrinkoAdManager::Instance)
+        return;
+    BrinkoAdManager::Instance->StartShowRewardAd({this, [this] {
+                                                      if (std::exchange(HasAnswered, true))
+                                                          return;
+                                                      if (const Ref<Ship> ship = GameManager::GetPlayer())
+                                                          StartRevive(Self(), ship->InitialHealth / 2);
+                                                  }});
+}
+
+void UISecondLifeScreen::CloseMenu() {
+    if (std::exchange(HasAnswered, true))
+        return;
+    PlayButtonPush();
+    SecondLife::Decline(Self(), true);
+}
+
+// For a stored life.
+
+void UISecondLifeScreen_Consume::OnCreate() {
+    ConfirmButton->Clicked.Set(this, &UISecondLifeScreen_Consume::ConsumeLife);
+    CancelButton->Clicked.Set(this, &UISecondLifeScreen_Consume::CancelConsumeLife);
+}
+
+void UISecondLifeScreen_Consume::OnEnable() {
+    SecondLife::Open(IntroSfx);
+    if (PlayerProfile::LoadedProfile)
+        NumLivesText->Text = std::to_string(PlayerProfile::LoadedProfile->PlayerInventory.NumLives);
+}
+
+void UISecondLifeScreen_Consume::OnUpdate() {
+    HideBannerAd();
+}
+
+void UISecondLifeScreen_Consume::ConsumeLife() {
+    if (std::exchange(HasAnswered, true))
+        return;
+    PlayButtonPush();
+    if (const Ref<GameManager> game = GameManager::Instance())
+        game->StartRoutine(RespawnPlayer());
+}
+
+Routine UISecondLifeScreen_Consume::RespawnPlayer() {
+    if (PlayerProfile::LoadedProfile) {
+        Inventory& inventory = PlayerProfile::LoadedProfile->PlayerInventory;
+        inventory.TakeLife();
+        NumLivesText->Text = std::to_string(inventory.NumLives);
+    }
+    co_await RealSeconds(SecondsToShowCount);
+    co_await SecondLife::Revive(&Self(), std::numeric_limits<int>::max());
+}
+
+void UISecondLifeScreen_Consume::CancelConsumeLife() {
+    if (std::exchange(HasAnswered, true))
+        return;
+    PlayButtonPush();
+    SecondLife::Decline(Self(), false);
+}
+
+// For currency.
+
+void UISecondLifeScreen_IAP::OnCreate() {
+    PurchaseButton_Currency->Clicked.Set(this, &UISecondLifeScreen_IAP::TryPurchaseSecondLife);
+    CancelButton->Clicked.Set(this, &UISecondLifeScreen_IAP::CloseMenu);
+}
+
+void UISecondLifeScreen_IAP::OnEnable() {
+    SecondLife::Open(IntroSfx);
+}
+
+void UISecondLifeScreen_IAP::OnUpdate() {
+    HideBannerAd();
+}
+
+void UISecondLifeScreen_IAP::SetNumDeaths(int numDeaths) {
+    Currency& cost = InitialCost;
+    if (numDeaths >= 3) {
+        cost.Gold += 200 * numDeaths - 400;
+        cost.Emerald += 2 * numDeaths - 4;
+        cost.Sapphire += 2 * numDeaths - 4;
+        cost.Ruby += 2 * numDeaths - 4;
+        cost.Diamond = 0;
+    }
+    cost.Gold = std::max(cost.Gold, 0);
+    const std::array<std::pair<int*, Label*>, 4> gems{{{&cost.Emerald, EmeraldText},
+                                                       {&cost.Sapphire, SapphireText},
+                                                       {&cost.Ruby, RubyText},
+                                                       {&cost.Diamond, DiamondText}}};
+    for (const auto& [amount, label] : gems)
+        if (*amount < 1) {
+            *amount = 0;
+            if (label && label->Self().Parent())
+                label->Self().Parent()->SetActive(false);
+        }
+    const std::array<std::pair<int, Label*>, 5> texts{{{cost.Gold, GoldText},
+                                                       {cost.Emerald, EmeraldText},
+                                                       {cost.Sapphire, SapphireText},
+                                                       {cost.Ruby, RubyText},
+                                                       {cost.Diamond, DiamondText}}};
+    for (const auto& [amount, label] : texts)
+        if (label)
+            label->Text = std::to_string(amount);
+    // Alone, the gold stands larger and lower.
+    if (GoldText && GoldText->Self().Parent()) {
+        SceneObject& entry = *GoldText->Self().Parent();
+        const Vec3 place = entry.LocalPosition();
+        const bool alone = numDeaths < 3;
+        entry.SetLocalPosition({place.x, alone ? -40.0f : 0.0f, place.z});
+        entry.SetLocalScale(Vec3(alone ? 0.5522f : 0.36357f));
+    }
+    if (Grid)
+        Grid->Reposition();
+    if (UITransactionButton* button = Self().GetInChildren<UITransactionButton>())
+        button->UpdateButton(cost);
+}
+
+void UISecondLifeScreen_IAP::TryPurchaseSecondLife() {
+    if (HasAnswered || Confirmation)
+        return;
+    PlayButtonPush();
+    Confirmation = UIConfirmationWindow::OpenWindow("Second Chance", *Icon, InitialCost, true,
+                                                    E_DEDICATED_GAME_SFX::MAKE_TRANSACTION);
+    if (Confirmation)
+        Confirmation->OnWindow.Add(this, &UISecondLifeScreen_IAP::Purchase);
+}
+
+void UISecondLifeScreen_IAP::Purchase() {
+    if (std::exchange(HasAnswered, true) || !PlayerProfile::LoadedProfile)
+        return;
+    PlayerProfile::LoadedProfile->PlayerInventory.TakeCurreny(InitialCost);
+    StartRevive(Self(), std::numeric_limits<int>::max());
+}
+
+void UISecondLifeScreen_IAP::CloseMenu() {
+    if (HasAnswered || Confirmation)
+        return;
+    HasAnswered = true;
+    PlayButtonPush();
+    SecondLife::Decline(Self(), true);
+}
+
+} // namespace skerrow
