@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/profile/Currency.h"
 
 namespace skerrow {
 
@@ -8,6 +9,9 @@ namespace skerrow {
 // PENDING: the button, which checks the purse again on Inventory::OnCurrencyUpdated.
 class UITransactionButton : public Component {
     REFLECTED(UITransactionButton);
+
+public:
+    void UpdateButton(const Currency& /*cost*/) {}
 };
 
 } // namespace skerrow
