@@ -25,6 +25,9 @@ void BrinkoMapText::OnCreate() {
 }
 
 void BrinkoMapText::ShowText(std::string_view name) {
+    // Under a parent that is switched off, it has not woken yet.
+    if (!TextComponent)
+        OnCreate();
     if (TextComponent)
         TextComponent->Text = std::string(name);
 }
