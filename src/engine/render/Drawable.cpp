@@ -39,7 +39,9 @@ QuadStyle Drawable::MaterialQuadStyle() const {
     if (!Material)
         return {};
     return {.Picture = Material->GetTexture().get(),
-            .Blend = Material->Blend == Blending::Additive ? QuadBlend::Additive : QuadBlend::Alpha};
+            .Blend = Material->Blend == Blending::Additive ? QuadBlend::Additive
+                     : Material->Blend == Blending::Erase  ? QuadBlend::Erase
+                                                           : QuadBlend::Alpha};
 }
 
 std::span<Drawable* const> Drawable::All() {

@@ -15,7 +15,8 @@ namespace skerrow {
 /// the outline, for shields and ghosts.
 ENUM(Shading, Lit, Unlit, Rim);
 
-ENUM(Blending, Opaque, Alpha, Additive);
+/// Erase, for flat quads only, takes away what lies beneath as far as the quad is opaque, alpha included.
+ENUM(Blending, Opaque, Alpha, Additive, Erase);
 
 /// Colours and numbers by name. Meshes, ribbons and sprites are multiplied by "_Color" and "_MainColor"; on meshes a
 /// "_Saturation" of 0 first turns the vertex colours grey. The sea's names are listed in SeaSurface.h.

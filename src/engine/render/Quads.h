@@ -20,7 +20,8 @@ struct QuadVertex {
 /// Four corners in order around the edge, either way: both sides are drawn. Repeat a corner for a triangle.
 using Quad = std::array<QuadVertex, 4>;
 
-enum class QuadBlend { Alpha, Additive };
+/// Erase keeps what lies beneath only where the quad is transparent.
+enum class QuadBlend { Alpha, Additive, Erase };
 
 enum class QuadShading {
     Textured,

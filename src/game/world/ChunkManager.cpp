@@ -124,7 +124,7 @@ Routine ChunkManager::LaunchShip() {
     co_await GameManager::Instance()->TrySpawnShipStart();
     co_await Seconds(SecondsAfterSpawn);
 
-    Discovered = std::make_shared<DiscoveredData>();
+    Discovered = std::make_shared<DiscoveredData>(*this);
     MissionManager::Initialize();
     co_await EndOfFrame();
     Discovered->FindDiscoverables();

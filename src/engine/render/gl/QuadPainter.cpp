@@ -77,6 +77,8 @@ void main() {
 constexpr std::size_t IndicesPerQuad = 6;
 
 bool ShareDrawCall(QuadStyle first, const QuadStyle& second) {
+    if ((first.Blend == QuadBlend::Erase) != (second.Blend == QuadBlend::Erase))
+        return false;
     first.Blend = second.Blend;
     return first == second;
 }
@@ -115,6 +117,7 @@ void QuadPainter::Draw(const CameraPass& pass, const QuadList& quads) {
         ++Stats.DrawCalls;
         Stats.Triangles += static_cast<int>(batch.Count * 2);
     }
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void QuadPainter::Upload(const QuadList& quads) {
@@ -141,6 +144,7 @@ void QuadPainter::Upload(const QuadList& quads) {
 }
 
 void QuadPainter::Apply(const QuadStyle& style, const CameraPass& pass) {
+    glBlendFunc(style.Blend == QuadBlend::Erase ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     Shader.Use(FeaturesOf(style));
     Shader.SetScene(pass);
     Switch(GL_DEPTH_TEST, style.DepthTest);

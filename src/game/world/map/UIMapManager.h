@@ -1,30 +1,103 @@
 #pragma once
 
+#include "engine/scene/Callback.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
+#include "game/world/map/BrinkoMapManager.h"
 #include "game/world/map/MapMode.h"
+
+#include <optional>
 
 namespace skerrow {
 
-// PENDING: the map screen.
+class Button;
+class Camera;
+class Picture;
+class SpriteCollection;
+class Waypoint_UserCreated;
+
+/// The map screen under the HUD: the minimap in the corner, and the full map that pauses the game, pans, takes
+/// waypoints and lets the cartographer's customer choose a place. Every mark on either is keyed by its owner's id.
 class UIMapManager : public Component {
     REFLECTED(UIMapManager);
 
 public:
     static inline Ref<UIMapManager> Instance;
-
-    Color ClearedIslandMapColor{0.886f, 0.271f, 0.271f};
-
-    static void AddSpriteToMap(ObjectId /*id*/, std::string_view /*spriteName*/, Vec3 /*worldPos*/, int /*size*/,
-                               std::optional<Color> = {}, float /*rotation*/ = 0, std::optional<Vec2> /*pivot*/ = {},
-                               int /*renderOrder*/ = 0) {}
-    static void AddSpriteToMinimap(ObjectId /*id*/, std::string_view /*spriteName*/, Vec3 /*worldPos*/, int /*size*/) {}
-    static void RemoveSpriteFromMinimap(ObjectId /*id*/) {}
-    static void RemoveSpriteFromMap(ObjectId /*id*/) {}
+    /// On every opening of the full map.
     static inline Event<> OnFullscreenMapOpened;
-    bool IsMapOpen() const { return false; }
-    void OpenFullscreenMap(E_MAP_MODE) {}
-    void CloseFullscreenMap() {}
+
+    static constexpr int MAX_NUM_WAYPOINTS = 4;
+
+    Ref<SceneObject> FullscreenMapHolder;
+    Ref<SpriteCollection> MapSpritesCollection;
+    Ref<SceneObject> WaypointInstructionGo;
+    Ref<SceneObject> LegendHolder;
+    Ref<Picture> FogOfWarTexture;
+    Ref<Picture> World3dTexture;
+    Ref<SceneObject> MinimapHolder;
+    Ref<SpriteCollection> MinimapSpritesCollection;
+    /// The ship's arrow in the middle of the minimap.
+    Ref<SceneObject> PlayerSprite;
+    /// One arrow of the compass round the minimap.
+    Ref<SceneObject> SpriteTemplate;
+    Ref<Button> LegendButton;
+    Ref<Button> CloseMapButton;
+    Ref<Button> PlaceWaypointButton;
+    Ref<Button> RevealLocationButton;
+    Event<> OnDefaultMapOpened;
+    Event<> OnCartographerMapOpened;
+    Color ClearedIslandMapColor{226 / 255.f, 69 / 255.f, 69 / 255.f};
+
+    E_MAP_MODE MapMode = E_MAP_MODE::DEFAULT;
+    Ref<Camera> MapCameraComp;
+    MapIslandList Islands = std::make_shared<std::vector<Ref<Island>>>();
+    /// Where the cartographer's customer chose to look; nothing listens otherwise.
+    Event<Vec3> OnDetectTouch;
+
+    // The marks, by their owner's id. Nothing happens without a map screen.
+    static void AddSpriteToMap(ObjectId id, std::string_view spriteName, Vec3 worldPos, int size,
+                               std::optional<Color> color = {}, float rotation = 0, std::optional<Vec2> pivot = {},
+                               int renderOrder = 0);
+    static void AddSpriteToMinimap(ObjectId id, std::string_view spriteName, Vec3 worldPos, int size,
+                                   std::optional<Color> color = {}, float rotation = 0, std::optional<Vec2> pivot = {},
+                                   int renderOrder = 0);
+    static void RemoveSpriteFromMap(ObjectId id);
+    static void RemoveSpriteFromMinimap(ObjectId id);
+    /// A new arrow round the minimap, for its caller to turn.
+    static Ref<SceneObject> AddSpriteToCompass(std::string_view inSpriteName, Color inColor);
+    void SetMinimapObjects(MapIslandList islands) { Islands = std::move(islands); }
+
+    void OpenFullscreenMap(E_MAP_MODE mapMode);
+    void CloseFullscreenMap();
+    bool IsMapOpen() const;
+
+    void ToggleLegend();
+    void LegendOn();
+    void LegendOff();
+
+    /// The next tap on the map sets a waypoint.
+    void AllowPlaceWaypoint();
+    /// A tap on the map, in pixels of the drawing surface.
+    void DetectTouch(Vec2 screenPosition);
+    void AddPoint(Vec3 worldPosition);
+    void RemovePoint(Ref<Waypoint_UserCreated> pointToRemove);
+    /// The middle of the drawing surface, where the controller's taps and the reveal land.
+    Vec2 ScreenCenter() const;
+    /// The chart's own taps, at the pointer.
+    void DetectTouchAtPointer();
+    void RevealLocation();
+
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    Ref<Camera> FindMapCamera();
+    void AddSprite(SpriteCollection& collection, const SceneObject& reference, ObjectId id, std::string_view spriteName,
+                   Vec3 worldPos, int size, std::optional<Color> color, float rotation, std::optional<Vec2> pivot,
+                   int renderOrder);
+    void RefreshMinimap();
+    void SetLegendSprite(std::string_view image);
 };
 
 } // namespace skerrow
