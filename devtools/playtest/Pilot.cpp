@@ -3,6 +3,8 @@
 #include "Playthrough.h"
 #include "Things.h"
 #include "Vocabulary.h"
+#include "engine/input/DeviceEvent.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "game/ai/BrinkoEnemy.h"
 #include "game/core/GameManager.h"
@@ -17,8 +19,9 @@ namespace {
 constexpr long FramesPerSecond = 60;
 constexpr long LookEvery = FramesPerSecond / 2;
 /// The buttons that move the game on, in the order the pilot prefers them.
-constexpr std::array KnownButtons{"Accept",  "Play",  "Set Sail", "Continue", "Retry",    "Try Again",
-                                  "Collect", "Claim", "OK",       "Close",    "No Thanks"};
+constexpr std::array KnownButtons{"Accept",  "Set sail", "Start Here", "Let her sink", "Retry",     "Continue",
+                                  "Collect", "Claim",    "OK",         "Close",        "No Thanks", "Play"};
+constexpr std::string_view CaptainsName = "Pilot";
 constexpr float EnemySightSquared = 30 * 30;
 /// Less than this in half a second means the ship is pressed against land.
 constexpr float StuckDistance = 0.2f;
@@ -68,19 +71,29 @@ bool Pilot::CountScore() {
 }
 
 bool Pilot::AnswerScreen() {
-    for (const char* text : KnownButtons) {
-        if (FindLabels(text, Match::Whole).empty())
-            continue;
-        try {
-            const Vec2 place = ClickablePlace(Word{text, true});
-            Steer(0);
-            Play.MoveMouse(place);
-            Play.ClickAt(place);
-            return true;
-        } catch (const Missing&) {
-        }
+    if (Input::IsTextEntry()) {
+        Input::Post(device::TextTyped{std::string(CaptainsName)});
+        Play.Press(Key::Enter);
+        return true;
     }
-    return false;
+    const auto press = [this](std::string_view text) {
+        return !FindLabels(text, Match::Whole).empty() && TryClick(Word{std::string(text), true});
+    };
+    // An existing captain is chosen before a new one is made.
+    return std::ranges::any_of(KnownButtons, press) || TryClick(Word{"ProfileEntry", false}) ||
+           press("Create New Profile");
+}
+
+bool Pilot::TryClick(const Word& thing) {
+    try {
+        const Vec2 place = ClickablePlace(thing);
+        Steer(0);
+        Play.MoveMouse(place);
+        Play.ClickAt(place);
+        return true;
+    } catch (const Missing&) {
+        return false;
+    }
 }
 
 bool Pilot::Sail() {

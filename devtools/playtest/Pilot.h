@@ -8,6 +8,7 @@
 namespace skerrow::playtest {
 
 class Playthrough;
+struct Word;
 
 /// Plays the game for the soak, through the same inputs as a player: it answers the screens that it knows by their
 /// buttons, sails at the nearest enemy or roams, fires its ability and slots, and retries after a death.
@@ -24,6 +25,7 @@ public:
 private:
     bool CountScore();
     bool AnswerScreen();
+    bool TryClick(const Word& thing);
     bool Sail();
     void Steer(float turn);
     void Tap(Key key);

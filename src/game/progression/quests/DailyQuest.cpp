@@ -32,10 +32,10 @@ void DailyQuest::SetComplete() {
     WasKilled = false;
     IsComplete = true;
     CurrentValue = static_cast<float>(TargetValue);
-    if (InGameHUD::Instance) {
+    if (InGameHUD::Instance && InGameHUD::Instance->Panel_QuestRewards) {
         InGameHUD::Instance->OpenQuestRewards(this);
     } else if (PlayerProfile::LoadedProfile) {
-        // Away from the sea no screen hands the reward over, so it is given here.
+        // Where no screen can hand the reward over, as away from the sea, it is given here.
         GiveReward();
         PlayerProfile::SaveProfile();
     }
