@@ -192,7 +192,8 @@ void CollectableItem::OnCollected() {
     StopAllRoutines();
     StashSpawnParticle();
     OnCollectedEvent.Raise();
-    PlayerProfile::SaveProfile();
+    // A sweep through a shower of coins is one write.
+    PlayerProfile::SaveProfileSoon();
     StashOrDestroy(Self());
 }
 

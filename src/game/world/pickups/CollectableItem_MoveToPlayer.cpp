@@ -121,8 +121,15 @@ Routine CollectableItem_MoveToPlayer::MoveToTarget(Ref<Body> target) {
 }
 
 void CollectableItem_MoveToPlayer::OnCollected() {
-    // The reward is paid later, by which time this copy may be out again with other values.
-    InvokePauseable(this, [this, amount = Amount] { GiveReward(amount); }, RewardDelay);
+    // The reward is paid later, by which time this copy may be out again with other values. It is saved too, or a
+    // game closed before the next save would lose it.
+    InvokePauseable(
+        this,
+        [this, amount = Amount] {
+            GiveReward(amount);
+            PlayerProfile::SaveProfileSoon();
+        },
+        RewardDelay);
     CollectableItem::OnCollected();
 }
 
