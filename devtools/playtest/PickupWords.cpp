@@ -1,6 +1,7 @@
 #include "Playthrough.h"
 #include "Things.h"
 #include "Vocabulary.h"
+#include "engine/assets/Resources.h"
 #include "engine/scene/Scene.h"
 #include "game/ai/BrinkoEnemy.h"
 #include "game/core/GameManager.h"
@@ -88,6 +89,17 @@ const Command drop("drop PICKUP DISTANCE AMOUNT", "Puts a pickup from the pool t
                            flying->Amount = amount;
                        pickup->Self().SetActive(true);
                    });
+
+const Command place("place TEMPLATE DISTANCE", "Puts a copy of a template on the water that far ahead of the ship.",
+                    [](Playthrough&, Arguments& arguments) {
+                        const std::string path = arguments.Text();
+                        const auto distance = static_cast<float>(arguments.Number());
+                        const Ref<SceneObject> original = Resources::Load<SceneObject>(path);
+                        if (!original)
+                            throw Failure(fmt::format("no template is called {}", path));
+                        const SceneObject& ship = PlayerShip().Self();
+                        SpawnCopy(*original, Flat(ship.Position() + ship.Forward() * distance), Quat());
+                    });
 
 const Command breakProp("break DISTANCE", "Breaks the nearest whole prop within that distance of the ship.",
                         [](Playthrough&, Arguments& arguments) {
