@@ -94,6 +94,28 @@ TEST_F(Pickups, EntrancesLandWhereTheyShould) {
     EXPECT_FALSE(still.SphereColliderComp->IsEnabled());
 }
 
+TEST_F(Pickups, AnArcTowardsTheShipStopsShortOfAnIsland) {
+    Spawn(R"(
+layer: StaticObstacles
+position: [0, 0, 10]
+components: {BoxCollider: {Size: [6, 4, 2]}}
+)");
+    RunFrames(1);
+    for (int i = 0; i < 20; ++i) {
+        const Ref<CollectableItem_Coin> coin =
+            BrinkoObjectManager::Instance->GetCollectable<CollectableItem_Coin>(E_COLLECTABLE_ITEM::GOLD_COIN_SMALL);
+        coin->Self().SetPosition({0, 0, 14});
+        coin->SpawnType = E_COLLECTABLE_SPAWN_TYPE::ARC_TOWARDS_PLAYER;
+        coin->SetSpawnRadius(0.2f);
+        coin->Self().SetActive(true);
+        RunSeconds(1.6f);
+        // Without the island it would come down about 13 along.
+        EXPECT_GT(coin->Self().Position().z, 10.95f) << "outside the island";
+        EXPECT_LT(coin->Self().Position().z, 11.6f) << "at its shore, pulled back a little";
+        Stash(*coin);
+    }
+}
+
 TEST_F(Pickups, APausedArcHangsInTheAir) {
     auto& coin = Drop<CollectableItem_Coin>(E_COLLECTABLE_ITEM::GOLD_COIN_SMALL, 30, 10,
                                             E_COLLECTABLE_SPAWN_TYPE::INSTANT_BOUNCE);

@@ -1,5 +1,6 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/physics/Body.h"
+#include "game/world/Placeholders.h"
 #include "game/world/pickups/CollectableItem_MoveToPlayer.h"
 #include "game/world/props/DestructableObject.h"
 #include "tests/support/SeaTest.h"
@@ -82,6 +83,27 @@ TEST_F(Props, ASleepingPropBrokenGoesAfterFiveSeconds) {
     EXPECT_TRUE(kept);
     RunSeconds(1);
     EXPECT_FALSE(kept);
+}
+
+TEST_F(Props, AGroupFillsItsPlaceholdersOrLeavesThemEmpty) {
+    auto& group = Resources::Require<DestructableInformation>("Props/Harbour");
+    SceneObject& placeholders = Spawn(R"(
+active: false
+children: {A: {components: {Dummy_Single: {}}}, B: {components: {Dummy_Single: {}}}, C: {}}
+)");
+    int filled = 0;
+    int empty = 0;
+    for (int i = 0; i < 40; ++i) {
+        group.GenerateNewDestructables(placeholders, E_ENTITY_SIZE::MEDIUM);
+        for (const char* name : {"A", "B"}) {
+            const SceneObject& child = *placeholders.FindChild(name);
+            (child.Get<Dummy_Single>()->DynamicTemplate ? filled : empty) += 1;
+            const float turn = child.LocalEuler().y;
+            EXPECT_TRUE(std::abs(turn) < 0.01f || std::abs(std::abs(turn) - 180) < 0.01f) << turn;
+        }
+    }
+    EXPECT_GT(filled, empty) << "a quarter are left empty";
+    EXPECT_GT(empty, 0);
 }
 
 TEST_F(Props, AGroupFindsItsPropsByName) {

@@ -1,3 +1,4 @@
+#include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "game/core/InGameCamera.h"
 #include "game/core/helpers/ViewExtensions.h"
@@ -79,6 +80,45 @@ components: {Body: {IsKinematic: true}, SphereCollider: {Radius: 0.5, IsTrigger:
     MoorAt({0, 0, -8});
     MoorAt({0, 0, 8});
     EXPECT_EQ(entered, 1) << "its users must listen again";
+}
+
+TEST_F(Triggers, HurtOnTouchStrikesAtMostEveryQuarterSecond) {
+    SceneObject& spikes = Spawn(R"(
+layer: Enemy
+position: [0, 0, 3]
+components: {Body: {IsKinematic: true}, SphereCollider: {Radius: 0.4}, HurtOnTouch: {}}
+)");
+    auto& hurt = *spikes.Get<HurtOnTouch>();
+    Player().RigidbodyComponent()->IsKinematic = false;
+    const int health = Player().Health();
+    for (int bump = 0; bump < 2; ++bump) {
+        MoorAt({0, 0, 2.5f});
+        MoorAt({0, 0, -3});
+    }
+    EXPECT_EQ(Player().Health(), health - HurtOnTouch::Damage) << "the second bump came too soon";
+    EXPECT_FALSE(hurt.CanHurt);
+    RunSeconds(0.3f);
+    EXPECT_TRUE(hurt.CanHurt);
+}
+
+TEST_F(Triggers, AnEntityTriggerIgnoresTheDeadAndFiresOnce) {
+    SceneObject& gate = Spawn(R"(
+layer: Enemy
+position: [0, 0, 4]
+components: {Body: {IsKinematic: true}, SphereCollider: {Radius: 0.6, IsTrigger: true}, EntityCollisionTrigger: {}}
+)");
+    int fired = 0;
+    gate.Get<EntityCollisionTrigger>()->TriggeredEvent.Add(Owner(), [&] { ++fired; });
+    Player().SetTargetable(false);
+    MoorAt({0, 0, 4});
+    MoorAt({0, 0, -4});
+    EXPECT_EQ(fired, 0) << "not while the ship cannot be targeted";
+    Player().SetTargetable(true);
+    MoorAt({0, 0, 4});
+    MoorAt({0, 0, -4});
+    MoorAt({0, 0, 4});
+    EXPECT_EQ(fired, 1);
+    EXPECT_FALSE(gate.Get<EntityCollisionTrigger>());
 }
 
 TEST_F(Triggers, HurtWhileTouchingAlternatesItsWindows) {
