@@ -209,6 +209,7 @@ void CollectableItemWake::OnCreate() {
 }
 
 void CollectableItemWake::Play() {
+    ++Plays;
     Self().SetParent(nullptr);
     const Vec3 at = Owner->Self().Position();
     Self().SetPosition({at.x, WakeHeight, at.z});
@@ -222,9 +223,12 @@ void CollectableItemWake::Play() {
 void CollectableItemWake::Stop() {
     if (WakeParticle)
         WakeParticle->Stop();
+    // A copy that landed again meanwhile keeps its new wake.
     InvokePauseable(
         this,
-        [this] {
+        [this, plays = Plays] {
+            if (plays != Plays)
+                return;
             if (Owner)
                 Self().SetParent(&Owner->Self(), Keep::LocalPose);
             if (WakeParticle)

@@ -106,6 +106,8 @@ protected:
 private:
     void Play();
     void Stop();
+
+    int Plays = 0;
 };
 
 } // namespace skerrow

@@ -129,6 +129,28 @@ TEST_F(Pickups, APausedArcHangsInTheAir) {
     EXPECT_EQ(coin.Self().Position().y, 0);
 }
 
+TEST_F(Pickups, AWakeStaysWhereThePickupLandedUntilItFades) {
+    auto& coin = Drop<CollectableItem_Coin>(E_COLLECTABLE_ITEM::GOLD_COIN_SMALL, 30);
+    const auto wakes = Scene::FindAll<CollectableItemWake>();
+    const auto mine = std::ranges::find_if(wakes, [&](const auto& found) { return found->Owner.Get() == &coin; });
+    ASSERT_NE(mine, wakes.end());
+    CollectableItemWake& wake = **mine;
+    EXPECT_EQ(wake.Self().Parent(), nullptr) << "left on the water";
+    EXPECT_FLOAT_EQ(wake.Self().Position().y, 0.01f);
+
+    coin.OnCollected();
+    auto& again = Drop<CollectableItem_Coin>(E_COLLECTABLE_ITEM::GOLD_COIN_SMALL, 20);
+    ASSERT_EQ(&again, &coin);
+    RunSeconds(1.5f);
+    EXPECT_EQ(wake.Self().Parent(), nullptr) << "the copy landed again, so its wake stays out";
+    EXPECT_NEAR(wake.Self().Position().z, 20, 1e-3f);
+
+    coin.OnCollected();
+    RunSeconds(1.5f);
+    EXPECT_EQ(wake.Self().Parent(), &coin.Self());
+    EXPECT_FALSE(wake.Self().IsActive());
+}
+
 TEST_F(Pickups, ACopyIsSeenAgainAfterABlinkCutShort) {
     auto& coin = Drop<CollectableItem_Coin>(E_COLLECTABLE_ITEM::GOLD_COIN_SMALL, 30);
     Drawable& model = *coin.Self().Child(0).Get<Drawable>();
