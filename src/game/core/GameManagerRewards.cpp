@@ -10,7 +10,7 @@
 #include "game/services/Achievements.h"
 #include "game/services/BrinkoServicesManager.h"
 #include "game/world/map/BrinkoMapManager.h"
-#include "game/world/pickups/CollectableItem.h"
+#include "game/world/pickups/CollectableItem_MoveToPlayer.h"
 #include "game/world/props/IDestructable.h"
 
 namespace skerrow {
@@ -78,10 +78,11 @@ void AdvanceQuests(E_QUEST_TYPE type, const Victim& victim) {
 }
 
 void DropGoods(const IDestructable& prop) {
-    if (prop.GetGoodsValue() < 1)
+    if (prop.GetCollectableToSpawn() == E_COLLECTABLE_ITEM::NONE || prop.GetGoodsValue() < 1)
         return;
     for (int i = 0; i < prop.GetNumGoodsToSpawn(); ++i) {
-        if (auto goods = GameManager::OBJECT_MANAGER->GetCollectable<CollectableItem>(prop.GetCollectableToSpawn())) {
+        if (auto goods =
+                GameManager::OBJECT_MANAGER->GetCollectable<CollectableItem_Goods>(prop.GetCollectableToSpawn())) {
             goods->Self().SetPosition(prop.GetTransform().Position());
             goods->Amount = prop.GetGoodsValue();
             goods->Self().SetActive(true);
@@ -118,7 +119,7 @@ void GameManager::OnEnemyKilledCallback(IBrinkoAI& unit, bool giveRewards) {
 Routine GameManager::SpawnCoins(Vec3 position, int count) {
     const float radius = CoinSpawnCurve.Evaluate(static_cast<float>(count) / LargestCoinShower);
     for (int i = 0; i < count; ++i, co_await NextFrame()) {
-        if (auto coin = OBJECT_MANAGER->GetCollectable<CollectableItem>(E_COLLECTABLE_ITEM::GOLD_COIN_SMALL)) {
+        if (auto coin = OBJECT_MANAGER->GetCollectable<CollectableItem_Coin>(E_COLLECTABLE_ITEM::GOLD_COIN_SMALL)) {
             coin->SetSpawnRadius(radius);
             coin->Self().SetPosition(position);
             coin->Amount = GoldPerCoin;

@@ -4,17 +4,35 @@
 
 namespace skerrow {
 
-// PENDING: the trigger, its ring and its button.
+class UIFollowButton;
+
+/// How the player uses a thing in the world. While the ship is in the object's trigger, a button follows the object
+/// on screen and a ring shows around it; the button runs OnInteract. Owners add it and fill in the ring and the calls.
 class Interaction : public Component {
     REFLECTED(Interaction);
 
 public:
-    Callback<> OnInteract;
-
-    Callback<> OnPlayerEnteredTrigger;
-    Callback<> OnPlayerExitedTrigger;
+    /// What the button follows; the object itself when empty.
     Ref<SceneObject> FollowTransform;
     Ref<SceneObject> TargetCircle;
+    Callback<> OnPlayerEnteredTrigger;
+    Callback<> OnPlayerExitedTrigger;
+    Callback<> OnInteract;
+    /// The button while the ship is inside.
+    Ref<UIFollowButton> FollowButton;
+
+    SceneObject& GetFollowTransform() const { return FollowTransform ? *FollowTransform : Self(); }
+
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+protected:
+    void OnFirstFrame() override;
+    void OnDestroy() override;
+
+private:
+    void Interact();
+    void ReturnButton();
 };
 
 inline namespace BrinkoObjectExtensions {

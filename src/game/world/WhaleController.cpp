@@ -29,7 +29,7 @@ void PlayAttached(E_POOL_VFX id, SceneObject& parent) {
 
 REFLECT_RECORD(WhaleFXData, FIELDS(VFXTransform, ShouldParentToTransform, VFX, SFX));
 REFLECT(WhaleController, Component, FIELDS(BlowholeFX, BreachStartFX, BreachEndFX, TrailFX),
-        OPERATIONS(PlayBlowholeFX, PlayBreashStartFX, PlayBreachEndFX, PlayTailSplahFX));
+        OPERATIONS(PlayBlowholeFX, PlayBreashStartFX, PlayBreachEndFX, PlayTailSplahFX, StashFX));
 
 void WhaleFXData::PlayFX() const {
     for (const E_POOL_VFX id : VFX)

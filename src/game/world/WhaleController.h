@@ -39,6 +39,8 @@ public:
     void PlayBreashStartFX() { BreachStartFX.PlayFX(); }
     void PlayBreachEndFX() { BreachEndFX.PlayFX(); }
     void PlayTailSplahFX() { TrailFX.PlayFX(); }
+    /// The clips call it too; the effects return to their pools by themselves.
+    void StashFX() {}
 
 protected:
     void OnCreate() override;

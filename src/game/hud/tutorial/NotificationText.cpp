@@ -23,4 +23,12 @@ std::string NotificationText::GetText(std::string_view id) {
     return entry ? entry->Text : "";
 }
 
+std::vector<std::string> NotificationText::GetIds() {
+    std::vector<std::string> ids;
+    if (const NotificationText* table = Instance())
+        for (const NotificationTextData& entry : table->Data)
+            ids.push_back(entry.Id);
+    return ids;
+}
+
 } // namespace skerrow

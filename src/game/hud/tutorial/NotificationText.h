@@ -21,7 +21,10 @@ public:
     /// Empty for an unknown id.
     static std::string GetText(std::string_view id);
 
-    // PENDING: GetIds and TryShowNotificationText
+    /// Every id of the table.
+    static std::vector<std::string> GetIds();
+
+    // PENDING: TryShowNotificationText
     static void TryShowNotificationText(std::string_view /*id*/) {}
 
 private:

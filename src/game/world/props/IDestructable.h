@@ -7,7 +7,7 @@
 
 namespace skerrow {
 
-/// A prop that breaks at one blow.
+/// A prop that breaks at one blow: docks, small boats and buoys.
 class IDestructable {
 public:
     virtual ~IDestructable() = default;
@@ -26,7 +26,8 @@ public:
     virtual SceneObject& GetTransform() const = 0;
     virtual void Kill() = 0;
 
-    bool ShouldSpawnWake = true;
+    /// Whether the prop shows a wake while it floats.
+    bool ShouldSpawnWake = false;
 };
 
 } // namespace skerrow
