@@ -42,8 +42,6 @@ Ref<T> Nearest(float reach, Alive alive) {
     return nearest;
 }
 
-const Probe gold("gold", "The loaded profile's gold.",
-                 [](Arguments&) { return Profile().PlayerInventory.GetCurrencyAmount(E_CURRENCY_TYPE::GOLD); });
 const Probe goods("goods", "The loaded profile's goods.",
                   [](Arguments&) { return Profile().PlayerInventory.PlayerGoods; });
 const Probe chests("chests", "The chests that the loaded profile has collected.",
