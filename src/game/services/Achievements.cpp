@@ -47,6 +47,10 @@ std::string ForKilling(E_ENTITY_RACE race) {
     return Find(name) ? name : "";
 }
 
+std::string ForDefeating(E_BOSS_TYPE boss) {
+    return ToLower(EnumName(boss)) + "_defeated";
+}
+
 std::span<const Description> Stepped() {
     return Table;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ai/EntityEnums.h"
+#include "game/bosses/BossType.h"
 
 #include <span>
 
@@ -22,6 +23,8 @@ inline constexpr std::string_view DistanceSailed = "distance_sailed";
 
 /// Empty for a race whose kills are not counted.
 std::string ForKilling(E_ENTITY_RACE race);
+/// One for each camp boss: "broadside_defeated".
+std::string ForDefeating(E_BOSS_TYPE boss);
 
 struct Description {
     std::string_view Name;

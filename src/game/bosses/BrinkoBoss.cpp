@@ -1,0 +1,129 @@
+#include "game/bosses/BrinkoBoss.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Reflect.h"
+#include "game/ai/UnitBehaviorInfo.h"
+#include "game/bosses/BossCamp.h"
+#include "game/core/BrinkoPlayerPrefs.h"
+#include "game/core/GameManager.h"
+#include "game/core/TimedActions.h"
+#include "game/core/helpers/AnimationExtensions.h"
+#include "game/hud/InGameHUD.h"
+#include "game/hud/bars/UIHealthbar.h"
+#include "game/profile/PlayerProfile.h"
+#include "game/services/Achievements.h"
+#include "game/services/BrinkoAnalyticsManager.h"
+#include "game/services/BrinkoServicesManager.h"
+#include "game/services/audio/BrinkoAudioManager.h"
+#include "game/ship/DeathCondition.h"
+
+namespace skerrow {
+namespace {
+
+constexpr int MiddleLevel = 10, HighLevel = 20;
+constexpr int MiddleBonus = 500, HighBonus = 1000;
+/// After the camp has given back the tune of before the fight, the music of the moment is chosen again.
+constexpr float MusicRecoveryDelay = 5;
+
+} // namespace
+
+REFLECT(BrinkoBoss, BrinkoEnemy, FIELDS(BossType, BattleMusic), OPERATIONS(ActivateBoss, DeactivateBoss));
+
+int BrinkoBoss::LevelBonus(int playerLevel) {
+    if (playerLevel >= HighLevel)
+        return HighBonus;
+    return playerLevel >= MiddleLevel ? MiddleBonus : 0;
+}
+
+void BrinkoBoss::OnCreate() {
+    BrinkoEnemy::OnCreate();
+    AudioSourceComponent = Self().Get<AudioSource>();
+    DeathConditionComp = Self().Get<DeathCondition>();
+    const int level = PlayerProfile::LoadedProfile ? PlayerProfile::LoadedProfile->PlayerLevel : 1;
+    MaxHealth = CurrentHealth = CurrentHealth + LevelBonus(level);
+}
+
+void BrinkoBoss::SetupHealthbar(UIBossHealthbar* healthbar) {
+    Healthbar = healthbar;
+    CurrentHealth = MaxHealth;
+    if (!healthbar)
+        return;
+    healthbar->SetParent(this);
+    healthbar->UpdateBar();
+}
+
+void BrinkoBoss::ActivateBoss() {
+    SetTargetable(true);
+    for (Collider* collider : Self().GetAllInChildren<Collider>(Inactive::Include))
+        collider->SetEnabled(true);
+    BrinkoAIEntity::Activate();
+}
+
+void BrinkoBoss::DeactivateBoss() {
+    SetTargetable(false);
+    UnAggro();
+}
+
+void BrinkoBoss::Aggro() {
+    BrinkoEnemy::Aggro();
+    if (AudioSourceComponent)
+        AudioSourceComponent->Volume = BrinkoPlayerPrefs::SFXVolume();
+}
+
+void BrinkoBoss::UnAggro() {
+    BrinkoEnemy::UnAggro();
+    if (Health() < 1)
+        return;
+    BehaviorInfo->StartPos = StartPos;
+    BehaviorInfo->OverrideMove = true;
+}
+
+void BrinkoBoss::PlayFollowVFX(E_POOL_VFX vfx, Vec3 position, Quat rotation, bool worldSpace) {
+    if (vfx == E_POOL_VFX::NONE || !Self().IsActiveInScene() || !GameManager::Instance())
+        return;
+    GameManager::Instance()->StartRoutine(PlayHitParticleCallback(vfx, position, rotation, worldSpace));
+}
+
+void BrinkoBoss::PlayDeathSFX() {
+    if (ShouldPlayDeathSFX())
+        BrinkoAudioManager::SFXManager->PlaySFX(OnDeathSFX, DeathVolume, true, true);
+}
+
+Ref<BossCamp> BrinkoBoss::FindCamp() const {
+    return Self().GetInParents<BossCamp>(Inactive::Include);
+}
+
+void BrinkoBoss::Kill() {
+    const Ref<BossCamp> camp = FindCamp();
+    if (IsDead() || (camp && !camp->AllBossesDead()))
+        return;
+    // The bosses that fell before this one have waited at zero health; they go down together.
+    if (camp)
+        for (const Ref<BrinkoBoss>& boss : camp->Bosses)
+            if (boss && boss.Get() != this && !boss->IsDead())
+                boss->Die();
+    Die();
+    InvokePauseable(
+        GameManager::Instance().Get(), [] { BrinkoAudioManager::BGMManager->UnPauseBGM(false); }, MusicRecoveryDelay);
+    if (InGameHUD::Instance)
+        InGameHUD::Instance->DeactivateBossHealthBar();
+    if (camp)
+        camp->DestroyCamp();
+    ReportVictory();
+}
+
+void BrinkoBoss::Die() {
+    StopAllRoutines();
+    BrinkoEnemy::Kill();
+    if (DeathConditionComp)
+        DeathConditionComp->PlayVFX(GetAnimationTime(Self(), "death"));
+}
+
+void BrinkoBoss::ReportVictory() {
+    if (const std::string achievement = Achievements::ForDefeating(BossType); !achievement.empty())
+        BrinkoServicesManager::ReportAchievementProgress(achievement);
+    BrinkoAnalyticsManager::BossDefeated(BossType);
+}
+
+} // namespace skerrow

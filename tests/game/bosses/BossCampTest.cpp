@@ -1,0 +1,127 @@
+#include "game/bosses/BossCamp.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "game/ai/parts/Recovery.h"
+#include "game/bosses/BrinkoBoss.h"
+#include "tests/game/ai/UnitsTest.h"
+
+namespace skerrow {
+namespace {
+
+/// An arena north of the ship, whose way out is back south over z = 16.
+class BossCamps : public UnitsTest {
+protected:
+    static constexpr Vec3 Site{0, 0, 20};
+    static constexpr float Inside = 18.5f, Outside = 12;
+
+    static BossCamp& Pitch(int bosses) {
+        std::string children = "Retreat: {position: [0, 0, -4]}";
+        for (int index = 0; index < bosses; ++index)
+            children +=
+                fmt::format(", Boss{}: {{base: Units/Base/Ship, position: [{}, 0, 0], components: {{BrinkoBoss: "
+                            "{{EntityName: Tester, InitialHealth: 300, CanShowHealthbar: false}}}}}}",
+                            index, index);
+        SceneObject& camp = Spawn(fmt::format("{{components: {{SphereCollider: {{}}, BossCamp: {{UnaggroPoint: "
+                                              "./Retreat}}}}, children: {{{}}}}}",
+                                              children));
+        camp.SetPosition(Site);
+        RunFrames();
+        return camp.Require<BossCamp>();
+    }
+
+    static void SailTo(float z) {
+        Player().Self().SetPosition({0, 0, z});
+        RunFrames(3);
+    }
+
+    static bool CampIsFighting() { return Game().IsBossCampAggroed; }
+};
+
+TEST_F(BossCamps, ABossGainsHealthWithThePlayersLevel) {
+    const std::pair<int, int> table[] = {{1, 0}, {9, 0}, {10, 500}, {19, 500}, {20, 1000}, {30, 1000}};
+    for (const auto& [level, bonus] : table)
+        EXPECT_EQ(BrinkoBoss::LevelBonus(level), bonus) << "level " << level;
+    Profile().PlayerLevel = 12;
+    const BrinkoBoss& boss = *Pitch(1).Bosses.front();
+    EXPECT_EQ(boss.GetMaxHealth(), 800);
+    EXPECT_EQ(boss.Health(), 800);
+}
+
+TEST_F(BossCamps, ABossSleepsUntilItsCampIsEnteredAndWakesWhenSeen) {
+    BossCamp& camp = Pitch(1);
+    const Ref<BrinkoBoss> boss = camp.Bosses.front();
+    boss->Activate();
+    EXPECT_FALSE(boss->IsAggro()) << "only the camp wakes a boss";
+    EXPECT_EQ(camp.BossName, "Tester");
+
+    SailTo(Inside);
+    EXPECT_TRUE(CampIsFighting());
+    ASSERT_TRUE(RunUntil([&] { return boss->IsAggro(); }, 2));
+    EXPECT_TRUE(IsRegistered(*boss));
+    EXPECT_TRUE(boss->IsTargetable());
+
+    const Vec3 before = boss->Self().Position();
+    boss->AddImpulse(Axis::Right * 50.f, before);
+    RunFrames(5);
+    EXPECT_LT(Distance(boss->Self().Position(), before), 0.05f) << "no push moves a boss";
+}
+
+TEST_F(BossCamps, RetreatingResetsTheFightAndReturningRestoresTheBoss) {
+    BossCamp& camp = Pitch(1);
+    const Ref<BrinkoBoss> boss = camp.Bosses.front();
+    SailTo(Inside);
+    ASSERT_TRUE(RunUntil([&] { return boss->IsAggro(); }, 2));
+    boss->Hit(200, false, false, false);
+    ASSERT_EQ(boss->Health(), 100);
+
+    SailTo(Outside);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(CampIsFighting()) << "the first seconds never reset";
+    RunSeconds(3);
+    EXPECT_FALSE(CampIsFighting());
+    EXPECT_FALSE(boss->IsAggro());
+    EXPECT_FALSE(boss->IsTargetable());
+    EXPECT_TRUE(boss->Self().Get<HealOverTime_Delayed>());
+
+    SailTo(Inside);
+    EXPECT_EQ(boss->Health(), boss->GetMaxHealth());
+    EXPECT_FALSE(boss->Self().Get<HealOverTime_Delayed>());
+    ASSERT_TRUE(RunUntil([&] { return boss->IsAggro(); }, 2));
+}
+
+TEST_F(BossCamps, AFightLeftBeforeTheBossWasSeenNeverWakesIt) {
+    BossCamp& camp = Pitch(1);
+    const Ref<BrinkoBoss> boss = camp.Bosses.front();
+    camp.OnTriggerEnter(*Player().Self().GetInChildren<CapsuleCollider>());
+    ASSERT_TRUE(CampIsFighting());
+    RunSeconds(3.5f);
+    EXPECT_FALSE(CampIsFighting()) << "the ship never crossed into the arena";
+    SailTo(Inside + 5);
+    RunSeconds(1);
+    EXPECT_FALSE(boss->IsAggro());
+}
+
+TEST_F(BossCamps, TheLastBossToFallTakesTheOthersAndTheCampWithIt) {
+    const Ref camp = &Pitch(2);
+    const Ref<BrinkoBoss> first = camp->Bosses[0], second = camp->Bosses[1];
+    SailTo(Inside);
+    ASSERT_TRUE(RunUntil([&] { return first->IsAggro() && second->IsAggro(); }, 2));
+
+    Sink(*first);
+    RunSeconds(1);
+    EXPECT_FALSE(first->IsDead()) << "it waits at zero health for the others";
+    EXPECT_EQ(Kills, 0);
+    first->Hit(50, false, false, false);
+    EXPECT_LE(first->Health(), 0);
+
+    Sink(*second);
+    EXPECT_TRUE(first->IsDead() && second->IsDead());
+    EXPECT_EQ(Kills, 2);
+    EXPECT_FALSE(CampIsFighting());
+    ASSERT_TRUE(RunUntil([&] { return !camp; }, 2));
+    RunSeconds(1);
+    EXPECT_EQ(Kills, 2) << "each boss is paid for once";
+}
+
+} // namespace
+} // namespace skerrow
