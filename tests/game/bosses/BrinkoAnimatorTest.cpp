@@ -2,6 +2,7 @@
 #include "engine/animation/ClipMachine.h"
 #include "engine/physics/Body.h"
 #include "game/core/helpers/DamageableExtensions.h"
+#include "game/world/props/DestructableObject.h"
 #include "tests/game/ai/UnitsTest.h"
 
 namespace skerrow {
@@ -29,6 +30,22 @@ TEST_F(Animators, AStrikeHitsEachShipOnceAndSparesWhatCannotBeHit) {
     Player().SetTargetable(false);
     animator.MeleeHitAOE();
     EXPECT_EQ(Player().Health(), before - 40);
+}
+
+TEST_F(Animators, AStrikeAllAroundBreaksAPropWithoutPayingForIt) {
+    BrinkoAnimator& animator = Striker<BrinkoAnimator>();
+    auto& prop = SpawnAt<DestructableObject>("Props/Boat_Small", animator.Self().Position() + Axis::Right * 1.5f);
+    prop.Activate();
+    int broken = 0, rewarded = 0;
+    GameManager::OnDestructableDestroyed.Add(Owner(), [&](IDestructable&, bool rewards) {
+        ++broken;
+        rewarded += rewards ? 1 : 0;
+    });
+    RunFrames();
+    prop.GiveRewards = true; // as after the player's ship brushed it
+    animator.MeleeHitAOE();
+    RunFrames();
+    EXPECT_EQ(std::pair(broken, rewarded), std::pair(1, 0));
 }
 
 TEST_F(Animators, TheLavaMonsterRaisesTwoWhipsForEachMonsterAndStartsAgainWhenItWakes) {

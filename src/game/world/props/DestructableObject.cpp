@@ -243,6 +243,8 @@ void DestructableInformation::GenerateNewDestructables(SceneObject& group, E_ENT
     }
 }
 
+inline namespace BrinkoObjectExtensions {
+
 Ref<IDestructable> GetDestructable(const SceneObject& object) {
     return TryGetComponentInChildOrParent<IDestructable>(&object);
 }
@@ -251,4 +253,5 @@ Ref<DestructableObject> GetDestructableObject(const SceneObject& object) {
     return TryGetComponentInChildOrParent<DestructableObject>(&object);
 }
 
+} // namespace BrinkoObjectExtensions
 } // namespace skerrow
