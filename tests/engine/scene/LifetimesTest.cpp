@@ -28,6 +28,15 @@ public:
         co_await Count();
     }
 
+    /// Stops another's count, which waits for the same frame, and may start it afresh in the stopped one's place.
+    Routine Recount(Ref<Worker> other, bool again) {
+        co_await NextFrame();
+        other->Counting.Stop();
+        other->Steps = 0;
+        if (again)
+            other->Counting = other->StartRoutine(other->Count());
+    }
+
     RoutineOf<int> Answer(Ref<SceneObject> needed) {
         co_await NextFrame();
         co_return needed->ChildCount() + 42;
@@ -38,6 +47,7 @@ public:
 
     int Steps = 0;
     Callback<> Later;
+    RoutineHandle Counting;
 };
 
 REFLECT(Worker, Component);
@@ -75,6 +85,20 @@ TEST_F(ObjectLifetimes, ARoutineHostedElsewhereOutlivesItsObject) {
     routine.Stop();
     RunFrames();
     EXPECT_EQ(Lifetimes::CountInMemory(), before);
+}
+
+TEST_F(ObjectLifetimes, ARoutineStoppedLaterInTheSameFrameDoesNotRunAndItsSuccessorWaitsItsTurn) {
+    for (const bool again : {false, true}) {
+        First->StartRoutine(First->Recount(Second, again));
+        Second->Counting = Second->StartRoutine(Second->Count());
+        const RoutineHandle stopped = Second->Counting;
+        RunFrames();
+        EXPECT_FALSE(stopped);
+        EXPECT_EQ(Second->Steps, again ? 1 : 0) << "only a new count ran, and only to its first wait";
+        RunFrames(2);
+        EXPECT_EQ(Second->Steps, again ? 3 : 0);
+        Second->StopAllRoutines();
+    }
 }
 
 TEST_F(ObjectLifetimes, DeactivatingStopsRoutinesButDisablingDoesNot) {
