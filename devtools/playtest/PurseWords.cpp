@@ -48,6 +48,17 @@ const Command wreck("wreck", "Takes all the ship's health in one hit, which offe
                         GameManager::GetPlayer()->Hit(1'000'000, false, true, true);
                     });
 
+const Command tutorials("tutorials on|off", "Lets the first mate's windows open, or not, as the options do.",
+                        [](Playthrough&, Arguments& arguments) {
+                            const bool on = arguments.Take("on");
+                            if (!on && !arguments.Take("off"))
+                                throw Failure("tutorials takes on or off");
+                            if (!PlayerProfile::LoadedProfile)
+                                throw Missing("no profile is loaded");
+                            PlayerProfile::LoadedProfile->ShouldShowGraphicWindows = on;
+                            PlayerProfile::SaveProfile();
+                        });
+
 const Probe gold("gold", "The loaded profile's gold.", [](Arguments&) { return Purse().PlayerCurrency.Gold; });
 const Probe lives("lives", "The loaded profile's stored lives.", [](Arguments&) { return Purse().NumLives; });
 

@@ -13,6 +13,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/statics/Menus.h"
 #include "game/menus/MainMenuController.h"
+#include "game/menus/ShipPreview.h"
 #include "game/menus/UIModalWindow.h"
 #include "game/profile/NameContainer.h"
 #include "game/profile/PlayerProfile.h"
@@ -20,6 +21,7 @@
 #include "game/services/BrinkoServicesManager.h"
 #include "game/services/ads/BrinkoAdManager.h"
 #include "game/services/audio/BrinkoAudioManager.h"
+#include "game/ship/Ship.h"
 
 namespace skerrow {
 namespace {
@@ -314,6 +316,22 @@ void UIProfileButton::SetupButton(Ref<PlayerProfile> profile, bool showInstructi
     const float complete = profile->IsFirstPlay ? 0 : profile->GetPercentComplete();
     SetText(PercentText, fmt::format("{}%", RoundToInt(complete * 100)));
     SetBar(PercentCompleteBar, complete);
+    ShowShip(*profile);
+}
+
+void UIProfileButton::ShowShip(const PlayerProfile& profile) {
+    std::string shipId = profile.NextShipID;
+    if (shipId.empty()) {
+        Log::Info("{}.SpawnShipMen: Next ship name was null. Displaying starter ship.", ClassName());
+        shipId = "Starter";
+    }
+    Ref<Ship> ship;
+    if (!profile.OwnsShip(shipId, ship) || !ship) {
+        Log::Info("{}.SpawnShipMen: Ship is NULL. Couldn't find ship {}", ClassName(), shipId);
+        return;
+    }
+    if (UIShipRenderer* preview = Self().GetInChildren<UIShipRenderer>(Inactive::Include))
+        preview->DisplayShip(&profile, Index);
 }
 
 void UIProfileButton::TryLoadProfile() {
@@ -380,6 +398,12 @@ void UIProfile::OnEnable() {
 
 void UIProfile::OnDisable() {
     SetMixer(E_MIXER_TYPE::DEFAULT);
+}
+
+Routine UIProfile::WaitThenExecute(Callback<> action, float seconds) {
+    co_await Seconds(seconds);
+    if (action)
+        action();
 }
 
 void UIProfile::CloseMenu() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Callback.h"
 #include "engine/scene/Component.h"
 
 // The two menus that choose and show the captain's profile.
@@ -105,6 +106,9 @@ public:
 
 protected:
     void OnCreate() override;
+
+private:
+    void ShowShip(const PlayerProfile& profile);
 };
 
 /// The loaded profile's screen, from which Play sets sail.
@@ -115,6 +119,7 @@ public:
     void CloseMenu();
     void PlayGame();
     void GoToShopMenu();
+    Routine WaitThenExecute(Callback<> action, float seconds);
 
     Ref<PlayButtonAnimController> PlayButton;
     Ref<Button> ShopButton;

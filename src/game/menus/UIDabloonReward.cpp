@@ -1,9 +1,37 @@
 #include "game/menus/UIDabloonReward.h"
 
 #include "engine/scene/Reflect.h"
+#include "engine/ui/controls/Button.h"
+#include "game/core/statics/Menus.h"
+#include "game/hud/InGameHUD.h"
+#include "game/services/audio/BrinkoAudioManager.h"
 
 namespace skerrow {
 
-REFLECT(UIDabloonReward, Component);
+REFLECT(UIDabloonReward, Component, FIELDS(CloseButton, DabloonParticleSpawnTransform), OPERATIONS(Setup, CloseMenu));
+
+void UIDabloonReward::OnCreate() {
+    CloseButton->Clicked.Set(this, &UIDabloonReward::CloseMenu);
+}
+
+void UIDabloonReward::Setup() {
+    Self().SetActive(true);
+    if (BrinkoAudioManager::SFXManager)
+        BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::PIRATES_CHEERING, 1, false, true);
+    if (InGameHUD::Instance)
+        InGameHUD::Instance->SpawnDabloonsParticle(1, DabloonParticleSpawnTransform.Get());
+    BrinkoStatics::EnableMenuNavigation(&CloseButton->Self());
+}
+
+void UIDabloonReward::CloseMenu() {
+    // The queue goes on once for each showing, however often the button is pressed.
+    if (!Self().IsActive())
+        return;
+    if (BrinkoAudioManager::SFXManager)
+        BrinkoAudioManager::SFXManager->PlayButtonPush(1, false, true);
+    Self().SetActive(false);
+    if (InGameHUD::Instance)
+        InGameHUD::Instance->TryShowNextMethod();
+}
 
 } // namespace skerrow

@@ -4,13 +4,21 @@
 
 namespace skerrow {
 
-/// Hands over the dabloons that were earned.
-// PENDING: the screen.
+class Button;
+
+/// Cheers a dabloon found on an island. The HUD's queue shows it; closing it lets the queue go on.
 class UIDabloonReward : public Component {
     REFLECTED(UIDabloonReward);
 
 public:
-    void Setup() {}
+    void Setup();
+    void CloseMenu();
+
+    Ref<Button> CloseButton;
+    Ref<SceneObject> DabloonParticleSpawnTransform;
+
+protected:
+    void OnCreate() override;
 };
 
 } // namespace skerrow

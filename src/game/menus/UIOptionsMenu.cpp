@@ -43,10 +43,14 @@ float EffectsDecibels(float volume) {
 REFLECT(UIOptionsMenu, Component,
         FIELDS(BGMSlider, SFXSlider, VolumeText, SFXText, BGMToggle, SFXToggle, ShadowsToggle, ShowDmgNumToggle,
                TutorialToggle, ShowToolTipsToggle, BGMSource, SFXSource, ResolutionButton, MusicMenuBtnTransform,
-               OptionsMenu, MusicMenu, QualitySettingsButton, QualitySettingsHolder, QualitySettingsTemplate),
+               OptionsMenu, MusicMenu),
         OPERATIONS(ChangeBGMVolume, ChangeSFXVolume, ToggleBGM, ToggleSFXVolume, ToggleShadows, ToggleDmgNumbers,
                    ResetTutorials, ResetToolTips, OpenMusicMenu, CloseMusicMenu, PlayBGMTest, PlaySFXTest,
-                   DisplayResolution, GoBack, OpenQualitySettings));
+                   DisplayResolution, GoBack));
+REFLECT(UIOptionsMenu_Game, UIOptionsMenu,
+        FIELDS(ShowHintsToggle, ShowHintsText, DailyQuestGos, ToolTipsHolderGos, ShowDailyQuestToggle,
+               DailyQuestInfoText, QualitySettingsButton, QualitySettingsHolder, QualitySettingsTemplate),
+        OPERATIONS(ToggleShowDailyQuestsInfo, ToggleHints, OpenQualitySettings, QuitToMainMenu));
 REFLECT(UIQualitySettingsScreen, Component,
         FIELDS(QualityLowToggle, QualityMediumToggle, QualityHighToggle, QualityUltraToggle, QualityLowTextInfo,
                QualityMediumTextInfo, QualityHighTextInfo, QualityUltraTextInfo, ShadowsToggle, ShadowsText,
@@ -69,8 +73,6 @@ void UIOptionsMenu::OnCreate() {
         TutorialToggle->OnChange.Set(this, [this](bool) { ResetTutorials(); });
     if (ShowToolTipsToggle)
         ShowToolTipsToggle->OnChange.Set(this, [this](bool) { ResetToolTips(); });
-    if (QualitySettingsButton)
-        QualitySettingsButton->Clicked.Set(this, &UIOptionsMenu::OpenQualitySettings);
 }
 
 void UIOptionsMenu::OnEnable() {
@@ -288,10 +290,77 @@ void UIOptionsMenu::GoBack() {
     }
 }
 
-void UIOptionsMenu::OpenQualitySettings() {
+// The options of a run.
+
+void UIOptionsMenu_Game::OnCreate() {
+    UIOptionsMenu::OnCreate();
+    if (QualitySettingsButton)
+        QualitySettingsButton->Clicked.Set(this, &UIOptionsMenu_Game::OpenQualitySettings);
+    if (ShowDailyQuestToggle)
+        ShowDailyQuestToggle->OnChange.Set(this, [this](bool) { ToggleShowDailyQuestsInfo(); });
+    if (ShowHintsToggle)
+        ShowHintsToggle->OnChange.Set(this, [this](bool) { ToggleHints(); });
+}
+
+void UIOptionsMenu_Game::SetupOptions() {
+    UIOptionsMenu::SetupOptions();
+    if (ShowDailyQuestToggle) {
+        ShowDailyQuestToggle->Self().SetActive(InSea());
+        if (InSea()) {
+            ShowDailyQuestToggle->SetSilently(BrinkoPlayerPrefs::ShowQuestInfo());
+            SetShowDailyQuestsInfo(BrinkoPlayerPrefs::ShowQuestInfo());
+        }
+    }
+    if (std::exchange(HasUpdatedPages, true))
+        return;
+    for (const Ref<SceneObject>& page : DailyQuestGos)
+        page->SetActive(InSea());
+    for (const Ref<SceneObject>& page : ToolTipsHolderGos)
+        page->SetActive(!InSea());
+    if (ShowHintsToggle)
+        ShowHintsToggle->Self().SetActive(InSea());
+}
+
+void UIOptionsMenu_Game::ToggleShowDailyQuestsInfo() {
+    PlayButtonPush();
+    const bool on = ShowDailyQuestToggle->IsOn();
+    BrinkoPlayerPrefs::SetShowQuestInfo(on);
+    SetShowDailyQuestsInfo(on);
+}
+
+void UIOptionsMenu_Game::SetShowDailyQuestsInfo(bool on) {
+    SetCheckMark(ShowDailyQuestToggle, on);
+    if (DailyQuestInfoText)
+        DailyQuestInfoText->Text = on ? "Hide on HUD." : "Show on HUD.";
+}
+
+void UIOptionsMenu_Game::ToggleHints() {
+    if (!InSea())
+        return;
+    PlayButtonPush();
+    const bool on = ShowHintsToggle->IsOn();
+    for (const Ref<SceneObject>& page : DailyQuestGos)
+        page->SetActive(on);
+    for (const Ref<SceneObject>& page : ToolTipsHolderGos)
+        page->SetActive(!on);
+    SetCheckMark(ShowHintsToggle, !on);
+    if (ShowHintsText)
+        ShowHintsText->Text = on ? "Show Hints." : "Close Hints.";
+}
+
+void UIOptionsMenu_Game::OpenQualitySettings() {
     PlayButtonPush();
     if (QualitySettingsTemplate && QualitySettingsHolder)
         AddWidgetChild(*QualitySettingsHolder, QualitySettingsTemplate->Self());
+}
+
+void UIOptionsMenu_Game::QuitToMainMenu() {
+    const Ref<GameManager> game = GameManager::Instance();
+    if (!game)
+        return;
+    PlayButtonPush();
+    GameManager::TogglePause(false);
+    game->QuitGame();
 }
 
 // The quality screen.
@@ -340,7 +409,9 @@ void UIQualitySettingsScreen::OnLevelToggled(int level, bool on) {
     if (Quality::Level() == level)
         return;
     StartRoutine(ChangeQualitySettings(level));
-    Log::Info("{}.{}Quality", ClassName(), Quality::LevelNames[level]);
+    static constexpr std::array<std::string_view, 4> Changes{".LowQuality", ".MediumQuality", ".HighQuality",
+                                                             ".UltraQuality"};
+    Log::Info("{}{}", ClassName(), Changes[static_cast<size_t>(level)]);
 }
 
 Routine UIQualitySettingsScreen::ChangeQualitySettings(int level) {

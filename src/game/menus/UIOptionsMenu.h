@@ -35,7 +35,6 @@ public:
     void PlaySFXTest();
     void DisplayResolution();
     void GoBack();
-    void OpenQualitySettings();
 
     Ref<Slider> BGMSlider, SFXSlider;
     Ref<Label> VolumeText, SFXText;
@@ -45,22 +44,50 @@ public:
     Ref<Button> ResolutionButton;
     Ref<SceneObject> MusicMenuBtnTransform;
     Ref<SceneObject> OptionsMenu, MusicMenu;
-    Ref<Button> QualitySettingsButton;
-    Ref<SceneObject> QualitySettingsHolder;
-    Ref<class UIQualitySettingsScreen> QualitySettingsTemplate;
 
 protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
-private:
     static bool InSea();
     void ShowVolume(Slider& slider, Label* text, SceneObject* muted, bool& playTest, AudioSource* test);
+
+protected:
     static void SetCheckMark(Toggle* toggle, bool on);
 
+private:
     bool ShouldPlayMusic = false;
     bool ShouldPlaySound = false;
+};
+
+/// The options with the daily quests' line on the HUD, a page of hints at sea, the quality screen and the way out.
+class UIOptionsMenu_Game : public UIOptionsMenu {
+    REFLECTED(UIOptionsMenu_Game);
+
+public:
+    void SetupOptions() override;
+    void ToggleShowDailyQuestsInfo();
+    void SetShowDailyQuestsInfo(bool on);
+    void ToggleHints();
+    void OpenQualitySettings();
+    /// Leaves the run for the main menu.
+    void QuitToMainMenu();
+
+    Ref<Toggle> ShowHintsToggle;
+    Ref<Label> ShowHintsText;
+    std::vector<Ref<SceneObject>> DailyQuestGos, ToolTipsHolderGos;
+    Ref<Toggle> ShowDailyQuestToggle;
+    Ref<Label> DailyQuestInfoText;
+    Ref<Button> QualitySettingsButton;
+    Ref<SceneObject> QualitySettingsHolder;
+    Ref<class UIQualitySettingsScreen> QualitySettingsTemplate;
+
+protected:
+    void OnCreate() override;
+
+private:
+    bool HasUpdatedPages = false;
 };
 
 /// Chooses one of the four quality levels, and shadows.

@@ -1,19 +1,103 @@
 #include "game/screens/UIConfirmationWindow_Cartographer.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/scene/Reflect.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/controls/Button.h"
+#include "game/core/statics/Menus.h"
+#include "game/hud/InGameHUD.h"
+#include "game/menus/UIModalWindow.h"
 #include "game/profile/PlayerProfile.h"
+#include "game/screens/structures/UIBuildStructureMenu.h"
+#include "game/services/audio/BrinkoAudioManager.h"
 
 namespace skerrow {
+namespace {
 
-REFLECT(UIConfirmationWindow_Cartographer, Component);
+Inventory* LoadedInventory() {
+    return PlayerProfile::LoadedProfile ? &PlayerProfile::LoadedProfile->PlayerInventory : nullptr;
+}
 
-void UIConfirmationWindow_Cartographer::OpenWindow(int cost, const Artwork& /*icon*/, std::string_view /*description*/,
-                                                   std::string_view /*name*/, Callback<> onConfirm) {
-    PlayerProfile* profile = PlayerProfile::LoadedProfile;
-    if (!profile || !profile->PlayerInventory.HasEnoughGoldToPurchase({.Gold = cost}))
+void PlayButtonPush() {
+    if (BrinkoAudioManager::SFXManager)
+        BrinkoAudioManager::SFXManager->PlayButtonPush(1, false, true);
+}
+
+} // namespace
+
+REFLECT(UIConfirmationWindow_Cartographer, Component,
+        FIELDS(Icon, NameText, DescriptionText, ProfileNameText, ProfileGoldText, GoldCostText, FinalGoldText,
+               ConfirmButton, CancelButton, GoldCost),
+        OPERATIONS(ConfirmTransaction, CloseWindow));
+
+void UIConfirmationWindow_Cartographer::OpenWindow(int cost, const Artwork& icon, std::string_view description,
+                                                   std::string_view name, Callback<> onConfirm) {
+    if (ModalWindows::IsOpen(Window.Get()))
         return;
-    profile->PlayerInventory.TakeCurreny({.Gold = cost});
-    onConfirm();
+    const auto* original =
+        Resources::Load<UIConfirmationWindow_Cartographer>("UI/Screens/Screen_Transaction_Cartographer");
+    if (!original)
+        return;
+    UIConfirmationWindow_Cartographer& window = SpawnCopy(*original);
+    window.Setup(cost, icon, description, name);
+    window.OnConfirm = std::move(onConfirm);
+    Window = &window;
+    BrinkoStatics::EnableMenuNavigation(&window.Self());
+}
+
+void UIConfirmationWindow_Cartographer::OnCreate() {
+    ConfirmButton->Clicked.Set(this, &UIConfirmationWindow_Cartographer::ConfirmTransaction);
+    CancelButton->Clicked.Set(this, &UIConfirmationWindow_Cartographer::CloseWindow);
+    Inventory::OnCurrencyUpdated.Add(this, [this] { Setup(GoldCost); });
+}
+
+void UIConfirmationWindow_Cartographer::Setup(int cost, const Artwork& icon, std::string_view description,
+                                              std::string_view name) {
+    if (Icon)
+        Icon->Image = icon;
+    DescriptionText->Text = description;
+    NameText->Text = name;
+    if (PlayerProfile::LoadedProfile)
+        ProfileNameText->Text = PlayerProfile::LoadedProfile->PlayerName;
+    Setup(cost);
+    Self().SetActive(true);
+}
+
+void UIConfirmationWindow_Cartographer::Setup(int cost) {
+    GoldCost = cost;
+    const int gold = LoadedInventory() ? LoadedInventory()->PlayerCurrency.Gold : 0;
+    const int left = gold - cost;
+    GoldCostText->Text = fmt::format("- {}", cost);
+    ProfileGoldText->Text = std::to_string(gold);
+    FinalGoldText->Text = std::to_string(left);
+    const float shade = left < 0 ? 0.0f : 1.0f;
+    FinalGoldText->Tint = Color(1, shade, shade, 1);
+    ConfirmButton->SetAvailable(left >= 0);
+}
+
+void UIConfirmationWindow_Cartographer::ConfirmTransaction() {
+    if (std::exchange(HasAnswered, true))
+        return;
+    PlayButtonPush();
+    if (Inventory* inventory = LoadedInventory())
+        inventory->TakeCurreny(Currency{.Gold = GoldCost});
+    if (OnConfirm)
+        OnConfirm();
+    if (InGameHUD::Instance) {
+        if (UIBuildStructureMenu* menu =
+                InGameHUD::Instance->Self().GetInChildren<UIBuildStructureMenu>(Inactive::Include))
+            menu->Self().SetActive(false);
+        ModalWindows::ReturnNavigation();
+    }
+    Destroy(Self());
+}
+
+void UIConfirmationWindow_Cartographer::CloseWindow() {
+    if (std::exchange(HasAnswered, true))
+        return;
+    PlayButtonPush();
+    Destroy(Self());
 }
 
 } // namespace skerrow

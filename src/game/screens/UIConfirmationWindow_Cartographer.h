@@ -6,15 +6,35 @@
 
 namespace skerrow {
 
-/// Asks the player to confirm a look bought at a cartographer, takes the gold and calls back.
-// PENDING: the window itself, which shows the gold before and after and waits for the player; until then a purchase
-// that the player can pay for is confirmed at once.
+class Button;
+class Label;
+class Picture;
+
+/// A reveal of the map for gold, which the window takes itself. One is open at a time.
 class UIConfirmationWindow_Cartographer : public Component {
     REFLECTED(UIConfirmationWindow_Cartographer);
 
 public:
     static void OpenWindow(int cost, const Artwork& icon, std::string_view description, std::string_view name,
                            Callback<> onConfirm);
+    void Setup(int cost, const Artwork& icon, std::string_view description, std::string_view name);
+    void Setup(int cost);
+    void ConfirmTransaction();
+    void CloseWindow();
+
+    Ref<Picture> Icon;
+    Ref<Label> NameText, DescriptionText, ProfileNameText, ProfileGoldText, GoldCostText, FinalGoldText;
+    Ref<Button> ConfirmButton, CancelButton;
+    int GoldCost = 0;
+    Callback<> OnConfirm;
+
+    static inline Ref<UIConfirmationWindow_Cartographer> Window;
+
+protected:
+    void OnCreate() override;
+
+private:
+    bool HasAnswered = false;
 };
 
 } // namespace skerrow

@@ -1,0 +1,68 @@
+#include "game/menus/UINotificationWindow.h"
+
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "tests/support/SeaTest.h"
+
+namespace skerrow {
+namespace {
+
+using NotificationWindows = SeaTest;
+
+// Listeners without an owner capture nothing, so the order of the callbacks is written down here.
+std::string Finished;
+
+std::string Shown() {
+    return UINotificationWindow::Window ? UINotificationWindow::Window->DisplayText->Text : std::string();
+}
+
+TEST_F(NotificationWindows, TakeTurnsAndStandStillWhileThePlayIsPaused) {
+    Finished.clear();
+    UINotificationWindow::OpenWindow("One", 2, {[] { Finished += "1"; }});
+    UINotificationWindow::OpenWindow("Two", {[] { Finished += "2"; }});
+    UINotificationWindow::OpenWindow("Skull_Human_Avatar", "Three", 1, {[] { Finished += "3"; }});
+    EXPECT_EQ(Shown(), "One");
+    EXPECT_EQ(UINotificationWindow::Notifications.size(), 2u);
+    // A message that waited shows the first mate, since it was opened without a speaker.
+    EXPECT_EQ(UINotificationWindow::Notifications.front().iconSpriteName, "FirstMate_Avatar");
+
+    GameManager::TogglePause(true);
+    RunSeconds(5);
+    EXPECT_FALSE(UINotificationWindow::Window->Self().IsActiveInScene());
+    EXPECT_EQ(Finished, "");
+    GameManager::TogglePause(false);
+
+    RunSeconds(2.2f);
+    EXPECT_EQ(Finished, "1");
+    EXPECT_EQ(Shown(), "Two");
+    RunSeconds(5.2f);
+    EXPECT_EQ(Shown(), "Three");
+    EXPECT_EQ(UINotificationWindow::Window->Icon->Image, "Skull_Human_Avatar");
+    RunSeconds(1.2f);
+    EXPECT_EQ(Finished, "123");
+    EXPECT_FALSE(UINotificationWindow::Window);
+}
+
+TEST_F(NotificationWindows, AreThrownAwayWhenTheShipSinks) {
+    Finished.clear();
+    UINotificationWindow::OpenWindow("One", 1, {[] { Finished += "1"; }});
+    UINotificationWindow::OpenWindow("Two", 1, {[] { Finished += "2"; }});
+    Player().Kill();
+    RunSeconds(3);
+    EXPECT_EQ(Finished, "");
+    EXPECT_TRUE(UINotificationWindow::Notifications.empty());
+    EXPECT_FALSE(UINotificationWindow::Window);
+}
+
+TEST_F(NotificationWindows, WithoutAMessageOnlyTheSpeakersOverloadAnswers) {
+    Finished.clear();
+    UINotificationWindow::OpenWindow("", {[] { Finished += "text"; }});
+    EXPECT_EQ(Finished, "");
+    UINotificationWindow::OpenWindow("FirstMate_Avatar", "", {[] { Finished += "icon"; }});
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(Finished, "icon");
+    EXPECT_FALSE(UINotificationWindow::Window);
+}
+
+} // namespace
+} // namespace skerrow

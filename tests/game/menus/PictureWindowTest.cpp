@@ -1,0 +1,61 @@
+#include "game/menus/UIModalWindow_WithGraphic.h"
+
+#include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "tests/support/SeaTest.h"
+
+namespace skerrow {
+namespace {
+
+class PictureWindows : public SeaTest {
+protected:
+    PictureWindows() : SeaTest(Launch::Later) {
+        // The sea's profile has seen every topic.
+        Profile().SavedTutorialWindows.ResetAllWindows();
+        Profile().ShouldShowToolTip = true;
+        Profile().ShouldShowGraphicWindows = true;
+        SetSail();
+    }
+};
+
+int Closed = 0;
+
+TEST_F(PictureWindows, ShowATopicOnceUnlessForcedAndUnpauseWhenConfirmed) {
+    Closed = 0;
+    const auto topic = E_GRAPHIC_WINDOW_TYPE::CURRENCY;
+    ASSERT_TRUE(UIModalWindow_WithGraphic::OpenWindow(topic, true, {[] { ++Closed; }}, false));
+    EXPECT_TRUE(Profile().HasShownTutorialWindow(topic));
+    EXPECT_TRUE(GameManager::GameIsPaused());
+    // One at a time.
+    EXPECT_FALSE(UIModalWindow_WithGraphic::OpenWindow(E_GRAPHIC_WINDOW_TYPE::HEALTH, false, {}, true));
+
+    const Ref<UIModalWindow_WithGraphic> window = UIModalWindow_WithGraphic::CurrentWindow;
+    window->ConfirmButton->Click();
+    window->ConfirmButton->Click();
+    EXPECT_EQ(Closed, 1);
+    EXPECT_FALSE(GameManager::GameIsPaused());
+    RunFrames();
+
+    EXPECT_FALSE(UIModalWindow_WithGraphic::OpenWindow(topic, false, {}, false));
+    EXPECT_TRUE(UIModalWindow_WithGraphic::OpenWindow(topic, false, {}, true));
+}
+
+TEST_F(PictureWindows, TurnTheirPagesAndCloseAfterTheLast) {
+    Closed = 0;
+    EXPECT_FALSE(UIModalWindow_Dialogue::OpenWindow(false, {}, {}));
+    const Ref<UIModalWindow_Dialogue> dialogue = UIModalWindow_Dialogue::OpenWindow(
+        true, {[] { ++Closed; }},
+        {{"FirstMate_Avatar", "Ahoy"}, {"Skull_Human_Avatar", "Who goes there?"}, {"FirstMate_Avatar", "Friends"}});
+    ASSERT_TRUE(dialogue);
+    EXPECT_EQ(dialogue->ConfirmationText->Text, "Ahoy");
+    dialogue->Confirm();
+    EXPECT_EQ(dialogue->ConfirmationText->Text, "Who goes there?");
+    dialogue->Confirm();
+    EXPECT_EQ(Closed, 0);
+    dialogue->Confirm();
+    EXPECT_EQ(Closed, 1);
+    EXPECT_FALSE(GameManager::GameIsPaused());
+}
+
+} // namespace
+} // namespace skerrow
