@@ -85,13 +85,6 @@ void ChangeSaveFile(Playthrough&, Arguments& arguments) {
 const Command profile("profile start|list|create NAME|load NAME|delete NAME|rename NAME NEW",
                       "Does to the profiles what the profile screens do.", ChangeProfile);
 
-const Command giveGold("give-gold AMOUNT", "Gives the loaded profile gold, and saves.",
-                       [](Playthrough& play, Arguments& arguments) {
-                           Loaded().PlayerInventory.GiveCurrencySingle(E_CURRENCY_TYPE::GOLD, arguments.Integer(),
-                                                                       E_REWARD_SOURCE_TYPE::AD, true);
-                           play.Frame();
-                       });
-
 const Command saveFile("savefile damage|lose NAME",
                        "Cuts a profile's file in half, or removes it as a lost device would.", ChangeSaveFile);
 
@@ -110,9 +103,6 @@ const Probe loaded("profile", "The loaded profile's name.", [](Arguments&) { ret
 const Probe listed("profiles", "The profiles as the game last listed them, oldest first.", [](Arguments&) {
     return Join(PlayerProfile::ProfilesOnSystem, ", ", [](const auto& each) { return each->PlayerName; });
 });
-
-const Probe gold("gold", "The loaded profile's gold.",
-                 [](Arguments&) { return Loaded().PlayerInventory.PlayerCurrency.Gold; });
 
 const Probe fileState("savefile NAME", "Whether a profile's file is missing, damaged or sound.",
                       [](Arguments& arguments) -> Reading {
