@@ -11,6 +11,8 @@
 #include "game/ship/PlayerPerk.h"
 #include "game/ship/Ship.h"
 
+#include <map>
+
 namespace skerrow {
 
 namespace {
@@ -39,14 +41,18 @@ const ContentRule idsSurviveSaves("Saved ids", [](ContentCheck& check) {
 });
 
 const ContentRule aNewProfileSailsWithItsItems("Starting profile", [](ContentCheck& check) {
+    std::map<E_SLOT_TYPE, int> wanted;
     for (const std::string_view id : PlayerProfile::StartingItemIds) {
         const auto item = ShipItem::GetItemById(id);
         check.Expect(item && item->ItemType != E_ITEM_TYPE::CONSUMABLE, "Items/",
                      fmt::format("a new profile starts with '{}', which must be an item that can be held", id));
         if (item)
-            check.Expect(Ship::GetNumOfSlotsByTag(GameManager::StartingShipID, item->SlotType()) > 0, "Ships/Player",
-                         fmt::format("the starting ship needs a {} slot for '{}'", item->SlotType(), id));
+            ++wanted[item->SlotType()];
     }
+    for (const auto& [slotType, count] : wanted)
+        check.Expect(Ship::GetNumOfSlotsByTag(GameManager::StartingShipID, slotType) >= count, "Ships/Player",
+                     fmt::format("the starting ship needs {} {} slots for the items that a new profile starts with",
+                                 count, slotType));
 });
 
 } // namespace

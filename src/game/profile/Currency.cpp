@@ -1,9 +1,9 @@
 #include "game/profile/Currency.h"
 
-#include "engine/base/Random.h"
 #include "engine/base/Saturating.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Reflect.h"
+#include "game/core/Ranges.h"
 
 namespace skerrow {
 
@@ -48,8 +48,7 @@ bool Currency::IsCurrencyType(std::string_view text) {
 }
 
 Currency Currency::GetRandom(Currency min, Currency max) {
-    return AmountByAmount([](int low, int high) { return low < high ? Random.Int(low, SaturatingAdd(high, 1)) : low; },
-                          min, max);
+    return AmountByAmount([](int low, int high) { return IntRange{low, high}.GetRandom(); }, min, max);
 }
 
 Currency Currency::Clamp(Currency value, Currency min, Currency max) {

@@ -1,6 +1,7 @@
 #include "game/profile/records/SavedStructureData.h"
 
 #include "engine/base/Text.h"
+#include "game/core/helpers/TextExtensions.h"
 
 namespace skerrow {
 
@@ -26,8 +27,7 @@ void SavedStructureData::TryParseOwnedData(std::string_view text) {
 }
 
 std::string SavedStructureData::ToString() const {
-    return fmt::format("{} BuildTime {} Progress {} at {}", Id, CurrentBuildTime, ProgressState,
-                       SaveDate.ToTwelveHourString());
+    return fmt::format("{} BuildTime {} Progress {} at {}", Id, CurrentBuildTime, ProgressState, FormatDate(SaveDate));
 }
 
 } // namespace skerrow

@@ -14,18 +14,27 @@ constexpr int Shift = 1;
 constexpr std::string_view BigEndianMark = "\xFE\xFF";
 constexpr std::string_view LittleEndianMark = "\xFF\xFE";
 
+/// Shifts the next character of the text, which is taken off it.
+char16_t TakeScrambled(std::string_view& text) {
+    // A document is ASCII, apart from what older versions wrote.
+    if (const auto byte = static_cast<unsigned char>(text.front()); byte < 0x80) {
+        text.remove_prefix(1);
+        return static_cast<char16_t>(byte << Shift);
+    }
+    const std::optional<char32_t> character = TakeCodePoint(text);
+    const char32_t unit = character.value_or(0) << Shift;
+    if (!character || unit > 0xFFFF || IsSurrogate(unit))
+        throw SaveError("the text holds a character that cannot be scrambled");
+    return static_cast<char16_t>(unit);
+}
+
 } // namespace
 
 std::u16string BrinkoSecurity::EncryptString(std::string_view text) {
     std::u16string scrambled(text.size(), 0);
     size_t length = 0;
-    while (!text.empty()) {
-        const std::optional<char32_t> character = TakeCodePoint(text);
-        const char32_t unit = character.value_or(0) << Shift;
-        if (!character || unit > 0xFFFF || IsSurrogate(unit))
-            throw SaveError("the text holds a character that cannot be scrambled");
-        scrambled[length++] = static_cast<char16_t>(unit);
-    }
+    while (!text.empty())
+        scrambled[length++] = TakeScrambled(text);
     scrambled.resize(length);
     return scrambled;
 }
@@ -39,14 +48,15 @@ std::string BrinkoSecurity::DecryptString(std::u16string_view scrambled) {
 }
 
 std::string BrinkoSecurity::EncryptToBytes(std::string_view text) {
-    const std::u16string units = EncryptString(text);
-    std::string bytes(BigEndianMark);
-    bytes.resize(bytes.size() + 2 * units.size());
+    std::string bytes(BigEndianMark.size() + 2 * text.size(), 0);
+    std::ranges::copy(BigEndianMark, bytes.begin());
     char* next = bytes.data() + BigEndianMark.size();
-    for (char16_t unit : units) {
+    while (!text.empty()) {
+        const char16_t unit = TakeScrambled(text);
         *next++ = static_cast<char>(unit >> 8);
         *next++ = static_cast<char>(unit);
     }
+    bytes.resize(next - bytes.data());
     return bytes;
 }
 

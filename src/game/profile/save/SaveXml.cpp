@@ -34,6 +34,27 @@ struct TextSink : pugi::xml_writer {
     std::string Text;
 };
 
+/// Turns the characters outside ASCII, and line breaks when asked, into numeric references.
+std::string Escape(std::string_view text, bool lineBreaks) {
+    const auto isPlain = [&](char byte) { return IsAscii(byte) && !(lineBreaks && (byte == '\r' || byte == '\n')); };
+    std::string escaped;
+    escaped.reserve(text.size() + text.size() / 16);
+    while (true) {
+        const size_t plain = std::ranges::find_if_not(text, isPlain) - text.begin();
+        escaped += text.substr(0, plain);
+        text.remove_prefix(plain);
+        if (text.empty())
+            return escaped;
+        if (IsAscii(text.front())) {
+            escaped += text.front() == '\r' ? "&#xD;" : "&#xA;";
+            text.remove_prefix(1);
+        } else {
+            fmt::format_to(std::back_inserter(escaped), "&#x{:X};",
+                           static_cast<uint32_t>(TakeCodePoint(text).value_or(U'?')));
+        }
+    }
+}
+
 } // namespace
 
 bool IsXmlText(std::string_view text) {
@@ -46,15 +67,7 @@ bool IsXmlText(std::string_view text) {
 }
 
 std::string EscapeToAscii(std::string_view document) {
-    std::string ascii;
-    while (true) {
-        const size_t plain = std::ranges::find_if_not(document, IsAscii) - document.begin();
-        ascii += document.substr(0, plain);
-        document.remove_prefix(plain);
-        if (document.empty())
-            return ascii;
-        ascii += fmt::format("&#x{:X};", static_cast<uint32_t>(TakeCodePoint(document).value_or(U'?')));
-    }
+    return Escape(document, false);
 }
 
 void Writer::SetText(const std::string& text) {
@@ -80,9 +93,10 @@ Draft::Draft(std::string_view name, int level, int xp, int maxXp) {
 
 std::string Draft::Text() const {
     TextSink sink;
+    sink.Text.reserve(64 * 1024);
     Document.save(sink, "", pugi::format_raw, pugi::encoding_utf8);
     // Line breaks can only be inside values here, where a parser would otherwise normalise them.
-    return EscapeToAscii(ReplaceAll(ReplaceAll(sink.Text, "\r", "&#xD;"), "\n", "&#xA;"));
+    return Escape(sink.Text, true);
 }
 
 pugi::xml_document Parse(std::string_view text) {
