@@ -70,6 +70,8 @@ struct detail::Strand : WaitLink {
     uint32_t Use = 0;
     Wake Rule = Wake::Frame;
     bool Stopped = false;
+    /// How many times its code is on the stack: a condition may be tested while the routine runs.
+    uint16_t RunDepth = 0;
     /// A frame wait never ends in the frame in which it began.
     uint64_t SleptInFrame = 0;
     std::coroutine_handle<> ResumeAt;
@@ -103,8 +105,6 @@ std::array<WaitQueue, 3> Queues;
 /// What each queue held when it began to be worked off. A strand that waits again meanwhile joins the queue afresh.
 std::array<WaitQueue, 3> Resuming;
 std::vector<DelayedCall> DelayedCalls;
-/// The strands whose code is on the stack, innermost last: one may start or stop another.
-std::vector<Strand*> RunningStrands;
 
 /// Frame times are floats: sixty sixtieths must count as a full second.
 constexpr double TimeTolerance = 1e-5;
@@ -126,16 +126,19 @@ Queue QueueFor(Wake rule) {
 }
 
 bool IsRunning(const Strand& strand) {
-    return std::ranges::find(RunningStrands, &strand) != RunningStrands.end();
+    return strand.RunDepth > 0;
 }
 
-/// Marks the strand as running for as long as it lives.
+/// Marks the strand as running for as long as it lives: its code is on the stack, and may start or stop others.
 class Running {
 public:
-    explicit Running(Strand& strand) { RunningStrands.push_back(&strand); }
-    ~Running() { RunningStrands.pop_back(); }
+    explicit Running(Strand& strand) : Marked(strand) { ++Marked.RunDepth; }
+    ~Running() { --Marked.RunDepth; }
     Running(const Running&) = delete;
     Running& operator=(const Running&) = delete;
+
+private:
+    Strand& Marked;
 };
 
 bool IsDue(const Strand& strand) {
@@ -253,13 +256,17 @@ void Scheduler::Resume(Queue queue) {
         Strand& strand = static_cast<Strand&>(*resuming.Head.Next);
         strand.Unlink();
         bool due = false;
-        // A condition is the routine's own code, so it too may throw or stop the routine.
-        try {
-            const Running running(strand);
+        if (strand.Rule != Wake::Condition) {
             due = IsDue(strand);
-        } catch (const std::exception& failure) {
-            ReportFailure(strand.Host, failure);
-            strand.Stopped = true;
+        } else {
+            // A condition is the routine's own code, so it too may throw or stop the routine.
+            try {
+                const Running running(strand);
+                due = IsDue(strand);
+            } catch (const std::exception& failure) {
+                ReportFailure(strand.Host, failure);
+                strand.Stopped = true;
+            }
         }
 
         if (strand.Stopped)
