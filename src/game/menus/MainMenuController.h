@@ -125,7 +125,8 @@ class MainMenuButtonController : public Component {
     REFLECTED(MainMenuButtonController);
 
 public:
-    static inline Event<bool> OnWaveSoundToggle;
+    using WaveSoundToggledEvent = Event<bool>;
+    static inline WaveSoundToggledEvent OnWaveSoundToggle;
 
     void PlayWave();
     void PlayReload();

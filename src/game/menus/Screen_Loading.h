@@ -60,7 +60,8 @@ public:
     bool SpawnSelectionMade = false;
     bool SpawnLocaleConfirmed = false;
     /// Carries true after a fade-in and false after a fade-out.
-    Event<bool> OnFadeComplete;
+    using LoadingScreenDelegate = Event<bool>;
+    LoadingScreenDelegate OnFadeComplete;
 
 protected:
     void OnEnable() override;

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widget.h"
 #include "game/core/statics/Menus.h"
 #include "platform/services/Desktop.h"
 
@@ -33,6 +34,7 @@ void UIScaleOnHover_Advanced::OnHover(bool isOver) {
 }
 
 void ResetRect::OnCreate() {
+    RectTransformComponent = Self().Get<Widget>();
     Self().SetLocalPosition({0, 0, Self().LocalPosition().z});
     Self().SetActive(StartActive);
 }

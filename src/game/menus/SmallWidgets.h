@@ -48,6 +48,7 @@ class ResetRect : public Component {
 
 public:
     bool StartActive = true;
+    Ref<Widget> RectTransformComponent;
 
 protected:
     void OnCreate() override;

@@ -17,6 +17,7 @@
 #include "game/hud/InGameHUD.h"
 #include "game/hud/layout/TextFitting.h"
 #include "game/profile/PlayerProfile.h"
+#include "game/services/Achievements.h"
 #include "game/services/BrinkoAnalyticsManager.h"
 #include "game/services/BrinkoNetworkManager.h"
 #include "game/services/BrinkoServicesManager.h"
@@ -187,6 +188,11 @@ void UIGameStats::OnEnable() {
                                                           if (!online)
                                                               return;
                                                           BrinkoServicesManager::Initialize();
+                                                          if (const Ref<GameManager> game = GameManager::Instance())
+                                                              BrinkoServicesManager::IncrementAchievement(
+                                                                  Achievements::DistanceSailed,
+                                                                  static_cast<int>(game->DistanceTraveled));
+                                                          BrinkoServicesManager::PostToLeaderboard();
                                                           BrinkoServicesManager::SaveGame();
                                                       }});
     BrinkoAnalyticsManager::ScreenVisit("Lose");
