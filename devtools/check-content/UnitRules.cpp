@@ -1,18 +1,31 @@
+// What units, their camps, catalogues, wanted stages and attacks must meet, beyond what their own classes check.
+
 #include "engine/animation/ClipMachine.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/base/Lists.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/TypeInfo.h"
 #include "game/ai/BrinkoEnemy.h"
 #include "game/ai/BrinkoEntitySpawner.h"
 #include "game/ai/EntityInformation.h"
 #include "game/ai/bounty/BountyData.h"
 #include "game/ai/bounty/BountyManager.h"
 #include "game/ai/camps/CampZones.h"
+#include "game/ai/kinds/Carrier.h"
+#include "game/ai/movement/AIBehavior_Movement.h"
 #include "game/ai/movement/HomingMovement.h"
 #include "game/bosses/attacks/AIBehavior_Attack.h"
+#include "game/bosses/attacks/AreaParticleAttacks.h"
+#include "game/bosses/attacks/LaunchProjectile.h"
+#include "game/bosses/attacks/ParticleAttacks.h"
 #include "game/ship/BoatMotor.h"
+#include "game/weapons/ProjectileSmart.h"
+#include "game/weapons/Projectile_Particle.h"
+#include "game/weapons/StatusEffectContact.h"
 #include "game/world/Placeholders.h"
+
+#include <set>
 
 namespace skerrow {
 namespace {
@@ -32,6 +45,9 @@ void CheckLayout(ContentCheck& check, const BrinkoAIEntity& unit) {
     check.Expect((clips && clips->GetClips().Containing("death")) || root.GetInChildren<ClipMachine>(), unit,
                  "a unit needs a death clip on the first child of its model, or a ClipMachine");
     check.Expect(!unit.MovementBehavior || root.Get<BoatMotor>(), unit, "a unit that moves needs a BoatMotor");
+    check.Expect(!unit.MovementBehavior || (clips && clips->GetClips().Containing("Move")) ||
+                     root.GetInChildren<ClipMachine>(),
+                 unit, "a unit that moves needs a Move clip beside its death clip");
 }
 
 void CheckReach(ContentCheck& check, const BrinkoAIEntity& unit) {
@@ -125,6 +141,82 @@ const ContentRule recalledUnitsGetHome("Camps", [](ContentCheck& check) {
             for (const CampEnemy& member : adjusted->CampEnemiesAsStructArray)
                 CheckWayHome(check, *camp, member.Enemy);
     }
+});
+
+template <class Weapon>
+void ExpectPooled(ContentCheck& check, const Object& attack, E_POOL_WEAPON id) {
+    if (id != E_POOL_WEAPON::NONE)
+        check.Expect(Resources::Load<Weapon>(fmt::format("Pools/WEAPON/{}", id)) != nullptr, attack,
+                     fmt::format("the weapon {} must carry a {}", id, Weapon::StaticType().Name));
+}
+
+template <class Attack, class Weapon>
+void ExpectKindFires(ContentCheck& check) {
+    for (const auto& attack : check.All<Attack>())
+        ExpectPooled<Weapon>(check, *attack, attack->WeaponToFire);
+}
+
+const ContentRule AttacksFitTheirWeapons("Attacks", [](ContentCheck& check) {
+    ExpectKindFires<AIAttackBehavior_LaunchProjectile, Projectile_Smart>(check);
+    ExpectKindFires<AIAttackBehavior_LaunchProjectile_Heal, ProjectileSmart_SameLayer>(check);
+    ExpectKindFires<AIAttackBehavior_Particle, Projectile_Particle>(check);
+    ExpectKindFires<AIAttackBehavior_ParticleToColliderSize, Projectile_Particle>(check);
+    ExpectKindFires<AIAttackBehavior_Artillery, Projectile_Particle>(check);
+    for (const auto& spit : check.All<AIAttackBehavior_Particle_AcidSpit>())
+        ExpectPooled<GiveStatusEffectOnTouch>(check, *spit, spit->WeaponToSpawn);
+    for (const auto& heal : check.All<AIAttackBehavior_LaunchProjectile_Heal>()) {
+        check.Expect(heal->TargetType == E_TARGET_QUERY_TYPE::HEAL && !heal->FireWithinAngle, *heal,
+                     "a healer aims at its HEAL target, with FireWithinAngle off");
+        check.Expect(heal->HealAmount % heal->NUM_HEAL_STEPS == 0, *heal, "HealAmount must be a multiple of 10");
+    }
+});
+
+/// Every kind of movement and of attack that the game has is used by at least one asset.
+template <class Behavior>
+void ExpectEachKindUsed(ContentCheck& check) {
+    std::set<std::string_view, std::less<>> used;
+    for (const auto& asset : check.All<Behavior>())
+        used.insert(asset->ClassName());
+    for (const TypeInfo* kind : TypeInfo::AllDerivedFrom(Behavior::StaticType())) {
+        if (kind->Create)
+            check.Expect(used.contains(kind->Name), "AI", fmt::format("{} has no asset", kind->Name));
+    }
+}
+
+const ContentRule everyKindHasAnAsset("Behaviour kinds", [](ContentCheck& check) {
+    ExpectEachKindUsed<AIBehavior_Movement>(check);
+    ExpectEachKindUsed<AIBehavior_Attack>(check);
+});
+
+bool HasOfSize(const EntityInformation& catalogue, E_TARGETABLE_TYPE type, E_ENTITY_SIZE size) {
+    return FindIf(catalogue.Entities, [&](const BrinkoAIEntity* unit) {
+        return unit && unit->BaseTargetType == type && unit->EntitySize == size;
+    });
+}
+
+// A race that holds islands, and so builds towers, sails ships and builds towers of all three sizes. The hunters'
+// fleets are of the sizes their stages ask for.
+const ContentRule cataloguesSpanTheSizes("Race sizes", [](ContentCheck& check) {
+    for (const EntityInformation* catalogue : EntityInformation::AllEntitiesInfo()) {
+        const bool builds = FindIf(catalogue->Entities, [](const BrinkoAIEntity* unit) {
+            return unit && unit->BaseTargetType == E_TARGETABLE_TYPE::TOWER;
+        });
+        if (!builds)
+            continue;
+        for (const E_ENTITY_SIZE size : {E_ENTITY_SIZE::SMALL, E_ENTITY_SIZE::MEDIUM, E_ENTITY_SIZE::LARGE})
+            for (const E_TARGETABLE_TYPE type : {E_TARGETABLE_TYPE::SHIP, E_TARGETABLE_TYPE::TOWER})
+                check.Expect(HasOfSize(*catalogue, type, size), *catalogue,
+                             fmt::format("it needs a {} {}", size, type));
+    }
+});
+
+// A carrier launches the aircraft on its deck.
+const ContentRule carriersHaveAircraft("Carriers", [](ContentCheck& check) {
+    const auto carriers = check.All<BrinkoEnemy_Carrier>();
+    check.Expect(!carriers.empty(), "Units", "there must be a carrier");
+    for (const auto& carrier : carriers)
+        check.Expect(carrier->Self().GetInChildren<BrinkoEnemy_Aircraft>(Inactive::Include), *carrier,
+                     "a carrier needs aircraft on its deck");
 });
 
 } // namespace
