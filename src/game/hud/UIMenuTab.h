@@ -2,6 +2,9 @@
 
 #include "engine/scene/Component.h"
 
+#include <string>
+#include <vector>
+
 namespace skerrow {
 
 enum class E_INVENTORY_TYPE : int;
@@ -19,6 +22,8 @@ public:
     void OpenShopMenu() {}
     void OpenBuyItemsMenu() {}
     void LoadShopInventoryMenu(int /*index*/, E_INVENTORY_TYPE, bool /*buyItemBG*/) {}
+    /// The inventory in mission mode with only those items; on closing, the HUD's queue goes on.
+    void LoadInventoryWithItemsQueued(const std::vector<std::string>& /*itemIds*/) {}
 };
 
 } // namespace skerrow

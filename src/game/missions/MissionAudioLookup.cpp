@@ -5,7 +5,7 @@
 
 namespace skerrow {
 
-REFLECT(MissionAudioLookup, Asset, FIELDS(IntroClips));
+REFLECT(MissionAudioLookup, Asset, FIELDS(IntroClips, MissionCompleteClip));
 
 AudioClip MissionAudioLookup::GetRandomIntroClip() const {
     if (IntroClips.empty())

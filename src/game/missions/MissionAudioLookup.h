@@ -8,15 +8,16 @@
 namespace skerrow {
 
 /// The voice of a giver of missions.
-// PENDING: the other lines a giver speaks.
 class MissionAudioLookup : public Asset {
     REFLECTED(MissionAudioLookup);
 
 public:
     std::vector<AudioClip> IntroClips;
+    AudioClip MissionCompleteClip;
 
     /// Silence when there are none.
     AudioClip GetRandomIntroClip() const;
+    const AudioClip& GetMissionCompleteClip() const { return MissionCompleteClip; }
 };
 
 } // namespace skerrow

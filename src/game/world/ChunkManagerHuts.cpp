@@ -91,7 +91,7 @@ void ChunkManager::DestroyCloseMissionHuts(std::vector<Vec3> candidates, Subtrac
 void ChunkManager::PlaceMissionHut(const MissionGiver& kind, Vec3 position) {
     MissionGiver& hut = SpawnCopy(kind, position, Unturned, &Self());
     hut.Locale = GetLocaleByPosition(position);
-    hut.Register();
+    MissionGiver::Register(hut);
     SpawnCopy(*MissionHutCreatureSpawnerTemplate, position, Unturned, hut.Self().Parent());
 }
 

@@ -12,7 +12,12 @@ public:
     static std::string GetShipIDToTestFromSave(const SavedMissionData& data) { return data.InfoField(0); }
     static std::string GetPreviousShipIDFromSave(const SavedMissionData& data) { return data.InfoField(1); }
 
+    std::string ShipIDToTest;
+
     // PENDING: the mission itself, and both of its kinds
+    std::string GetDescription() const override { return DisplayName; }
+    void Initialize() override {}
+    void OnMissionCancelled() override {}
 };
 
 class Mission_TestOwnedShip : public Mission_TestShip {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace skerrow {
+
+/// The place in the dabloon upgrade menu that an item is dropped on to be upgraded.
+// PENDING: the drop area and the upgrade.
+class UIDabloonDragDropArea : public Component {
+    REFLECTED(UIDabloonDragDropArea);
+
+public:
+    /// An item has been upgraded with dabloons.
+    static inline Event<> OnItemUpgraded;
+};
+
+} // namespace skerrow
