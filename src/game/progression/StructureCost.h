@@ -2,6 +2,8 @@
 
 #include "engine/scene/TypeInfo.h"
 
+#include <string>
+
 namespace skerrow {
 
 /// The price of a structure or of one of its services.
@@ -11,7 +13,11 @@ struct StructureCost {
     int Gold = 0;
     int Goods = 0;
 
-    // PENDING: ToString, with the gold and goods icons
+    StructureCost() = default;
+    StructureCost(int gold, int goods) : Gold(gold), Goods(goods) {}
+
+    /// The gold icon and amount, a blank, and the goods icon and amount.
+    std::string ToString() const;
 };
 
 } // namespace skerrow

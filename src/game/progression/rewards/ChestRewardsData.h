@@ -3,6 +3,9 @@
 #include "engine/scene/Ref.h"
 #include "game/items/ItemEnums.h"
 
+#include <string>
+#include <vector>
+
 namespace skerrow {
 
 class ShipItem;
@@ -12,8 +15,8 @@ struct ChestRewardsData {
     E_ITEM_RARITY ChestRarity{};
     std::vector<Ref<ShipItem>> Rewards;
 
-    // PENDING: the ids of the cards.
-    std::string ToString() const { return EnumName(ChestRarity); }
+    /// "Rare Rewards: cannon_big, ShipRepair_Small, gold_small".
+    std::string ToString() const;
 };
 
 } // namespace skerrow
