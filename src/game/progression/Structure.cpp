@@ -10,6 +10,7 @@
 #include "game/core/helpers/ColorExtensions.h"
 #include "game/core/pools/PoolObject.h"
 #include "game/hud/InGameHUD.h"
+#include "game/hud/bars/SeaProjection.h"
 #include "game/hud/bars/UILifetimeBar.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/progression/structures/StateMachine_Structure.h"
@@ -410,8 +411,11 @@ void Structure::UpdateCaptureBar() {
         BarTransform = Self().FindChild("BarTransform");
     if (!CaptureBar && InGameHUD::Instance && InGameHUD::Instance->FollowButtonsContainer())
         CaptureBar = UICaptureBar::GetCaptureBar(BarTransform ? BarTransform.Get() : &Self(), 1);
-    if (CaptureBar)
-        CaptureBar->TickLifetime(GetBuildTimeDelta());
+    if (!CaptureBar)
+        return;
+    if (const SceneObject* container = CaptureBar->Self().Parent())
+        CaptureBar->Self().SetLocalPosition(SeaProjection(*container).Of(CaptureBar->Parent->Position()));
+    CaptureBar->TickLifetime(GetBuildTimeDelta());
 }
 
 void Structure::ReturnCaptureBar() {
