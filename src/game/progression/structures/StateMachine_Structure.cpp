@@ -40,6 +40,16 @@ State_StructureBase::State_StructureBase(StateMachine_Structure& machine, int cu
     CurrentTime = std::clamp(currentTime, 0, std::max(TargetTime, currentTime));
 }
 
+void State_StructureBase::LogConstructor(int timesGiven) const {
+    switch (timesGiven) {
+    case 0: return Log::Info("{0} Default Constructor.", TypeName());
+    case 1: return Log::Info("{0} TargetTime Constructor. Target {1}", TypeName(), TargetTime);
+    default:
+        return Log::Info("{0} CurrentTime TargetTime Constructor. Current {1} Target {2}", TypeName(), CurrentTime,
+                         TargetTime);
+    }
+}
+
 std::string State_StructureBase::GetDisplayName() const {
     return OwningStructure ? OwningStructure->DisplayName : std::string();
 }

@@ -44,6 +44,8 @@ public:
     int NotificationId() const;
 
     void SwitchToNextState() override {}
+    /// Names the constructor that took that many times.
+    void LogConstructor(int timesGiven) const;
 
 protected:
     virtual std::string TypeName() const = 0;
@@ -120,9 +122,12 @@ class StateMachine_Structure : public StateMachine<State_StructureBase> {
     REFLECTED(StateMachine_Structure);
 
 public:
+    /// Every state is made here, so that its making is logged with its kind.
     template <class S, class... Args>
     void SwitchTo(Args... args) {
-        SwitchState(std::make_shared<S>(*this, args...));
+        const auto state = std::make_shared<S>(*this, args...);
+        state->LogConstructor(sizeof...(Args));
+        SwitchState(state);
     }
 
     std::string GetDisplayName() const { return CurrentState() ? CurrentState()->GetDisplayName() : std::string(); }
