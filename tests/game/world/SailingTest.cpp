@@ -85,6 +85,16 @@ TEST_F(WorldTest, SailingIntoALocaleChangesTheGamesLocale) {
     EXPECT_EQ(Game().TargetLocale, E_WORLD_LOCALE::VIKING);
 }
 
+TEST_F(WorldTest, AShopWhoseLocaleHasNoStartIslandStillOpensWithoutItsStoryHut) {
+    Build();
+    auto& shop = SpawnAt<ShopAccessVolume>("Places/Shop", {0, 0, 20});
+    shop.Locale = E_WORLD_LOCALE::NONE;
+    shop.MissionHutTemplate = Resources::Require<SceneObject>("Places/StoryHut_Human");
+    RunSeconds(1.5f);
+    EXPECT_TRUE(shop.InteractionComp);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no start island")));
+}
+
 class Places : public SeaTest {
 protected:
     Places() { DropAnchor(); }
