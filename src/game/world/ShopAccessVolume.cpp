@@ -74,7 +74,12 @@ Routine ShopAccessVolume::Open() {
 }
 
 void ShopAccessVolume::PlaceStoryHut() {
-    const Vec3 start = ChunkManager::Current->GetStartIslandTrigger(Locale)->Self().Position();
+    // Without a start island the shop still opens, only its story giver has nowhere to stand.
+    const Ref<IslandTrigger> home =
+        ChunkManager::Current ? ChunkManager::Current->GetStartIslandTrigger(Locale) : nullptr;
+    if (!home)
+        return Log::Error("ShopAccessVolume: no start island for the story hut of {}", EnumName(Locale));
+    const Vec3 start = home->Self().Position();
     const SceneObject& hut = SpawnCopy(*MissionHutTemplate, Flat(start + SpawnOffset), FromEuler(0, 0, 0));
     if (const Ref<StoryMissionGiver> giver = TryGetComponentInChildren<StoryMissionGiver>(hut))
         giver->Locale = Locale;

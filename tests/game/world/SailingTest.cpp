@@ -1,6 +1,7 @@
 #include "tests/game/world/WorldTest.h"
 
 #include "engine/animation/ClipPlayer.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "game/ai/BrinkoEnemy.h"
 #include "game/core/BrinkoWeatherManager.h"
 #include "game/core/InGameCamera.h"
@@ -43,7 +44,7 @@ TEST_F(WorldTest, IslandsAndTowersWakeNearTheShipAndSleepBehindItAndClearingOneP
     EXPECT_EQ(Profile().PlayerInventory.CollectedDabloons, 1);
 }
 
-TEST_F(WorldTest, EveryEdgeWrapsTheShipWithCameraAndWeatherAlsoAfterAChangeOfShips) {
+TEST_F(WorldTest, EveryEdgeWrapsTheShipWithCameraWakeWeatherAndPursuersAlsoAfterAChangeOfShips) {
     Build();
     if (!GameManager::MAP_MANAGER)
         GameManager::MAP_MANAGER = SpawnWith<BrinkoMapManager>();
@@ -64,12 +65,29 @@ TEST_F(WorldTest, EveryEdgeWrapsTheShipWithCameraAndWeatherAlsoAfterAChangeOfShi
         MoorAt(out * 194.9f);
         RunSeconds(3);
         MoorAt(out * 194.9f);
+        const auto& pursuer = SpawnAt<BrinkoEnemy>("Units/Orc/Ship_Small", out * 188.f + Vec3(0, 0, 3));
+        // Heading inwards, so that the ship lays a wake without reaching the edge by itself.
+        Player().MotorComponent()->Direction = Degrees(std::atan2(-out.x, -out.z));
+        Player().MotorComponent()->Resume();
+        RunFrames(20);
         const Vec3 camera = offsetOf(*InGameCamera::Instance());
+        const Vec3 chase = offsetOf(pursuer);
+        // The step over the edge is ours; only the wrap that follows must leave no trace.
+        const Vec3 step = Flat(out * 195.2f - Player().Self().Position());
         Player().Self().SetPosition(out * 195.2f);
         RunFrames(2);
+        EXPECT_LT(Distance(offsetOf(pursuer), chase - step), 0.6f);
+        int wake = 0;
+        for (ParticleEmitter* emitter : Player().Self().GetAllInChildren<ParticleEmitter>())
+            for (const Particle& particle : emitter->Particles()) {
+                ++wake;
+                EXPECT_LT(DistanceTo(Player().Self(), emitter->WorldPosition(particle)), 30) << emitter->Self().Name;
+            }
+        EXPECT_GT(wake, 0);
+        Destroy(pursuer.Self());
         EXPECT_LT(DistanceTo(Player().Self(), out * -194.7f), 0.15f);
         EXPECT_LT(Distance(halfJump, Vec2(out.x, out.z) * -194.95f), 0.1f);
-        EXPECT_LT(Distance(offsetOf(*InGameCamera::Instance()), camera), 0.6f);
+        EXPECT_LT(Distance(offsetOf(*InGameCamera::Instance()), camera - step), 0.6f);
         EXPECT_LT(Length(offsetOf(*GameManager::WEATHER_MANAGER)), 0.15f);
     }
     EXPECT_EQ(exits, 1);
@@ -83,6 +101,16 @@ TEST_F(WorldTest, SailingIntoALocaleChangesTheGamesLocale) {
     RunSeconds(1);
     MoorAt({105, 0, 127});
     EXPECT_EQ(Game().TargetLocale, E_WORLD_LOCALE::VIKING);
+}
+
+TEST_F(WorldTest, AShopWhoseLocaleHasNoStartIslandStillOpensWithoutItsStoryHut) {
+    Build();
+    auto& shop = SpawnAt<ShopAccessVolume>("Places/Shop", {0, 0, 20});
+    shop.Locale = E_WORLD_LOCALE::NONE;
+    shop.MissionHutTemplate = Resources::Require<SceneObject>("Places/StoryHut_Human");
+    RunSeconds(1.5f);
+    EXPECT_TRUE(shop.InteractionComp);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no start island")));
 }
 
 class Places : public SeaTest {
