@@ -79,6 +79,9 @@ void UINotificationWindow::Expire(Ref<UINotificationWindow> banner, Callback<> o
 void UINotificationWindow::ShowNextQueued() {
     if ((Window && !Window->Self().IsDoomed()) || Notifications.empty())
         return;
+    // Still behind the reward screen: the oldest message keeps its place at the front.
+    if (InGameHUD::Instance && InGameHUD::Instance->MissionMenuActive())
+        return;
     NotificationData next = std::move(Notifications.front());
     Notifications.pop_front();
     OpenWindow(next.iconSpriteName, next.message, next.lifetime, std::move(next.onFinished));

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "game/hud/InGameHUD.h"
 #include "tests/support/SeaTest.h"
 
 namespace skerrow {
@@ -62,6 +63,26 @@ TEST_F(NotificationWindows, WithoutAMessageOnlyTheSpeakersOverloadAnswers) {
     EXPECT_EQ(TakeErrors().size(), 1u);
     EXPECT_EQ(Finished, "icon");
     EXPECT_FALSE(UINotificationWindow::Window);
+}
+
+TEST_F(NotificationWindows, WaitInTheirOrderBehindTheMissionRewardAndFollowItOut) {
+    Finished.clear();
+    ASSERT_TRUE(InGameHUD::Instance);
+    SceneObject& reward = Spawn("components: {UIMissionReward: }", &InGameHUD::Instance->Self());
+    UINotificationWindow::OpenWindow("One", 1, {[] { Finished += "1"; }});
+    UINotificationWindow::OpenWindow("Two", 1, {[] { Finished += "2"; }});
+    UINotificationWindow::ShowNextQueued();
+    RunSeconds(3);
+    EXPECT_FALSE(UINotificationWindow::Window);
+    ASSERT_EQ(UINotificationWindow::Notifications.size(), 2u);
+    EXPECT_EQ(UINotificationWindow::Notifications.front().message, "One");
+
+    Destroy(reward);
+    RunFrames();
+    UINotificationWindow::ShowNextQueued();
+    EXPECT_EQ(Shown(), "One");
+    RunSeconds(2.2f);
+    EXPECT_EQ(Finished, "12");
 }
 
 } // namespace
