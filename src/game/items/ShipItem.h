@@ -56,7 +56,7 @@ public:
     /// 0 is no limit.
     int MaxEquipCount = 0;
     /// How far a card's title rises in its middle, in interface units.
-    static constexpr float NameArchHeight = 12;
+    static constexpr float NameArchHeight = 16;
     /// Bends the name on the card.
     CurveProperties CurveConfig = CurveProperties::Arch(NameArchHeight);
     E_ITEM_TYPE ItemType = E_ITEM_TYPE::PASSIVE_ITEM;
