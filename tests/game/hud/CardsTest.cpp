@@ -3,6 +3,7 @@
 #include "game/hud/InGameHUD.h"
 #include "game/hud/cards/UIBrinkoDragDropCard.h"
 #include "game/hud/cards/UIBrinkoDragDropItem.h"
+#include "game/hud/cards/UIBrinkoDragDropKinds.h"
 #include "game/items/ShipItem.h"
 #include "tests/support/SeaTest.h"
 
@@ -116,6 +117,19 @@ TEST_F(CardsTest, AnEmptiedSlotForgetsItsItem) {
     Carry(1, &SlotAt(0));
     EXPECT_EQ(Saved(0), "Shotgun_Tutorial");
     EXPECT_EQ(Saved(1), "");
+}
+
+TEST_F(CardsTest, AnItemOnTheUpgradeSlotEquipsOnlyACopyThatNoSlotHolds) {
+    auto& offered =
+        Spawn("components: {Sprite: {}, UIBrinkoDragDropDabloonItem: {}}").Require<UIBrinkoDragDropDabloonItem>();
+    offered.SetItem("Cannon");
+    Drop(offered, &SlotAt(1));
+    EXPECT_EQ(Saved(1), "Shotgun_Tutorial") << "the only cannon is already in the first slot";
+
+    Profile().PlayerInventory.GiveItem("Cannon", 1);
+    Drop(offered, &SlotAt(1));
+    EXPECT_EQ(Saved(1), "Cannon");
+    EXPECT_EQ(Sailing(1), "Cannon");
 }
 
 } // namespace

@@ -79,9 +79,8 @@ void UIBrinkoDragDropCard::OnDragDropRelease(SceneObject* surface) {
     UIBrinkoDragDrop::OnDragDropRelease(surface);
 }
 
-bool UIBrinkoDragDropCard::DropOnSlot(SceneObject& surface) {
-    UIBrinkoDragDropItem& slot = surface.Require<UIBrinkoDragDropItem>();
-    if (!Item || !Item->CanEquip()) {
+bool UIBrinkoDragDropCard::PassesEquipRules(const ShipItem& item, const UIBrinkoDragDropItem& slot) {
+    if (!item.CanEquip()) {
         PlaySFX(E_GAME_SFX::NOT_ENOUGH_MONEY);
         return false;
     }
@@ -92,12 +91,19 @@ bool UIBrinkoDragDropCard::DropOnSlot(SceneObject& surface) {
     // Replacing an item of the same class never raises the count, so only that is let past the limit.
     const Inventory& inventory = PlayerProfile::LoadedProfile->PlayerInventory;
     const bool replacesSameClass =
-        slot.Item && BrinkoStatics::DoTypesMatch(&Item->RuntimeType(), &slot.Item->RuntimeType());
-    if (Item->MaxEquipCount > 0 && !replacesSameClass &&
-        inventory.GetEquippedItemCountOfType(Item.Get()) >= Item->MaxEquipCount) {
-        Refuse(fmt::format("You can only equip a max of {0} of type {1} item", Item->MaxEquipCount, Item->ItemName));
+        slot.Item && BrinkoStatics::DoTypesMatch(&item.RuntimeType(), &slot.Item->RuntimeType());
+    if (item.MaxEquipCount > 0 && !replacesSameClass &&
+        inventory.GetEquippedItemCountOfType(&item) >= item.MaxEquipCount) {
+        Refuse(fmt::format("You can only equip a max of {0} of type {1} item", item.MaxEquipCount, item.ItemName));
         return false;
     }
+    return true;
+}
+
+bool UIBrinkoDragDropCard::DropOnSlot(SceneObject& surface) {
+    UIBrinkoDragDropItem& slot = surface.Require<UIBrinkoDragDropItem>();
+    if (!Item || !PassesEquipRules(*Item, slot))
+        return false;
     if (!slot.Slot.IsMatchingSlot(Item.Get())) {
         Refuse(SlotData::HandleErrorMessage(Item->SlotType()));
         return false;

@@ -4,11 +4,17 @@
 
 namespace skerrow {
 
+class UIBrinkoDragDropItem;
+
 /// The item icon of a card, dragged onto the HUD's slots to equip the item.
 class UIBrinkoDragDropCard : public UIBrinkoDragDrop {
     REFLECTED(UIBrinkoDragDropCard);
 
 public:
+    /// Whether the item may go into the slot now: it can be equipped, the slot holds no mission's item, and the
+    /// ship's limit for its class allows it. Tells the player why not.
+    static bool PassesEquipRules(const ShipItem& item, const UIBrinkoDragDropItem& slot);
+
     void SetItem(const std::string& itemId) override;
     void DragEnd() override;
     void OnDragStart() override;

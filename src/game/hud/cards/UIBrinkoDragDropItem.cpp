@@ -13,11 +13,14 @@
 #include "game/core/statics/Menus.h"
 #include "game/hud/InGameHUD.h"
 #include "game/hud/cards/CardScreens.h"
+#include "game/hud/cards/UIBrinkoDragDropKinds.h"
 #include "game/items/ShipItem.h"
 #include "game/menus/UIModalWindow.h"
 #include "game/missions/MissionManager.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/screens/inventory/UIInventory.h"
+#include "game/screens/shop/UIDabloonDragDropArea.h"
+#include "game/screens/story/UIDabloonUpgradeMenu.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/services/audio/BrinkoSFXManager.h"
 #include "game/ship/Ship.h"
@@ -152,7 +155,10 @@ bool UIBrinkoDragDropItem::DetermineCanStartDrag() const {
         return false;
     if (MissionManager::Instance && MissionManager::Instance->IsItemRequiredForMission(Item->ID))
         return false;
-    return CardScreens::IsEquippingMenuOpen();
+    if (CardScreens::HudInventory())
+        return CardScreens::IsEquippingMenuOpen();
+    return InGameHUD::Instance && InGameHUD::Instance->Panel_DabloonMenu &&
+           InGameHUD::Instance->Panel_DabloonMenu->Self().IsActiveInScene();
 }
 
 void UIBrinkoDragDropItem::OnDragStart() {
@@ -170,6 +176,7 @@ void UIBrinkoDragDropItem::OnClone(SceneObject& source) {
     ItemIndex = from->ItemIndex;
     Item = from->Item;
     Slot = from->Slot;
+    DabloonDropArea = from->DabloonDropArea;
     Icon->Tint = Color::White;
     ToggleGlowSprite(false);
     ToggleGlowBlink(false);
@@ -195,6 +202,8 @@ void UIBrinkoDragDropItem::OnDragDropMove(Vec2 delta) {
 }
 
 void UIBrinkoDragDropItem::OnDragDropRelease(SceneObject* surface) {
+    if (DabloonDropArea)
+        return DropForUpgrade(surface);
     BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::ITEM_EQUIP);
     const std::string itemId = Item ? Item->ID : std::string();
     if (surface) {
@@ -214,6 +223,28 @@ void UIBrinkoDragDropItem::OnDragDropRelease(SceneObject* surface) {
     Inventory::OnItemQtyUpdated.Raise(itemId);
     SavePlayerEquippedItems();
     UIBrinkoDragDrop::OnDragDropRelease(surface);
+}
+
+void UIBrinkoDragDropItem::DropForUpgrade(SceneObject* surface) {
+    const std::string itemId = Item ? Item->ID : std::string();
+    const Ref<UIBrinkoDragDropItem> source = OriginalSlot;
+    OriginalSlot = nullptr;
+    UIBrinkoDragDrop::OnDragDropRelease(surface);
+    if (surface && Item) {
+        Log::Info("{} dropped onto {}", ClassName(), surface->Name);
+        if (surface == &DabloonDropArea->Self() || surface->Get<UIBrinkoDragDropDabloonItem>()) {
+            // Offered for the upgrade, it stays on the ship.
+            BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::ITEM_EQUIP);
+            DabloonDropArea->TryAddItem(itemId);
+            if (source)
+                source->SetItem(itemId);
+            return;
+        }
+    }
+    // Anywhere else it comes off the ship, which must hear of it as after any other drop.
+    BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::NOT_ENOUGH_MONEY);
+    Inventory::OnItemQtyUpdated.Raise("");
+    SavePlayerEquippedItems();
 }
 
 void UIBrinkoDragDropItem::DropOnSlot(UIBrinkoDragDropItem& slot) {

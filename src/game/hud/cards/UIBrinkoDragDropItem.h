@@ -6,6 +6,7 @@ namespace skerrow {
 
 class Ship;
 class Sprite;
+class UIDabloonDragDropArea;
 
 /// One slot of the ship, on the HUD's slot bars. Dropping on it equips; lifting its item takes it off the ship, and
 /// only a drop puts it back. Every change is saved.
@@ -24,6 +25,8 @@ public:
     int ItemIndex = 0;
     /// The slot that a carried copy was lifted from.
     Ref<UIBrinkoDragDropItem> OriginalSlot;
+    /// The upgrade slot, while the dabloon upgrade screen is open.
+    Ref<UIDabloonDragDropArea> DabloonDropArea;
     bool CanUseGlow = false;
     /// Whether equipping clears the item's new mark.
     bool CanUpdateItemState = true;
@@ -69,6 +72,7 @@ private:
     void UpdatePlayerInventory();
     void ShowCooldown(bool shown, float fill);
     void DropOnSlot(UIBrinkoDragDropItem& slot);
+    void DropForUpgrade(SceneObject* surface);
 };
 
 } // namespace skerrow
