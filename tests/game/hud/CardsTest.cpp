@@ -1,6 +1,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/interaction/HitBox.h"
 #include "game/hud/InGameHUD.h"
+#include "game/hud/cards/BrinkoRewardCard.h"
 #include "game/hud/cards/UIBrinkoDragDropCard.h"
 #include "game/hud/cards/UIBrinkoDragDropItem.h"
 #include "game/hud/cards/UIBrinkoDragDropKinds.h"
@@ -130,6 +132,29 @@ TEST_F(CardsTest, AnItemOnTheUpgradeSlotEquipsOnlyACopyThatNoSlotHolds) {
     Drop(offered, &SlotAt(1));
     EXPECT_EQ(Saved(1), "Cannon");
     EXPECT_EQ(Sailing(1), "Cannon");
+}
+
+TEST_F(CardsTest, ARewardCardTurnsOnlyOnceDealtAndRisesWhenCollected) {
+    auto& card = Spawn("components: {BrinkoRewardCard: {}}").Require<BrinkoRewardCard>();
+    card.SetupCard(ShipItem::GetItemById("crossbow"));
+    RunSeconds(1);
+    EXPECT_FALSE(card.ColliderComp->IsEnabled()) << "still being dealt";
+    RunSeconds(0.5f);
+    EXPECT_TRUE(card.ColliderComp->IsEnabled());
+
+    card.OnClick();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(card.IsRevealed());
+    RunSeconds(0.6f);
+    ASSERT_TRUE(card.IsRevealed());
+
+    const float before = card.Self().Position().y;
+    card.MoveCard();
+    RunSeconds(0.6f);
+    EXPECT_TRUE(card.DoneTweeningPos());
+    EXPECT_NEAR(card.Self().Position().y, before + 5, 0.01f);
+    card.MoveCard();
+    EXPECT_FALSE(card.ColliderComp->IsEnabled());
 }
 
 } // namespace
