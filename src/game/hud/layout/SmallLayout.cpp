@@ -1,44 +1,16 @@
 #include "game/hud/layout/SmallLayout.h"
 
-#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Reflect.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/WidgetRoot.h"
 #include "engine/ui/interaction/UiInput.h"
-#include "game/core/GameManager.h"
-#include "game/hud/InGameHUD.h"
-#include "game/world/map/BrinkoMapManager.h"
 
 namespace skerrow {
 
-REFLECT(UIOverlayPosition, Component, FIELDS(Target));
 REFLECT(UIProfileChain, Component, FIELDS(Target, DefaultHeight, HeightPerTargetChild));
 REFLECT(UISetLayer, Component, FIELDS(TargetLayer), OPERATIONS(SetLayer));
 REFLECT(SetDPI, Component);
-
-void UIOverlayPosition::OnCreate() {
-    TransComp = &Self();
-}
-
-void UIOverlayPosition::SetTarget(SceneObject* target) {
-    Target = target;
-    Place();
-}
-
-void UIOverlayPosition::OnLateUpdate() {
-    Place();
-}
-
-void UIOverlayPosition::Place() {
-    const BrinkoMapManager* map = GameManager::MAP_MANAGER.Get();
-    if (!TransComp || !Target || !map || !map->MapCamera || !InGameHUD::Instance || !InGameHUD::Instance->UICam)
-        return;
-    const Vec3 screen = map->MapCamera->WorldToScreen(Target->Position());
-    const Camera& ui = *InGameHUD::Instance->UICam;
-    const Vec3 place = ui.ScreenToWorld({Vec2(screen), ui.WorldToScreen(TransComp->Position()).z});
-    TransComp->SetPosition({Vec2(place), 0});
-}
 
 void UIProfileChain::OnCreate() {
     SpriteComponent = Self().Get<Sprite>();

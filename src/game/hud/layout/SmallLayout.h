@@ -7,26 +7,6 @@ namespace skerrow {
 
 class Sprite;
 
-/// Keeps an element of the interface over a world object, as the map's camera shows it.
-class UIOverlayPosition : public Component {
-    REFLECTED(UIOverlayPosition);
-
-public:
-    Ref<SceneObject> Target;
-
-    /// Follows the target, and moves there at once.
-    void SetTarget(SceneObject* target);
-
-protected:
-    void OnCreate() override;
-    void OnLateUpdate() override;
-
-private:
-    void Place();
-
-    Ref<SceneObject> TransComp;
-};
-
 /// A chain drawn down the side of a list, as long as the list and level with it.
 class UIProfileChain : public Component {
     REFLECTED(UIProfileChain);
