@@ -19,7 +19,7 @@
 #include "game/missions/MissionManager.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/screens/inventory/UIInventory.h"
-#include "game/screens/shop/UIDabloonDragDropArea.h"
+#include "game/screens/story/UIDabloonDragDropArea.h"
 #include "game/screens/story/UIDabloonUpgradeMenu.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/services/audio/BrinkoSFXManager.h"

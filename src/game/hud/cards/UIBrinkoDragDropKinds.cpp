@@ -15,7 +15,7 @@
 #include "game/missions/MissionManager.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/screens/shop/UICraftingDropArea.h"
-#include "game/screens/shop/UIDabloonDragDropArea.h"
+#include "game/screens/story/UIDabloonDragDropArea.h"
 #include "game/services/BrinkoAnalyticsManager.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/services/audio/BrinkoSFXManager.h"

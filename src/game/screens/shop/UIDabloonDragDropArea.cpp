@@ -1,9 +1,0 @@
-#include "game/screens/shop/UIDabloonDragDropArea.h"
-
-#include "engine/scene/Reflect.h"
-
-namespace skerrow {
-
-REFLECT(UIDabloonDragDropArea, Component);
-
-} // namespace skerrow
