@@ -13,6 +13,9 @@ struct CurveProperties {
     Curve HeightCurve;
     float Multiplier = 0;
     float HeightOffset = 0;
+
+    /// Rises to this height in the middle of the text and falls again.
+    static CurveProperties Arch(float height);
 };
 
 } // namespace skerrow

@@ -24,6 +24,8 @@ public:
     void LoadShopInventoryMenu(int /*index*/, E_INVENTORY_TYPE, bool /*buyItemBG*/) {}
     /// The inventory in mission mode with only those items; on closing, the HUD's queue goes on.
     void LoadInventoryWithItemsQueued(const std::vector<std::string>& /*itemIds*/) {}
+    /// Shows the mission inventory with these items.
+    void LoadInventoryWithItems(const std::vector<std::string>& /*itemIds*/) {}
 };
 
 } // namespace skerrow

@@ -55,8 +55,10 @@ public:
     std::string IconName = "What is my Item Name?";
     /// 0 is no limit.
     int MaxEquipCount = 0;
+    /// How far a card's title rises in its middle, in interface units.
+    static constexpr float NameArchHeight = 16;
     /// Bends the name on the card.
-    CurveProperties CurveConfig;
+    CurveProperties CurveConfig = CurveProperties::Arch(NameArchHeight);
     E_ITEM_TYPE ItemType = E_ITEM_TYPE::PASSIVE_ITEM;
     E_ITEM_RARITY ItemRarity = E_ITEM_RARITY::COMMON;
     Currency Cost{.Gold = 10};

@@ -1,13 +1,89 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "game/hud/cards/ItemCard.h"
 
 namespace skerrow {
 
-/// An item's card in the inventory, the shop and the mission and sell screens.
-// PENDING: the card, which shows again whenever Inventory::OnItemQtyUpdated or OnItemNewUpdated names its item.
-class BrinkoItemCard : public Component {
+class AlphaTween;
+struct Currency;
+class Label;
+
+/// The dabloon price of upgrading a card's item, glowing when the player can pay it.
+class UIUpdateItemCardUpgrade : public Component {
+    REFLECTED(UIUpdateItemCardUpgrade);
+
+public:
+    Ref<Label> UpgradeCostText;
+    /// Shown while the player can afford the upgrade.
+    Ref<SceneObject> Glow;
+    Ref<AlphaTween> GlowAlphaTween;
+    int DabloonCost = 0;
+
+    void OnItemUpdated(const std::string& itemId, bool darkCoverEnabled);
+    void UpdateGlow(const std::string& itemId, int currentDabloons);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// A card of the inventory, the shop's preview and the mission and sell screens.
+class BrinkoItemCard : public ItemCard {
     REFLECTED(BrinkoItemCard);
+
+public:
+    Ref<SceneObject> QuantityHolder;
+    Ref<Label> QuantityText;
+    /// The mark of an item in the next ship's loadout.
+    Ref<SceneObject> EquippedHolder;
+    Ref<UIUpdateItemCardUpgrade> UpgradeCounter;
+    /// The row of prices.
+    Ref<SceneObject> Grid;
+    Ref<Label> GoldText;
+    Ref<Label> EmeraldText;
+    Ref<Label> SapphireText;
+    Ref<Label> RubyText;
+    Ref<Label> DiamondText;
+    bool ShouldShowQty = false;
+    E_INVENTORY_TYPE InventoryType = E_INVENTORY_TYPE::PREVIEW;
+
+    void SetupCard(const std::string& itemId, E_INVENTORY_TYPE inventoryType) override;
+    void ShowDarkOverlay() override;
+    void HideDarkOverlay() override;
+    void UpdateQtyText();
+    bool IsItemEquipped() const;
+    static void SetCostText(Label* text, int amount);
+    void RecenterStatusEffect();
+    /// After a purchase: the icon rises out of the card in a burst and settles back.
+    Routine PlayUnlockEffects();
+
+protected:
+    void OnCreate() override;
+    void OnDisable() override;
+
+private:
+    void ShowPrices(const Currency& prices);
+    void SetDraggable(bool draggable);
+};
+
+/// A card of the anvil and the dabloon upgrade screen.
+class BrinkoCraftingCard : public ItemCard {
+    REFLECTED(BrinkoCraftingCard);
+
+public:
+    Ref<SceneObject> QuantityHolder;
+    Ref<Label> QuantityText;
+    Ref<UIUpdateItemCardUpgrade> UpgradeCostUI;
+
+    void SetupCard(const std::string& itemId, E_INVENTORY_TYPE inventoryType) override;
+    void ShowDarkOverlay() override;
+    void HideDarkOverlay() override;
+    bool IsItemNew() const;
+    void UpdateQtyText();
+    void UpdateUpgradeCostGlow(const std::string& itemId, int currentDabloons);
+
+protected:
+    void OnCreate() override;
 };
 
 } // namespace skerrow

@@ -71,7 +71,7 @@ void UIItemSlots::SpawnItemSlots() {
     for (int index = 0; index < count; ++index) {
         const auto slot = TryAddChild<UIBrinkoDragDropItem>(Self(), &DragSlot->Self());
         slot->ItemIndex = index;
-        slot->SlotType = SlotType;
+        slot->Slot = SlotType;
         slot->ToggleDraggable(false);
         slot->InitializeSlot(IsValidIndex(items, index) ? items[index] : nullptr);
         ItemSlots.push_back(slot);

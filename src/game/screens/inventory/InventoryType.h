@@ -5,7 +5,6 @@
 namespace skerrow {
 
 /// What the inventory is opened for.
-// PENDING: the other members.
-ENUM(E_INVENTORY_TYPE, BUY);
+ENUM(E_INVENTORY_TYPE, PREVIEW, BUY, MISSION, SELL);
 
 } // namespace skerrow

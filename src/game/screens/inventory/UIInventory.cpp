@@ -4,6 +4,6 @@
 
 namespace skerrow {
 
-REFLECT(UIInventory, Component);
+REFLECT(UIInventory, Component, FIELDS(InventoryType));
 
 } // namespace skerrow

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
+#include "game/screens/inventory/InventoryType.h"
 
 namespace skerrow {
 
@@ -13,6 +14,11 @@ class UIInventory : public Component {
 public:
     static inline Event<> OnInventoryOpened;
     static inline Event<> OnInventoryClosed;
+
+    /// What it is open for.
+    E_INVENTORY_TYPE InventoryType = E_INVENTORY_TYPE::PREVIEW;
+
+    void CenterOnCard(const std::string& /*itemId*/) {}
 };
 
 } // namespace skerrow

@@ -12,6 +12,11 @@ class UIDabloonDragDropArea : public Component {
 public:
     /// An item has been upgraded with dabloons.
     static inline Event<> OnItemUpgraded;
+
+    /// Offers the item for an upgrade; false when it is refused.
+    bool TryAddItem(const std::string& /*itemId*/) { return false; }
+    /// Gives the offered item back to the carousel.
+    void RemoveItem() {}
 };
 
 } // namespace skerrow

@@ -1,0 +1,58 @@
+#include "game/hud/cards/CardScreens.h"
+
+#include "engine/scene/Scene.h"
+#include "game/core/helpers/TransformExtensions.h"
+#include "game/hud/InGameHUD.h"
+#include "game/hud/UIMenuTab.h"
+#include "game/hud/cards/UIBrinkoDragDrop.h"
+#include "game/hud/controller/ProcessControllerInput.h"
+#include "game/screens/inventory/UIInventory.h"
+
+namespace skerrow::CardScreens {
+
+namespace {
+
+bool CanEquipFrom(const UIInventory& inventory) {
+    return inventory.InventoryType == E_INVENTORY_TYPE::MISSION || inventory.InventoryType == E_INVENTORY_TYPE::SELL;
+}
+
+/// The inventory that the player sees, if any.
+Ref<UIInventory> ShownInventory() {
+    const Ref<UIInventory> inventory = HudInventory();
+    if (inventory && inventory->Self().IsActiveInScene())
+        return inventory;
+    return Scene::Find<UIInventory>();
+}
+
+} // namespace
+
+Ref<UIInventory> HudInventory() {
+    if (InGameHUD::Instance && InGameHUD::Instance->MenuTab)
+        if (const Ref<UIInventory> inventory =
+                TryGetComponentInChildren<UIInventory>(InGameHUD::Instance->MenuTab->Self()))
+            return inventory;
+    return Scene::Find<UIInventory>(Inactive::Include);
+}
+
+bool IsEquippingMenuOpen() {
+    if (const Ref<UIInventory> inventory = ShownInventory())
+        return CanEquipFrom(*inventory);
+    return false;
+}
+
+void ReloadInventoryWith(const std::vector<std::string>& itemIds) {
+    if (InGameHUD::Instance && InGameHUD::Instance->MenuTab)
+        InGameHUD::Instance->MenuTab->LoadInventoryWithItems(itemIds);
+}
+
+void CenterInventoryOn(const std::string& itemId) {
+    if (const Ref<UIInventory> inventory = ShownInventory())
+        inventory->CenterOnCard(itemId);
+}
+
+bool IsControllerCarrying() {
+    const Ref<UIBrinkoDragDrop>& carried = ProcessControllerInput::ControllerMovingItem;
+    return carried && carried->Self().IsActiveInScene();
+}
+
+} // namespace skerrow::CardScreens

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <string>
+#include <vector>
+
+namespace skerrow {
+
+class UIInventory;
+
+/// The screens that cards and slots hand their items to, wherever the player is.
+namespace CardScreens {
+
+/// The main menu's inventory, or else the harbour's, shown or not.
+Ref<UIInventory> HudInventory();
+/// Whether a screen is open on which items can be equipped: an inventory for a mission or the player's own stock.
+bool IsEquippingMenuOpen();
+/// Shows the inventory again with these items added.
+void ReloadInventoryWith(const std::vector<std::string>& itemIds);
+void CenterInventoryOn(const std::string& itemId);
+/// Whether a gamepad is carrying an item.
+bool IsControllerCarrying();
+
+} // namespace CardScreens
+
+} // namespace skerrow

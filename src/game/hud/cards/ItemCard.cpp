@@ -1,0 +1,396 @@
+#include "game/hud/cards/ItemCard.h"
+
+#include "engine/animation/ClipPlayer.h"
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/scene/Reflect.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/interaction/HitBox.h"
+#include "engine/ui/interaction/UiInput.h"
+#include "engine/ui/layout/Arrangement.h"
+#include "game/core/GameManager.h"
+#include "game/core/TimedActions.h"
+#include "game/core/helpers/TransformExtensions.h"
+#include "game/core/pools/BrinkoObjectManager.h"
+#include "game/core/pools/PoolObject.h"
+#include "game/hud/InGameHUD.h"
+#include "game/hud/cards/UIBrinkoDragDrop.h"
+#include "game/hud/displays/UIStatusEffect.h"
+#include "game/hud/layout/BrinkoWarpText.h"
+#include "game/items/Item_Fetch.h"
+#include "game/items/ShipItem.h"
+#include "game/profile/PlayerProfile.h"
+#include "game/services/audio/BrinkoAudioManager.h"
+#include "game/services/audio/BrinkoSFXManager.h"
+#include "game/ship/StatusEffect.h"
+
+namespace skerrow {
+
+namespace {
+
+constexpr Vec3 BodyPosition{0, 0, -1.4f};
+constexpr Vec3 BodyScale{1.3f, 1.33f, 1};
+constexpr float EffectRowWidth = 463;
+constexpr float EffectIconsDepth = 10;
+constexpr float SoundStartDelay = 0.1f;
+
+bool IsFetchId(std::string_view id) {
+    return ToLower(id).find("fetch") != std::string::npos;
+}
+
+E_POOL_UI BodyPool(const ShipItem& item) {
+    if (item.ItemType == E_ITEM_TYPE::CONSUMABLE || IsFetchId(item.ID))
+        return E_POOL_UI::CARD_PERISHABLE;
+    switch (item.ItemRarity) {
+    case E_ITEM_RARITY::UNCOMMON: return E_POOL_UI::CARD_UNCOMMON;
+    case E_ITEM_RARITY::RARE: return E_POOL_UI::CARD_RARE;
+    case E_ITEM_RARITY::LEGENDARY: return E_POOL_UI::CARD_LEGENDARY;
+    default: return E_POOL_UI::CARD_COMMON;
+    }
+}
+
+} // namespace
+
+REFLECT(CardEffects, Component, FIELDS(NameTextTransform, CoverGo, GameSFX, Delay, FadeTime, PlayTimeDelay));
+REFLECT(ItemCard, Component,
+        FIELDS(DragIcon, NameText, DescriptionText, StatsText, StatusEffectStatsContainer, StatusEffectIconContainer,
+               GlowParentGo, GlowSprite, GlowAnimatedSprite, OwnedHolder, NumOwnedHolder, NumOwnedText),
+        OPERATIONS(ShowStatusEffectInfo, ToggleInfoOnOff, CloseInfo));
+
+void CardEffects::OnCreate() {
+    AnimationComponent = Self().Get<ClipPlayer>();
+}
+
+void CardEffects::OnDisable() {
+    StopAudio();
+}
+
+Vec3 CardEffects::NameTextPosition() const {
+    return NameTextTransform ? NameTextTransform->Position() : Self().Position();
+}
+
+void CardEffects::ShowDarkOverlay() {
+    if (CoverGo)
+        CoverGo->SetActive(true);
+}
+
+void CardEffects::HideDarkOverlay() {
+    if (CoverGo)
+        CoverGo->SetActive(false);
+}
+
+void CardEffects::SetupParticles(E_ANIM_STATE state) {
+    Particles = Self().GetAllInChildren<ParticleEmitter>(Inactive::Include);
+    for (const Ref<ParticleEmitter>& particles : Particles) {
+        if (state == E_ANIM_STATE::IDLE) {
+            particles->Self().SetActive(false);
+            particles->Stop();
+        } else if (state == E_ANIM_STATE::SELECTED) {
+            particles->Self().SetActive(true);
+            if (!particles->IsPlaying())
+                particles->Play();
+        }
+    }
+}
+
+void CardEffects::StopParticles() {
+    Particles = Self().GetAllInChildren<ParticleEmitter>(Inactive::Include);
+    for (const Ref<ParticleEmitter>& particles : Particles) {
+        particles->Self().SetActive(false);
+        particles->Stop();
+    }
+}
+
+void CardEffects::PlayAnimation(E_ANIM_STATE state) {
+    Self().SetLocalRotation(Quat(1, 0, 0, 0));
+    if (!AnimationComponent || state == E_ANIM_STATE::NONE)
+        return;
+    const std::string wanted = ToLower(EnumName(state));
+    for (const AnimationClip& clip : AnimationComponent->GetClips().All())
+        if (ToLower(clip.Name).find(wanted) != std::string::npos)
+            AnimationComponent->Play(clip.Name);
+}
+
+void CardEffects::PlayAudio() {
+    StopAudio();
+    const double now = Time::Now();
+    if (LastPlayTime >= 0 && now - LastPlayTime < PlayTimeDelay)
+        return;
+    LastPlayTime = now;
+    if (!GameManager::Instance())
+        return;
+    InvokeUnpauseable(
+        this, [this] { BrinkoAudioManager::SFXManager->PlayDedicatedSFX(GameSFX, 1, false, true, Delay, FadeTime); },
+        SoundStartDelay);
+}
+
+void CardEffects::StopAudio() {
+    if (GameSFX != E_DEDICATED_GAME_SFX::NONE && BrinkoAudioManager::SFXManager)
+        BrinkoAudioManager::SFXManager->StopDedicatedSFX(GameSFX);
+}
+
+void ItemCard::OnCreate() {
+    UIBrinkoDragDrop::OnDragStarted.Add(this, [this] { SetEffectIconsClickable(false); });
+    UIBrinkoDragDrop::OnDragEnded.Add(this, [this] { SetEffectIconsClickable(true); });
+}
+
+void ItemCard::OnDestroy() {
+    UIBrinkoDragDrop::OnDragStarted.RemoveAll(this);
+    UIBrinkoDragDrop::OnDragEnded.RemoveAll(this);
+}
+
+void ItemCard::OnEnable() {
+    UiInput::OnAnyDrag.Add(this, &ItemCard::OnDragCallback);
+}
+
+void ItemCard::OnDisable() {
+    UiInput::OnAnyDrag.RemoveAll(this);
+}
+
+void ItemCard::OnDragCallback(SceneObject*, Vec2) {
+    if (!IsEnabled())
+        return;
+    if (StatusEffectStatsContainer)
+        StatusEffectStatsContainer->Self().SetActive(false);
+    if (Body)
+        Body->Self().SetLocalRotation(Quat(1, 0, 0, 0));
+}
+
+Ref<HitBox> ItemCard::EffectIconsBox() const {
+    return StatusEffectIconContainer ? StatusEffectIconContainer->Get<HitBox>() : nullptr;
+}
+
+void ItemCard::SetEffectIconsClickable(bool clickable) {
+    if (const Ref<HitBox> box = EffectIconsBox())
+        box->SetEnabled(clickable);
+}
+
+Ref<Sprite> ItemCard::ItemSprite() const {
+    return DragIcon ? DragIcon->Icon : nullptr;
+}
+
+bool ItemCard::OwnsItem() const {
+    return PlayerProfile::LoadedProfile && CardItem &&
+           PlayerProfile::LoadedProfile->PlayerInventory.OwnsItem(CardItem->ID);
+}
+
+void ItemCard::SetupCard(const std::string& itemId, E_INVENTORY_TYPE inventoryType) {
+    if (itemId.empty()) {
+        Log::Error("{}.SetupCard: The item name being passed in is null!", ClassName());
+        CardItem = nullptr;
+        return;
+    }
+    CardItem = ShipItem::GetItemById(itemId);
+    if (!CardItem) {
+        Log::Error("{}.SetupCard: No item is called {}", ClassName(), itemId);
+        return;
+    }
+    UpdateCardBgColor();
+    InitStatusEffects();
+    if (DragIcon) {
+        const bool shown = OwnsItem() || CardItem->ItemType == E_ITEM_TYPE::CONSUMABLE;
+        DragIcon->SetSprite(shown ? CardItem->IconName : "Item_Cannon");
+    }
+    SetupCardMesh(inventoryType);
+    if (DragIcon)
+        DragIcon->SetAlpha(1);
+    if (NameText)
+        NameText->SetText(CardItem->ItemName, CardItem->CurveConfig);
+    if (DescriptionText)
+        DescriptionText->Text = CardItem->GetItemDescriptionForCard();
+    if (StatsText) {
+        StatsText->Text = CardItem->GetItemStatsForCard();
+        if (As<Item_Fetch>(CardItem.Get()))
+            StatsText->Align = WidgetPivot::Center;
+    }
+    OnItemUpdated.Raise(itemId);
+    OnItemCardUpdated.Raise(itemId, Body && Body->DarkOverlayEnabled());
+}
+
+void ItemCard::TryStashCard() {
+    if (Body && !Stash(Body))
+        Destroy(Body->Self());
+    Body = nullptr;
+}
+
+void ItemCard::SetupCardMesh(E_INVENTORY_TYPE inventoryType) {
+    TryStashCard();
+    if (BrinkoObjectManager::Instance)
+        Body = BrinkoObjectManager::Instance->GetUI<CardEffects>(BodyPool(*CardItem));
+    if (Body) {
+        SceneObject& body = Body->Self();
+        body.SetParent(&Self());
+        body.SetLayerOfTree(Self().Parent() ? Self().Parent()->Layer() : Self().Layer());
+        body.SetLocalPosition(BodyPosition);
+        body.SetLocalRotation(Quat(1, 0, 0, 0));
+        body.SetLocalScale(BodyScale);
+        body.SetActive(true);
+        if (DragIcon)
+            DragIcon->SetColliderSize(CardEffects::ColliderSize, CardEffects::ColliderOffset);
+        if (NameText) {
+            const Vec3 at = NameText->Self().Position();
+            NameText->Self().SetPosition({at.x, at.y, Body->NameTextPosition().z});
+        }
+    }
+    if (inventoryType != E_INVENTORY_TYPE::PREVIEW || OwnsItem())
+        HideDarkOverlay();
+    else
+        ShowDarkOverlay();
+}
+
+void ItemCard::ShowDarkOverlay() {
+    if (Body)
+        Body->ShowDarkOverlay();
+    if (DragIcon)
+        DragIcon->ToggleDraggable(false);
+}
+
+void ItemCard::HideDarkOverlay() {
+    if (Body)
+        Body->HideDarkOverlay();
+    if (DragIcon)
+        DragIcon->ToggleDraggable(true);
+}
+
+void ItemCard::UpdateCardBgColor() {
+    if (!CardItem)
+        return;
+    Color glow, animated;
+    InGameHUD::SetGlowSpriteColors(CardItem->ItemRarity, glow, animated);
+    if (GlowSprite)
+        GlowSprite->Tint = glow;
+    if (GlowAnimatedSprite)
+        GlowAnimatedSprite->Tint = animated;
+}
+
+void ItemCard::InitStatusEffects() {
+    if (!StatusEffectIconContainer)
+        return;
+    SceneObject& icons = *StatusEffectIconContainer;
+    SetChildrenActive(icons, false);
+    const StatusEffectList* effects = CardItem ? &CardItem->GetDisplayStatusEffects() : nullptr;
+    if (!effects || effects->empty()) {
+        icons.SetActive(false);
+        if (StatusEffectStatsContainer)
+            StatusEffectStatsContainer->Self().SetActive(false);
+        return;
+    }
+    icons.SetActive(true);
+    if (StatusEffectStatsContainer)
+        StatusEffectStatsContainer->Self().SetActive(false);
+    for (int index = 0; index < static_cast<int>(effects->size()) && index < icons.ChildCount(); ++index) {
+        const StatusEffectData& effect = (*effects)[index];
+        if (effect.Effect == E_STATUS_EFFECT::NONE)
+            continue;
+        const StatusEffectInfo& info = StatusEffect::GetStatusEffectInfo(effect.Effect);
+        SceneObject& icon = icons.Child(index);
+        icon.SetActive(true);
+        if (const Ref<UIStatusEffect> shown = icon.Get<UIStatusEffect>())
+            shown->InitStatusEffect(this, info.EffectId, info.IconName, index);
+    }
+    if (auto* grid = icons.Get<Arrangement>())
+        grid->Reposition();
+    const Vec3 at = icons.LocalPosition();
+    icons.SetLocalPosition({at.x, at.y, EffectIconsDepth});
+}
+
+void ItemCard::ShowStatusEffectInfo(int) {
+    const Ref<HitBox> box = EffectIconsBox();
+    if (!box || !box->IsEnabled() || !StatusEffectStatsContainer || !CardItem)
+        return;
+    BrinkoAudioManager::SFXManager->PlayButtonPush(1, false, true);
+    SceneObject& panel = StatusEffectStatsContainer->Self();
+    panel.SetActive(true);
+    const StatusEffectList& effects = CardItem->GetDisplayStatusEffects();
+    SceneObject* rows = panel.ChildCount() > 0 ? &panel.Child(0) : nullptr;
+    if (rows) {
+        for (int index = 0; index < rows->ChildCount(); ++index) {
+            SceneObject& row = rows->Child(index);
+            const bool used =
+                index < static_cast<int>(effects.size()) && effects[index].Effect != E_STATUS_EFFECT::NONE;
+            row.SetActive(used);
+            if (!used || row.ChildCount() < 3)
+                continue;
+            const StatusEffectInfo& info = StatusEffect::GetStatusEffectInfo(effects[index].Effect);
+            if (auto* icon = row.Child(0).Get<Sprite>())
+                icon->Image = info.IconName;
+            if (auto* name = row.Child(1).Get<Label>())
+                name->Text = info.Name;
+            if (auto* description = row.Child(2).Get<Label>())
+                description->Text = StatusEffect::GetStatusEffectDescription(effects[index]);
+        }
+        if (auto* grid = rows->Get<Arrangement>())
+            grid->Reposition();
+    }
+    StatusEffectStatsContainer->Size.x = static_cast<float>(effects.size()) * EffectRowWidth;
+}
+
+void ItemCard::ToggleInfoOnOff() {
+    if (!StatusEffectStatsContainer)
+        return;
+    if (StatusEffectStatsContainer->Self().IsActive())
+        CloseInfo();
+    else
+        ShowStatusEffectInfo();
+}
+
+void ItemCard::CloseInfo() {
+    if (StatusEffectStatsContainer)
+        StatusEffectStatsContainer->Self().SetActive(false);
+    InitStatusEffects();
+}
+
+void ItemCard::SetGlowState(bool state) {
+    if (GlowParentGo)
+        GlowParentGo->SetActive(state);
+}
+
+void ItemCard::OnCentered(E_ANIM_STATE state) {
+    if (state == E_ANIM_STATE::SELECTED) {
+        SetEffectIconsClickable(true);
+        InitStatusEffects();
+        PlayAudio();
+    } else if (state == E_ANIM_STATE::IDLE) {
+        SetEffectIconsClickable(false);
+        if (StatusEffectIconContainer)
+            for (const Ref<UIStatusEffect>& icon :
+                 TryGetComponentsInChildren<UIStatusEffect>(*StatusEffectIconContainer))
+                icon->StashParticle();
+        StopAudio();
+    }
+    PlayAnimation(state);
+    SetupParticles(state);
+}
+
+void ItemCard::SetupDragIcon() {
+    if (!CardItem || !DragIcon)
+        return;
+    const bool active = CardItem->ItemType == E_ITEM_TYPE::ACTIVE_ITEM;
+    SceneObject& icon = DragIcon->Self();
+    const Vec3 at = icon.LocalPosition();
+    icon.SetLocalPosition({at.x, active ? 20.0f : 25.0f, at.z});
+    if (DragIcon->Icon)
+        DragIcon->Icon->Size = Vec2(active ? 110 : 100);
+}
+
+void ItemCard::PlayAnimation(E_ANIM_STATE state) {
+    if (Body)
+        Body->PlayAnimation(state);
+}
+void ItemCard::SetupParticles(E_ANIM_STATE state) {
+    if (Body)
+        Body->SetupParticles(state);
+}
+void ItemCard::PlayAudio() {
+    if (Body)
+        Body->PlayAudio();
+}
+void ItemCard::StopAudio() {
+    if (Body)
+        Body->StopAudio();
+}
+
+} // namespace skerrow

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "engine/base/Statics.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Event.h"
+#include "game/screens/inventory/InventoryType.h"
+#include "game/services/audio/SoundIds.h"
+
+namespace skerrow {
+
+class BrinkoWarpText;
+class ClipPlayer;
+class HitBox;
+class Label;
+class ParticleEmitter;
+class ShipItem;
+class Sprite;
+class UIBrinkoDragDrop;
+
+/// Whether a card is the one that its carousel has centred.
+ENUM(E_ANIM_STATE, NONE = -1, IDLE, SELECTED);
+
+/// The 3D body of a card, pooled by rarity: its frame, glow, particles, clips and sound.
+class CardEffects : public Component {
+    REFLECTED(CardEffects);
+
+public:
+    /// When any card body last started its sound.
+    static inline double LastPlayTime = Resettable(LastPlayTime, -1.0);
+
+    static constexpr Vec2 ColliderSize{180, 280};
+    static constexpr Vec2 ColliderOffset{0, -50};
+
+    /// Where the name stands on this body.
+    Ref<SceneObject> NameTextTransform;
+    /// The dark overlay of an item that the player lacks.
+    Ref<SceneObject> CoverGo;
+    E_DEDICATED_GAME_SFX GameSFX = E_DEDICATED_GAME_SFX::NONE;
+    float Delay = 0.25f;
+    float FadeTime = 1;
+    /// The least seconds between two card sounds, across all cards.
+    float PlayTimeDelay = 5;
+
+    Vec3 NameTextPosition() const;
+    bool DarkOverlayEnabled() const { return CoverGo && CoverGo->IsActive(); }
+
+    void ShowDarkOverlay();
+    void HideDarkOverlay();
+    void SetupParticles(E_ANIM_STATE state);
+    void StopParticles();
+    void PlayAnimation(E_ANIM_STATE state);
+    void PlayAudio();
+    void StopAudio();
+
+protected:
+    void OnCreate() override;
+    void OnDisable() override;
+
+private:
+    std::vector<Ref<ParticleEmitter>> Particles;
+    Ref<ClipPlayer> AnimationComponent;
+};
+
+/// A large card that shows one item: its rarity's body, its icon to drag, its bent name, its texts and its effects.
+class ItemCard : public Component {
+    REFLECTED(ItemCard);
+
+public:
+    /// Raised after every setup, with the item's id.
+    Event<const std::string&> OnItemUpdated;
+    /// Raised after every setup, with the item's id and whether the dark overlay shows.
+    Event<const std::string&, bool> OnItemCardUpdated;
+
+    Ref<UIBrinkoDragDrop> DragIcon;
+    Ref<BrinkoWarpText> NameText;
+    Ref<Label> DescriptionText;
+    Ref<Label> StatsText;
+    /// The panel that explains the effects, a row of icon, name and description for each.
+    Ref<Sprite> StatusEffectStatsContainer;
+    /// The icons of the effects; its hit box opens the panel.
+    Ref<SceneObject> StatusEffectIconContainer;
+    Ref<SceneObject> GlowParentGo;
+    Ref<Sprite> GlowSprite;
+    Ref<Sprite> GlowAnimatedSprite;
+    Ref<SceneObject> OwnedHolder;
+    Ref<SceneObject> NumOwnedHolder;
+    Ref<Label> NumOwnedText;
+
+    const Ref<ShipItem>& Item() const { return CardItem; }
+    Ref<Sprite> ItemSprite() const;
+    const Ref<UIBrinkoDragDrop>& DraggedCard() const { return DragIcon; }
+    const Ref<CardEffects>& CardEffectsComp() const { return Body; }
+
+    bool OwnsItem() const;
+    virtual void SetupCard(const std::string& itemId, E_INVENTORY_TYPE inventoryType);
+    /// Returns the body to its pool. Needed before the card is destroyed.
+    void TryStashCard();
+    virtual void ShowDarkOverlay();
+    virtual void HideDarkOverlay();
+    virtual void UpdateCardBgColor();
+    void ShowStatusEffectInfo(int unused = 0);
+    void ToggleInfoOnOff();
+    void SetGlowState(bool state);
+    void OnCentered(E_ANIM_STATE state);
+    void PlayAnimation(E_ANIM_STATE state);
+    void SetupParticles(E_ANIM_STATE state);
+    void PlayAudio();
+    void StopAudio();
+    void CloseInfo();
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    void SetupCardMesh(E_INVENTORY_TYPE inventoryType);
+    void InitStatusEffects();
+    void SetupDragIcon();
+    void OnDragCallback(SceneObject* dragged, Vec2 delta);
+    void SetEffectIconsClickable(bool clickable);
+    /// Replaces the item without a setup.
+    void SetCardItem(Ref<ShipItem> item) { CardItem = std::move(item); }
+    Ref<HitBox> EffectIconsBox() const;
+
+private:
+    Ref<ShipItem> CardItem;
+    Ref<CardEffects> Body;
+};
+
+} // namespace skerrow

@@ -1,0 +1,151 @@
+#include "game/hud/cards/UIBrinkoDragDropCard.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/Reflect.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/interaction/HitBox.h"
+#include "engine/ui/interaction/UiInput.h"
+#include "game/core/statics/Menus.h"
+#include "game/hud/InGameHUD.h"
+#include "game/hud/cards/CardScreens.h"
+#include "game/hud/cards/UIBrinkoDragDropItem.h"
+#include "game/items/ShipItem.h"
+#include "game/menus/UIModalWindow.h"
+#include "game/missions/MissionManager.h"
+#include "game/profile/PlayerProfile.h"
+#include "game/screens/inventory/UIInventory.h"
+#include "game/services/audio/BrinkoAudioManager.h"
+#include "game/services/audio/BrinkoSFXManager.h"
+
+namespace skerrow {
+
+namespace {
+
+void PlaySFX(E_GAME_SFX sfx) {
+    BrinkoAudioManager::SFXManager->PlaySFX(sfx);
+}
+
+bool IsMissionItem(const ShipItem* item) {
+    return item && MissionManager::Instance && MissionManager::Instance->IsItemRequiredForMission(item->ID);
+}
+
+void Refuse(std::string_view message) {
+    UIModalWindow::OpenWindow(message, false, true);
+    PlaySFX(E_GAME_SFX::NOT_ENOUGH_MONEY);
+}
+
+} // namespace
+
+REFLECT(UIBrinkoDragDropCard, UIBrinkoDragDrop);
+REFLECT(UIBrinkoDragDropItemCard, UIBrinkoDragDropCard);
+
+void UIBrinkoDragDropCard::SetItem(const std::string& itemId) {
+    if (itemId.empty()) {
+        Log::Error("The item name passed in is NULL.");
+        return;
+    }
+    Item = ShipItem::GetItemById(itemId);
+    if (!Item)
+        return;
+    Slot.Type = Item->SlotType();
+    SetSprite(Item->IconName);
+}
+
+bool UIBrinkoDragDropCard::DetermineCanStartDrag() const {
+    return Item && BrinkoStatics::CanTryEquipItem(Item->ID) && CardScreens::IsEquippingMenuOpen();
+}
+
+void UIBrinkoDragDropCard::OnDragStart() {
+    if (!DetermineCanStartDrag())
+        return;
+    UiInput::Current().Dragged = &Self();
+    UIBrinkoDragDrop::OnDragStart();
+}
+
+void UIBrinkoDragDropCard::OnClick() {
+    if (DetermineCanStartDrag())
+        UIBrinkoDragDrop::OnClick();
+}
+
+void UIBrinkoDragDropCard::DragEnd() {
+    InGameHUD::OnItemDragStart.Raise(false, Slot.Type);
+}
+
+void UIBrinkoDragDropCard::OnDragDropRelease(SceneObject* surface) {
+    if (surface && !surface->Get<UIBrinkoDragDropItem>())
+        PlaySFX(E_GAME_SFX::ITEM_EQUIP);
+    else if (surface && !DropOnSlot(*surface))
+        DragEnd();
+    UIBrinkoDragDrop::OnDragDropRelease(surface);
+}
+
+bool UIBrinkoDragDropCard::PassesEquipRules(const ShipItem& item, const UIBrinkoDragDropItem& slot) {
+    if (!item.CanEquip()) {
+        PlaySFX(E_GAME_SFX::NOT_ENOUGH_MONEY);
+        return false;
+    }
+    if (IsMissionItem(slot.Item.Get())) {
+        Refuse("This item is required for a mission. It cannot be replaced until the mission is complete");
+        return false;
+    }
+    // Replacing an item of the same class never raises the count, so only that is let past the limit.
+    const Inventory& inventory = PlayerProfile::LoadedProfile->PlayerInventory;
+    const bool replacesSameClass =
+        slot.Item && BrinkoStatics::DoTypesMatch(&item.RuntimeType(), &slot.Item->RuntimeType());
+    if (item.MaxEquipCount > 0 && !replacesSameClass &&
+        inventory.GetEquippedItemCountOfType(&item) >= item.MaxEquipCount) {
+        Refuse(fmt::format("You can only equip a max of {0} of type {1} item", item.MaxEquipCount, item.ItemName));
+        return false;
+    }
+    return true;
+}
+
+bool UIBrinkoDragDropCard::DropOnSlot(SceneObject& surface) {
+    UIBrinkoDragDropItem& slot = surface.Require<UIBrinkoDragDropItem>();
+    if (!Item || !PassesEquipRules(*Item, slot))
+        return false;
+    if (!slot.Slot.IsMatchingSlot(Item.Get())) {
+        Refuse(SlotData::HandleErrorMessage(Item->SlotType()));
+        return false;
+    }
+    if (slot.Item && InGameHUD::Instance) {
+        const Ref<UIInventory> shown = CardScreens::HudInventory();
+        if (IsMissionItem(Item.Get()) || (shown && shown->InventoryType == E_INVENTORY_TYPE::MISSION))
+            CardScreens::ReloadInventoryWith({slot.Item->ID, Item->ID});
+    }
+    slot.SetItem(Item->ID);
+    Item->PlayEquipSFX();
+    return true;
+}
+
+void UIBrinkoDragDropItemCard::OnDragStart() {
+    if (!DetermineCanStartDrag())
+        return;
+    mTouch = UiInput::Current().Id;
+    PlaySFX(E_GAME_SFX::ITEM_EQUIP);
+    UIBrinkoDragDropCard::OnDragStart();
+}
+
+void UIBrinkoDragDropItemCard::OnClone(SceneObject& source) {
+    UIBrinkoDragDropCard::OnClone(source);
+    const Ref<UIBrinkoDragDropItemCard> from = source.Get<UIBrinkoDragDropItemCard>();
+    Item = from->Item;
+    Slot = from->Slot;
+    SetSprite(from->Icon->Image);
+    SetAlpha(1);
+    if (from->Col2D)
+        SetColliderSize(from->Col2D->Size.value_or(StartingColliderSize), from->Col2D->Offset);
+}
+
+void UIBrinkoDragDropItemCard::OnDragDropMove(Vec2 delta) {
+    UIBrinkoDragDropCard::OnDragDropMove(delta);
+    SetToDraggingSize();
+}
+
+void UIBrinkoDragDropItemCard::OnDragDropRelease(SceneObject* surface) {
+    const std::string itemId = Item ? Item->ID : std::string();
+    UIBrinkoDragDropCard::OnDragDropRelease(surface);
+    Inventory::OnItemQtyUpdated.Raise(itemId);
+}
+
+} // namespace skerrow

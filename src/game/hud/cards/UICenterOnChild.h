@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/assets/Asset.h"
+#include "engine/ui/layout/Carousel.h"
+#include "game/services/audio/SoundIds.h"
+
+namespace skerrow {
+
+/// How strongly the carousels that share it pull: while coasting, while dragged and once let go.
+class BrinkoDragInformation : public Asset {
+    REFLECTED(BrinkoDragInformation);
+
+public:
+    float MomentumStrength = 100;
+    float DragStrength = 8;
+    float CenterStrength = 8;
+};
+
+/// A carousel of cards that follows the finger while it drags, plays a swipe whenever another card comes to the
+/// middle, and tells its kinds when a card has been centred.
+class UICenterOnChild : public Carousel {
+    REFLECTED(UICenterOnChild);
+
+public:
+    /// Centring the same card again tells only the listener, not the kinds.
+    bool CheckCenterChange = false;
+    E_GAME_SFX OnCenterSFX = E_GAME_SFX::ITEM_CARD_SWIPE;
+    Ref<BrinkoDragInformation> DragInfo;
+
+    bool IsCentered() const { return Centered; }
+    // These change the shared tuning, for every carousel that uses it.
+    float DragStrength() const { return DragInfo ? DragInfo->DragStrength : springStrength; }
+    void SetDragStrength(float strength);
+    float CenterStrength() const { return DragInfo ? DragInfo->CenterStrength : springStrength; }
+    void SetCenterStrength(float strength);
+    void ResetDragStrength();
+    void CenterOnFirst();
+    void ForceDoCenter() { DoCenter(); }
+
+protected:
+    void OnDisable() override;
+    void OnUpdate() override;
+    void OnViewFound(ScrollView& view) override;
+    void OnDragFinished() override;
+    void OnCentered(SceneObject& child) override;
+    virtual void OnDragStarted();
+    /// A card has settled in the middle.
+    virtual void DoCenter();
+
+    bool Dragging = false;
+    bool Centered = false;
+
+private:
+    ObjectId CentID = 0;
+    ObjectId PrevID = 0;
+};
+
+/// Grows the centred card and turns its neighbours towards it.
+class UIBrinkoCenterOnChild : public UICenterOnChild {
+    REFLECTED(UIBrinkoCenterOnChild);
+
+public:
+    bool ShouldScale = true;
+    float ScaleUpAmount = 2;
+    float ScaleAdjacentAmount = 1.25f;
+    float ScaleDownAmount = 1.5f;
+    float ScaleDuration = 0.15f;
+    bool ShouldRotate = false;
+    // Turns about the vertical axis, in degrees.
+    float DragLeft = 0;
+    float DragRight = 0;
+    float RotCentered = 0;
+    float RotDuration = 0.25f;
+
+    /// For screens that deal their cards anew: lays the tweens out again and centres shortly after.
+    void Setup();
+
+protected:
+    void DoCenter() override;
+};
+
+} // namespace skerrow

@@ -1,0 +1,161 @@
+#include "engine/scene/Scene.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/interaction/HitBox.h"
+#include "game/hud/InGameHUD.h"
+#include "game/hud/cards/BrinkoRewardCard.h"
+#include "game/hud/cards/UIBrinkoDragDropCard.h"
+#include "game/hud/cards/UIBrinkoDragDropItem.h"
+#include "game/hud/cards/UIBrinkoDragDropKinds.h"
+#include "game/items/ShipItem.h"
+#include "tests/support/SeaTest.h"
+
+namespace skerrow {
+namespace {
+
+/// The ship's passive slots on the HUD, with a screen open on which items can be equipped.
+class CardsTest : public SeaTest {
+protected:
+    CardsTest() {
+        SpawnCopy(Resources::Require<SceneObject>("UI/Cards/CardStage")).SetActive(true);
+        RunFrames(2);
+    }
+
+    static std::vector<Ref<UIBrinkoDragDropItem>> Slots() {
+        std::vector<Ref<UIBrinkoDragDropItem>> passive;
+        for (const Ref<UIBrinkoDragDropItem>& slot : InGameHUD::Instance->ItemSlots())
+            if (slot->Slot.Type == E_SLOT_TYPE::PASSIVE)
+                passive.push_back(slot);
+        return passive;
+    }
+    static UIBrinkoDragDropItem& SlotAt(int index) { return *Slots().at(index); }
+
+    /// What the saved loadout holds in a passive slot.
+    static std::string Saved(int index) {
+        const auto& items = Profile().GetPlayerShip(Profile().NextShipID).GetItemsBySlot(E_SLOT_TYPE::PASSIVE);
+        return index < static_cast<int>(items.size()) ? items[index] : std::string();
+    }
+    static std::string Sailing(int index) {
+        const Ref<ShipItem> item = Player().GetItemByTag(E_SLOT_TYPE::PASSIVE, index);
+        return item ? item->ID : std::string();
+    }
+
+    /// A card's icon for an item in the hold.
+    UIBrinkoDragDropCard& Card(const std::string& itemId, int owned = 1) {
+        Profile().PlayerInventory.GiveItem(itemId, owned);
+        auto& card = Spawn("components: {Sprite: {}, UIBrinkoDragDropCard: {}}").Require<UIBrinkoDragDropCard>();
+        card.SetItem(itemId);
+        return card;
+    }
+
+    static void Drop(UIBrinkoDragDrop& carried, UIBrinkoDragDropItem* slot) {
+        carried.ControllerDragDropStart();
+        carried.ControllerReleasedOn(slot ? &slot->Self() : nullptr);
+        RunFrames();
+    }
+
+    /// Lifts a slot's item, as a drag does, and puts it down.
+    static void Carry(int from, UIBrinkoDragDropItem* to) {
+        auto* carried = As<UIBrinkoDragDropItem>(SlotAt(from).StartDragging());
+        ASSERT_TRUE(carried);
+        carried->StopDragging(to ? &to->Self() : nullptr);
+        RunFrames();
+    }
+};
+
+TEST_F(CardsTest, ACardDroppedOnASlotEquipsItAndSavesTheLoadout) {
+    Drop(Card("crossbow"), &SlotAt(1));
+    EXPECT_EQ(Saved(1), "crossbow");
+    EXPECT_EQ(Sailing(1), "crossbow");
+    EXPECT_EQ(SlotAt(1).Icon->Image, "Item_Crossbow");
+    EXPECT_EQ(Saved(0), "Cannon");
+}
+
+TEST_F(CardsTest, TheEquipLimitHoldsForEmptySlotsButNotForTheSameClass) {
+    // The serpent scale may be worn once: a second one is refused even in an empty slot.
+    Drop(Card("Armor_Serpent", 2), &SlotAt(0));
+    ASSERT_EQ(Saved(0), "Armor_Serpent");
+    Profile().RemoveItem(Profile().NextShipID, E_SLOT_TYPE::PASSIVE, 1);
+    PlayerProfile::RefreshShipInventory();
+    SlotAt(1).SetItem("");
+    Drop(Card("Armor_Serpent"), &SlotAt(1));
+    EXPECT_EQ(Saved(1), "");
+
+    // Putting it in place of the one already worn changes nothing in the count.
+    Drop(Card("Armor_Serpent"), &SlotAt(0));
+    EXPECT_EQ(Saved(0), "Armor_Serpent");
+    EXPECT_EQ(Saved(1), "");
+}
+
+TEST_F(CardsTest, ACardForAnotherKindOfSlotIsRefused) {
+    const std::string before = Saved(1);
+    Drop(Card("carpenters_chest"), &SlotAt(1));
+    EXPECT_EQ(Saved(1), before);
+}
+
+TEST_F(CardsTest, SlotItemsSwapAndComeOffTheShipOverNothing) {
+    Carry(1, &SlotAt(0));
+    EXPECT_EQ(Saved(0), "Shotgun_Tutorial");
+    EXPECT_EQ(Saved(1), "Cannon");
+    EXPECT_EQ(Sailing(0), "Shotgun_Tutorial");
+
+    // Let go over nothing, the item stays off the ship, which stops using it, and the file says so.
+    std::string updated = "none";
+    Inventory::OnItemQtyUpdated.Add(Owner(), [&](const std::string& id) { updated = id; });
+    Carry(0, nullptr);
+    EXPECT_EQ(updated, "Shotgun_Tutorial");
+    EXPECT_EQ(Saved(0), "");
+    EXPECT_EQ(Sailing(0), "");
+    EXPECT_FALSE(SlotAt(0).Item);
+    PlayerProfile::LoadProfile(Profile().PlayerName);
+    EXPECT_EQ(Saved(0), "");
+    EXPECT_EQ(Saved(1), "Cannon");
+}
+
+TEST_F(CardsTest, AnEmptiedSlotForgetsItsItem) {
+    SlotAt(0).SetItem("");
+    EXPECT_FALSE(SlotAt(0).Item);
+    EXPECT_FALSE(SlotAt(0).interactable);
+    // A swap onto it now leaves the source empty, not holding the old item again.
+    Carry(1, &SlotAt(0));
+    EXPECT_EQ(Saved(0), "Shotgun_Tutorial");
+    EXPECT_EQ(Saved(1), "");
+}
+
+TEST_F(CardsTest, AnItemOnTheUpgradeSlotEquipsOnlyACopyThatNoSlotHolds) {
+    auto& offered =
+        Spawn("components: {Sprite: {}, UIBrinkoDragDropDabloonItem: {}}").Require<UIBrinkoDragDropDabloonItem>();
+    offered.SetItem("Cannon");
+    Drop(offered, &SlotAt(1));
+    EXPECT_EQ(Saved(1), "Shotgun_Tutorial") << "the only cannon is already in the first slot";
+
+    Profile().PlayerInventory.GiveItem("Cannon", 1);
+    Drop(offered, &SlotAt(1));
+    EXPECT_EQ(Saved(1), "Cannon");
+    EXPECT_EQ(Sailing(1), "Cannon");
+}
+
+TEST_F(CardsTest, ARewardCardTurnsOnlyOnceDealtAndRisesWhenCollected) {
+    auto& card = Spawn("components: {BrinkoRewardCard: {}}").Require<BrinkoRewardCard>();
+    card.SetupCard(ShipItem::GetItemById("crossbow"));
+    RunSeconds(1);
+    EXPECT_FALSE(card.ColliderComp->IsEnabled()) << "still being dealt";
+    RunSeconds(0.5f);
+    EXPECT_TRUE(card.ColliderComp->IsEnabled());
+
+    card.OnClick();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(card.IsRevealed());
+    RunSeconds(0.6f);
+    ASSERT_TRUE(card.IsRevealed());
+
+    const float before = card.Self().Position().y;
+    card.MoveCard();
+    RunSeconds(0.6f);
+    EXPECT_TRUE(card.DoneTweeningPos());
+    EXPECT_NEAR(card.Self().Position().y, before + 5, 0.01f);
+    card.MoveCard();
+    EXPECT_FALSE(card.ColliderComp->IsEnabled());
+}
+
+} // namespace
+} // namespace skerrow

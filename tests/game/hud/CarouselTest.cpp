@@ -1,0 +1,59 @@
+#include "engine/scene/Scene.h"
+#include "game/hud/cards/UICenterOnChild.h"
+#include "tests/support/EngineTest.h"
+
+namespace skerrow {
+namespace {
+
+/// A row of five cards in a view that scrolls sideways.
+class CarouselTest : public EngineTest {
+protected:
+    CarouselTest() {
+        std::string cards;
+        for (char name : std::string_view("ABCDE"))
+            cards += fmt::format("{}: {{components: {{Widget: {{Size: [100, 140]}}, HitBox: {{}}}}}},", name);
+        Spawn(fmt::format("{{base: UI/Kit/Screen, children: {{View: {{components: {{Panel: {{Size: 300, Clip: Box}}, "
+                          "ScrollView: {{Movement: Horizontal}}}}, children: {{Content: {{components: {{Grid: {{}}, "
+                          "UIBrinkoCenterOnChild: {{ShouldRotate: true, DragLeft: -20, DragRight: 20}}}}, "
+                          "children: {{{}}}}}}}}}}}}}",
+                          cards));
+        RunFrames(2);
+    }
+
+    static SceneObject& Card(std::string_view name) { return *Scene::FindNamed(name, Inactive::Include); }
+    static UIBrinkoCenterOnChild& Row() { return Card("Content").Require<UIBrinkoCenterOnChild>(); }
+};
+
+TEST_F(CarouselTest, TheCentredCardGrowsAndItsNeighboursTurnTowardsIt) {
+    Row().CenterOn(&Card("B"));
+    RunSeconds(0.5f);
+    EXPECT_NEAR(Card("B").LocalScale().x, 2, 0.01f);
+    EXPECT_NEAR(Card("A").LocalScale().x, 1.25f, 0.01f);
+    EXPECT_NEAR(Card("C").LocalScale().x, 1.25f, 0.01f);
+    EXPECT_NEAR(Card("E").LocalScale().x, 1.5f, 0.01f);
+    EXPECT_NEAR(Card("A").LocalEuler().y, 20, 0.1f) << "the left neighbour takes the right drag's angle";
+    EXPECT_NEAR(Card("C").LocalEuler().y, 340, 0.1f);
+
+    // The first card has no left neighbour.
+    Row().CenterOn(&Card("A"));
+    RunSeconds(0.5f);
+    EXPECT_NEAR(Card("B").LocalScale().x, 1.25f, 0.01f);
+    EXPECT_NEAR(Card("B").LocalEuler().y, 340, 0.1f);
+    EXPECT_TRUE(Row().IsCentered());
+}
+
+TEST_F(CarouselTest, CentringTheSameCardAgainTellsOnlyTheListenerWhenAskedTo) {
+    int told = 0;
+    Row().onCenter = {Owner(), [&](SceneObject&) { ++told; }};
+    Row().CheckCenterChange = true;
+    Row().CenterOn(&Card("C"));
+    RunSeconds(0.5f);
+    Card("C").SetLocalScale(Vec3(1));
+    Row().CenterOn(&Card("C"));
+    RunSeconds(0.5f);
+    EXPECT_EQ(told, 2);
+    EXPECT_NEAR(Card("C").LocalScale().x, 1, 0.01f) << "no new tween for the same card";
+}
+
+} // namespace
+} // namespace skerrow
