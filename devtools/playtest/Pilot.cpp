@@ -6,6 +6,7 @@
 #include "engine/input/DeviceEvent.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/interaction/UiInput.h"
 #include "game/ai/BrinkoEnemy.h"
 #include "game/core/GameManager.h"
 #include "game/profile/PlayerProfile.h"
@@ -19,8 +20,8 @@ namespace {
 constexpr long FramesPerSecond = 60;
 constexpr long LookEvery = FramesPerSecond / 2;
 /// The buttons that move the game on, in the order the pilot prefers them.
-constexpr std::array KnownButtons{"Accept",  "Set sail", "Start Here", "Let her sink", "Retry",     "Continue",
-                                  "Collect", "Claim",    "OK",         "Close",        "No Thanks", "Play"};
+constexpr std::array KnownButtons{"Accept", "Set sail", "Start Here", "Aye",   "Next", "Take it",   "Let her sink",
+                                  "Retry",  "Continue", "Collect",    "Claim", "OK",   "No Thanks", "Play"};
 constexpr std::string_view CaptainsName = "Pilot";
 constexpr float EnemySightSquared = 30 * 30;
 /// Less than this in half a second means the ship is pressed against land.
@@ -80,8 +81,15 @@ bool Pilot::AnswerScreen() {
         return !FindLabels(text, Match::Whole).empty() && TryClick(Word{std::string(text), true});
     };
     // An existing captain is chosen before a new one is made.
-    return std::ranges::any_of(KnownButtons, press) || TryClick(Word{"ProfileEntry", false}) ||
-           press("Create New Profile");
+    if (std::ranges::any_of(KnownButtons, press) || TryClick(Word{"ProfileEntry", false}) ||
+        press("Create New Profile"))
+        return true;
+    // A window that the pilot does not know holds the game: its default button takes Submit.
+    if (GameManager::GameIsPaused() && UiInput::Focused()) {
+        Play.Press(Key::Enter);
+        return true;
+    }
+    return false;
 }
 
 bool Pilot::TryClick(const Word& thing) {
