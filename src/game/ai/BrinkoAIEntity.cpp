@@ -173,10 +173,17 @@ void BrinkoAIEntity::ToggleColliders(bool enabled) {
 }
 
 void BrinkoAIEntity::ToggleShadows() {
-    const auto meshes = Self().Child(ModelChild).GetAllInChildren<MeshRenderer>();
+    const SceneObject* model = ChildAt(ModelChild);
+    const std::vector<Ref<MeshRenderer>> meshes =
+        model ? model->GetAllInChildren<MeshRenderer>() : std::vector<Ref<MeshRenderer>>{};
+    // Nothing of it can ever be seen, so waiting to be seen would leave it unhurtable for good.
+    if (meshes.empty()) {
+        GodMode = false;
+        return;
+    }
     for (MeshRenderer* mesh : meshes)
         mesh->CastShadows = false;
-    meshes.at(0)->Self().Add<BrinkoOnBecameVisible>().OnVisible.Add(this, [this, meshes] {
+    meshes.front()->Self().Add<BrinkoOnBecameVisible>().OnVisible.Add(this, [this, meshes] {
         GodMode = false;
         for (MeshRenderer* mesh : meshes)
             if (mesh)

@@ -58,11 +58,11 @@ SceneObject& BrinkoFriend::LifetimeBarAnchor() const {
 }
 
 std::string BrinkoFriend::GetWeaponName() const {
-    return AttackBehaviors.empty() ? "NONE" : AttackBehaviors.front()->Weapon();
+    return AttackBehaviors.empty() || !AttackBehaviors.front() ? "NONE" : AttackBehaviors.front()->Weapon();
 }
 
 std::string BrinkoFriend::GetWeaponDescription() const {
-    if (AttackBehaviors.empty())
+    if (AttackBehaviors.empty() || !AttackBehaviors.front())
         return "NONE";
     const IntRange damage = AttackBehaviors.front()->DamageRange();
     return fmt::format("{} does {} damage", GetWeaponName(), (damage.RangeStart + damage.RangeEnd) / 2);

@@ -127,8 +127,11 @@ void BossCamp::CheckOnScreen() {
 
 Routine BossCamp::UnaggroDistanceCheck() {
     co_await Seconds(RetreatGrace);
-    const Ref<Ship> ship = GameManager::GetPlayer();
+    Ref<Ship> ship = GameManager::GetPlayer();
     while (GameManager::Instance() && GameManager::Instance()->IsBossCampAggroed) {
+        // A ship swapped mid-fight must still be able to leave it, or no camp could ever fight again.
+        if (!ship)
+            ship = GameManager::GetPlayer();
         if (ship && UnaggroPoint && ship->GetDamageTargetPosition().z <= UnaggroPoint->Position().z)
             ResetCamp();
         co_await NextFrame();
@@ -169,6 +172,8 @@ Vec3 BossCamp::GetCenterPosition() const {
 }
 
 void BossCamp::DestroyCamp() {
+    // The won camp no longer watches the retreat: it must not reset a fight that another camp starts meanwhile.
+    StopAllRoutines();
     Vec3 rewardPoint = Flat(GetCenterPosition() + Random.InsideSphere() * RewardScatter);
     for (const Ref<BrinkoBoss>& boss : Bosses) {
         if (!boss)

@@ -58,6 +58,14 @@ TEST_F(UnitBody, AWreckCanNeitherWakeNorHeal) {
     EXPECT_EQ(unit.Health(), 0);
 }
 
+TEST_F(UnitBody, AUnitWithNothingToSeeIsNotLeftUnhurtable) {
+    BrinkoEnemy& unit = Spawn("{components: {Body: {}, BrinkoEnemy: {InitialHealth: 50}}}").Require<BrinkoEnemy>();
+    unit.GodMode = true;
+    unit.ToggleShadows();
+    unit.Hit(10, false);
+    EXPECT_EQ(unit.Health(), 40);
+}
+
 TEST_F(UnitBody, ATowerLeavesItsRuinBehind) {
     const Ref tower = &SpawnAt<BrinkoEnemy>("Units/Human/Tower_Small", Near);
     const Ref ruin = tower->Self().FindChild("Model/Rig/Ruin");

@@ -114,10 +114,16 @@ TEST_F(BossCamps, TheLastBossToFallTakesTheOthersAndTheCampWithIt) {
     first->Hit(50, false, false, false);
     EXPECT_LE(first->Health(), 0);
 
+    RunSeconds(2);
     Sink(*second);
     EXPECT_TRUE(first->IsDead() && second->IsDead());
     EXPECT_EQ(Kills, 2);
     EXPECT_FALSE(CampIsFighting());
+
+    Game().IsBossCampAggroed = true;
+    SailTo(Outside);
+    EXPECT_TRUE(CampIsFighting()) << "a won camp resets no fight that another arena starts";
+    Game().IsBossCampAggroed = false;
     ASSERT_TRUE(RunUntil([&] { return !camp; }, 2));
     RunSeconds(1);
     EXPECT_EQ(Kills, 2) << "each boss is paid for once";

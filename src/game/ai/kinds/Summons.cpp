@@ -47,7 +47,8 @@ void BrinkoFriend_Summon::OnAttack(const std::string& animName, AIBehavior_Attac
         controller->AttackBehavior = attackBehavior;
     OnStartAttack.Raise();
     RigidbodyComponent()->IsKinematic = true;
-    AnimatorComp->SetTrigger(animName);
+    if (AnimatorComp)
+        AnimatorComp->SetTrigger(animName);
 
     const float clipLength = GetAnimationTime(AnimatorComp.Get(), animName);
     InvokePauseable(this, [this] { OnEndAttack.Raise(); }, clipLength);
@@ -98,7 +99,8 @@ REFLECT(BrinkoFriend_Frozenwind, BrinkoFriend_Summon, FIELDS(DeathBehavior));
 
 void BrinkoFriend_Frozenwind::PrepareToKill(float timeBeforeKill) {
     UnAggro();
-    DeathBehavior->Attack(DeathAttackIndex, *this, nullptr);
+    if (DeathBehavior)
+        DeathBehavior->Attack(DeathAttackIndex, *this, nullptr);
     const auto die = [this] {
         if (!IsDestroyed())
             Kill();

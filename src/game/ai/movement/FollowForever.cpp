@@ -120,7 +120,8 @@ void AIMovementBehavior_FollowForever::CheckForLost(IBrinkoAI& ai) {
         info.IsLost = false;
     else if (!std::exchange(info.IsLost, true))
         info.WaypointIdx = NearestTrailIndex(ai.GetTransform().Position());
-    else if (ai.GetDamageCollider()->WorldBounds().Contains(TrailPoint(info.WaypointIdx)))
+    else if (const Ref<CapsuleCollider> hull = ai.GetDamageCollider();
+             hull && hull->WorldBounds().Contains(TrailPoint(info.WaypointIdx)))
         --info.WaypointIdx;
 }
 

@@ -106,7 +106,11 @@ void AIMovementBehavior_FrontZigZag::Weave(Helm& helm) const {
 }
 
 void AIMovementBehavior_Carrier::ProcessMove(float, IBrinkoAI& ai) {
-    ai.RigidbodyComponent()->IsKinematic = false;
+    if (const Ref<Body> body = ai.RigidbodyComponent())
+        body->IsKinematic = false;
+    // Without a motor it can neither chase nor go home.
+    if (!ai.BehaviorInfo->MotorComponent)
+        return;
     Helm helm(ai);
     if (helm.Info.OverrideMove)
         return ProcessOverrideMove(helm);

@@ -99,7 +99,9 @@ void ModifyMoveBehavior_Bash::Strike(IDamageable& victim) const {
     const Vec3 bow = BashTransform->Position();
     victim.Hit(DamageRange.GetRandom());
     BrinkoAudioManager::SFXManager->PlaySFX(OnHitSFX);
-    GameManager::OBJECT_MANAGER->PlayVFX(OnHitVFX, WaterLevel(victim.GetDamageCollider()->ClosestPoint(bow)));
+    const Ref<CapsuleCollider> hull = victim.GetDamageCollider();
+    const Vec3 splinters = hull ? hull->ClosestPoint(bow) : victim.GetDamageTargetPosition();
+    GameManager::OBJECT_MANAGER->PlayVFX(OnHitVFX, WaterLevel(splinters));
     victim.AddForce(DirectionTo(bow, victim.GetDamageTargetPosition()) * ForcePushMultiplier, bow);
 }
 

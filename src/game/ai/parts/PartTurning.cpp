@@ -93,7 +93,7 @@ Routine TurretRotation::SpinBarrels() {
     BrinkoDebug::Log(fmt::format("Particle emit Time: {}", firingTime));
     for (float t = 0; t < firingTime; t += Time::Delta()) {
         co_await GameManager::WhilePaused();
-        if (muzzle->IsEmitting())
+        if (TurretMesh && muzzle->IsEmitting())
             TurretMesh->Rotate({0, 0, BarrelSpinPerFrame});
         co_await NextFrame();
     }

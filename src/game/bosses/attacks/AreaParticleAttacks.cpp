@@ -53,7 +53,8 @@ void AIAttackBehavior_ParticleToColliderSize::Attack(int index, IBrinkoAI& unit,
 
 void AIAttackBehavior_ParticleToColliderSize::FitTo(const IBrinkoAI& unit, Projectile_Particle& aura) const {
     const Vec3 bodySize = CalculateSize(unit.GetTransform());
-    const float size = ParticleSizeCurve.Evaluate(unit.GetDamageCollider()->Height);
+    const Ref<CapsuleCollider> hull = unit.GetDamageCollider();
+    const float size = ParticleSizeCurve.Evaluate(hull ? hull->Height : 0);
     for (const auto& emitter : aura.Self().GetAllInChildren<ParticleEmitter>(Inactive::Include)) {
         ScaleParticleShapeToSphereBounds(*emitter, bodySize, ShapeScaleMultiplier);
         emitter->Size = {size, size + AuraSizeSpread};

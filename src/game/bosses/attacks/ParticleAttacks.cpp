@@ -21,8 +21,14 @@ LayerMask SideOf(const IDamageable* target) {
     return target ? GetTargetLayerMask(target->Layer()) : ENEMY_LAYER_MASK;
 }
 
+SceneObject& MuzzleOf(const IBrinkoAI& unit, int index) {
+    // A unit with neither a weapon point nor a hull fires from its middle.
+    const Ref<SceneObject> muzzle = unit.GetWeaponTransformAtIndex(index);
+    return muzzle ? *muzzle : unit.GetTransform();
+}
+
 void MountOnMuzzle(Projectile_Particle& weapon, const IBrinkoAI& unit, int index) {
-    weapon.Self().SetParent(unit.GetWeaponTransformAtIndex(index).Get());
+    weapon.Self().SetParent(&MuzzleOf(unit, index));
     ResetTransform(weapon.Self(), true);
 }
 
@@ -50,7 +56,7 @@ Ref<Projectile_Particle> AIAttackBehavior_Particle::Attack(IBrinkoAI& unit, IDam
 
 void AIAttackBehavior_Particle::ApplyParticleProperties(int index, IBrinkoAI& unit, IDamageable* target,
                                                         Projectile_Particle& weapon) {
-    SceneObject& muzzle = *unit.GetWeaponTransformAtIndex(index);
+    SceneObject& muzzle = MuzzleOf(unit, index);
     SceneObject& body = weapon.Self();
     body.SetPose(muzzle.Position(), muzzle.Rotation());
     if (ShouldLookAt && target)
@@ -107,7 +113,7 @@ void AIAttackBehavior_Tsunami_Particle::Attack(int index, IBrinkoAI& unit, IDama
     }
     BrinkoAudioManager::SFXManager->PlaySFX(OnLaunchSFX);
     wave->OnSplashVFX = E_POOL_VFX::NONE;
-    wave->Self().SetPose(unit.GetWeaponTransformAtIndex(index)->Position(), unit.GetTransform().Rotation());
+    wave->Self().SetPose(MuzzleOf(unit, index).Position(), unit.GetTransform().Rotation());
     wave->Self().SetActive(true);
     wave->PlayParticle(false);
     wave->StashWhenSpent();

@@ -9,6 +9,8 @@ class Projectile_Particle;
 
 /// The layers that a weapon fired at this target should strike: its side, or the enemy's when there is none.
 LayerMask SideOf(const IDamageable* target);
+/// The unit's weapon point of that index.
+SceneObject& MuzzleOf(const IBrinkoAI& unit, int index);
 void MountOnMuzzle(Projectile_Particle& weapon, const IBrinkoAI& unit, int index);
 
 /// A spray from the muzzle: shot, darts, flames.
