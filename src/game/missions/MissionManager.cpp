@@ -59,7 +59,26 @@ void MissionManager::InitializeRun() {
 
 void MissionManager::GiveSavedMissions() {
     ActiveMissions = PlayerProfile::LoadedProfile->GiveMissionFromSave();
+    DropStaleChapters();
     OnMissionAccepted.Raise();
+}
+
+void MissionManager::DropStaleChapters() {
+    // A file written while a chapter completes, between the story's step and the records', may still hold the done
+    // chapter: run again, it would pay twice and wind the story back. Only one chapter runs at a time.
+    bool kept = false;
+    std::erase_if(ActiveMissions, [&](const Held<Mission>& mission) {
+        const auto* chapter = As<StoryMission>(mission);
+        if (!chapter)
+            return false;
+        if (!kept && !HasCompletedStoryMission(chapter->ID)) {
+            kept = true;
+            return false;
+        }
+        Log::Warning("MissionManager.GiveSavedMissions drops the saved chapter {}", chapter->ID);
+        Destroy(*mission);
+        return true;
+    });
 }
 
 std::vector<E_MISSION_DIFFICULTY> MissionManager::GetUniqueMissionDifficulties() const {

@@ -131,6 +131,8 @@ protected:
 private:
     void InitializeRun();
     void GiveSavedMissions();
+    /// Keeps the first restored chapter that is not done, and only that one.
+    void DropStaleChapters();
     std::vector<E_MISSION_DIFFICULTY> GetUniqueMissionDifficulties() const;
     void StartStory();
     static Ref<StoryMission> GetSavedStoryMission();

@@ -257,6 +257,25 @@ TEST_F(Missions, TheStoryGoesOnFromItsSavedChapterAndEndsQuietly) {
     EXPECT_EQ(MissionManager::GetCompletedStoryMissions().size(), 3u);
 }
 
+TEST_F(Missions, ARestoredChapterThatIsAlreadyDoneIsDroppedAndTheStoryGoesOn) {
+    // The file holds the done chapter's record beside its completion, as a save in the middle of a completion
+    // would leave it.
+    MissionManager::Initialize();
+    ASSERT_THAT(SavedIds(), testing::ElementsAre(Chapter));
+    Profile().SaveStory(Chapter, true);
+
+    MissionManager::Initialize();
+    const auto chapters = [] {
+        return std::ranges::count_if(Manager().ActiveMissions, [](Mission* m) { return As<StoryMission>(m); });
+    };
+    EXPECT_EQ(chapters(), 1);
+    EXPECT_TRUE(MissionManager::IsLoadedStoryMission("equip_tutorial_items"));
+    RunSeconds(3);
+    EXPECT_EQ(chapters(), 1);
+    EXPECT_EQ(Profile().GetStoryData().CurrentStoryID, "equip_tutorial_items") << "the story is not wound back";
+    EXPECT_THAT(SavedIds(), testing::ElementsAre("equip_tutorial_items"));
+}
+
 TEST_F(Missions, TheDirectorCallsThePlayerToANearbyHutEveryTwoMinutesUntilTheFifthCheck) {
     AddToCatalogue(SinkThree);
     MissionManager::Initialize();
