@@ -32,6 +32,7 @@ void Story_KillEnemyInChunk::FoundTarget_DistanceCheck() {
         return;
     Enemies = slot->Self().GetAllInChildren<BrinkoEnemy>(Inactive::Include);
     HasKillList = true;
+    StopCountingKills();
     MissionManager::OnEnemyKilled.Add(this, &Story_KillEnemyInChunk::OnEnemyKilled);
     for (const Ref<Component>& component : slot->Self().GetAllInChildren<Component>(Inactive::Include))
         if (auto* discoverable = dynamic_cast<IDiscoverable*>(component.Get())) {
@@ -60,6 +61,9 @@ void Story_KillEnemyInChunk::OnEnemyKilled(IDamageable& killed) {
 }
 
 void Story_KillEnemyInChunk::DelayedCompleteMission() {
+    // Completed meanwhile by other means: the end-of-fight reaction has had its turn.
+    if (HasEnded())
+        return;
     OnPostEnemyKilled();
     CompleteMission();
 }
