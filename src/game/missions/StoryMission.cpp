@@ -1,5 +1,6 @@
 #include "game/missions/StoryMission.h"
 
+#include "engine/assets/ContentCheck.h"
 #include "engine/base/Lists.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Reflect.h"
@@ -25,6 +26,20 @@ constexpr float ExpiredDelay = 3;
 constexpr float RestoredLogDelay = 10;
 constexpr float DistanceTimerExtra = 60;
 constexpr float NotificationSeconds = 5;
+
+const ContentRule chaptersGuideAndPay("Story chapters", [](ContentCheck& check) {
+    for (const Ref<Mission>& mission : Mission::AllMissions())
+        if (const auto* chapter = As<StoryMission>(mission)) {
+            check.Expect(!chapter->Bonuses.empty(), *chapter, "a chapter without a bonus pool pays nothing");
+            for (const E_WORLD_LOCALE locale : EnumValues<E_WORLD_LOCALE>())
+                if (IsRealLocale(locale))
+                    check.Expect(std::ranges::any_of(chapter->HintLookup,
+                                                     [&](const StoryMission::HintByLocale& hints) {
+                                                         return hints.Locale == locale && !hints.Hints.empty();
+                                                     }),
+                                 *chapter, fmt::format("a player in the {} waters would get no hint", locale));
+        }
+});
 
 } // namespace
 
