@@ -130,8 +130,10 @@ void MissionManager::GiveQueuedMissions() {
     std::ranges::stable_sort(queue, {}, [](const Held<Mission>& mission) {
         return std::pair(mission && As<Mission_TestShip>(mission), mission ? ToInt(mission->Difficulty) : 0);
     });
+    // An offer dies with its hut's offers when the player sinks; it is no longer there to give.
     for (const Held<Mission>& mission : queue)
-        GiveMission(mission);
+        if (mission)
+            GiveMission(mission);
     OnMissionAccepted.Raise();
     PlayerProfile::SaveProfile();
 }

@@ -194,6 +194,19 @@ TEST_F(Missions, AnOfferWithoutAnyMissionToDrawIsLeftOut) {
     EXPECT_TRUE(Hut->Missions.empty());
 }
 
+TEST_F(Missions, AnOfferPickedBeforeTheShipSankIsNotGivenWhenTheMenuCloses) {
+    AddToCatalogue(SinkThree);
+    MissionManager::Initialize();
+    Hut->StartSummonPlayer();
+    ASSERT_FALSE(Hut->Missions.empty());
+    Manager().AddQueuedMission(*Hut->Missions[0]);
+    GameManager::OnPlayerKilled.Raise();
+    RunFrames();
+    Manager().GiveQueuedMissions();
+    EXPECT_FALSE(SideMission());
+    EXPECT_TRUE(Manager().QueuedMissions.empty());
+}
+
 TEST_F(Missions, TheRewardDrawKeepsAmountsAboveNothingAndRoundsOnlyTheRoundKinds) {
     struct Case {
         std::string_view Amount;
