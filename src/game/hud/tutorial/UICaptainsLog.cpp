@@ -4,6 +4,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/interaction/UiInput.h"
 #include "game/core/GameManager.h"
 #include "game/core/helpers/TransformExtensions.h"
 #include "game/core/statics/Menus.h"
@@ -95,6 +96,9 @@ void UICaptainsLog::ShowLog() {
     GoToPage(0);
     SetActiveIfPresent(HolderGo, true);
     BrinkoStatics::EnableMenuNavigation(HolderGo.Get());
+    // A gamepad player sees at once where the focus is.
+    if (BrinkoStatics::IsControllerConnected())
+        UiInput::SetUsingKeys(true);
     BrinkoAnalyticsManager::ScreenVisit("CaptainsLog");
 }
 
