@@ -3,6 +3,8 @@
 #include "engine/base/OneOfEach.h"
 #include "game/core/statics/Menus.h"
 #include "game/hud/tutorial/UIToolTipBasic.h"
+#include "game/missions/MissionManager.h"
+#include "game/missions/StoryMission.h"
 #include "game/profile/PlayerProfile.h"
 
 namespace skerrow {
@@ -27,6 +29,12 @@ class BrinkoToolTip_ShopInventory : public BrinkoToolTip {
 class BrinkoToolTip_Services : public BrinkoToolTip {
     ToolTipType ToolTip() const override { return ToolTipType::SERVICES; }
     int MAX_TIMES_TO_SHOW() const override { return 5; }
+    /// Not while the story shows its own menu.
+    Ref<UIToolTipBasic> TryShowToolTip() override {
+        const Ref<StoryMission> story =
+            MissionManager::Instance ? MissionManager::Instance->GetLoadedStoryMission() : nullptr;
+        return story && story->ShowMenu() ? nullptr : BrinkoToolTip::TryShowToolTip();
+    }
 };
 
 class BrinkoToolTip_Inventory : public BrinkoToolTip {

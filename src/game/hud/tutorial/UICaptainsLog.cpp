@@ -178,8 +178,7 @@ void UICaptainsLog::GoToPage(int index) {
 
     if (PreviousPageButton)
         PreviousPageButton->Self().SetActive(PageIndex > 0);
-    const bool storyReachedNextPage =
-        MissionManager::Instance && MissionManager::Instance->HasCompletedStoryMission(NEXT_PAGE_MISSION_ID);
+    const bool storyReachedNextPage = MissionManager::HasCompletedStoryMission(NEXT_PAGE_MISSION_ID);
     const bool showNext = PageIndex < count - 1 && storyReachedNextPage;
     if (NextPageButton)
         NextPageButton->Self().SetActive(showNext);
