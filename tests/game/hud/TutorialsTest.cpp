@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/controls/Button.h"
 #include "game/hud/InGameHUD.h"
+#include "game/hud/controller/UIControllerScroll.h"
 #include "game/hud/tutorial/BrinkoHintLookup.h"
 #include "game/hud/tutorial/NotificationText.h"
 #include "game/hud/tutorial/UICaptainsLog.h"
@@ -53,6 +54,12 @@ TEST(Hints, PictureHintsStepBothWays) {
     EXPECT_EQ(hints.GetPreviousHint().Text, "third");
     EXPECT_EQ(hints.GetNextHint().Text, "first");
     EXPECT_EQ(hints.GetPreviousHint().Text, "third");
+}
+
+TEST(ControllerScroll, APushMustGoPastHalfWay) {
+    for (const auto& [axis, step] :
+         std::vector<std::pair<float, int>>{{0.5f, 0}, {0.51f, 1}, {-0.5f, 0}, {-0.51f, -1}, {1, 1}, {-1, -1}, {0, 0}})
+        EXPECT_EQ(UIControllerScroll::StepOf(axis), step) << axis;
 }
 
 class Tutorials : public SeaTest {};
