@@ -8,6 +8,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
+#include "game/profile/PlayerProfile.h"
 #include "platform/Screenshot.h"
 
 #include <chrono>
@@ -55,6 +56,9 @@ void Playthrough::Start(std::string_view scene) {
     if (HasGamepad)
         SetGamepad(true);
     Input::BeginFrame();
+    // A script that starts at sea stages a captain who has been shown round already; the first run's introduction
+    // belongs to scripts that come through the menus.
+    SkipsIntroduction = !scene.empty() && scene != "Consent";
     if (!scene.empty())
         Scene::LoadNow(scene);
     Frame();
@@ -77,7 +81,11 @@ void Playthrough::Frame() {
     if (!Running)
         return;
     const auto start = std::chrono::steady_clock::now();
+    if (SkipsIntroduction && PlayerProfile::LoadedProfile)
+        PlayerProfile::LoadedProfile->ShouldShowTutorial = SkipsIntroduction = false;
     Engine::RunFrame(Time::PhysicsStep);
+    if (SkipsIntroduction && PlayerProfile::LoadedProfile)
+        PlayerProfile::LoadedProfile->ShouldShowTutorial = SkipsIntroduction = false;
     Timings.push_back(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
     FailOnErrors();
     if (Engine::IsQuitRequested())

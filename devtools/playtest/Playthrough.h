@@ -71,6 +71,7 @@ private:
     uint64_t Launches = 0;
     bool Running = false;
     bool HasGamepad = false;
+    bool SkipsIntroduction = false;
 };
 
 } // namespace skerrow::playtest

@@ -96,7 +96,7 @@ void InGameHUD::ToggleCaptainsLog() {
 }
 
 bool InGameHUD::IsShowingCaptainsLog() const {
-    return CaptainsLog && CaptainsLog->Self().IsActive();
+    return CaptainsLog && CaptainsLog->IsOpen();
 }
 
 } // namespace skerrow

@@ -61,10 +61,11 @@ void ClosePicture(W& window, bool confirmed) {
     if (window.Self().IsDoomed())
         return;
     ModalWindows::PlayButtonSound();
+    // Closing first, so that the next window of the queue, which the callbacks may open, finds the slot free.
+    Destroy(window.Self());
+    ModalWindows::ReturnNavigation();
     if (confirmed)
         RunClosed(window);
-    ModalWindows::ReturnNavigation();
-    Destroy(window.Self());
 }
 
 void PauseGame() {
@@ -405,9 +406,9 @@ void UIModalWindow_Dialogue::Confirm() {
         PopulateWindowDialogue();
         return;
     }
-    RunClosed(*this);
-    ModalWindows::ReturnNavigation();
     Destroy(Self());
+    ModalWindows::ReturnNavigation();
+    RunClosed(*this);
 }
 
 void UIModalWindow_Dialogue::Cancel() {

@@ -1,5 +1,6 @@
 #include "game/ai/BrinkoEnemy.h"
 #include "game/ai/kinds/BrinkoLootEntity.h"
+#include "game/hud/tutorial/UIToolTipBasic.h"
 #include "game/missions/MissionManager.h"
 #include "game/missions/story/Story_DefeatIsland.h"
 #include "game/missions/story/Story_TutorialChapters.h"
@@ -73,6 +74,9 @@ TEST_F(WorldTest, TheEquipChapterScoldsAfterAShopVisitWithoutTheNewItemsAndEndsT
     auto& chapter = *manager.HasActiveMission<Story_EquipTutorialItems>();
     EXPECT_FALSE(chapter.AnyItemsEquipped());
     EXPECT_TRUE(chapter.ShowMenu()) << "the inventory's tip in place of the services'";
+    const std::vector<Ref<UIToolTipBasic>> tips = Scene::FindAll<UIToolTipBasic>();
+    ASSERT_EQ(tips.size(), 1u);
+    tips.front()->CloseWindow();
     RunSeconds(chapter.Delay + 0.5f);
     ASSERT_TRUE(chapter.IsActive());
 

@@ -6,9 +6,12 @@
 namespace skerrow {
 
 /// Lets keys and gamepads reach an item slot or card.
-// PENDING: its own rules for neighbours.
 class UIBrinkoKeyNavigation : public Navigable {
     REFLECTED(UIBrinkoKeyNavigation);
+
+public:
+    /// Gives this control the focus.
+    void SetActive();
 };
 
 } // namespace skerrow

@@ -1,6 +1,11 @@
 #include "game/hud/tutorial/BrinkoToolTip.h"
 
 #include "engine/base/OneOfEach.h"
+#include "game/core/statics/Menus.h"
+#include "game/hud/tutorial/UIToolTipBasic.h"
+#include "game/missions/MissionManager.h"
+#include "game/missions/StoryMission.h"
+#include "game/profile/PlayerProfile.h"
 
 namespace skerrow {
 namespace {
@@ -24,12 +29,22 @@ class BrinkoToolTip_ShopInventory : public BrinkoToolTip {
 class BrinkoToolTip_Services : public BrinkoToolTip {
     ToolTipType ToolTip() const override { return ToolTipType::SERVICES; }
     int MAX_TIMES_TO_SHOW() const override { return 5; }
-    // PENDING: TryShowToolTip holds back while the story mission shows its menu
+    /// Not while the story shows its own menu.
+    Ref<UIToolTipBasic> TryShowToolTip() override {
+        const Ref<StoryMission> story =
+            MissionManager::Instance ? MissionManager::Instance->GetLoadedStoryMission() : nullptr;
+        return story && story->ShowMenu() ? nullptr : BrinkoToolTip::TryShowToolTip();
+    }
 };
 
 class BrinkoToolTip_Inventory : public BrinkoToolTip {
     ToolTipType ToolTip() const override { return ToolTipType::INVENTORY; }
-    // PENDING: TryShowToolTip holds back until some owned item can be equipped
+    Ref<UIToolTipBasic> TryShowToolTip() override {
+        const std::vector<std::string> owned = PlayerProfile::LoadedProfile->PlayerInventory.GetOwnedItems();
+        const bool canEquipAny =
+            std::ranges::any_of(owned, [](const std::string& id) { return BrinkoStatics::CanTryEquipItem(id); });
+        return canEquipAny ? BrinkoToolTip::TryShowToolTip() : nullptr;
+    }
 };
 
 class BrinkoToolTip_ProjectileToPosition : public BrinkoToolTip {
@@ -88,7 +103,13 @@ std::vector<std::unique_ptr<BrinkoToolTip>> BrinkoToolTip::CreateAll() {
 }
 
 Ref<UIToolTipBasic> BrinkoToolTip::TryShowToolTip() {
-    return nullptr; // PENDING: open the tool tip's screen and count the showing
+    const auto& profile = PlayerProfile::LoadedProfile;
+    if (!profile || !profile->ShouldShowToolTip || NumTimesShown >= MAX_TIMES_TO_SHOW())
+        return nullptr;
+    const Ref<UIToolTipBasic> window = UIToolTipBasic::OpenWindow(ToolTip().Name, static_cast<float>(INTERACT_DELAY()));
+    if (window)
+        Increment();
+    return window;
 }
 
 } // namespace skerrow

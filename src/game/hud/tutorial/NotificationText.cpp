@@ -3,6 +3,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Lists.h"
 #include "engine/scene/Reflect.h"
+#include "game/menus/UINotificationWindow.h"
+#include "game/profile/PlayerProfile.h"
 
 namespace skerrow {
 
@@ -29,6 +31,25 @@ std::vector<std::string> NotificationText::GetIds() {
         for (const NotificationTextData& entry : table->Data)
             ids.push_back(entry.Id);
     return ids;
+}
+
+void NotificationText::TryShowNotificationText(std::string_view id, bool forceShow, Callback<> onFinished) {
+    auto& profile = PlayerProfile::LoadedProfile;
+    if (!profile) {
+        Log::Error("NotificationText.TryShowNotificationText: PlayerProfile is NULL!");
+        return;
+    }
+    if (!forceShow && profile->HasShownNotificationText(id)) {
+        Log::Info("NotificationText.TryShowNotificationText: {} has already been shown.", id);
+        return;
+    }
+    if (!Instance()) {
+        Log::Error("NotificationText.TryShowNotificationText: Instance is NULL!");
+        return;
+    }
+    // Written at the next save. An id that the table lacks has an empty text, for which the banner opens nothing.
+    profile->SetNotificationTextShown(id);
+    UINotificationWindow::OpenWindow(GetText(id), UINotificationWindow::DefaultLifetime, std::move(onFinished));
 }
 
 } // namespace skerrow

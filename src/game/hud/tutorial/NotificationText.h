@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
+#include "engine/scene/Callback.h"
 
 namespace skerrow {
 
@@ -24,8 +25,8 @@ public:
     /// Every id of the table.
     static std::vector<std::string> GetIds();
 
-    // PENDING: TryShowNotificationText
-    static void TryShowNotificationText(std::string_view /*id*/) {}
+    /// Once per profile unless forced: marks the id shown and opens the banner with its text, which calls onFinished.
+    static void TryShowNotificationText(std::string_view id, bool forceShow = false, Callback<> onFinished = {});
 
 private:
     static const NotificationTextData* Find(std::string_view id);

@@ -1,9 +1,81 @@
 #include "game/hud/tutorial/UIToolTipBasic.h"
 
+#include "engine/animation/Tweens.h"
+#include "engine/assets/Resources.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Reflect.h"
+#include "engine/ui/controls/Button.h"
+#include "game/core/GameManager.h"
+#include "game/menus/UIModalWindow.h"
+#include "game/profile/PlayerProfile.h"
 
 namespace skerrow {
 
-REFLECT(UIToolTipBasic, Component);
+REFLECT(UIToolTipBasic, Component, FIELDS(closeButton), OPERATIONS(CloseWindow));
+REFLECT(UIToolTip_ServicesMenu, UIToolTipBasic, FIELDS(Tweens));
+
+Ref<UIToolTipBasic> UIToolTipBasic::OpenWindow(std::string_view windowName, float interactDelay) {
+    const auto* original = Resources::Load<UIToolTipBasic>(fmt::format("UI/Screens/Screen_ToolTip_{}", windowName));
+    if (!original)
+        return nullptr;
+    UIToolTipBasic& window = SpawnCopy(*original);
+    window.StartRoutine(window.AllowTapsAfter(interactDelay));
+    return &window;
+}
+
+void UIToolTipBasic::OnCreate() {
+    if (closeButton)
+        closeButton->Clicked.Set(this, &UIToolTipBasic::CloseWindow);
+    if (GameManager::Instance() && !GameManager::GameIsPaused()) {
+        GameManager::TogglePause(true);
+        PausedTheGame = true;
+    }
+}
+
+Routine UIToolTipBasic::AllowTapsAfter(float interactDelay) {
+    co_await RealSeconds(interactDelay);
+    destroyFlag = true;
+}
+
+void UIToolTipBasic::OnUpdate() {
+    if (destroyFlag && !closeButton && !Self().IsDoomed() && Input::AnyPressed())
+        Close();
+}
+
+void UIToolTipBasic::CloseWindow() {
+    if (Self().IsDoomed())
+        return;
+    ModalWindows::PlayButtonSound();
+    Close();
+}
+
+void UIToolTipBasic::Close() {
+    Destroy(Self());
+}
+
+void UIToolTipBasic::OnDestroy() {
+    // However it goes, a pause that it made itself goes with it, and no other.
+    if (PausedTheGame && GameManager::Instance())
+        GameManager::TogglePause(false);
+    PausedTheGame = false;
+}
+
+void UIToolTip_ServicesMenu::OnCreate() {
+    UIToolTipBasic::OnCreate();
+    for (const Ref<ScaleTween>& tween : Tweens)
+        if (tween)
+            tween->Self().SetActive(false);
+}
+
+void UIToolTip_ServicesMenu::OnEnable() {
+    if (!PlayerProfile::LoadedProfile)
+        return;
+    const int index = PlayerProfile::LoadedProfile->SavedToolTips.GetTimesShown(ToolTipType::SERVICES);
+    if (index < 0 || index >= static_cast<int>(Tweens.size()) || !Tweens[index])
+        return;
+    Tweens[index]->Self().SetActive(true);
+    Tweens[index]->Reset();
+    Tweens[index]->PlayForward();
+}
 
 } // namespace skerrow

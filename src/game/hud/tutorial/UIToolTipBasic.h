@@ -2,20 +2,49 @@
 
 #include "engine/scene/Component.h"
 
-#include <string_view>
-
 namespace skerrow {
 
-/// A small window that points out one control of the interface.
-// PENDING: the window and its screen templates.
+class Button;
+class ScaleTween;
+
+/// A screen of arrows and notes over a menu that the player opens for the first time. It pauses a running game while
+/// it shows, and closes by its button or, without one, by any tap once a moment has passed.
 class UIToolTipBasic : public Component {
     REFLECTED(UIToolTipBasic);
 
 public:
-    /// Opens the tool tip of that screen template; it takes input after the delay. None while one is open.
-    static Ref<UIToolTipBasic> OpenWindow(std::string_view /*templateName*/, float /*interactionDelay*/) {
-        return nullptr;
-    }
+    /// Loads "UI/Screens/Screen_ToolTip_" and the name; empty when there is no such screen.
+    static Ref<UIToolTipBasic> OpenWindow(std::string_view windowName, float interactDelay);
+
+    void CloseWindow();
+
+    Ref<Button> closeButton;
+    /// Set once taps may close it.
+    bool destroyFlag = false;
+
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
+
+private:
+    Routine AllowTapsAfter(float interactDelay);
+    /// A game that was already paused (a menu behind) stays paused when the tool tip goes.
+    void Close();
+
+    bool PausedTheGame = false;
+};
+
+/// The services tool tip: each of its showings points at one more service.
+class UIToolTip_ServicesMenu : public UIToolTipBasic {
+    REFLECTED(UIToolTip_ServicesMenu);
+
+public:
+    std::vector<Ref<ScaleTween>> Tweens;
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
 };
 
 } // namespace skerrow

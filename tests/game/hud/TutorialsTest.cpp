@@ -1,0 +1,144 @@
+#include "engine/scene/Scene.h"
+#include "engine/ui/controls/Button.h"
+#include "game/hud/InGameHUD.h"
+#include "game/hud/controller/UIControllerScroll.h"
+#include "game/hud/tutorial/BrinkoHintLookup.h"
+#include "game/hud/tutorial/NotificationText.h"
+#include "game/hud/tutorial/UICaptainsLog.h"
+#include "game/hud/tutorial/UIToolTipBasic.h"
+#include "game/menus/UINotificationWindow.h"
+#include "tests/support/SeaTest.h"
+
+#include <gtest/gtest.h>
+
+namespace skerrow {
+namespace {
+
+TEST(Hints, TokensAreReplacedBetweenPrefixAndSuffix) {
+    BrinkoHintLookup hints;
+    hints.Prefix = "Tip: ";
+    hints.Suffix = "!";
+    hints.SetHints({"one<bullet>two<break>three"});
+    EXPECT_EQ(hints.GetSanitizedHint(0), "Tip: one\u2022two\nthree!");
+}
+
+TEST(Hints, NextGoesRoundAndRandomNeverRepeats) {
+    BrinkoHintLookup hints;
+    hints.SetHints({"a", "b", "c"});
+    std::string order;
+    for (int i = 0; i < 4; ++i)
+        order += hints.GetUniqueNextHint();
+    EXPECT_EQ(order, "abca");
+
+    std::string last = hints.GetUniqueRandomHint();
+    for (int i = 0; i < 100; ++i) {
+        const std::string next = hints.GetUniqueRandomHint();
+        EXPECT_NE(next, last);
+        last = next;
+    }
+}
+
+TEST(Hints, ASingleHintOrNoneEndsTheDraw) {
+    BrinkoHintLookup hints;
+    EXPECT_EQ(hints.GetUniqueRandomHint(), "");
+    EXPECT_EQ(hints.GetRandomHint(), "");
+    hints.SetHints({"only"});
+    EXPECT_EQ(hints.GetUniqueRandomHint(), "only");
+    EXPECT_EQ(hints.GetUniqueRandomHint(), "only");
+}
+
+TEST(Hints, PictureHintsStepBothWays) {
+    BrinkoHintSpriteLookup hints;
+    EXPECT_EQ(hints.GetNextHint().Text, "");
+    hints.DisplayHints = {{"Gold", "first"}, {"Map", "second"}, {"Key", "third"}};
+    EXPECT_EQ(hints.GetPreviousHint().Text, "third");
+    EXPECT_EQ(hints.GetNextHint().Text, "first");
+    EXPECT_EQ(hints.GetPreviousHint().Text, "third");
+}
+
+TEST(ControllerScroll, APushMustGoPastHalfWay) {
+    for (const auto& [axis, step] :
+         std::vector<std::pair<float, int>>{{0.5f, 0}, {0.51f, 1}, {-0.5f, 0}, {-0.51f, -1}, {1, 1}, {-1, -1}, {0, 0}})
+        EXPECT_EQ(UIControllerScroll::StepOf(axis), step) << axis;
+}
+
+class Tutorials : public SeaTest {};
+
+TEST_F(Tutorials, AToolTipLiftsOnlyThePauseItMade) {
+    for (const bool pausedBefore : {false, true}) {
+        GameManager::TogglePause(pausedBefore);
+        const Ref<UIToolTipBasic> tip = UIToolTipBasic::OpenWindow("Tap_Inventory", 0);
+        ASSERT_TRUE(tip);
+        RunFrames(2);
+        EXPECT_TRUE(GameManager::GameIsPaused());
+        tip->CloseWindow();
+        RunFrames(2);
+        EXPECT_FALSE(tip);
+        EXPECT_EQ(GameManager::GameIsPaused(), pausedBefore) << "paused before: " << pausedBefore;
+    }
+    GameManager::TogglePause(false);
+}
+
+TEST_F(Tutorials, ToolTipsAreCountedUpToTheirShowings) {
+    Profile().ShouldShowToolTip = true;
+    Profile().SavedToolTips.ResetAllToolTips();
+    int opened = 0;
+    for (int showing = 0; showing < 7; ++showing)
+        if (const Ref<UIToolTipBasic> tip = Profile().TryShowToolTip(ToolTipType::SERVICES)) {
+            ++opened;
+            tip->CloseWindow();
+            RunFrames(2);
+        }
+    EXPECT_EQ(opened, 5);
+    EXPECT_EQ(Profile().SavedToolTips.GetTimesShown(ToolTipType::SERVICES), 5);
+    EXPECT_FALSE(GameManager::GameIsPaused());
+
+    Profile().ShouldShowToolTip = false;
+    EXPECT_FALSE(Profile().TryShowToolTip(ToolTipType::SHIP));
+    EXPECT_EQ(Profile().SavedToolTips.GetTimesShown(ToolTipType::SHIP), 0);
+}
+
+TEST_F(Tutorials, TheLogPausesWhileOpenAndLightsItsBadges) {
+    UICaptainsLog& log = *InGameHUD::Instance->CaptainsLog;
+    InGameHUD::Instance->ToggleCaptainsLog();
+    EXPECT_TRUE(log.IsOpen());
+    EXPECT_TRUE(GameManager::GameIsPaused());
+    EXPECT_FALSE(log.NextPageButton->Self().IsActive()) << "the story has not reached the second page";
+    EXPECT_FALSE(log.PreviousPageButton->Self().IsActive());
+    InGameHUD::Instance->ToggleCaptainsLog();
+    EXPECT_FALSE(log.IsOpen());
+    EXPECT_FALSE(GameManager::GameIsPaused());
+
+    log.Notify(E_NOTIFICATION_TYPE::CAPTAINS_LOG_PAGE2);
+    const Ref<UICaptainsLogButton> button = log.CaptainsLogButton;
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->NotificationGo->IsActive());
+    EXPECT_TRUE(log.NotificationGo->IsActive());
+    button->OpenCaptainsLog();
+    EXPECT_FALSE(button->NotificationGo->IsActive());
+    EXPECT_TRUE(log.NotificationGo->IsActive());
+    log.NextPage();
+    EXPECT_FALSE(log.NotificationGo->IsActive());
+    EXPECT_EQ(log.PageIndex, 1);
+    log.CloseLog();
+    EXPECT_FALSE(GameManager::GameIsPaused());
+}
+
+TEST_F(Tutorials, ANotificationTextIsShownOnceUnlessForced) {
+    const std::string id = "notify_dwarf_lightning";
+    NotificationText::TryShowNotificationText(id);
+    EXPECT_TRUE(Profile().HasShownNotificationText(id));
+    EXPECT_TRUE(UINotificationWindow::Window);
+    UINotificationWindow::Notifications.clear();
+    NotificationText::TryShowNotificationText(id);
+    EXPECT_TRUE(UINotificationWindow::Notifications.empty());
+    NotificationText::TryShowNotificationText(id, true);
+    EXPECT_EQ(UINotificationWindow::Notifications.size(), 1u);
+
+    NotificationText::TryShowNotificationText("no_such_text");
+    EXPECT_TRUE(Profile().HasShownNotificationText("no_such_text"));
+    EXPECT_EQ(UINotificationWindow::Notifications.size(), 1u);
+}
+
+} // namespace
+} // namespace skerrow
