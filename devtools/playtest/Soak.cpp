@@ -2,6 +2,10 @@
 
 #include "Pilot.h"
 #include "Playthrough.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/interaction/HitBox.h"
+#include "engine/ui/interaction/UiInput.h"
+#include "game/core/GameManager.h"
 
 #include <sys/resource.h>
 
@@ -12,13 +16,28 @@ namespace {
 
 constexpr double FramesPerMinute = 60 * 60;
 constexpr size_t MostFramesWithoutProgress = 2 * FramesPerMinute;
+/// Longer than any fade between screens.
+constexpr size_t MostFramesHeldWithNothingShowing = 5 * 60;
+
+/// Whether the game is paused, or takes no input, while no screen covers the middle of it to say why.
+bool IsHeldWithNothingShowing() {
+    if (!GameManager::GameIsPaused() && !UiInput::IgnoreAll)
+        return false;
+    return !HitBox::At(Screen::Size() / 2.0f);
+}
 
 void Fly(Playthrough& play, Pilot& pilot, double minutes) {
     const auto frames = [&] { return play.FrameMilliseconds().size(); };
     play.Start(play.Settings.Scene);
+    size_t heldSince = 0;
     for (size_t lastProgress = 0; static_cast<double>(frames()) < minutes * FramesPerMinute;) {
         if (pilot.TakeTurn())
             lastProgress = frames();
+        if (!IsHeldWithNothingShowing())
+            heldSince = frames();
+        else if (frames() - heldSince > MostFramesHeldWithNothingShowing)
+            throw Failure(UiInput::IgnoreAll ? "input stays locked with no screen showing"
+                                             : "the game stays paused with no screen showing");
         if (!play.IsRunning())
             throw Failure("the game quit");
         if (frames() - lastProgress > MostFramesWithoutProgress)

@@ -304,7 +304,7 @@ private:
 
     Routine HandleMethods(bool pauseMusic);
     Routine ShowMethod();
-    /// If so, it is the menu's closing that resumes the game and its music.
+    /// If so, it is the menu's closing that resumes the game and its music: the music takes no order behind it.
     bool IsTabMenuActive() const;
 
     void MoveHealthbars();
@@ -315,8 +315,11 @@ private:
     std::deque<Callback<>> Methods;
     /// A queued screen is open and has not handed over yet.
     bool IsShowing = false;
-    /// Set before the routine starts, since the first screen may queue another as it opens.
-    bool IsHandlingMethods = false;
+    /// The run of the queue, which brackets its screens with the pause. Cleared by the run itself just before it
+    /// resumes the game, so that a screen queued by whatever listens to the resumption starts a new run.
+    RoutineHandle MethodRoutine;
+    /// The run is being started: its first screen may queue another as it opens, before the handle is kept.
+    bool IsStartingMethodRoutine = false;
 };
 
 } // namespace skerrow

@@ -15,9 +15,11 @@ namespace skerrow {
 
 void InGameHUD::QueueMethod(Callback<> some, bool pauseMusic) {
     Methods.push_back(std::move(some));
-    if (std::exchange(IsHandlingMethods, true))
+    if (MethodRoutine || IsStartingMethodRoutine)
         return;
-    StartRoutine(HandleMethods(pauseMusic));
+    IsStartingMethodRoutine = true;
+    MethodRoutine = StartRoutine(HandleMethods(pauseMusic));
+    IsStartingMethodRoutine = false;
 }
 
 void InGameHUD::TryShowNextMethod() {
@@ -49,7 +51,7 @@ Routine InGameHUD::HandleMethods(bool pauseMusic) {
         BrinkoAudioManager::BGMManager->PauseBGM(true, true);
     while (IsQueueBusy())
         co_await ShowMethod();
-    IsHandlingMethods = false;
+    MethodRoutine = {};
     if (IsTabMenuActive())
         co_return;
     GameManager::TogglePause(false);

@@ -72,6 +72,23 @@ TEST_F(HudQueue, AScreenWaitsForWhoeverElseHasPausedTheGame) {
     EXPECT_EQ(Opened, "A");
 }
 
+TEST_F(HudQueue, ARunStoppedWithTheHudStartsAfreshOnTheNextScreen) {
+    GameManager::TogglePause(true);
+    Hud.QueueMethod(Screen('a'), true);
+    Hud.Self().SetActive(false);
+    Hud.Self().SetActive(true);
+    GameManager::TogglePause(false);
+    Hud.QueueMethod(Screen('b'), true);
+    RunFrames(2);
+    EXPECT_EQ(Opened, "A");
+    Hud.TryShowNextMethod();
+    RunFrames(2);
+    EXPECT_EQ(Opened, "AB");
+    Hud.TryShowNextMethod();
+    RunFrames(2);
+    EXPECT_FALSE(GameManager::GameIsPaused());
+}
+
 TEST_F(HudQueue, TheBattleDoesNotResumeBehindTheTabMenu) {
     if (!Hud.MenuTab)
         Hud.MenuTab = Spawn("components: {Panel: , UIMenuTab: }", &Hud.Self()).Get<UIMenuTab>();

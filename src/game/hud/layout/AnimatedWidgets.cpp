@@ -14,8 +14,13 @@ REFLECT(AnimPlayParticle, Component, FIELDS(ParticleToPlay), OPERATIONS(PlayPart
 REFLECT(TextMeshBlocker, Component);
 REFLECT(TextMeshEnabler, Component);
 
+void AnimatedFill::OnCreate() {
+    SpriteComponent = Self().Get<Sprite>();
+}
+
 void AnimatedFill::OnUpdate() {
-    Self().Require<Sprite>().Fill = FillAmount;
+    if (SpriteComponent)
+        SpriteComponent->Fill = FillAmount;
 }
 
 void AnimatedProgressBar::OnUpdate() {

@@ -5,6 +5,7 @@
 namespace skerrow {
 
 class ParticleEmitter;
+class Sprite;
 
 /// Only runs for its duration, so that what is wired to its end happens after that delay.
 class TweenDelay : public Tween {
@@ -17,8 +18,11 @@ class AnimatedFill : public Component {
 
 public:
     float FillAmount = 0;
+    /// The sprite on this object, taken when it is made.
+    Ref<Sprite> SpriteComponent;
 
 protected:
+    void OnCreate() override;
     void OnUpdate() override;
 };
 
