@@ -2,6 +2,7 @@
 #include "engine/render/Drawable.h"
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/core/pools/PoolObject.h"
+#include "game/missions/MissionManager.h"
 #include "game/world/pickups/CollectableItem_Chest.h"
 #include "game/world/pickups/CollectableItem_MoveToPlayer.h"
 #include "tests/support/SeaTest.h"
@@ -174,6 +175,26 @@ TEST_F(Pickups, HealthWaitsForADamagedShip) {
     ASSERT_TRUE(RunUntil([&] { return InPool(scrap); }, 3));
     RunSeconds(11);
     EXPECT_EQ(Player().Health(), std::min(hurt + 100, Player().MaxHealth()));
+}
+
+TEST_F(Pickups, ACreatureGoneFromTheSceneStillCountsForItsMission) {
+    // Creatures are placed in the scene, not pooled, so taking one destroys it before it pays.
+    SceneObject& object = Spawn("components: {Body: {IsKinematic: true}, SphereCollider: {Radius: 0.5}, "
+                                "CollectableItem_Creature: {CreatureType: SNAIL, SpawnType: NONE}}");
+    const Ref<CollectableItem_Creature> creature = object.Get<CollectableItem_Creature>();
+    ASSERT_TRUE(creature);
+    std::vector<std::pair<E_MISSION_COLLECT_TYPE, int>> steps;
+    MissionManager::OnCollected.Add(Owner(),
+                                    [&](E_MISSION_COLLECT_TYPE type, int amount) { steps.emplace_back(type, amount); });
+
+    creature->OnCollected();
+    RunFrames(2);
+    EXPECT_FALSE(creature) << "gone at once";
+    EXPECT_TRUE(steps.empty()) << "the step comes a moment later";
+    RunSeconds(0.5f);
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].first, E_MISSION_COLLECT_TYPE::SNAIL);
+    EXPECT_EQ(steps[0].second, 1);
 }
 
 TEST_F(Pickups, AChestGivesItselfAndKeepsItsListenersToOneUse) {
