@@ -41,11 +41,16 @@ void EndFlight(ParticleEmitter& flock) {
 
 /// The birds start on a circle just in front of the camera, and fly over the ship's bow.
 void FlyBirds(E_POOL_VFX effect, E_GAME_SFX call, float distanceFromCamera, float spawnRadius) {
+    // The flock is placed by the camera and flies over the bow: it needs both.
+    const Ref<InGameCamera> view = InGameCamera::Instance();
+    const Ref<Ship> player = GameManager::GetPlayer();
+    if (!view || !player || !BrinkoObjectManager::Instance)
+        return;
     const Ref<ParticleEmitter> flock = BrinkoObjectManager::Instance->GetVFX(effect);
     if (!flock)
         return;
-    SceneObject& camera = InGameCamera::Instance()->Self();
-    const SceneObject& ship = GameManager::GetPlayer()->Self();
+    SceneObject& camera = view->Self();
+    const SceneObject& ship = player->Self();
     const Vec3 onCircle = FromEuler(0, Random.Value() * 360, 0) * Axis::Forward * spawnRadius;
     const Vec3 start = camera.Position() + camera.Forward() * distanceFromCamera + onCircle + Axis::Forward;
 
@@ -54,8 +59,10 @@ void FlyBirds(E_POOL_VFX effect, E_GAME_SFX call, float distanceFromCamera, floa
     birds.SetParent(&camera);
     birds.SetLocalScale(Vec3(1));
     birds.SetActive(true);
-    flock->Play();
-    BrinkoAudioManager::SFXManager->PlaySFX(call);
+    if (!flock->IsPlaying())
+        flock->Play();
+    if (BrinkoAudioManager::SFXManager)
+        BrinkoAudioManager::SFXManager->PlaySFX(call);
     InvokePauseable(
         flock.Get(),
         [flock] {
@@ -110,7 +117,8 @@ void EnvironmentTrigger_Whale::OnCreate() {
 }
 
 void EnvironmentTrigger_Whale::OnTriggerActivated() {
-    WhaleAnimController->PlayAnimation();
+    if (WhaleAnimController)
+        WhaleAnimController->PlayAnimation();
     EnableMapIcons();
 }
 

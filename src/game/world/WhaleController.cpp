@@ -21,7 +21,8 @@ void PlayAttached(E_POOL_VFX id, SceneObject& parent) {
     effect->Self().SetParent(&parent);
     ResetTransform(effect->Self(), true);
     effect->Self().SetActive(true);
-    effect->Play();
+    if (!effect->IsPlaying())
+        effect->Play();
     effect->Self().Add<StashAfterDelay>();
 }
 
@@ -32,6 +33,9 @@ REFLECT(WhaleController, Component, FIELDS(BlowholeFX, BreachStartFX, BreachEndF
         OPERATIONS(PlayBlowholeFX, PlayBreashStartFX, PlayBreachEndFX, PlayTailSplahFX, StashFX));
 
 void WhaleFXData::PlayFX() const {
+    // An event of a clip without its place in the whale's rig shows nothing.
+    if (!VFXTransform || !BrinkoObjectManager::Instance)
+        return;
     for (const E_POOL_VFX id : VFX)
         if (ShouldParentToTransform)
             PlayAttached(id, *VFXTransform);
@@ -39,8 +43,9 @@ void WhaleFXData::PlayFX() const {
             BrinkoObjectManager::Instance->PlayVFX(id, VFXTransform->Position());
     for (ParticleEmitter* emitter : VFXTransform->GetAllInChildren<ParticleEmitter>())
         emitter->Play();
-    for (const E_GAME_SFX sound : SFX)
-        BrinkoAudioManager::SFXManager->PlaySFX(sound);
+    if (BrinkoAudioManager::SFXManager)
+        for (const E_GAME_SFX sound : SFX)
+            BrinkoAudioManager::SFXManager->PlaySFX(sound);
 }
 
 void WhaleController::OnCreate() {
@@ -50,7 +55,7 @@ void WhaleController::OnCreate() {
 }
 
 void WhaleController::PlayAnimation() {
-    if (!AnimationComponent->IsPlaying())
+    if (!AnimationComponent->IsPlaying() && !AnimationComponent->GetClips().All().empty())
         AnimationComponent->Play(GetRandom(AnimationComponent->GetClips().All()).Name);
 }
 
