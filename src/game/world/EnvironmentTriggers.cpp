@@ -25,8 +25,7 @@ constexpr int WhaleDamage = 20;
 constexpr float SecondsAfterFlight = 0.5f;
 
 bool LiesAmongElves(const SceneObject& object) {
-    return ChunkManager::Current &&
-           ChunkManager::Current->GetLocaleByPosition(object.Position()) == E_WORLD_LOCALE::ELF;
+    return ChunkManager::Current->GetLocaleByPosition(object.Position()) == E_WORLD_LOCALE::ELF;
 }
 
 void Disarm(Collider& trigger, float seconds) {
@@ -101,6 +100,9 @@ void EnvironmentTrigger::EnableMapIcons() {
 }
 
 void EnvironmentTrigger_Birds::OnFirstFrame() {
+    // Away from the world's locales, the template's own birds fly.
+    if (!ChunkManager::Current)
+        return;
     const bool ravens = LiesAmongElves(Self());
     BirdVFX = ravens ? E_POOL_VFX::RAVEN_MISSION : E_POOL_VFX::SEAGULL_MISSION;
     BirdSFX = ravens ? E_GAME_SFX::RAVENDALE_CROWS : E_GAME_SFX::SEA_GULLS;
@@ -129,6 +131,8 @@ void EnvironmentTrigger_Whale::OnCollisionEnter(const Collision& collision) {
 
 void BirdFlockTriggerVolume::OnFirstFrame() {
     SphereColComp = Self().Require<SphereCollider>();
+    if (!ChunkManager::Current)
+        return;
     const bool ravens = LiesAmongElves(Self());
     BirdVFX = ravens ? E_POOL_VFX::RAVEN_SHOP : E_POOL_VFX::SEAGULL_SHOP;
     BirdSFX = ravens ? E_GAME_SFX::RAVENDALE_CROWS : E_GAME_SFX::SEA_GULLS;
