@@ -173,5 +173,34 @@ TEST_F(Triggers, AScreenNotifierFiresOnceWhenItsPointComesInSight) {
     EXPECT_TRUE(away.Self().Get<BrinkoNotifyIsOnScreen>()) << "still waiting";
 }
 
+TEST_F(Triggers, ADistanceNotifierFiresOnceAndCountsALostTargetAsReached) {
+    SceneObject& buoy = SceneObject::Create("Buoy");
+    buoy.SetPosition({0, 0, 20});
+    auto& near = SceneObject::Create("Near").Add<BrinkoNotifyDistanceToTarget>();
+    auto& far = SceneObject::Create("Far").Add<BrinkoNotifyDistanceToTarget>();
+    int arrived = 0;
+    int left = 0;
+    near.OnInRangeEvent.Add(Owner(), [&] { ++arrived; });
+    far.OnInRangeEvent.Add(Owner(), [&] { ++left; });
+    near.TrackDistanceTo(&buoy, 5);
+    far.TrackDistanceFrom(&buoy, 50);
+    RunSeconds(2.5f);
+    EXPECT_EQ(arrived + left, 0) << "neither is there yet";
+
+    Destroy(&buoy);
+    RunSeconds(1.5f);
+    EXPECT_EQ(arrived, 1);
+    EXPECT_EQ(left, 1);
+    RunSeconds(2);
+    EXPECT_EQ(arrived + left, 2) << "once each";
+
+    auto& lost = SceneObject::Create("Lost").Add<BrinkoNotifyDistanceToTarget>();
+    int reached = 0;
+    lost.OnInRangeEvent.Add(Owner(), [&] { ++reached; });
+    lost.TrackDistanceTo(nullptr, 5);
+    EXPECT_EQ(reached, 1) << "at once, inside the call";
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(
+                                  testing::HasSubstr("BrinkoNotifyDistanceToTarget.TrackDistanceTo. target is NULL!")));
+}
 } // namespace
 } // namespace skerrow
