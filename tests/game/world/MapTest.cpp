@@ -266,6 +266,9 @@ TEST_F(MapTest, ThePaidGlimpsesMapTakesNoMapKeyUntilItIsDone) {
     Map().MapMode = E_MAP_MODE::CARTOGRAPHER;
     hud.OpenMap(Map().MapMode);
     ASSERT_TRUE(Map().IsMapOpen());
+    RunFrames(2);
+    EXPECT_NEAR(GameManager::MAP_MANAGER->MapCamera->Self().Position().y, 5, 1e-3f)
+        << "panned at the water's height, the camera would see none of the sea";
     hud.ToggleMap();
     EXPECT_TRUE(Map().IsMapOpen()) << "closing it without a choice would spend the gold for nothing";
     hud.CloseMap();
