@@ -61,6 +61,9 @@ void InGameHUD::CloseMap() {
 void InGameHUD::ToggleMap() {
     if (IsOpen(Panel_Options) || IsShowingCaptainsLog())
         return;
+    // A paid glimpse is under way: its map closes by choosing a place, and no other map opens until it is done.
+    if (UIMapManager::Instance && UIMapManager::Instance->MapMode != E_MAP_MODE::DEFAULT)
+        return;
     if (IsMapOpen())
         CloseMap();
     else

@@ -9,6 +9,7 @@
 #include "game/core/BrinkoLayerManager.h"
 #include "game/core/Variable.h"
 #include "game/core/pools/PoolObject.h"
+#include "game/hud/InGameHUD.h"
 #include "game/world/EntityActivationTrigger.h"
 #include "game/world/Island.h"
 #include "game/world/map/BrinkoMapManager.h"
@@ -257,6 +258,26 @@ TEST_F(MapTest, AGlimpseFreezesTheShipAndTheUnitsAndLetsThemGoAgain) {
     EXPECT_FALSE(Player().GodMode);
     EXPECT_TRUE(Player().IsTargetable());
     EXPECT_TRUE(Player().MotorComponent()->CanMove);
+}
+
+TEST_F(MapTest, ThePaidGlimpsesMapTakesNoMapKeyUntilItIsDone) {
+    Anchor();
+    InGameHUD& hud = *InGameHUD::Instance;
+    Map().MapMode = E_MAP_MODE::CARTOGRAPHER;
+    hud.OpenMap(Map().MapMode);
+    ASSERT_TRUE(Map().IsMapOpen());
+    RunFrames(2);
+    EXPECT_NEAR(GameManager::MAP_MANAGER->MapCamera->Self().Position().y, 5, 1e-3f)
+        << "panned at the water's height, the camera would see none of the sea";
+    hud.ToggleMap();
+    EXPECT_TRUE(Map().IsMapOpen()) << "closing it without a choice would spend the gold for nothing";
+    hud.CloseMap();
+    hud.ToggleMap();
+    EXPECT_FALSE(Map().IsMapOpen()) << "no other map opens while the glimpse runs";
+    Map().MapMode = E_MAP_MODE::DEFAULT;
+    hud.ToggleMap();
+    EXPECT_TRUE(Map().IsMapOpen());
+    hud.CloseMap();
 }
 
 } // namespace

@@ -50,7 +50,6 @@ private:
 
     /// End-of-frame waits done so far; the set-up resumes from here whenever the object comes back on.
     int SetUpStep = 0;
-    bool SettingUp = false;
 };
 
 } // namespace skerrow

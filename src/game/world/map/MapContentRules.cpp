@@ -2,6 +2,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/scene/Layers.h"
 #include "engine/ui/images/Atlas.h"
+#include "game/core/BrinkoLayerManager.h"
 #include "game/core/helpers/TransformExtensions.h"
 #include "game/world/Island.h"
 #include "game/world/map/Cartographer.h"
@@ -38,6 +39,9 @@ const ContentRule chartIsComplete("The chart", [](ContentCheck& check) {
     for (const Ref<Cartographer>& place : Resources::LoadAll<Cartographer>("Places")) {
         check.Expect(place->IgnoreLayer >= 0 && place->IgnoreLayer < LayerCount, *place,
                      "IgnoreLayer is a layer's number, 0 to 31");
+        // The sweep marks what its own layer may hit and meets: on the ship's side it finds the enemies there.
+        check.Expect(place->IgnoreLayer == LAYER_PLAYER || place->IgnoreLayer == LAYER_FRIENDLY, *place,
+                     "IgnoreLayer must be the ship's side, Player or Friendly, or the sweep finds no enemy");
         check.Expect(TryGetComponentInChildren<UpdateMapPosition_BigMap>(place->Self()) &&
                          TryGetComponentInChildren<UpdateMapPosition_Minimap>(place->Self()),
                      *place, "needs a mark for each map, which it shows once found");

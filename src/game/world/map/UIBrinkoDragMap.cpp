@@ -41,7 +41,9 @@ void UIBrinkoDragMap::OnDrag(Vec2 delta) {
     // Drags come in interface units already, which the map's pixels are.
     const Vec3 at = eye.Position();
     const Vec3 wanted{at.x - delta.x * DragSpeed, at.y, at.z - delta.y * DragSpeed};
-    eye.SetPosition(CalculateDragBounds(wanted));
+    // The bounds give the ship's height in the cartographer's modes; the camera keeps its own, or it would sink to
+    // the water and see nothing of the sea.
+    eye.SetPosition(WithY(CalculateDragBounds(wanted), at.y));
 
     const Ship* ship = GameManager::GetPlayer();
     if (BGTexture && ship && Self().Parent()) {
