@@ -195,6 +195,17 @@ TEST_F(MapTest, WaypointsTakeColoursInTurnAndThePlayersOwnEndsWithinThree) {
     const auto left = Waypoint_UserCreated::AllActive();
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0]->TargetPosition(), Ship() + Vec3(3.01f, 0, 0));
+
+    // Four at most: a fifth tap places nothing, and ends the placing all the same.
+    for (int more = 0; more < 3; ++more)
+        Map().AddPoint(Ship() + Vec3(20, 0, 10.f * more));
+    ASSERT_EQ(Waypoint_UserCreated::AllActive().size(), 4u);
+    Map().FullscreenMapHolder->SetActive(true);
+    Map().AllowPlaceWaypoint();
+    ASSERT_TRUE(Map().WaypointInstructionGo->IsActiveInScene());
+    Map().DetectTouch(Map().ScreenCenter());
+    EXPECT_EQ(Waypoint_UserCreated::AllActive().size(), 4u);
+    EXPECT_FALSE(Map().WaypointInstructionGo->IsActiveInScene());
     colors.Colors = keptColors;
     colors.Index = keptIndex;
 }

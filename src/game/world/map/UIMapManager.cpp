@@ -131,7 +131,7 @@ Ref<SceneObject> UIMapManager::AddSpriteToCompass(std::string_view inSpriteName,
     return &arrow;
 }
 
-void UIMapManager::OnUpdate() {
+void UIMapManager::OnLateUpdate() {
     RefreshMinimap();
     if (!IsMapOpen())
         return;

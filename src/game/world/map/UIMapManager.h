@@ -89,7 +89,8 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnUpdate() override;
+    /// After the camera has moved for this frame, so that the marks keep to the picture while it pans.
+    void OnLateUpdate() override;
 
 private:
     Ref<Camera> FindMapCamera();
