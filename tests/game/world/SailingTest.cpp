@@ -13,6 +13,7 @@
 #include "game/world/ShopAccessVolume.h"
 #include "game/world/WhaleController.h"
 #include "game/world/map/BrinkoMapManager.h"
+#include "game/world/map/UpdateMapPosition.h"
 
 namespace skerrow {
 namespace {
@@ -144,6 +145,13 @@ TEST_F(Places, ASightHappensOnceForEachVisitAndTheWhaleComesUp) {
     std::vector<E_ENVIRONMENT_TRIGGER_TYPE> seen;
     MissionManager::OnEnvironmentTriggerActivated.Add(
         Owner(), [&](ITriggerableEvent& sight) { seen.push_back(sight.EventType()); });
+    const auto markOf = [](const SceneObject& sight) {
+        return sight.GetInChildren<UpdateMapPosition_BigMap>(Inactive::Include)->ShowType;
+    };
+    SceneObject& birds = SpawnAt<EnvironmentTrigger>("Places/Birds", {0, 0, 30}).Self();
+    RunFrames(3);
+    EXPECT_EQ(markOf(birds), E_MAP_SHOW_TYPE::NEVER) << "unseen sights keep off the chart";
+    Destroy(birds);
     SpawnAt<EnvironmentTrigger>("Places/Birds", {0, 0, 3});
     RunFrames(3);
     const SceneObject& whale = SpawnAt<EnvironmentTrigger>("Places/Whale", {0, 0, 4}).Self();
@@ -153,6 +161,7 @@ TEST_F(Places, ASightHappensOnceForEachVisitAndTheWhaleComesUp) {
     RunSeconds(5.5f);
     EXPECT_LT(back.Position().y, -4);
     EXPECT_EQ(seen, (std::vector{E_ENVIRONMENT_TRIGGER_TYPE::BIRDS, E_ENVIRONMENT_TRIGGER_TYPE::WHALE}));
+    EXPECT_EQ(markOf(whale), E_MAP_SHOW_TYPE::ALWAYS) << "a sight once seen stays on the chart";
 }
 
 TEST_F(Places, ANewShipGetsRoomBesideTheJetty) {
