@@ -12,12 +12,15 @@
 #include "engine/ui/interaction/HitBox.h"
 #include "engine/ui/interaction/Navigable.h"
 #include "engine/ui/interaction/UiInput.h"
+#include "engine/ui/layout/Arrangement.h"
 #include "game/core/BrinkoLevelLoadManager.h"
 #include "game/core/BrinkoPlayerPrefs.h"
 #include "game/core/statics/Device.h"
+#include "game/hud/UIMenuTab.h"
 #include "game/hud/slots/UIItemSlots.h"
 #include "game/menus/UIOptionsMenu.h"
 #include "game/profile/PlayerProfile.h"
+#include "game/progression/rewards/BrinkoRewards.h"
 #include "game/progression/rewards/UIOpenChest_Game.h"
 #include "game/services/BrinkoAnalyticsManager.h"
 #include "game/services/BrinkoNetworkManager.h"
@@ -46,11 +49,11 @@ void HideBannerAd() {
 } // namespace
 
 REFLECT(MainMenuController, Component,
-        FIELDS(FlagGo, Menus, HUD, FadePanel, FadeTime, FacebookURL, InstagramURL, TwitterURL, KelvoURL, AdNavigation,
-               KelvoNavigation, GoogleCollider, KelvoCollider, AdCollider),
+        FIELDS(FlagGo, Menus, DeviceMenusToSpawn, HUD, FadePanel, FadeTime, FacebookURL, InstagramURL, TwitterURL,
+               KelvoURL, AdNavigation, KelvoNavigation, GoogleCollider, KelvoCollider, AdCollider),
         OPERATIONS(LaunchGame, GoToMainMenu, GoToProfile, GoToOptions, GoToCredits, GoToLastMenu, GoToStoreMenu,
-                   GoToOpenChestMenu, GoToFacebook, GoToTwitter, GoToInstagram, GoToWebsite, SetFlagVisibility,
-                   ShowInventory, CloseInventory));
+                   GoToOpenChestMenu, WatchRewardAd, GoToFacebook, GoToTwitter, GoToInstagram, GoToWebsite,
+                   SetFlagVisibility, ShowInventory, CloseInventory));
 REFLECT(UIMainMenu, Component, FIELDS(AnimationDelay, AllAnimations, Chest, ChestCircle, NumChestsText),
         OPERATIONS(PlayClick, OptionsClick, CreditsClick, GooglePlayClick, WebsiteClick, FacebookClick, InstagramClick,
                    TwitterClick, OpenShopClick, OpenChestClick));
@@ -67,6 +70,8 @@ void MainMenuController::OnCreate() {
     }
     if (FlagGo)
         FlagGo->SetActive(false);
+    for (const Ref<SceneObject>& menu : DeviceMenusToSpawn.SpawnMenus(Self()))
+        Menus.push_back(menu);
     for (const Ref<SceneObject>& menu : Menus) {
         const bool starts = menu->Name == StartingMenu;
         menu->SetActive(starts);
@@ -94,6 +99,8 @@ void MainMenuController::OnFirstFrame() {
     BrinkoVsyncSettings::SetVsync(E_VSYNC_TYPE::FPS_60);
     if (UIOptionsMenu* options = Self().GetInChildren<UIOptionsMenu>(Inactive::Include))
         options->SetupOptions();
+    for (const Ref<UIMenuTab>& tabs : Self().GetAllInChildren<UIMenuTab>(Inactive::Include))
+        tabs->SetupMenus();
     BrinkoNetworkManager::CheckForInternetConnection({this, [](bool) {
                                                           if (BrinkoAdManager::Instance)
                                                               BrinkoAdManager::Instance->Initialize();
@@ -225,6 +232,13 @@ void MainMenuController::OpenChestMenu(bool showChest) {
     }
 }
 
+void MainMenuController::WatchRewardAd() {
+    if (!BrinkoAdManager::Instance || std::exchange(AdRequestFrame, Time::Frame()) == Time::Frame())
+        return;
+    PlayButtonPush();
+    BrinkoAdManager::Instance->StartShowRewardAd({this, [] { BrinkoRewards::GiveGoldFromAd(); }});
+}
+
 void MainMenuController::OpenLink(const std::string& address) {
     if (!Desktop::OpenLink(address))
         Log::Warning("Not a web address: '{}'", address);
@@ -243,8 +257,13 @@ void MainMenuController::ShowInventory() {
     if (!HUD)
         return;
     HUD->SetActive(true);
-    for (const Ref<UIItemSlots>& slots : HUD->GetAllInChildren<UIItemSlots>(Inactive::Include))
+    for (const Ref<UIItemSlots>& slots : HUD->GetAllInChildren<UIItemSlots>(Inactive::Include)) {
         slots->RefreshItemSlots();
+        slots->ShopToggled(true, true);
+        if (Arrangement* grid = slots->Self().Get<Arrangement>())
+            grid->Reposition();
+        slots->ToggleItemsDraggable(false);
+    }
 }
 
 void MainMenuController::CloseInventory() {

@@ -4,6 +4,7 @@
 #include "engine/base/Statics.h"
 #include "engine/scene/Callback.h"
 #include "engine/scene/Component.h"
+#include "game/hud/DeviceMenus.h"
 #include "game/services/audio/SoundIds.h"
 
 namespace skerrow {
@@ -41,6 +42,8 @@ public:
     void GoToOpenChestMenu();
     /// To the chests won in play, or to the others when the profile holds any of those.
     void OpenChestMenu(bool showChest);
+    /// Twenty gold for the loaded profile once an advert has been watched.
+    void WatchRewardAd();
 
     void GoToFacebook() { OpenLink(FacebookURL); }
     void GoToTwitter() { OpenLink(TwitterURL); }
@@ -57,6 +60,8 @@ public:
 
     Ref<SceneObject> FlagGo;
     std::vector<Ref<SceneObject>> Menus;
+    /// Made under the controller when the scene starts, and switched like the others.
+    DeviceMenus DeviceMenusToSpawn;
     Ref<SceneObject> HUD;
     Ref<Widget> FadePanel;
     float FadeTime = 0.15f;
@@ -76,6 +81,8 @@ private:
     void FinishSwitch(Ref<SceneObject> target, Callback<> onShown);
 
     Ref<SceneObject> Current;
+    /// A second click in the frame of the first asks for no second advert.
+    uint64_t AdRequestFrame = std::numeric_limits<uint64_t>::max();
 };
 
 /// The title's own menu, whose buttons act when their press clip has played.

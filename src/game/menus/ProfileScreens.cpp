@@ -13,6 +13,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/statics/Menus.h"
 #include "game/menus/MainMenuController.h"
+#include "game/menus/RewardCounters.h"
 #include "game/menus/ShipPreview.h"
 #include "game/menus/UIModalWindow.h"
 #include "game/profile/NameContainer.h"
@@ -70,7 +71,7 @@ REFLECT(UIProfileButton, Component,
         FIELDS(ButtonComponent, NameText, DeleteProfileButton, ChestButtonComponent, NumChestsText, InstructionsText,
                GoodsText, GoldText, EmeraldText, SapphireText, RubyText, DiamondText, XPBar, XPText, PercentCompleteBar,
                PercentText));
-REFLECT(UIProfile, Component, FIELDS(PlayButton, ShopButton, FadePanelUI, FadeTime, CaptainText),
+REFLECT(UIProfile, Component, FIELDS(PlayButton, ShopButton, FadePanelUI, FadeTime, CaptainText, GoldText),
         OPERATIONS(CloseMenu, PlayGame, GoToShopMenu));
 
 // The list.
@@ -378,6 +379,12 @@ void UIProfile::OnCreate() {
         FadePanelUI->Self().SetActive(true);
         FadePanelUI->Alpha = 0;
     }
+    Inventory::OnCurrencyUpdated.Add(this, &UIProfile::ShowGold);
+}
+
+void UIProfile::ShowGold() {
+    if (GoldText && PlayerProfile::LoadedProfile)
+        GoldText->Text = std::to_string(PlayerProfile::LoadedProfile->PlayerInventory.PlayerCurrency.Gold);
 }
 
 void UIProfile::OnEnable() {
@@ -390,8 +397,12 @@ void UIProfile::OnEnable() {
     }
     if (Button* play = PlayButton->Self().GetInChildren<Button>())
         play->Clicked.Set(this, &UIProfile::PlayGame);
-    if (ShopButton)
+    if (ShopButton) {
         ShopButton->Clicked.Set(this, &UIProfile::GoToShopMenu);
+        if (UIChestCounter* chests = ShopButton->Self().GetInChildren<UIChestCounter>(Inactive::Include))
+            chests->UpdateChestCount();
+    }
+    ShowGold();
     BrinkoAnalyticsManager::ScreenVisit("Profile");
     BrinkoStatics::EnableMenuNavigation(&PlayButton->Self());
 }

@@ -127,6 +127,8 @@ public:
     float FadeTime = 0.15f;
     /// Greets the captain by name.
     Ref<Label> CaptainText;
+    /// The captain's gold, which an advert adds to here.
+    Ref<Label> GoldText;
 
 protected:
     void OnCreate() override;
@@ -134,6 +136,8 @@ protected:
     void OnDisable() override;
 
 private:
+    void ShowGold();
+
     bool IsLaunching = false;
 };
 

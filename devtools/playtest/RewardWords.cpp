@@ -1,0 +1,42 @@
+#include "Playthrough.h"
+#include "Vocabulary.h"
+#include "game/hud/InGameHUD.h"
+#include "game/items/ShipItem.h"
+#include "game/profile/PlayerProfile.h"
+
+// To set the stage for the popups that cheer a reward.
+namespace skerrow::playtest {
+namespace {
+
+PlayerProfile& Profile() {
+    if (!PlayerProfile::LoadedProfile)
+        throw Missing("no profile is loaded");
+    return *PlayerProfile::LoadedProfile;
+}
+
+void Reward(Playthrough&, Arguments& arguments) {
+    if (!InGameHUD::Instance)
+        throw Missing("there is no HUD");
+    if (arguments.Take("dabloon")) {
+        // As an island gives it once its last guard has gone.
+        Profile().GiveDabloons(1);
+        InGameHUD::Instance->OpenDabloonRewardMenu();
+    } else if (arguments.Take("rank")) {
+        const std::string id = arguments.Text();
+        const Ref<ShipItem> item = ShipItem::GetItemById(id);
+        if (!item)
+            throw Failure(fmt::format("no item {}", id));
+        InGameHUD::Instance->OpenPirateRankRewardsMenu(item);
+    } else {
+        throw Failure("reward takes dabloon or rank ITEM");
+    }
+}
+
+const Command reward("reward dabloon|rank ITEM",
+                     "Opens the popup of a dabloon found on an island, or of an item won with a pirate rank.", Reward);
+
+const Probe dabloons("dabloons", "The loaded profile's dabloons.",
+                     [](Arguments&) { return Profile().PlayerInventory.CollectedDabloons; });
+
+} // namespace
+} // namespace skerrow::playtest
