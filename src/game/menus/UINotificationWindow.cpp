@@ -73,7 +73,8 @@ void UINotificationWindow::Expire(Ref<UINotificationWindow> banner, Callback<> o
     Destroy(banner->Self());
     if (Window == banner)
         Window = nullptr;
-    ShowNextQueued();
+    // Taken out behind the reward screen, the oldest goes to the back of the queue again.
+    OpenOldest();
 }
 
 void UINotificationWindow::ShowNextQueued() {
@@ -81,6 +82,12 @@ void UINotificationWindow::ShowNextQueued() {
         return;
     // Still behind the reward screen: the oldest message keeps its place at the front.
     if (InGameHUD::Instance && InGameHUD::Instance->MissionMenuActive())
+        return;
+    OpenOldest();
+}
+
+void UINotificationWindow::OpenOldest() {
+    if (Notifications.empty())
         return;
     NotificationData next = std::move(Notifications.front());
     Notifications.pop_front();

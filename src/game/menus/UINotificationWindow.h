@@ -57,6 +57,7 @@ private:
     static void QueueNotification(std::string_view message, float lifetime, Callback<> onFinished,
                                   std::string_view iconSpriteName);
     static void Expire(Ref<UINotificationWindow> banner, Callback<> onFinished);
+    static void OpenOldest();
 };
 
 } // namespace skerrow

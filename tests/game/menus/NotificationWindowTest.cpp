@@ -77,8 +77,8 @@ TEST_F(NotificationWindows, WaitInTheirOrderBehindTheMissionRewardAndFollowItOut
     ASSERT_EQ(UINotificationWindow::Notifications.size(), 2u);
     EXPECT_EQ(UINotificationWindow::Notifications.front().message, "One");
 
-    Destroy(reward);
-    RunFrames();
+    // The reward screen is hidden when it closes, not destroyed, and then hands the queue on.
+    reward.SetActive(false);
     UINotificationWindow::ShowNextQueued();
     EXPECT_EQ(Shown(), "One");
     RunSeconds(2.2f);
