@@ -215,9 +215,13 @@ void UIOptionsMenu::SetCheckMark(Toggle* toggle, bool on) {
     if (!toggle)
         return;
     toggle->SetSilently(on);
-    if (toggle->Mark)
+    ShowMark(toggle, on);
+}
+
+void UIOptionsMenu::ShowMark(Toggle* toggle, bool check) {
+    if (toggle && toggle->Mark)
         if (Sprite* mark = toggle->Mark->Get<Sprite>()) {
-            mark->Image = on ? "Button_Check" : "Button_X";
+            mark->Image = check ? "Button_Check" : "Button_X";
             mark->Alpha = 1;
             // The kit's boxes show their mark only when on; the cross stands for off.
             toggle->Mark->SetActive(true);
@@ -343,7 +347,8 @@ void UIOptionsMenu_Game::ToggleHints() {
         page->SetActive(on);
     for (const Ref<SceneObject>& page : ToolTipsHolderGos)
         page->SetActive(!on);
-    SetCheckMark(ShowHintsToggle, !on);
+    // The mark shows what the toggle would do next, so it is the reverse of the page shown.
+    ShowMark(ShowHintsToggle, !on);
     if (ShowHintsText)
         ShowHintsText->Text = on ? "Show Hints." : "Close Hints.";
 }
@@ -432,6 +437,7 @@ void UIQualitySettingsScreen::OnShadowsToggled(bool on) {
     Quality::SetShadows(on);
     // Kept, or the choice would be gone at the next start.
     BrinkoPlayerPrefs::SetShowShadows(on);
+    UIOptionsMenu::ShowMark(ShadowsToggle, on);
     if (ShadowsText)
         ShadowsText->Text =
             on ? "Turning Shadows off May Increase Performance." : "Turning Shadows on May Cause Performance Drop.";

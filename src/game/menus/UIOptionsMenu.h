@@ -53,8 +53,11 @@ protected:
     static bool InSea();
     void ShowVolume(Slider& slider, Label* text, SceneObject* muted, bool& playTest, AudioSource* test);
 
-protected:
+public:
+    /// Sets the toggle and shows its tick or cross.
     static void SetCheckMark(Toggle* toggle, bool on);
+    /// Shows a tick or a cross on the toggle without changing it.
+    static void ShowMark(Toggle* toggle, bool check);
 
 private:
     bool ShouldPlayMusic = false;
