@@ -1,0 +1,75 @@
+#include "game/menus/ProfileScreens.h"
+
+#include "engine/ui/Label.h"
+#include "engine/ui/controls/TextField.h"
+#include "engine/ui/interaction/UiInput.h"
+#include "game/menus/MainMenuController.h"
+#include "game/menus/UIModalWindow.h"
+#include "game/profile/PlayerProfile.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/FaultyDisk.h"
+
+namespace skerrow {
+namespace {
+
+using testing::SizeIs;
+
+/// The list of captains on its own, as the main menu shows it.
+class ProfileCreation : public EngineTest {
+protected:
+    ProfileCreation() {
+        MainMenuController::StartingMenu = "ProfileSelect";
+        SceneObject& menus = Spawn("components: {MainMenuController: {Menus: [./ProfileSelect]}}\n"
+                                   "children: {ProfileSelect: {base: UI/Menus/ProfileSelect}}",
+                                   &Spawn("base: UI/Kit/Screen"));
+        List = menus.GetInChildren<UIProfileSelect>();
+        // Loaded before the disk fails, as it would be by any earlier message.
+        Resources::Load<UIModalWindow>("UI/Screens/Screen_ModalWindow");
+    }
+
+    UICreateProfileButton& CreateEntry() const { return *List->ButtonGrid->GetInChildren<UICreateProfileButton>(); }
+
+    /// Presses the create entry and types the name into the field it opens.
+    void StartNaming(std::string_view name) const {
+        UICreateProfileButton& entry = CreateEntry();
+        entry.SetInputFocus();
+        RunFrames(5);
+        ASSERT_TRUE(entry.ProfileButton);
+        entry.InputComponenet->SetValue(std::string(name));
+    }
+
+    static std::string Refusal() { return UIModalWindow::Window ? UIModalWindow::Window->ConfirmationText->Text : ""; }
+
+    Ref<UIProfileSelect> List;
+};
+
+TEST_F(ProfileCreation, AFailedWriteIsRefusedLikeABadNameAndTheNextTryCreates) {
+    ASSERT_TRUE(List);
+    StartNaming("Bert");
+    EXPECT_TRUE(UiInput::IgnoreKeys);
+    {
+        const FaultyDisk disk(FaultyDisk::Fault::Open);
+        CreateEntry().NameProfile();
+        RunFrames(3);
+    }
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+    EXPECT_EQ(Refusal(), "Please choose a valid name.");
+    EXPECT_EQ(PlayerProfile::GetNumProfiles(), 0);
+    // The keys work again while the refusal is up, so a gamepad can answer it.
+    EXPECT_FALSE(UiInput::IgnoreKeys);
+
+    // Its confirm starts the naming over, with a new placeholder.
+    UIModalWindow::Window->Confirm();
+    RunFrames(5);
+    EXPECT_FALSE(UIModalWindow::Window);
+    EXPECT_TRUE(UiInput::IgnoreKeys);
+    CreateEntry().InputComponenet->SetValue("Bert");
+    CreateEntry().NameProfile();
+    RunFrames(5);
+    EXPECT_EQ(PlayerProfile::GetNumProfiles(), 1);
+    EXPECT_FALSE(UiInput::IgnoreKeys);
+    EXPECT_EQ(Refusal(), "");
+}
+
+} // namespace
+} // namespace skerrow
