@@ -1,4 +1,7 @@
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
+#include "game/hud/cards/UIBrinkoDragScrollView.h"
 #include "game/hud/cards/UICenterOnChild.h"
 #include "tests/support/EngineTest.h"
 
@@ -11,7 +14,9 @@ protected:
     CarouselTest() {
         std::string cards;
         for (char name : std::string_view("ABCDE"))
-            cards += fmt::format("{}: {{components: {{Widget: {{Size: [100, 140]}}, HitBox: {{}}}}}},", name);
+            cards += fmt::format("{}: {{components: {{Widget: {{Size: [100, 140]}}, HitBox: {{}}, "
+                                 "UIBrinkoDragScrollView: {{}}}}}},",
+                                 name);
         Spawn(fmt::format("{{base: UI/Kit/Screen, children: {{View: {{components: {{Panel: {{Size: 300, Clip: Box}}, "
                           "ScrollView: {{Movement: Horizontal}}}}, children: {{Content: {{components: {{Grid: {{}}, "
                           "UIBrinkoCenterOnChild: {{ShouldRotate: true, DragLeft: -20, DragRight: 20}}}}, "
@@ -22,6 +27,20 @@ protected:
 
     static SceneObject& Card(std::string_view name) { return *Scene::FindNamed(name, Inactive::Include); }
     static UIBrinkoCenterOnChild& Row() { return Card("Content").Require<UIBrinkoCenterOnChild>(); }
+
+    /// Drags with the mouse through these places, in interface units from the middle of the screen, and lets go.
+    static void DragThrough(std::initializer_list<Vec2> places) {
+        const auto pixels = [](Vec2 place) { return Screen::Size() / 2.f + place * Screen::Size().y / 1080.f; };
+        Send(device::PointerDown{LeftMouse, pixels(*places.begin())});
+        for (Vec2 place : places)
+            Send(device::PointerMoved{LeftMouse, pixels(place)});
+        Send(device::PointerUp{LeftMouse, Input::PointerPosition()});
+        RunSeconds(1);
+    }
+    static void Send(DeviceEvent event) {
+        Input::Post(std::move(event));
+        RunFrames();
+    }
 };
 
 TEST_F(CarouselTest, TheCentredCardGrowsAndItsNeighboursTurnTowardsIt) {
@@ -53,6 +72,19 @@ TEST_F(CarouselTest, CentringTheSameCardAgainTellsOnlyTheListenerWhenAskedTo) {
     RunSeconds(0.5f);
     EXPECT_EQ(told, 2);
     EXPECT_NEAR(Card("C").LocalScale().x, 1, 0.01f) << "no new tween for the same card";
+}
+
+TEST_F(CarouselTest, ADragOnACardScrollsTheRowOnlyWhenItSetsOutSideways) {
+    const Ref<SceneObject> first = Row().centeredObject();
+    ASSERT_TRUE(first);
+    const Vec2 start = Card(first->Name).Position();
+    // Up first, then sideways: the finger meant the page, not the row.
+    DragThrough({start, start + Vec2(0, 40), start + Vec2(-150, 60), start + Vec2(-250, 60)});
+    EXPECT_EQ(Row().centeredObject(), first);
+
+    DragThrough({start, start + Vec2(-40, 5), start + Vec2(-150, 60), start + Vec2(-250, 60)});
+    EXPECT_NE(Row().centeredObject(), first);
+    EXPECT_FALSE(Card("A").Require<UIBrinkoDragScrollView>().IsDragging()) << "the lock ends with the press";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/hud/cards/UICenterOnChild.h"
 
 #include "engine/animation/Tweens.h"
+#include "engine/base/Lists.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/layout/ScrollView.h"
@@ -15,9 +16,9 @@ REFLECT(BrinkoDragInformation, Asset, FIELDS(MomentumStrength, DragStrength, Cen
 REFLECT(UICenterOnChild, Carousel, FIELDS(CheckCenterChange, OnCenterSFX, DragInfo),
         OPERATIONS(CenterOnFirst, ForceDoCenter, ResetDragStrength));
 REFLECT(UIBrinkoCenterOnChild, UICenterOnChild,
-        FIELDS(ShouldScale, ScaleUpAmount, ScaleAdjacentAmount, ScaleDownAmount, ScaleDuration, ShouldRotate, DragLeft,
-               DragRight, RotCentered, RotDuration),
-        OPERATIONS(Setup));
+        FIELDS(AutoInitialize, ShouldScale, ScaleUpAmount, ScaleAdjacentAmount, ScaleDownAmount, ScaleDuration,
+               ShouldRotate, DragLeft, DragRight, RotCentered, RotDuration),
+        OPERATIONS(Setup, Initialize));
 
 void UICenterOnChild::SetDragStrength(float strength) {
     springStrength = strength;
@@ -85,40 +86,81 @@ void UICenterOnChild::DoCenter() {
         Centered = true;
 }
 
+void UIBrinkoCenterOnChild::OnCreate() {
+    UICenterOnChild::OnCreate();
+    if (AutoInitialize)
+        Initialize();
+}
+
+void UIBrinkoCenterOnChild::Initialize() {
+    ScaleTweens.clear();
+    RotTweens.clear();
+    for (SceneObject* card : Self().Children()) {
+        auto& grow = card->Add<ScaleTween>();
+        grow.SetEnabled(false);
+        grow.From = ONE * ScaleDownAmount;
+        grow.To = ONE * ScaleUpAmount;
+        grow.Duration = ScaleDuration;
+        grow.UsesRealTime = false;
+        ScaleTweens.emplace_back(&grow);
+
+        auto& turn = card->Add<RotationTween>();
+        turn.SetEnabled(false);
+        turn.From = UP * DragLeft;
+        turn.To = UP * DragRight;
+        turn.TakesShortestWay = true;
+        turn.Duration = RotDuration;
+        turn.UsesRealTime = false;
+        RotTweens.emplace_back(&turn);
+    }
+}
+
 void UIBrinkoCenterOnChild::Setup() {
     for (ScaleTween* tween : Self().GetAllInChildren<ScaleTween>(Inactive::Include))
         Destroy(tween);
     for (RotationTween* tween : Self().GetAllInChildren<RotationTween>(Inactive::Include))
         Destroy(tween);
+    Initialize();
     if (GameManager::Instance())
         InvokeUnpauseable(this, [this] { DoCenter(); }, 2 * Time::Delta());
 }
 
 void UIBrinkoCenterOnChild::DoCenter() {
     UICenterOnChild::DoCenter();
-    const std::vector<SceneObject*> children(Self().Children().begin(), Self().Children().end());
+    // Cards dealt since the last layout would have no tween of their own and keep whatever size they had.
+    const auto isGone = [](const Ref<ScaleTween>& tween) { return !tween; };
+    if (CountOf(ScaleTweens) != Self().ChildCount() || std::ranges::any_of(ScaleTweens, isGone))
+        Initialize();
     int centred = -1;
     if (ShouldScale && mCenteredObject)
-        for (int index = 0; index < static_cast<int>(children.size()); ++index)
-            if (children[index] == mCenteredObject.Get())
+        for (int index = 0; index < CountOf(ScaleTweens); ++index)
+            if (&ScaleTweens[index]->Self() == mCenteredObject.Get())
                 centred = index;
-    for (int index = 0; index < static_cast<int>(children.size()); ++index) {
-        SceneObject& card = *children[index];
+    for (int index = 0; index < CountOf(ScaleTweens); ++index) {
+        ScaleTween& grow = *ScaleTweens[index];
+        RotationTween& turn = *RotTweens[index];
+        grow.Duration = ScaleDuration;
+        turn.Duration = RotDuration;
         float scale = ScaleDownAmount;
-        float turn = RotCentered;
+        float angle = RotCentered;
         if (index == centred) {
             scale = ScaleUpAmount;
         } else if (centred >= 0 && index == centred - 1) {
             // The left neighbour turns by the right drag's angle, and the right by the left's.
             scale = ScaleAdjacentAmount;
-            turn = DragRight;
+            angle = DragRight;
         } else if (centred >= 0 && index == centred + 1) {
             scale = ScaleAdjacentAmount;
-            turn = DragLeft;
+            angle = DragLeft;
         }
-        ScaleTween::Start(card, ScaleDuration, Vec3(scale)).UsesRealTime = false;
-        if (ShouldRotate || index != centred)
-            RotationTween::Start(card, RotDuration, Vec3(0, turn, 0)).UsesRealTime = false;
+        grow.From = grow.Current();
+        grow.To = ONE * scale;
+        grow.Restart();
+        if (ShouldRotate || index != centred) {
+            turn.From = turn.Current();
+            turn.To = UP * angle;
+            turn.Restart();
+        }
     }
 }
 

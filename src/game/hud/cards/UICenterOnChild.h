@@ -6,6 +6,9 @@
 
 namespace skerrow {
 
+class RotationTween;
+class ScaleTween;
+
 /// How strongly the carousels that share it pull: while coasting, while dragged and once let go.
 class BrinkoDragInformation : public Asset {
     REFLECTED(BrinkoDragInformation);
@@ -60,6 +63,8 @@ class UIBrinkoCenterOnChild : public UICenterOnChild {
     REFLECTED(UIBrinkoCenterOnChild);
 
 public:
+    /// Off for rows whose cards are dealt later, which then call Setup.
+    bool AutoInitialize = true;
     bool ShouldScale = true;
     float ScaleUpAmount = 2;
     float ScaleAdjacentAmount = 1.25f;
@@ -74,9 +79,19 @@ public:
 
     /// For screens that deal their cards anew: lays the tweens out again and centres shortly after.
     void Setup();
+    /// Gives every card its own resting grow and turn, in the order of the cards.
+    void Initialize();
 
 protected:
+    void OnCreate() override;
     void DoCenter() override;
+
+private:
+    static constexpr Vec3 UP{0, 1, 0};
+    static constexpr Vec3 ONE{1, 1, 1};
+
+    std::vector<Ref<ScaleTween>> ScaleTweens;
+    std::vector<Ref<RotationTween>> RotTweens;
 };
 
 } // namespace skerrow
