@@ -107,10 +107,9 @@ void UIOptionsMenu::SetupOptions() {
     SFXSlider->SetValue(BrinkoPlayerPrefs::SFXVolume());
     ShowVolume(*BGMSlider, VolumeText, BGMToggle, ShouldPlayMusic, nullptr);
     ShowVolume(*SFXSlider, SFXText, SFXToggle, ShouldPlaySound, nullptr);
-    if (ShadowsToggle)
-        ShadowsToggle->SetSilently(BrinkoPlayerPrefs::ShowShadows());
-    if (ShowDmgNumToggle)
-        ShowDmgNumToggle->SetSilently(BrinkoPlayerPrefs::ShowDamageText());
+    // Every switch of the page shows a tick or a cross, as the profile's two do.
+    SetCheckMark(ShadowsToggle, BrinkoPlayerPrefs::ShowShadows());
+    SetCheckMark(ShowDmgNumToggle, BrinkoPlayerPrefs::ShowDamageText());
     if (InSea()) {
         Log::Info("Hud: {}", InGameHUD::Instance->Self().Name);
         InGameHUD::UpdateScreenElements();
@@ -178,6 +177,7 @@ void UIOptionsMenu::ToggleShadows() {
     PlayButtonPush();
     const bool on = ShadowsToggle->IsOn();
     BrinkoPlayerPrefs::SetShowShadows(on);
+    ShowMark(ShadowsToggle, on);
     Quality::SetShadows(on);
     if (IsEnabled() && Self().IsActiveInScene())
         BrinkoLightManager::OnLightToggledEvent.Raise(E_LIGHT_TYPE::QUEST);
@@ -383,6 +383,7 @@ void UIQualitySettingsScreen::OnCreate() {
         if (note)
             note->SetActive(false);
     ShadowsToggle->SetSilently(BrinkoPlayerPrefs::ShowShadows());
+    ShowShadowsNote(BrinkoPlayerPrefs::ShowShadows());
 
     const int optimal = std::clamp(BrinkoStatics::GetOptimalQualitySetting(), 0, 3);
     // The level in force is the one chosen; the note marks the one this computer is best at.
@@ -405,6 +406,11 @@ void UIQualitySettingsScreen::OnCreate() {
     QualityUltraToggle->OnChange.Set(this, &UIQualitySettingsScreen::OnQualityUltraToggled);
     ShadowsToggle->OnChange.Set(this, &UIQualitySettingsScreen::OnShadowsToggled);
     ConfirmButton->Clicked.Set(this, &UIQualitySettingsScreen::Confirm);
+}
+
+void UIQualitySettingsScreen::OnFirstFrame() {
+    // After the boxes have shown their own state, which would hide a cross.
+    UIOptionsMenu::ShowMark(ShadowsToggle, ShadowsToggle->IsOn());
 }
 
 void UIQualitySettingsScreen::OnLevelToggled(int level, bool on) {
@@ -438,11 +444,15 @@ void UIQualitySettingsScreen::OnShadowsToggled(bool on) {
     // Kept, or the choice would be gone at the next start.
     BrinkoPlayerPrefs::SetShowShadows(on);
     UIOptionsMenu::ShowMark(ShadowsToggle, on);
+    ShowShadowsNote(on);
+    if (IsEnabled() && Self().IsActiveInScene())
+        BrinkoLightManager::OnLightToggledEvent.Raise(E_LIGHT_TYPE::QUEST);
+}
+
+void UIQualitySettingsScreen::ShowShadowsNote(bool on) {
     if (ShadowsText)
         ShadowsText->Text =
             on ? "Turning Shadows off May Increase Performance." : "Turning Shadows on May Cause Performance Drop.";
-    if (IsEnabled() && Self().IsActiveInScene())
-        BrinkoLightManager::OnLightToggledEvent.Raise(E_LIGHT_TYPE::QUEST);
 }
 
 void UIQualitySettingsScreen::Confirm() {

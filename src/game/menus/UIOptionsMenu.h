@@ -114,9 +114,11 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnFirstFrame() override;
 
 private:
     void OnLevelToggled(int level, bool on);
+    void ShowShadowsNote(bool on);
     Routine ChangeQualitySettings(int level);
     std::array<Toggle*, 4> LevelToggles() const;
 };
