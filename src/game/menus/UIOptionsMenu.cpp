@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Text.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Quality.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Reflect.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -268,12 +268,10 @@ void UIOptionsMenu::PlaySFXTest() {
 void UIOptionsMenu::DisplayResolution() {
     if (!ResolutionButton)
         return;
-    if (Label* label = ResolutionButton->Self().GetInChildren<Label>()) {
-        const std::vector<Camera*> cameras = Camera::AllInDrawOrder();
-        const Vec2 size = cameras.empty() ? Vec2(0) : cameras.front()->PixelSize();
+    if (Label* label = ResolutionButton->Self().GetInChildren<Label>())
         label->Text =
-            fmt::format("Actual {0}x{1}\nReal {0}x{1}\nWidth {0} Height {1}", RoundToInt(size.x), RoundToInt(size.y));
-    }
+            fmt::format("Actual {}\nReal {}x{}\nWidth {} Height {}", BrinkoStatics::GetRealResolution().ToString(),
+                        Screen::Width(), Screen::Height(), Screen::Width(), Screen::Height());
 }
 
 void UIOptionsMenu::GoBack() {
