@@ -172,6 +172,18 @@ TEST_F(CardsTest, AGamepadCarriesItemsFromCardsAndSlotsAndLetsGoOnTheCardsOwnBut
     EXPECT_EQ(Saved(0), "Cannon");
 }
 
+TEST_F(CardsTest, AnUpgradeCardGoesOnASlotOnlyWithACopyToSpare) {
+    Profile().PlayerInventory.GiveItem("crossbow", 1);
+    auto& card =
+        Spawn("components: {Sprite: {}, UIBrinkoDragDropDabloonMenu: {}}").Require<UIBrinkoDragDropDabloonMenu>();
+    card.SetItem("crossbow");
+    Drop(card, &SlotAt(1));
+    ASSERT_EQ(Saved(1), "crossbow");
+    // Every crossbow is on the ship now, though the upgrade screen still offers it.
+    Drop(card, &SlotAt(0));
+    EXPECT_EQ(Saved(0), "Cannon");
+}
+
 TEST_F(CardsTest, ARewardCardTurnsOnlyOnceDealtAndRisesWhenCollected) {
     auto& card = Spawn("components: {BrinkoRewardCard: {}}").Require<BrinkoRewardCard>();
     card.SetupCard(ShipItem::GetItemById("crossbow"));
