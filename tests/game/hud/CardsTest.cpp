@@ -1,11 +1,15 @@
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/interaction/HitBox.h"
+#include "engine/ui/interaction/UiInput.h"
 #include "game/hud/InGameHUD.h"
 #include "game/hud/cards/BrinkoRewardCard.h"
 #include "game/hud/cards/UIBrinkoDragDropCard.h"
 #include "game/hud/cards/UIBrinkoDragDropItem.h"
 #include "game/hud/cards/UIBrinkoDragDropKinds.h"
+#include "game/hud/cards/UICardStage.h"
+#include "game/hud/controller/ProcessControllerInput.h"
 #include "game/items/ShipItem.h"
 #include "tests/support/SeaTest.h"
 
@@ -132,6 +136,52 @@ TEST_F(CardsTest, AnItemOnTheUpgradeSlotEquipsOnlyACopyThatNoSlotHolds) {
     Drop(offered, &SlotAt(1));
     EXPECT_EQ(Saved(1), "Cannon");
     EXPECT_EQ(Sailing(1), "Cannon");
+}
+
+TEST_F(CardsTest, AGamepadCarriesItemsFromCardsAndSlotsAndLetsGoOnTheCardsOwnButton) {
+    const auto press = [](SceneObject& focus) {
+        UiInput::SetHovered(&focus);
+        for (float amount : {1.f, 0.f}) {
+            Input::Post(device::KeyMoved{Key::PadA, amount});
+            RunFrames();
+        }
+    };
+    Input::Post(device::GamepadConnected{1, "Pad"});
+    RunFrames();
+    SceneObject& button = *Scene::Find<UICardStage>()->ScaleCenteredCardButton();
+
+    // The middle card, the brass cannon, goes to the second slot in place of the scattergun.
+    Profile().PlayerInventory.GiveItem("Cannon_Brass", 1);
+    press(button);
+    ASSERT_TRUE(ProcessControllerInput::ControllerMovingItem);
+    press(SlotAt(1).Self());
+    EXPECT_FALSE(ProcessControllerInput::ControllerMovingItem);
+    EXPECT_EQ(Saved(1), "Cannon_Brass");
+
+    // Lifted from its slot, it is off the loadout at once; let go on the card's button, it stays off, and the ship
+    // and the file are told.
+    press(SlotAt(1).Self());
+    ASSERT_TRUE(ProcessControllerInput::ControllerMovingItem);
+    EXPECT_EQ(Saved(1), "");
+    press(button);
+    EXPECT_FALSE(ProcessControllerInput::ControllerMovingItem);
+    EXPECT_FALSE(SlotAt(1).Item);
+    EXPECT_EQ(Sailing(1), "");
+    PlayerProfile::LoadProfile(Profile().PlayerName);
+    EXPECT_EQ(Saved(1), "");
+    EXPECT_EQ(Saved(0), "Cannon");
+}
+
+TEST_F(CardsTest, AnUpgradeCardGoesOnASlotOnlyWithACopyToSpare) {
+    Profile().PlayerInventory.GiveItem("crossbow", 1);
+    auto& card =
+        Spawn("components: {Sprite: {}, UIBrinkoDragDropDabloonMenu: {}}").Require<UIBrinkoDragDropDabloonMenu>();
+    card.SetItem("crossbow");
+    Drop(card, &SlotAt(1));
+    ASSERT_EQ(Saved(1), "crossbow");
+    // Every crossbow is on the ship now, though the upgrade screen still offers it.
+    Drop(card, &SlotAt(0));
+    EXPECT_EQ(Saved(0), "Cannon");
 }
 
 TEST_F(CardsTest, ARewardCardTurnsOnlyOnceDealtAndRisesWhenCollected) {

@@ -9,6 +9,7 @@
 #include "engine/ui/interaction/HitBox.h"
 #include "engine/ui/interaction/Navigable.h"
 #include "engine/ui/interaction/UiInput.h"
+#include "engine/ui/layout/ScrollView.h"
 #include "game/core/BrinkoLayerManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/Variable.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr float ControllerMoveSpeed = 50;
 constexpr float ShopOpenedColliderWidth = 125;
+constexpr float DragScrollViewPause = 0.001f;
 
 bool IsLeftMouse(int pointer) {
     return pointer == LeftMouse;
@@ -48,17 +50,12 @@ void UIDragDropItem::OnPress(bool isPressed) {
 
 void UIDragDropItem::OnClick() {
     Pointer& pointer = UiInput::Current();
-    // A gamepad's confirm lifts too; the focus then carries it, and the next confirm puts it down.
-    const bool byGamepad = pointer.Id == Pointer::Keys && BrinkoStatics::IsControllerConnected();
-    if (!interactable || !clickToDrag || mDragging || !(IsLeftMouse(pointer.Id) || byGamepad) || !draggedItems.empty())
+    if (!interactable || !clickToDrag || mDragging || !IsLeftMouse(pointer.Id) || !draggedItems.empty())
         return;
     mTouch = pointer.Id;
     if (auto* carried = As<UIDragDropItem>(StartDragging())) {
         carried->LiftFrame = Time::Frame();
         carried->AttachGlobal();
-        // The focus stays where the item was lifted, and leads it from there.
-        if (byGamepad)
-            UiInput::SetHovered(&Self());
     }
 }
 
@@ -87,7 +84,7 @@ void UIDragDropItem::DetachGlobal() {
 
 void UIDragDropItem::OnGlobalPress(SceneObject*, bool state) {
     const int pointer = UiInput::Current().Id;
-    if (!state || IsLeftMouse(pointer) || pointer == Pointer::Keys)
+    if (!state || IsLeftMouse(pointer))
         return;
     StopDragging(nullptr);
     DetachGlobal();
@@ -98,21 +95,37 @@ void UIDragDropItem::OnGlobalClick(SceneObject* clicked) {
     if (!mDragging || Time::Frame() == LiftFrame)
         return;
     const int pointer = UiInput::Current().Id;
-    StopDragging(IsLeftMouse(pointer) || pointer == Pointer::Keys ? clicked : nullptr);
+    StopDragging(IsLeftMouse(pointer) ? clicked : nullptr);
     DetachGlobal();
 }
 
-void UIDragDropItem::OnLateUpdate() {
-    // Carried by a gamepad, it hangs over what has the focus.
-    if (!AttachedGlobal || !mDragging || mTouch != Pointer::Keys)
-        return;
-    if (const Ref<SceneObject> focused = UiInput::Focused(); focused && focused.Get() != &Self())
-        Self().SetPosition({Vec2(focused->Position()), Self().Position().z});
+void UIDragDropItem::OnEnable() {
+    Draggable::OnEnable();
+    // A card put away in the moment after a drop still scrolls its row when it is shown again.
+    EnableDragScrollView();
 }
 
 void UIDragDropItem::OnDisable() {
     Draggable::OnDisable();
     DetachGlobal();
+}
+
+void UIDragDropItem::OnDragDropRelease(SceneObject* surface) {
+    if (cloneOnDrag)
+        return Draggable::OnDragDropRelease(surface);
+    // Put down in another row, it scrolls that row from now on; the drop itself must not nudge it.
+    for (ScrollHandle* handle : Self().GetAllInChildren<ScrollHandle>(Inactive::Include))
+        handle->View = nullptr;
+    Draggable::OnDragDropRelease(surface);
+    if (auto* handle = Self().Get<ScrollHandle>(); handle && handle->IsEnabled()) {
+        handle->SetEnabled(false);
+        CallAfter(DragScrollViewPause, {this, &UIDragDropItem::EnableDragScrollView});
+    }
+}
+
+void UIDragDropItem::EnableDragScrollView() {
+    if (auto* handle = Self().Get<ScrollHandle>(); handle && !mDragging)
+        handle->SetEnabled(true);
 }
 
 void UIDragDropItem::OnDragDropEnd(SceneObject* surface) {
@@ -165,6 +178,8 @@ void UIBrinkoDragDrop::DragStart() {
 }
 
 void UIBrinkoDragDrop::DragEnd() {
+    // The mark that DragStart set would otherwise keep the mouse from ever lifting this item again.
+    mDragging = false;
     InGameHUD::OnItemDragStart.Raise(false, Slot.Type);
     SetToInitSize();
 }
@@ -176,8 +191,6 @@ void UIBrinkoDragDrop::OnDragDropStart() {
     // What is carried is no stop for the focus, which it follows.
     if (auto* navigable = Self().Get<Navigable>())
         navigable->SetEnabled(false);
-    if (mTouch == Pointer::Keys)
-        ProcessControllerInput::ControllerMovingItem = this;
     OnDragStarted.Raise();
 }
 

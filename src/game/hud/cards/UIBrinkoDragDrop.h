@@ -30,10 +30,13 @@ public:
     void OnGlobalPress(SceneObject* pressed, bool state);
     /// While a click-to-drag is carried: puts it down on what was clicked.
     void OnGlobalClick(SceneObject* clicked);
+    /// Lets drags on it scroll its row again, after a drop has put it down.
+    void EnableDragScrollView();
 
 protected:
+    void OnEnable() override;
     void OnDisable() override;
-    void OnLateUpdate() override;
+    void OnDragDropRelease(SceneObject* surface) override;
     /// Puts the copy where the drag camera shows the point that the drag started from.
     void SetClonePosition(SceneObject& clone) override;
     /// The copy lies where the drag camera shows this world point.

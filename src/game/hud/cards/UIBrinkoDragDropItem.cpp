@@ -203,7 +203,7 @@ void UIBrinkoDragDropItem::OnDragDropMove(Vec2 delta) {
 
 void UIBrinkoDragDropItem::OnDragDropRelease(SceneObject* surface) {
     if (DabloonDropArea)
-        return DropForUpgrade(surface);
+        return DragAndDropDabloonMenu(surface);
     BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::ITEM_EQUIP);
     const std::string itemId = Item ? Item->ID : std::string();
     if (surface) {
@@ -225,7 +225,7 @@ void UIBrinkoDragDropItem::OnDragDropRelease(SceneObject* surface) {
     UIBrinkoDragDrop::OnDragDropRelease(surface);
 }
 
-void UIBrinkoDragDropItem::DropForUpgrade(SceneObject* surface) {
+void UIBrinkoDragDropItem::DragAndDropDabloonMenu(SceneObject* surface) {
     const std::string itemId = Item ? Item->ID : std::string();
     const Ref<UIBrinkoDragDropItem> source = OriginalSlot;
     OriginalSlot = nullptr;

@@ -72,7 +72,7 @@ private:
     void UpdatePlayerInventory();
     void ShowCooldown(bool shown, float fill);
     void DropOnSlot(UIBrinkoDragDropItem& slot);
-    void DropForUpgrade(SceneObject* surface);
+    void DragAndDropDabloonMenu(SceneObject* surface);
 };
 
 } // namespace skerrow

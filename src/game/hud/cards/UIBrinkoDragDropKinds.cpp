@@ -91,6 +91,13 @@ void UIBrinkoDragDropShopCard::OnClick() {
 }
 
 void UIBrinkoDragDropDabloonMenu::OnDragDropRelease(SceneObject* surface) {
+    // The upgrade screen offers every item owned, also one of which every copy is on the ship already.
+    if (surface && Item && surface->Get<UIBrinkoDragDropItem>() && !BrinkoStatics::CanTryEquipItem(Item->ID)) {
+        PlaySFX(E_GAME_SFX::NOT_ENOUGH_MONEY);
+        DragEnd();
+        UIBrinkoDragDrop::OnDragDropRelease(surface);
+        return;
+    }
     if (surface && Item) {
         PlaySFX(E_GAME_SFX::ITEM_EQUIP);
         if (const Ref<UIDabloonDragDropArea> area = surface->Get<UIDabloonDragDropArea>())

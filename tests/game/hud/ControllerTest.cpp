@@ -1,0 +1,48 @@
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/interaction/UiInput.h"
+#include "game/hud/controller/UIControllerScroll.h"
+#include "tests/support/EngineTest.h"
+
+namespace skerrow {
+namespace {
+
+/// Three buttons of one screen, in interface units from the middle of the screen.
+class ControllerTest : public EngineTest {
+protected:
+    ControllerTest() {
+        std::string buttons;
+        for (const auto& [name, x, y] : {std::tuple{"A", 0, 0}, {"B", 300, 200}, {"C", 100, 320}})
+            buttons += fmt::format("{}: {{position: [{}, {}, 0], components: {{Widget: {{Size: 100}}, Button: {{}}, "
+                                   "UIBrinkoKeyNavigation: {{First: {}}}}}}},",
+                                   name, x, y, name == std::string_view("A"));
+        Spawn(fmt::format("{{base: UI/Kit/Screen, children: {{{}}}}}", buttons));
+        RunFrames(2);
+    }
+
+    static void Press(Key key) {
+        for (float amount : {1.f, 0.f}) {
+            Input::Post(device::KeyMoved{key, amount});
+            RunFrames();
+        }
+    }
+    static std::string Focused() { return UiInput::Focused() ? UiInput::Focused()->Name : "none"; }
+};
+
+TEST_F(ControllerTest, TheFocusLooksAlongANarrowConeAndOtherwiseGoesBackToTheScreensFirstControl) {
+    ASSERT_EQ(Focused(), "A");
+    Press(Key::Right);
+    EXPECT_EQ(Focused(), "B") << "a third of the way up is still to the right";
+    Press(Key::Up);
+    EXPECT_EQ(Focused(), "A") << "C lies too far to the left of straight up from B";
+    Press(Key::Up);
+    EXPECT_EQ(Focused(), "C");
+}
+
+TEST(ControllerScroll, APushMustGoPastHalfWayToCount) {
+    for (const auto& [axis, step] : {std::pair{0.5f, 0}, {0.51f, 1}, {-0.5f, 0}, {-0.51f, -1}, {0.f, 0}, {1.f, 1}})
+        EXPECT_EQ(UIControllerScroll::StepOf(axis), step) << axis;
+}
+
+} // namespace
+} // namespace skerrow
