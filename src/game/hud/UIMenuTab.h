@@ -26,6 +26,9 @@ public:
     void LoadInventoryWithItemsQueued(const std::vector<std::string>& /*itemIds*/) {}
     /// Shows the mission inventory with these items.
     void LoadInventoryWithItems(const std::vector<std::string>& /*itemIds*/) {}
+    void OpenShipMenu() {}
+    void ToggleBackButtonVisibility(bool /*backShown*/, bool /*closeShown*/) {}
+    void ToggleTabButtons(bool /*shown*/) {}
 };
 
 } // namespace skerrow

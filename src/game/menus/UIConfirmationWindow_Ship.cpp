@@ -1,0 +1,135 @@
+#include "game/menus/UIConfirmationWindow_Ship.h"
+
+#include "engine/animation/ClipMachine.h"
+#include "engine/scene/Reflect.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/interaction/UiInput.h"
+#include "game/core/helpers/TransformExtensions.h"
+#include "game/core/statics/Menus.h"
+#include "game/hud/layout/BrinkoWarpText.h"
+#include "game/menus/UIConfirmationWindow.h"
+#include "game/profile/PlayerProfile.h"
+#include "game/services/audio/BrinkoAudioManager.h"
+
+namespace skerrow {
+
+REFLECT(UIConfirmationWindow_Ship, Component,
+        FIELDS(ShipSpawnTransform, ShipNameText, PlayerNameText, CurrencyLayout, PlayerLayout, ItemLayout,
+               ItemEqualsLayout, CurrencyLayoutTotal, TotalLayout, CurrencyBGAnimator, Btn_Cancel, Btn_Confirm),
+        OPERATIONS(ConfirmChoice, CancelChoice, HideWindow, ShowWindow));
+
+Ref<UIConfirmationWindow_Ship> UIConfirmationWindow_Ship::OpenWindow(std::string_view info,
+                                                                     const CurveProperties& curveConfig,
+                                                                     const SceneObject* shipMesh, Currency cost,
+                                                                     E_DEDICATED_GAME_SFX purchaseSound) {
+    const Ref<UIConfirmationWindow_Ship> window =
+        BrinkoStatics::GetMenu<UIConfirmationWindow_Ship>("Screen_Transaction_Ship");
+    if (!window)
+        return nullptr;
+    window->PopulateTextValues(info, curveConfig, cost);
+    if (shipMesh)
+        window->PlaceShipCopy(*shipMesh);
+    window->PurchaseSound = purchaseSound;
+    BrinkoStatics::EnableMenuNavigation(&window->Self());
+    return window;
+}
+
+void UIConfirmationWindow_Ship::OnCreate() {
+    // Through the virtual answers, so that a kind of window that overrides them changes what the buttons do.
+    Btn_Confirm->Clicked.Set(this, [this] { ConfirmChoice(); });
+    Btn_Cancel->Clicked.Set(this, [this] { CancelChoice(); });
+}
+
+void UIConfirmationWindow_Ship::PlaceShipCopy(const SceneObject& shipMesh) {
+    if (!ShipSpawnTransform)
+        return;
+    SceneObject& copy = SpawnCopy(shipMesh, ShipSpawnTransform.Get());
+    ResetTransform(copy, true);
+    copy.SetLayerOfTree(Self().Layer());
+    copy.SetActive(true);
+}
+
+Ref<PlayerProfile> UIConfirmationWindow_Ship::CurrentProfile() const {
+    return PlayerProfile::LoadedProfile.Get();
+}
+
+Inventory* UIConfirmationWindow_Ship::PlayerInventory() const {
+    return PlayerProfile::LoadedProfile ? &PlayerProfile::LoadedProfile->PlayerInventory : nullptr;
+}
+
+void UIConfirmationWindow_Ship::PopulateTextValues(std::string_view info, const CurveProperties& curveConfig,
+                                                   Currency curr) {
+    DisplayCurrency = curr;
+    if (ShipNameText)
+        ShipNameText->SetText(std::string(info), curveConfig);
+    if (const Ref<PlayerProfile> profile = CurrentProfile())
+        PlayerNameText->Text = profile->PlayerName;
+    Btn_Confirm->SetAvailable(PlayerInventory() && PlayerInventory()->HasEnoughCurrencyToPurchase(curr));
+    PopulatePlayerCurrency();
+    UpdateCostInfoText();
+    UpdateNewGoldAmtText();
+}
+
+void UIConfirmationWindow_Ship::PopulatePlayerCurrency() {
+    const Inventory* inventory = PlayerInventory();
+    if (!inventory) {
+        Log::Error("There is no loaded profile!");
+        return;
+    }
+    CurrencyLayout->ToggleTextFromCurrency(DisplayCurrency, true);
+    PlayerLayout->PopulateText(inventory->PlayerCurrency, true, "");
+    PlayerLayout->ToggleTextFromCurrency(DisplayCurrency, true);
+    if (CurrencyBGAnimator)
+        CurrencyBGAnimator->SetInt("NumCurrency", DisplayCurrency.GetNumValuesAboveZero());
+}
+
+void UIConfirmationWindow_Ship::UpdateCostInfoText() {
+    ItemLayout->PopulateText(DisplayCurrency, true, "- ", Color(1, 0, 0, 1));
+    ItemEqualsLayout->ToggleTextFromCurrency(DisplayCurrency, true);
+}
+
+void UIConfirmationWindow_Ship::UpdateNewGoldAmtText() {
+    const Inventory* inventory = PlayerInventory();
+    if (!inventory)
+        return;
+    CurrencyLayoutTotal->ToggleTextFromCurrency(DisplayCurrency, true);
+    TotalLayout->PopulateText(inventory->PlayerCurrency - DisplayCurrency, true, "");
+    TotalLayout->ToggleTextFromCurrency(DisplayCurrency, true);
+}
+
+void UIConfirmationWindow_Ship::ConfirmChoice() {
+    if (std::exchange(HasAnswered, true))
+        return;
+    UiInput::IgnoreAll = true;
+    if (BrinkoAudioManager::SFXManager) {
+        BrinkoAudioManager::SFXManager->PlayButtonPush(1, false, true);
+        BrinkoAudioManager::SFXManager->PlayDedicatedSFX(PurchaseSound, 1, false, false);
+    }
+    OnConfirm.Raise();
+    OnConfirm.Clear();
+    ModalWindows::ReturnNavigation();
+    HideWindow();
+}
+
+void UIConfirmationWindow_Ship::CancelChoice() {
+    if (std::exchange(HasAnswered, true))
+        return;
+    if (BrinkoAudioManager::SFXManager)
+        BrinkoAudioManager::SFXManager->PlayButtonPush(1, false, true);
+    UiInput::IgnoreAll = true;
+    OnCancel.Raise();
+    OnCancel.Clear();
+    HideWindow();
+}
+
+void UIConfirmationWindow_Ship::HideWindow() {
+    UiInput::IgnoreAll = false;
+    Destroy(Self());
+}
+
+void UIConfirmationWindow_Ship::ShowWindow() {
+    Self().SetActive(true);
+}
+
+} // namespace skerrow

@@ -1,0 +1,168 @@
+#include "game/screens/ships/ShipCards.h"
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Reflect.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/layout/Arrangement.h"
+#include "engine/ui/layout/ScrollView.h"
+#include "game/hud/layout/BrinkoWarpText.h"
+#include "game/profile/PlayerProfile.h"
+#include "game/screens/ships/UIShipMenu.h"
+#include "game/services/BrinkoAnalyticsManager.h"
+#include "game/ship/Ship.h"
+
+namespace skerrow {
+
+REFLECT(ShipFrameData, Asset, FIELDS(HeaderSpriteName, HeaderText, InfoText, FrameSprite));
+REFLECT(UIShipFrame, Component, FIELDS(FrameData));
+REFLECT(UIShipCostInfo, Component,
+        FIELDS(CurrencyGrid, ShipNameText, CostHolderGo, GoldCost, EmeraldCost, SapphireCost, RubyCost, DiamondCost));
+REFLECT(ShipCard, Component, FIELDS(OwnedShip, Index, ShipGO, IsShipMenu, MeshHolder, CostInfo, PadlockGO),
+        OPERATIONS(OnClick));
+REFLECT(UIShipLevelOverlay, Component, FIELDS(MinLevel));
+REFLECT(UIShipRotate, Component, FIELDS(Speed, StartRotation, Child));
+
+namespace {
+
+constexpr int FirstLevelOfSecondBand = 10;
+constexpr int FirstLevelOfThirdBand = 20;
+/// Degrees a ship turns for each unit the pointer drags across it.
+constexpr float TurnPerDragUnit = -0.5f;
+
+} // namespace
+
+// Frames.
+
+int ShipFrameData::BandOfLevel(int shipLevel) {
+    if (shipLevel >= FirstLevelOfThirdBand)
+        return 2;
+    return shipLevel >= FirstLevelOfSecondBand ? 1 : 0;
+}
+
+std::string UIShipFrame::FrameSpriteName() const {
+    return FrameData ? FrameData->HeaderSpriteName : std::string();
+}
+
+std::string UIShipFrame::FrameHeaderText() const {
+    return FrameData ? FrameData->HeaderText : std::string();
+}
+
+std::string UIShipFrame::FrameInfoText() const {
+    return FrameData ? FrameData->InfoText : std::string();
+}
+
+std::string UIShipFrame::FrameSprite() const {
+    return FrameData ? FrameData->FrameSprite : std::string();
+}
+
+// The price.
+
+void UIShipCostInfo::SetupText(std::string_view shipName, Currency cost, const CurveProperties& curve) {
+    if (ShipNameText)
+        ShipNameText->SetText(std::string(shipName), curve);
+    if (GoldCost)
+        GoldCost->Text = std::to_string(cost.Gold);
+    const std::array<std::pair<Label*, int>, 4> gems{{{EmeraldCost, cost.Emerald},
+                                                      {SapphireCost, cost.Sapphire},
+                                                      {RubyCost, cost.Ruby},
+                                                      {DiamondCost, cost.Diamond}}};
+    for (const auto& [label, amount] : gems) {
+        if (!label)
+            continue;
+        label->Text = std::to_string(amount);
+        if (SceneObject* row = label->Self().Parent())
+            row->SetActive(amount > 0);
+    }
+    if (CurrencyGrid)
+        CurrencyGrid->Reposition();
+}
+
+void UIShipCostInfo::SetOwnedState(bool isOwned) {
+    if (CostHolderGo)
+        CostHolderGo->SetActive(!isOwned);
+}
+
+// The card.
+
+void ShipCard::Setup(Ship& ship, int index) {
+    OwnedShip = &ship;
+    Index = index;
+    Self().Name = fmt::format("Ship_{}", ship.ID);
+    if (const Ref<SceneObject> mesh = Ship::GetShipMesh(&ship); mesh && MeshHolder) {
+        SceneObject& copy = SpawnCopy(*mesh, MeshHolder.Get());
+        copy.SetLayerOfTree(MeshHolder->Layer());
+        copy.SetActive(true);
+        ShipGO = &copy;
+    }
+    Refresh();
+}
+
+void ShipCard::OnEnable() {
+    Refresh();
+}
+
+void ShipCard::Refresh() {
+    if (!CostInfo)
+        CostInfo = Self().GetInChildren<UIShipCostInfo>(Inactive::Include);
+    const PlayerProfile* profile = PlayerProfile::LoadedProfile.Get();
+    if (!OwnedShip || !profile)
+        return;
+    const bool owned = profile->OwnsShip(OwnedShip->ID);
+    if (PadlockGO)
+        PadlockGO->SetActive(!owned);
+    if (!CostInfo)
+        return;
+    // The name shows on every card; the price only on those of ships still to buy.
+    CostInfo->SetupText(OwnedShip->ShipName, OwnedShip->ShipCost,
+                        IsShipMenu ? OwnedShip->CurveConfigShipMenu : OwnedShip->CurveConfig);
+    CostInfo->SetOwnedState(owned);
+}
+
+void ShipCard::OnDisable() {
+    // The carousel swells the card in the middle.
+    Self().SetLocalScale(Vec3(1));
+}
+
+void ShipCard::OnLateUpdate() {
+    // Models are drawn in depth, over the flat widgets, so no clipping hides them: a card outside its views hides its
+    // own.
+    if (!ShipGO)
+        return;
+    bool inView = true;
+    for (const SceneObject* above = Self().Parent(); above && inView; above = above->Parent())
+        if (const auto* view = above->Get<ScrollView>())
+            inView = view->ViewRect().Contains(Vec2(view->Self().ToLocal(Self().Position())));
+    if (ShipGO->IsActive() != inView)
+        ShipGO->SetActive(inView);
+}
+
+void ShipCard::OnClick() {
+    if (UIShipMenu* menu = Self().GetInParents<UIShipMenu>(Inactive::Include))
+        menu->OpenInspectionMenu(Index);
+    if (OwnedShip)
+        BrinkoAnalyticsManager::StoreItemClick(OwnedShip->ID, OwnedShip->ShipName, "ShipMenu");
+}
+
+// Small parts.
+
+void UIShipLevelOverlay::OnCreate() {
+    MeshRendComp = Self().Get<MeshRenderer>();
+}
+
+void UIShipLevelOverlay::OnEnable() {
+    if (MeshRendComp && PlayerProfile::LoadedProfile)
+        MeshRendComp->SetEnabled(PlayerProfile::LoadedProfile->PlayerLevel < MinLevel);
+}
+
+void UIShipRotate::SetChild(SceneObject* child) {
+    if (Child)
+        Child->SetLocalEuler(StartRotation);
+    Child = child;
+}
+
+void UIShipRotate::OnDrag(Vec2 delta) {
+    if (Child)
+        Child->RotateAround(Child->Position(), Axis::Up, delta.x * TurnPerDragUnit * Speed);
+}
+
+} // namespace skerrow

@@ -1,0 +1,261 @@
+#include "game/screens/ships/UIHelperInspection.h"
+
+#include "engine/base/Lists.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Reflect.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/layout/Arrangement.h"
+#include "game/ai/BrinkoAIManager.h"
+#include "game/ai/BrinkoFriend.h"
+#include "game/core/GameManager.h"
+#include "game/hud/cards/UICenterOnChild.h"
+#include "game/hud/controller/UIControllerScroll.h"
+#include "game/hud/layout/BrinkoWarpText.h"
+#include "game/menus/UIConfirmationWindow_Ship.h"
+#include "game/menus/UIModalWindow.h"
+#include "game/profile/PlayerProfile.h"
+#include "game/screens/ships/ShipCards.h"
+#include "game/screens/ships/ShipStats.h"
+#include "game/screens/ships/UIBuyHelperMenu.h"
+#include "game/services/audio/BrinkoAudioManager.h"
+#include "game/ship/Ship.h"
+
+namespace skerrow {
+
+REFLECT(UIHelperInspection, Component,
+        FIELDS(ShipTemplate, ShipScale, HelperParent, NameText, DescriptionText, ShipSizeText, HealthStats, ArmorStats,
+               SpeedStats, GoldText, EmeraldText, SapphireText, RubyText, DiamondText, HelperPurchasedMenu, ShipGrid,
+               CostGrid, CenterOnChild, RotateShipComponent, WeaponDisplayHolder),
+        OPERATIONS(GoToPrevShip, GoToNextShip, DelayedCenter, PurchaseShip));
+
+namespace {
+
+constexpr float ArmourScale = 100;
+
+void PlayButtonPush() {
+    if (BrinkoAudioManager::SFXManager)
+        BrinkoAudioManager::SFXManager->PlayButtonPush(1, false, true);
+}
+
+/// 32 hexadecimal digits in groups of 8-4-4-4-12, marked as a random identifier of version 4.
+std::string NewUnitId() {
+    std::array<uint8_t, 16> bytes{};
+    for (uint8_t& byte : bytes)
+        byte = static_cast<uint8_t>(Random.Int(0, 256));
+    bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0F) | 0x40);
+    bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3F) | 0x80);
+    std::string id;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10)
+            id += '-';
+        id += fmt::format("{:02x}", bytes[i]);
+    }
+    return id;
+}
+
+std::string HelperSizeWord(E_ENTITY_SIZE size) {
+    return size == E_ENTITY_SIZE::EXTRA_LARGE ? "Extra Large" : SizeWord(EnumName(size));
+}
+
+} // namespace
+
+void UIHelperInspection::OnCreate() {
+    ControllerScroll = Self().Get<UIControllerScroll>();
+    if (ControllerScroll)
+        ControllerScroll->OnScrollHorizontal.Add(this, &UIHelperInspection::OnScrollHorizontal);
+}
+
+void UIHelperInspection::SpawnTemplates() {
+    if (std::exchange(HasSpawnedTemplates, true) || !HelperParent || !CenterOnChild)
+        return;
+    Cards = HelperParent->GetAllInChildren<ShipCard_Helper>(Inactive::Include);
+    for (SceneObject* child : CenterOnChild->Self().Children())
+        DestroyNow(*child);
+    Helpers.clear();
+    for (const Ref<ShipCard_Helper>& card : Cards) {
+        Helpers.push_back(card->OwnedEntity);
+        if (!ShipTemplate)
+            continue;
+        SceneObject& holder = SpawnCopy(*ShipTemplate, &CenterOnChild->Self());
+        holder.SetLocalRotation(ShipTemplate->LocalRotation());
+        holder.SetLocalScale(ShipTemplate->LocalScale());
+        holder.SetActive(true);
+        if (card->OwnedEntity && card->OwnedEntity->Self().ChildCount() > 0)
+            CopyModelInto(card->OwnedEntity->Self().Child(0), holder, Vec3(0), Vec3(0), ShipScale);
+    }
+    if (ShipGrid) {
+        ShipGrid->Reposition();
+        ShipGrid->Self().SetLayerOfTree(ShipGrid->Self().Layer());
+    }
+}
+
+void UIHelperInspection::OnScrollHorizontal(int step) {
+    if (step < 0)
+        GoToPrevShip();
+    else if (step > 0)
+        GoToNextShip();
+}
+
+void UIHelperInspection::GoToPrevShip() {
+    PlayButtonPush();
+    const int count = CenterOnChild ? CenterOnChild->Self().ChildCount() : CountOf(Helpers);
+    OpenAndCenterOnShip(CenteredIndex - 1 < 0 ? count - 1 : CenteredIndex - 1);
+}
+
+void UIHelperInspection::GoToNextShip() {
+    PlayButtonPush();
+    const int count = CenterOnChild ? CenterOnChild->Self().ChildCount() : CountOf(Helpers);
+    OpenAndCenterOnShip(CenteredIndex + 1 >= count ? 0 : CenteredIndex + 1);
+}
+
+bool UIHelperInspection::IsValidIndex() const {
+    return CenteredIndex >= 0 && CenteredIndex < CountOf(Helpers) && Helpers[CenteredIndex];
+}
+
+void UIHelperInspection::OpenAndCenterOnShip(int index) {
+    SpawnTemplates();
+    if (index < 0 || index >= CountOf(Helpers) || !Helpers[index])
+        return;
+    const BrinkoFriend& helper = *Helpers[index];
+    if (NameText) {
+        NameText->Self().SetActive(true);
+        NameText->SetText(helper.EntityName, helper.CurveConfig);
+    }
+    if (DescriptionText)
+        DescriptionText->Text = helper.Description;
+    if (ShipSizeText)
+        ShipSizeText->Text = HelperSizeWord(helper.EntitySize);
+
+    const Currency& cost = helper.ShipCost;
+    SetCostText(GoldText, cost.Gold);
+    SetCostText(EmeraldText, cost.Emerald);
+    SetCostText(SapphireText, cost.Sapphire);
+    SetCostText(RubyText, cost.Ruby);
+    SetCostText(DiamondText, cost.Diamond);
+    CompareWithPlayer(helper);
+    if (GoldText)
+        if (SceneObject* row = GoldText->Self().Parent()) {
+            Vec3 place = row->LocalPosition();
+            place.y = cost.HasOnlyGold() ? LoneGoldRowHeight : 0;
+            row->SetLocalPosition(place);
+        }
+    if (CostGrid)
+        CostGrid->Reposition();
+
+    CenteredIndex = index;
+    if (WeaponDisplayHolder) {
+        for (SceneObject* display : WeaponDisplayHolder->Children())
+            display->SetActive(false);
+        if (index < WeaponDisplayHolder->ChildCount())
+            WeaponDisplayHolder->Child(index).SetActive(true);
+    }
+    CallAfter(CentreDelay, {this, &UIHelperInspection::DelayedCenter});
+}
+
+void UIHelperInspection::CompareWithPlayer(const BrinkoFriend& helper) {
+    const Ref<Ship> player = GameManager::GetPlayer();
+    const float health = player ? static_cast<float>(player->InitialHealth) : 0;
+    const float armour = player ? static_cast<float>(RoundToInt(player->BaseArmorRating * ArmourScale)) : 0;
+    const float speed = player ? player->Speed() : 0;
+    if (HealthStats)
+        HealthStats->CompareStat(static_cast<float>(helper.InitialHealth), health);
+    if (ArmorStats)
+        ArmorStats->CompareStat(static_cast<float>(RoundToInt(helper.InitialArmor * ArmourScale)), armour);
+    if (!SpeedStats)
+        return;
+    switch (helper.EntitySize) {
+    case E_ENTITY_SIZE::SMALL:
+    case E_ENTITY_SIZE::MEDIUM: SpeedStats->CompareStatWithName("Fast", FastSpeed, speed); break;
+    case E_ENTITY_SIZE::LARGE:
+    case E_ENTITY_SIZE::EXTRA_LARGE: SpeedStats->CompareStatWithName("Slow", 0, speed); break;
+    default: SpeedStats->CompareStatWithName("", 0, speed);
+    }
+}
+
+void UIHelperInspection::DelayedCenter() {
+    if (!CenterOnChild || CenteredIndex < 0 || CenteredIndex >= CenterOnChild->Self().ChildCount())
+        return;
+    SceneObject& child = CenterOnChild->Self().Child(CenteredIndex);
+    CenterOnChild->CenterOn(&child);
+    if (RotateShipComponent)
+        RotateShipComponent->SetChild(&child);
+}
+
+void UIHelperInspection::SetCostText(Label* label, int amount) {
+    if (!label)
+        return;
+    label->Text = std::to_string(amount);
+    if (SceneObject* row = label->Self().Parent())
+        row->SetActive(amount > 0);
+}
+
+// Hiring.
+
+void UIHelperInspection::PurchaseShip() {
+    if (!IsValidIndex())
+        return;
+    const BrinkoFriend& helper = *Helpers[CenteredIndex];
+    std::vector<std::string> names;
+    for (const Ref<BrinkoFriend>& offered : Helpers)
+        if (offered)
+            names.push_back(offered->EntityName);
+    const BrinkoAIManager* ai = GameManager::AI_MANAGER.Get();
+    if (ai && !ai->CanSpawnMercenary(names)) {
+        UIModalWindow::OpenWindow(
+            fmt::format("You can not have more than {} mercenaries at one time.", BrinkoAIManager::MaxFriendlyCount),
+            false, true);
+        return;
+    }
+    if (ai && !ai->CanSpawnMercenaryWithName(helper.EntityName)) {
+        UIModalWindow::OpenWindow(fmt::format("You can not have more than {} mercenaries of the same type at once.",
+                                              BrinkoAIManager::MaxFriendlyCountPerType),
+                                  false, true);
+        return;
+    }
+    const int level = PlayerProfile::LoadedProfile ? PlayerProfile::LoadedProfile->PlayerLevel : 0;
+    if (level < helper.Level) {
+        UIModalWindow::OpenWindow(
+            fmt::format("You are level {} and must be level {} to purchase this mercenary", level, helper.Level), false,
+            true);
+        return;
+    }
+    const SceneObject* model = nullptr;
+    if (CenteredIndex < CountOf(Cards) && Cards[CenteredIndex])
+        model = Cards[CenteredIndex]->ShipMeshGo.Get();
+    const Ref<UIConfirmationWindow_Ship> window = UIConfirmationWindow_Ship::OpenWindow(
+        helper.EntityName, helper.CurveConfig, model, helper.ShipCost, E_DEDICATED_GAME_SFX::PURCHASE_MERCENARY);
+    if (window)
+        window->OnConfirm.Add(this, &UIHelperInspection::OnHireConfirmed);
+}
+
+void UIHelperInspection::OnHireConfirmed() {
+    // With the ship sunk nothing could sail with it, so nothing is sold.
+    if (!IsValidIndex() || !GameManager::IsPlayerAlive() || !PlayerProfile::LoadedProfile)
+        return;
+    PlayerProfile::LoadedProfile->PlayerInventory.TakeCurreny(Helpers[CenteredIndex]->ShipCost);
+    ShowPurchaseReward();
+    SpawnHelper();
+}
+
+void UIHelperInspection::ShowPurchaseReward() {
+    if (!HelperPurchasedMenu || !IsValidIndex())
+        return;
+    const BrinkoFriend& helper = *Helpers[CenteredIndex];
+    if (helper.Self().ChildCount() == 0)
+        return;
+    HelperPurchasedMenu->Self().SetActive(true);
+    HelperPurchasedMenu->Setup(helper.Self().Child(0), helper.EntityName, helper.CurveConfig);
+}
+
+void UIHelperInspection::SpawnHelper() {
+    if (!IsValidIndex())
+        return;
+    for (const Ref<BrinkoFriend>& offered : Helpers)
+        if (offered)
+            Log::Info("Pre spawn: {}", offered->EntityName);
+    const BrinkoFriend& helper = *Helpers[CenteredIndex];
+    Log::Info("spawning: {} at index: {}", helper.EntityName, CenteredIndex);
+    GameManager::SpawnSavedFriendly(helper, helper.NumLives, NewUnitId(), 0);
+}
+
+} // namespace skerrow
