@@ -298,7 +298,7 @@ void UIProfileButton::SetupButton(Ref<PlayerProfile> profile, bool showInstructi
         return;
     }
     const int chests = profile->GetNumChests();
-    ChestButtonComponent->Self().SetActive(chests >= 1);
+    ChestButtonComponent->Self().SetActive(chests >= 1 && CanOpenChests());
     SetText(NumChestsText, std::to_string(chests));
     NameText->Text = profile->PlayerName;
 
@@ -318,6 +318,12 @@ void UIProfileButton::SetupButton(Ref<PlayerProfile> profile, bool showInstructi
     SetText(PercentText, fmt::format("{}%", RoundToInt(complete * 100)));
     SetBar(PercentCompleteBar, complete);
     ShowShip(*profile);
+}
+
+bool UIProfileButton::CanOpenChests() {
+    // Only a main menu with both chest screens can open what the button offers.
+    const Ref<MainMenuController> menu = MainMenuController::Instance;
+    return menu && menu->GetMenu("OpenChestMenu_IAP") && menu->GetMenu("OpenChestMenu_Game");
 }
 
 void UIProfileButton::ShowShip(const PlayerProfile& profile) {

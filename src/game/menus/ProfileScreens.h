@@ -108,6 +108,7 @@ protected:
     void OnCreate() override;
 
 private:
+    static bool CanOpenChests();
     void ShowShip(const PlayerProfile& profile);
 };
 

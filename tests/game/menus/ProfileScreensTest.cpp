@@ -1,6 +1,7 @@
 #include "game/menus/ProfileScreens.h"
 
 #include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/TextField.h"
 #include "engine/ui/interaction/UiInput.h"
 #include "game/menus/MainMenuController.h"
@@ -15,9 +16,9 @@ namespace {
 using testing::SizeIs;
 
 /// The list of captains on its own, as the main menu shows it.
-class ProfileCreation : public EngineTest {
+class ProfileList : public EngineTest {
 protected:
-    ProfileCreation() {
+    ProfileList() {
         MainMenuController::StartingMenu = "ProfileSelect";
         SceneObject& menus = Spawn("components: {MainMenuController: {Menus: [./ProfileSelect]}}\n"
                                    "children: {ProfileSelect: {base: UI/Menus/ProfileSelect}}",
@@ -43,7 +44,7 @@ protected:
     Ref<UIProfileSelect> List;
 };
 
-TEST_F(ProfileCreation, AFailedWriteIsRefusedLikeABadNameAndTheNextTryCreates) {
+TEST_F(ProfileList, AFailedWriteIsRefusedLikeABadNameAndTheNextTryCreates) {
     ASSERT_TRUE(List);
     StartNaming("Bert");
     EXPECT_TRUE(UiInput::IgnoreKeys);
@@ -69,6 +70,25 @@ TEST_F(ProfileCreation, AFailedWriteIsRefusedLikeABadNameAndTheNextTryCreates) {
     EXPECT_EQ(PlayerProfile::GetNumProfiles(), 1);
     EXPECT_FALSE(UiInput::IgnoreKeys);
     EXPECT_EQ(Refusal(), "");
+}
+
+TEST_F(ProfileList, AnEntryOffersItsChestsOnlyWhereAChestScreenCanOpenThem) {
+    StartNaming("Bert");
+    CreateEntry().NameProfile();
+    RunFrames(5);
+    PlayerProfile::LoadProfile("Bert");
+    PlayerProfile::LoadedProfile->PlayerInventory.GiveGameChest(E_ITEM_RARITY::RARE, 1);
+    PlayerProfile::SaveProfile();
+    const auto chestButton = [this] {
+        List->RefreshButtons(false);
+        return List->ButtonGrid->GetInChildren<UIProfileButton>()->ChestButtonComponent->Self().IsActive();
+    };
+    EXPECT_FALSE(chestButton());
+
+    MainMenuController& controller = *MainMenuController::Instance;
+    for (const char* name : {"OpenChestMenu_IAP", "OpenChestMenu_Game"})
+        controller.Menus.emplace_back(&Spawn(fmt::format("name: {}", name), &controller.Self()));
+    EXPECT_TRUE(chestButton());
 }
 
 } // namespace
