@@ -85,5 +85,22 @@ TEST_F(NotificationWindows, WaitInTheirOrderBehindTheMissionRewardAndFollowItOut
     EXPECT_EQ(Finished, "12");
 }
 
+TEST_F(NotificationWindows, OneThatRunsOutBehindTheMissionRewardLeavesTheNextWaitingForIt) {
+    Finished.clear();
+    UINotificationWindow::OpenWindow("One", 1, {[] { Finished += "1"; }});
+    UINotificationWindow::OpenWindow("Two", 1, {[] { Finished += "2"; }});
+    SceneObject& reward = Spawn("components: {UIMissionReward: }", &InGameHUD::Instance->Self());
+    RunSeconds(1.5f);
+    EXPECT_EQ(Finished, "1");
+    EXPECT_FALSE(UINotificationWindow::Window);
+    ASSERT_EQ(UINotificationWindow::Notifications.size(), 1u);
+
+    reward.SetActive(false);
+    UINotificationWindow::ShowNextQueued();
+    EXPECT_EQ(Shown(), "Two");
+    RunSeconds(1.2f);
+    EXPECT_EQ(Finished, "12");
+}
+
 } // namespace
 } // namespace skerrow
