@@ -84,6 +84,7 @@ TEST_F(CarouselTest, ADragOnACardScrollsTheRowOnlyWhenItSetsOutSideways) {
 
     DragThrough({start, start + Vec2(-40, 5), start + Vec2(-150, 60), start + Vec2(-250, 60)});
     EXPECT_NE(Row().centeredObject(), first);
+    EXPECT_TRUE(Row().IsCentered()) << "settled again once let go";
     EXPECT_FALSE(Card("A").Require<UIBrinkoDragScrollView>().IsDragging()) << "the lock ends with the press";
 }
 
