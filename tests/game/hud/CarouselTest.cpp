@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/interaction/Draggable.h"
 #include "game/hud/cards/UIBrinkoDragScrollView.h"
 #include "game/hud/cards/UICenterOnChild.h"
 #include "tests/support/EngineTest.h"
@@ -15,7 +16,7 @@ protected:
         std::string cards;
         for (char name : std::string_view("ABCDE"))
             cards += fmt::format("{}: {{components: {{Widget: {{Size: [100, 140]}}, HitBox: {{}}, "
-                                 "UIBrinkoDragScrollView: {{}}}}}},",
+                                 "UIBrinkoDragScrollView: {{}}, UIDragDropItem: {{restriction: Vertical}}}}}},",
                                  name);
         Spawn(fmt::format("{{base: UI/Kit/Screen, children: {{View: {{components: {{Panel: {{Size: 300, Clip: Box}}, "
                           "ScrollView: {{Movement: Horizontal}}}}, children: {{Content: {{components: {{Grid: {{}}, "
@@ -29,11 +30,13 @@ protected:
     static UIBrinkoCenterOnChild& Row() { return Card("Content").Require<UIBrinkoCenterOnChild>(); }
 
     /// Drags with the mouse through these places, in interface units from the middle of the screen, and lets go.
-    static void DragThrough(std::initializer_list<Vec2> places) {
+    static void DragThrough(std::initializer_list<Vec2> places, const std::function<void()>& beforeLettingGo = {}) {
         const auto pixels = [](Vec2 place) { return Screen::Size() / 2.f + place * Screen::Size().y / 1080.f; };
         Send(device::PointerDown{LeftMouse, pixels(*places.begin())});
         for (Vec2 place : places)
             Send(device::PointerMoved{LeftMouse, pixels(place)});
+        if (beforeLettingGo)
+            beforeLettingGo();
         Send(device::PointerUp{LeftMouse, Input::PointerPosition()});
         RunSeconds(1);
     }
@@ -78,12 +81,15 @@ TEST_F(CarouselTest, ADragOnACardScrollsTheRowOnlyWhenItSetsOutSideways) {
     const Ref<SceneObject> first = Row().centeredObject();
     ASSERT_TRUE(first);
     const Vec2 start = Card(first->Name).Position();
-    // Up first, then sideways: the finger meant the page, not the row.
-    DragThrough({start, start + Vec2(0, 40), start + Vec2(-150, 60), start + Vec2(-250, 60)});
+    // Up first, then sideways: the finger lifts the card, and the row stays put.
+    DragThrough({start, start + Vec2(0, 40), start + Vec2(-150, 60), start + Vec2(-250, 60)},
+                [&] { EXPECT_TRUE(Draggable::IsDragged(*first)); });
     EXPECT_EQ(Row().centeredObject(), first);
+    EXPECT_EQ(first->Parent(), &Card("Content")) << "put down over nothing, it goes back to its place";
 
     DragThrough({start, start + Vec2(-40, 5), start + Vec2(-150, 60), start + Vec2(-250, 60)});
     EXPECT_NE(Row().centeredObject(), first);
+    EXPECT_TRUE(Row().IsCentered()) << "settled again once let go";
     EXPECT_FALSE(Card("A").Require<UIBrinkoDragScrollView>().IsDragging()) << "the lock ends with the press";
 }
 

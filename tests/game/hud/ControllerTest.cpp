@@ -39,6 +39,27 @@ TEST_F(ControllerTest, TheFocusLooksAlongANarrowConeAndOtherwiseGoesBackToTheScr
     EXPECT_EQ(Focused(), "C");
 }
 
+TEST_F(ControllerTest, TheConsentScreensChoiceMovesOneStepAPushAndSwells) {
+    Spawn("{base: UI/Kit/Screen, children: {"
+          "Top: {position: [-600, 300, 0], components: {Widget: {Size: 100}, Button: {}, Navigable: {}}},"
+          "Middle: {position: [-600, 150, 0], components: {Widget: {Size: 100}, Button: {}, Navigable: {}}},"
+          "Bottom: {position: [-600, 0, 0], components: {Widget: {Size: 100}, Button: {}, Navigable: {}}},"
+          "Chooser: {components: {ConsentInput: {FirstSelected: ../Top}}}}}");
+    Input::Post(device::GamepadConnected{1, "Pad"});
+    RunFrames(2);
+    ASSERT_EQ(Focused(), "Top");
+    Press(Key::DpadDown);
+    EXPECT_EQ(Focused(), "Middle");
+    EXPECT_FLOAT_EQ(Scene::FindNamed("Middle")->LocalScale().x, 1.05f);
+    EXPECT_FLOAT_EQ(Scene::FindNamed("Top")->LocalScale().x, 1);
+
+    // W steers the ship but moves no focus: here it moves the choice by itself.
+    RunSeconds(0.3f);
+    Press(Key::W);
+    EXPECT_EQ(Focused(), "Top");
+    EXPECT_FLOAT_EQ(Scene::FindNamed("Middle")->LocalScale().x, 1);
+}
+
 TEST(ControllerScroll, APushMustGoPastHalfWayToCount) {
     for (const auto& [axis, step] : {std::pair{0.5f, 0}, {0.51f, 1}, {-0.5f, 0}, {-0.51f, -1}, {0.f, 0}, {1.f, 1}})
         EXPECT_EQ(UIControllerScroll::StepOf(axis), step) << axis;

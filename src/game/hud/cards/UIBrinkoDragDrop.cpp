@@ -119,13 +119,16 @@ void UIDragDropItem::OnDragDropRelease(SceneObject* surface) {
     Draggable::OnDragDropRelease(surface);
     if (auto* handle = Self().Get<ScrollHandle>(); handle && handle->IsEnabled()) {
         handle->SetEnabled(false);
+        DragScrollViewPaused = true;
         CallAfter(DragScrollViewPause, {this, &UIDragDropItem::EnableDragScrollView});
     }
 }
 
 void UIDragDropItem::EnableDragScrollView() {
-    if (auto* handle = Self().Get<ScrollHandle>(); handle && !mDragging)
-        handle->SetEnabled(true);
+    auto* handle = Self().Get<ScrollHandle>();
+    if (!handle || mDragging || !std::exchange(DragScrollViewPaused, false))
+        return;
+    handle->SetEnabled(true);
 }
 
 void UIDragDropItem::OnDragDropEnd(SceneObject* surface) {

@@ -50,6 +50,8 @@ private:
     void DetachGlobal();
 
     bool AttachedGlobal = false;
+    /// Set from a drop until the row may be scrolled by this item again.
+    bool DragScrollViewPaused = false;
     uint64_t LiftFrame = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/base/Lists.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/interaction/UiInput.h"
 #include "engine/ui/layout/ScrollView.h"
 #include "game/core/GameManager.h"
 #include "game/core/TimedActions.h"
@@ -42,6 +43,17 @@ void UICenterOnChild::OnViewFound(ScrollView& view) {
     if (DragInfo)
         view.MomentumAmount = DragInfo->MomentumStrength;
     view.OnDragStarted.Add(this, &UICenterOnChild::OnDragStarted);
+    UiInput::OnAnyDrag.Add(this, [this](SceneObject* dragged, Vec2 delta) {
+        if (dragged && dragged->IsWithin(Self()))
+            OnDragCallback(dragged, delta);
+    });
+}
+
+void UICenterOnChild::OnDragCallback(SceneObject* dragged, Vec2) {
+    if (!dragged || !IsEnabled())
+        return;
+    Centered = false;
+    Recenter();
 }
 
 void UICenterOnChild::OnDragStarted() {

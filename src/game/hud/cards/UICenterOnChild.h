@@ -39,6 +39,8 @@ public:
     void ResetDragStrength();
     void CenterOnFirst();
     void ForceDoCenter() { DoCenter(); }
+    /// A drag of something in the row unsettles it, and the row looks again for its middle card.
+    virtual void OnDragCallback(SceneObject* dragged, Vec2 delta);
 
 protected:
     void OnDisable() override;

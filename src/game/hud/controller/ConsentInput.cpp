@@ -49,8 +49,15 @@ void ConsentInput::OnUpdate() {
         ScrollbarGo->SetValue(Clamp(ScrollbarGo->GetValue() - Input::Axis(VerticalAxis) * ScrollPerFrame, 0, 1));
     if (Glow && ConfirmButton)
         Glow->SetLocalScale(ConfirmButton->LocalScale());
-    if (!UiInput::Focused() && CurrentSelected)
+    const Ref<SceneObject> focus = UiInput::Focused();
+    if (!focus && CurrentSelected)
         UiInput::SetHovered(&CurrentSelected->Self());
+    // The interface's own arrows take the stick's push when they move the focus: the choice follows them.
+    if (Navigable* moved = focus ? focus->Get<Navigable>() : nullptr;
+        moved && CurrentSelected && moved != CurrentSelected.Get()) {
+        Choose(*moved);
+        CurrentTimer = MaxTimer;
+    }
     CurrentTimer -= Time::Delta();
     if (const float push = Input::Axis("Vertical"); push != 0 && CurrentTimer <= 0)
         ProcessInput(push);
