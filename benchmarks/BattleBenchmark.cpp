@@ -7,6 +7,7 @@
 #include "game/profile/PlayerProfile.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/ship/Ship.h"
+#include "game/world/ChunkManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,6 +45,9 @@ void SetSail() {
     game.StartRoutine(game.TrySpawnShipStart());
     RunFrames(1);
     game.StartGame();
+    // The world builder traces the ship's path, which units that lose it follow back. Open water has none, and without
+    // the trace they would all make for the origin and jam there.
+    game.StartRoutine(ChunkManager::TracePlayer());
     GameManager::GetPlayer()->GodMode = true;
 }
 

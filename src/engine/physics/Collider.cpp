@@ -29,6 +29,12 @@ void Collider::OnPoseChanged() {
         PhysicsWorld::Get().MarkStale(*Presence);
 }
 
+// Queries search the fixtures layer by layer.
+void Collider::OnLayerChanged() {
+    if (Presence)
+        PhysicsWorld::Get().MarkStale(*Presence);
+}
+
 void Collider::OnParentChanged() {
     if (Presence)
         PhysicsWorld::Get().MarkAdrift(*Presence);

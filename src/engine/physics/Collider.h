@@ -43,6 +43,7 @@ protected:
     void OnDisable() override;
     void OnPoseChanged() override;
     void OnParentChanged() override;
+    void OnLayerChanged() override;
 
     /// The numbers that make up its size, by which a change is noticed.
     virtual Vec3 Dimensions() const = 0;

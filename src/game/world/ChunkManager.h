@@ -88,7 +88,8 @@ public:
 
     // Both run until the run ends.
     Routine CheckForPlayerTeleport();
-    Routine TracePlayer();
+    /// Keeps PlayerPath, which lost units follow back to the ship. It needs no world.
+    static Routine TracePlayer();
 
     /// Of the nearest volume; HUMAN when there is none.
     E_WORLD_LOCALE GetLocaleByPosition(Vec3 position) const;

@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 
+#include "engine/base/Lists.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
@@ -276,6 +277,64 @@ TEST_F(PhysicsTest, CastsAreFilteredSortedAndCapped) {
     EXPECT_THAT(names(AllLayers, 2, Triggers::Include), ElementsAre("Near", "Middle"));
     EXPECT_THAT(names(AllLayers, 9, Triggers::Ignore), ElementsAre("Middle", "Far"));
     EXPECT_THAT(names(LayerMask::Of(31), 9, Triggers::Include), ElementsAre("Middle"));
+}
+
+// Queries search layer by layer; what they find must be what the shapes on the asked layers really meet, also after
+// bodies have moved, colliders have come and gone and objects have changed layer.
+TEST_F(PhysicsTest, QueriesFindExactlyWhatTheShapesOnTheAskedLayersMeet) {
+    RandomStream dice(11);
+    constexpr std::array layers{0, 8, 9, 31};
+    const std::array<LayerMask, 4> masks{LayerMask::Of(8), LayerMask::Of(9, 31), LayerMask::Of(0, 8, 9), AllLayers};
+    const auto anyLayer = [&] { return layers[dice.Int(0, CountOf(layers))]; };
+    std::vector<Collider*> colliders;
+    for (int i = 0; i < 60; ++i) {
+        const Vec3 at = WithY(dice.InsideSphere() * 12.f, 0);
+        SceneObject& object = i % 2   ? Boat(at).Self()
+                              : i % 4 ? Make("Rock", at, "SphereCollider: {Radius: 0.8}")
+                                      : Make("Reef", at, "BoxCollider: {Size: [3, 1, 0.5], IsTrigger: true}");
+        object.SetLayer(anyLayer());
+        colliders.push_back(object.Get<Collider>());
+    }
+    const auto sorted = [](const auto& found) {
+        std::vector<Collider*> colliders(found.begin(), found.end());
+        std::ranges::sort(colliders, {}, &Collider::InstanceId);
+        return colliders;
+    };
+    const auto meeting = [&](LayerMask mask, auto meets) {
+        std::vector<Collider*> found;
+        for (Collider* collider : colliders)
+            if (collider->IsEnabled() && collider->Self().IsActive() && mask.Has(collider->Self().Layer()) &&
+                meets(collider->WorldVolume()))
+                found.push_back(collider);
+        return sorted(found);
+    };
+    for (int round = 0; round < 8; ++round) {
+        for (Collider* collider : colliders)
+            if (Body* body = collider->Self().Get<Body>())
+                body->Velocity = WithY(dice.InsideSphere() * 6.f, 0);
+        for (int change = 0; change < 6; ++change) {
+            colliders[dice.Int(0, CountOf(colliders))]->Self().SetLayer(anyLayer());
+            colliders[dice.Int(0, CountOf(colliders))]->SetEnabled(dice.Value() < 0.7f);
+        }
+        RunFrames(10);
+        for (int query = 0; query < 20; ++query) {
+            const Vec3 center = WithY(dice.InsideSphere() * 12.f, 0);
+            const Vec3 heading = WithY(dice.InsideSphere(), 0);
+            const float radius = dice.Float(0.5f, 5), reach = dice.Float(1, 30);
+            for (const LayerMask mask : masks) {
+                SCOPED_TRACE(fmt::format("round {} query {} mask {:x}", round, query, mask.Bits));
+                EXPECT_EQ(sorted(Physics::OverlapSphere(center, radius, mask)), meeting(mask, [&](const Volume& shape) {
+                              return Volume::Sphere(center, radius).Overlaps(shape);
+                          }));
+                std::vector<Collider*> cast;
+                for (const CastHit& hit : Physics::CastRayAll(center, heading, reach, mask))
+                    cast.push_back(hit.Collider);
+                EXPECT_EQ(sorted(cast), meeting(mask, [&](const Volume& shape) {
+                              return Sweep(Volume::Sphere(center, 0), Normalized(heading), reach, shape).has_value();
+                          }));
+            }
+        }
+    }
 }
 
 TEST_F(PhysicsTest, TurnedBoxesOverlapOnlyWhereTheyReallyDo) {

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <variant>
 
+struct btDbvtNode;
+
 namespace skerrow {
 
 class BodyMotion;
@@ -29,6 +31,9 @@ public:
     bool IsStale = false;
     /// Whether the body it belongs to may have changed.
     bool IsAdrift = true;
+    /// Its box in the tree of the layer that it was last placed on, which queries search.
+    btDbvtNode* LayerLeaf = nullptr;
+    int LeafLayer = 0;
 
     BodyMotion* Carrier() const { return CarryingBody; }
     void SetCarrier(BodyMotion* carrier);

@@ -1,6 +1,18 @@
 #include "engine/physics/bullet/FixtureTree.h"
 
+#include "engine/physics/Collider.h"
+
+#include <utility>
+
 namespace skerrow {
+
+namespace {
+
+/// A moving fixture's box in its layer's tree is this much larger than it, so that the tree changes only once it has
+/// gone that far.
+constexpr float LeafMargin = 0.1f;
+
+} // namespace
 
 FixtureTree::FixtureTree() {
     Broadphase.getOverlappingPairCache()->setOverlapFilterCallback(this);
@@ -21,12 +33,31 @@ void FixtureTree::Place(Fixture& fixture) {
         fixture.setBroadphaseHandle(Broadphase.createProxy(min, max, 0, static_cast<btCollisionObject*>(&fixture),
                                                            btBroadphaseProxy::DefaultFilter,
                                                            btBroadphaseProxy::AllFilter, &Dispatcher));
+    PlaceOnLayer(fixture, btDbvtVolume::FromMM(min, max));
 }
 
 void FixtureTree::Remove(Fixture& fixture) {
     if (btBroadphaseProxy* proxy = fixture.getBroadphaseHandle())
         Broadphase.destroyProxy(proxy, &Dispatcher);
     fixture.setBroadphaseHandle(nullptr);
+    RemoveFromLayer(fixture);
+}
+
+void FixtureTree::PlaceOnLayer(Fixture& fixture, btDbvtVolume box) {
+    const int layer = fixture.Source.Self().Layer();
+    if (fixture.LayerLeaf && fixture.LeafLayer != layer)
+        RemoveFromLayer(fixture);
+    if (fixture.LayerLeaf) {
+        Layers[layer].update(fixture.LayerLeaf, box, LeafMargin);
+        return;
+    }
+    fixture.LayerLeaf = Layers[layer].insert(box, &fixture);
+    fixture.LeafLayer = layer;
+}
+
+void FixtureTree::RemoveFromLayer(Fixture& fixture) {
+    if (btDbvtNode* leaf = std::exchange(fixture.LayerLeaf, nullptr))
+        Layers[fixture.LeafLayer].remove(leaf);
 }
 
 btPersistentManifold* FixtureTree::Collide(btBroadphasePair& pair) {

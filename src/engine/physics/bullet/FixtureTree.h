@@ -2,11 +2,14 @@
 
 #include "engine/physics/bullet/Convert.h"
 #include "engine/physics/bullet/Fixture.h"
+#include "engine/scene/Layers.h"
 
 #include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 #include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
+#include <array>
+#include <bit>
 #include <vector>
 
 namespace skerrow {
@@ -17,20 +20,21 @@ class FixtureTree : private btOverlapFilterCallback {
 public:
     FixtureTree();
 
-    /// Adds the fixture, or moves it to where its shape now is.
+    /// Adds the fixture, or moves it to where its shape now is and to its object's present layer.
     void Place(Fixture& fixture);
     void Remove(Fixture& fixture);
 
+    /// Visits the fixtures on the mask's layers whose boxes meet the volume's.
     template <class Visit>
-    void ForEachNear(const Volume& volume, Visit visit) {
+    void ForEachNear(const Volume& volume, LayerMask mask, Visit visit) {
         Visitor<Visit> visitor(visit);
         const auto box = btDbvtVolume::FromCE(ToBullet(volume.Center), ToBullet(volume.Extents()));
-        for (const btDbvt& set : Broadphase.m_sets)
-            set.collideTVNoStackAlloc(set.m_root, box, Stack, visitor);
+        ForEachLayer(mask, [&](const btDbvt& tree) { tree.collideTVNoStackAlloc(tree.m_root, box, Stack, visitor); });
     }
 
+    /// Visits the fixtures on the mask's layers whose boxes the moving volume may meet.
     template <class Visit>
-    void ForEachAlong(const Volume& mover, Vec3 direction, float distance, Visit visit) {
+    void ForEachAlong(const Volume& mover, Vec3 direction, float distance, LayerMask mask, Visit visit) {
         Visitor<Visit> visitor(visit);
         btVector3 inverse;
         unsigned signs[3];
@@ -40,8 +44,9 @@ public:
         }
         const btVector3 from = ToBullet(mover.Center);
         const btVector3 extents = ToBullet(mover.Extents());
-        for (const btDbvt& set : Broadphase.m_sets)
-            set.rayTestInternal(set.m_root, from, from, inverse, signs, distance, -extents, extents, Stack, visitor);
+        ForEachLayer(mask, [&](const btDbvt& tree) {
+            tree.rayTestInternal(tree.m_root, from, from, inverse, signs, distance, -extents, extents, Stack, visitor);
+        });
     }
 
     /// Visits the pairs that are close and not on one body, in no particular order.
@@ -62,9 +67,19 @@ private:
     struct Visitor : btDbvt::ICollide {
         explicit Visitor(Visit& visit) : Call(visit) {}
         using btDbvt::ICollide::Process;
-        void Process(const btDbvtNode* leaf) override { Call(FixtureOf(static_cast<btBroadphaseProxy*>(leaf->data))); }
+        void Process(const btDbvtNode* leaf) override { Call(*static_cast<Fixture*>(leaf->data)); }
         Visit& Call;
     };
+
+    template <class Search>
+    void ForEachLayer(LayerMask mask, Search search) const {
+        for (uint32_t bits = mask.Bits; bits != 0; bits &= bits - 1)
+            if (const btDbvt& tree = Layers[std::countr_zero(bits)]; tree.m_root)
+                search(tree);
+    }
+
+    void PlaceOnLayer(Fixture& fixture, btDbvtVolume box);
+    void RemoveFromLayer(Fixture& fixture);
 
     static Fixture& FixtureOf(const btBroadphaseProxy* proxy) {
         return static_cast<Fixture&>(*static_cast<btCollisionObject*>(proxy->m_clientObject));
@@ -73,7 +88,10 @@ private:
 
     btDefaultCollisionConfiguration Configuration;
     btCollisionDispatcher Dispatcher{&Configuration};
+    /// Finds the pairs.
     btDbvtBroadphase Broadphase;
+    /// One for each layer, to answer the queries: a search for land never walks the boxes of ships.
+    std::array<btDbvt, LayerCount> Layers;
     btAlignedObjectArray<const btDbvtNode*> Stack;
     btManifoldArray Manifolds;
 };
