@@ -505,7 +505,13 @@ Routine UIInventory::PurchaseItem(Ref<BrinkoItemCard> card, Ref<ShipItem> item) 
             PurchaseWindow->OnWindow.Add(this, [this, card, item] {
                 if (!item || !PlayerProfile::LoadedProfile)
                     return;
-                PlayerProfile::LoadedProfile->PlayerInventory.PurchaseItem(item->ID, 1);
+                // The purse never goes below zero, so a price it cannot pay would give the item for less.
+                Inventory& purse = PlayerProfile::LoadedProfile->PlayerInventory;
+                if (!purse.HasEnoughCurrencyToPurchase(item->Cost)) {
+                    BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::NOT_ENOUGH_MONEY);
+                    return;
+                }
+                purse.PurchaseItem(item->ID, 1);
                 // The shop may reopen this screen meanwhile; the routine must still let input back in.
                 if (const Ref<GameManager> host = GameManager::Instance())
                     host->StartRoutine(OnPurchaseCallback(card, item->ID));
