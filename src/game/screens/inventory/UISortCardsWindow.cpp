@@ -3,6 +3,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Toggle.h"
+#include "engine/ui/layout/Arrangement.h"
 #include "game/items/ShipItem.h"
 #include "game/missions/MissionManager.h"
 #include "game/profile/PlayerProfile.h"
@@ -93,10 +94,18 @@ void UISortCardsWindow::TakeDirectionsFromToggles() {
     SortPriceAscending = !IsOn(PriceHighToggle);
 }
 
+void UISortCardsWindow::ShowCards(bool shown) const {
+    // The cards stand in front of every flat widget, so they make way for the panel.
+    if (const UIInventory* inventory = Self().GetInParents<UIInventory>(Inactive::Include);
+        inventory && inventory->Grid)
+        inventory->Grid->Self().SetActive(shown);
+}
+
 void UISortCardsWindow::CancelSorting() {
     PlayButtonSound();
     if (SortPanel)
         SortPanel->SetActive(false);
+    ShowCards(true);
     ToggleSortButton(true);
 }
 
@@ -110,6 +119,7 @@ void UISortCardsWindow::ShowSortingOptions() {
     ToggleSortButton(false);
     if (SortPanel)
         SortPanel->SetActive(!SortPanel->IsActive());
+    ShowCards(!SortPanel || !SortPanel->IsActive());
     const UIInventory* inventory = Self().GetInParents<UIInventory>(Inactive::Include);
     if (inventory && OwnedToggle)
         if (SceneObject* source = OwnedToggle->Self().Parent())
@@ -174,6 +184,7 @@ std::vector<Ref<ShipItem>> UISortCardsWindow::SortCards(const std::vector<Ref<Sh
             std::swap(sorted[j], sorted[j - 1]);
     if (SortPanel)
         SortPanel->SetActive(false);
+    ShowCards(true);
     return sorted;
 }
 

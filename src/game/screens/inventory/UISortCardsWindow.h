@@ -60,6 +60,7 @@ protected:
 private:
     void ShowOwnedItems();
     void CancelSorting();
+    void ShowCards(bool shown) const;
     /// A key runs from high to low exactly while its high toggle is on.
     void TakeDirectionsFromToggles();
 };
