@@ -10,7 +10,7 @@
 #include "game/menus/UISecondLifeScreen_Consume.h"
 #include "game/menus/UISecondLifeScreen_IAP.h"
 #include "game/profile/PlayerProfile.h"
-#include "game/screens/shop/UITransactionButton.h"
+#include "game/screens/widgets/UITransactionButton.h"
 #include "game/services/ads/BrinkoAdManager.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/ship/Ship.h"

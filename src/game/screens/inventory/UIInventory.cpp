@@ -1,9 +1,585 @@
 #include "game/screens/inventory/UIInventory.h"
 
+#include "engine/base/Lists.h"
+#include "engine/base/Text.h"
 #include "engine/scene/Reflect.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/interaction/UiInput.h"
+#include "engine/ui/layout/Arrangement.h"
+#include "engine/ui/layout/ScrollView.h"
+#include "game/core/BrinkoLightManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/helpers/TransformExtensions.h"
+#include "game/core/statics/Menus.h"
+#include "game/hud/InGameHUD.h"
+#include "game/hud/cards/BrinkoItemCard.h"
+#include "game/hud/cards/UIBrinkoDragDrop.h"
+#include "game/hud/cards/UICenterOnChild.h"
+#include "game/hud/controller/UIControllerScroll.h"
+#include "game/hud/slots/UIItemSlots.h"
+#include "game/items/ShipItem.h"
+#include "game/menus/MainMenuController.h"
+#include "game/menus/UIConfirmationWindow.h"
+#include "game/menus/UIModalWindow.h"
+#include "game/menus/UIModalWindow_WithGraphic.h"
+#include "game/missions/MissionManager.h"
+#include "game/missions/StoryMission.h"
+#include "game/missions/kinds/Mission_Fetch.h"
+#include "game/profile/PlayerProfile.h"
+#include "game/screens/inventory/UISortCardsWindow.h"
+#include "game/screens/widgets/UIScaleOnHover_InventoryItemCard.h"
+#include "game/screens/widgets/UITransactionButton.h"
+#include "game/services/BrinkoAnalyticsManager.h"
+#include "game/services/audio/BrinkoAudioManager.h"
+#include "game/ship/Ship.h"
 
 namespace skerrow {
+namespace {
 
-REFLECT(UIInventory, Component, FIELDS(InventoryType));
+constexpr float CenterDelay = 0.1f;
+constexpr float FocusDragStrength = 20;
+constexpr float StoreMenuDelay = 0.2f;
+constexpr int ActiveSlotPictureSize = 245;
+
+void PlayButtonSound() {
+    BrinkoAudioManager::SFXManager->PlayButtonPush();
+}
+
+bool IsMissionItem(const ShipItem& item) {
+    return MissionManager::Instance && MissionManager::Instance->IsItemRequiredForMission(item.ID);
+}
+
+bool IsEquipMode(E_INVENTORY_TYPE type) {
+    return type == E_INVENTORY_TYPE::MISSION || type == E_INVENTORY_TYPE::SELL;
+}
+
+std::vector<Ref<ShipItem>> LookUp(const std::vector<std::string>& ids) {
+    std::vector<Ref<ShipItem>> items;
+    for (const std::string& id : ids)
+        items.push_back(ShipItem::GetItemById(id));
+    return items;
+}
+
+/// What can be looked through: every item that can be had, and whatever a mission needs.
+std::vector<Ref<ShipItem>> Catalogue() {
+    std::vector<Ref<ShipItem>> items;
+    for (const Ref<ShipItem>& item : ShipItem::AllItems())
+        if (item->ItemType != E_ITEM_TYPE::CONSUMABLE && ToLower(item->ID).find("fetch") == std::string::npos)
+            items.push_back(item);
+    // An item can be both; it gets one card.
+    for (const Ref<ShipItem>& item : ShipItem::AllItems())
+        if (IsMissionItem(*item) && !Contains(items, item))
+            items.push_back(item);
+    return items;
+}
+
+/// Whether the first side mission under way is a delivery.
+bool IsDeliveringFirst() {
+    if (!MissionManager::Instance)
+        return false;
+    for (const Held<Mission>& mission : MissionManager::Instance->ActiveMissions)
+        if (mission && !As<StoryMission>(mission))
+            return As<Mission_Fetch>(mission) != nullptr;
+    return false;
+}
+
+void SetShown(const Ref<SceneObject>& object, bool shown) {
+    if (object)
+        object->SetActive(shown);
+}
+
+void SetShown(const Component* component, bool shown) {
+    if (component)
+        component->Self().SetActive(shown);
+}
+
+} // namespace
+
+REFLECT(UIInventory, Component,
+        FIELDS(TransactionBG, TransactionWidth, BG, BGBuyItems, Grid, ButtonHoldGo, GlowHolder, SellButton,
+               PurchaseItemButton, CancelButton, CenteredCardButton, GridHeightLow, GridHeightHigh, InventoryType),
+        OPERATIONS(SellItem, PrePurchaseItemCheck));
+
+void UIInventory::OnCreate() {
+    CenterOnChild = Self().GetInChildren<UIBrinkoCenterOnChild>(Inactive::Include);
+    if (CenterOnChild) {
+        CenterOnChild->onCenter = {this, &UIInventory::OnCardCenteredCallback};
+        CenterOnChild->onFinished = {this, &UIInventory::OnCenteredFinishedCallback};
+    }
+    ControllerScroll = Self().Get<UIControllerScroll>();
+    if (ControllerScroll)
+        ControllerScroll->OnScrollHorizontal.Add(this, &UIInventory::OnScrollHorizontal);
+
+    if (SellButton)
+        if (Button* button = SellButton->Self().Get<Button>())
+            button->Clicked.Set(this, &UIInventory::SellItem);
+    if (PurchaseItemButton)
+        if (Button* button = PurchaseItemButton->Self().Get<Button>())
+            button->Clicked.Set(this, &UIInventory::PrePurchaseItemCheck);
+    if (CancelButton)
+        CancelButton->Clicked.Set(this, &UIInventory::Deactivate);
+
+    Inventory::OnCurrencyUpdated.Add(this, &UIInventory::UpdateTransactionButton);
+    Inventory::OnTransactionWithItem.Add(this, [this] {
+        UpdateTransactionButton();
+        UpdateCardGrid();
+    });
+    Inventory::OnItemQtyUpdated.Add(this, &UIInventory::UpdateItemNewStatus);
+    Inventory::OnItemNewUpdated.Add(this, &UIInventory::UpdateItemNewStatus);
+    UIBrinkoDragDrop::OnDragStarted.Add(this, &UIInventory::OnDragStarted);
+    UIBrinkoDragDrop::OnDragEnded.Add(this, &UIInventory::OnDragEnded);
+
+    if (CenteredCardButton)
+        ScaleButton = &AddChild(Self(), *CenteredCardButton);
+    if (!Panel)
+        Panel = Self().Get<skerrow::Panel>();
+    Cards = Self().GetAllInChildren<BrinkoItemCard>(Inactive::Include);
+}
+
+void UIInventory::OnEnable() {
+    BrinkoLightManager::OnLightToggledEvent.Raise(E_LIGHT_TYPE::ITEM_CARD);
+    OnInventoryOpened.Raise();
+    InGameHUD::OnIventoryMenuToggled.Raise(true);
+    BrinkoAnalyticsManager::ScreenVisit(E_STANDARD_SCREEN::Inventory);
+}
+
+void UIInventory::OnDisable() {
+    PreviousCardID = 0;
+    if (InGameHUD::Instance)
+        for (const Ref<UIItemSlots>& bar : InGameHUD::Instance->Self().GetAllInChildren<UIItemSlots>(Inactive::Include))
+            bar->ToggleItemsDraggable(false);
+    SetBGTexture(false);
+    OnInventoryClosed.Raise();
+    InGameHUD::OnIventoryMenuToggled.Raise(false);
+}
+
+void UIInventory::OnDragStarted() {
+    ShouldCenter = false;
+    SetShown(TransactionBG.Get(), false);
+    SetShown(SellButton.Get(), false);
+}
+
+void UIInventory::OnDragEnded() {
+    ShouldCenter = true;
+    SetShown(TransactionBG.Get(), true);
+    SetShown(SellButton.Get(), true);
+}
+
+void UIInventory::SetBGTexture(bool buyItemsBG) {
+    SetShown(BGBuyItems.Get(), buyItemsBG);
+    SetShown(BG.Get(), !buyItemsBG);
+}
+
+void UIInventory::OpenInventory(int index, const std::vector<std::string>& items, E_INVENTORY_TYPE options,
+                                bool shouldSort) {
+    PreviousCardID = 0;
+    Self().SetActive(true);
+    if (!Panel)
+        Panel = Self().Get<skerrow::Panel>();
+    if (Panel && Panel->Alpha < 1)
+        Panel->Alpha = 1;
+    InventoryType = options;
+    if (InGameHUD::Instance)
+        InGameHUD::Instance->ToggleHudInfoState(false);
+
+    UISortCardsWindow* sorter = Self().GetInChildren<UISortCardsWindow>(Inactive::Include);
+    PlayerProfile* profile = PlayerProfile::LoadedProfile;
+    const auto showStrip = [&](int width, bool sortable) {
+        if (TransactionBG)
+            TransactionBG->Size.x = static_cast<float>(width);
+        if (sorter)
+            sorter->ToggleSortButton(sortable);
+    };
+    switch (options) {
+    case E_INVENTORY_TYPE::PREVIEW:
+        Items = Catalogue();
+        showStrip(TransactionWidth.RangeStart, true);
+        if (shouldSort && sorter)
+            Items = sorter->SortCards(Items);
+        break;
+    case E_INVENTORY_TYPE::BUY:
+        Items = LookUp(items);
+        showStrip(TransactionWidth.RangeEnd, false);
+        if (profile)
+            profile->TryShowToolTip(ToolTipType::SHOP_INVENTORY);
+        break;
+    case E_INVENTORY_TYPE::MISSION:
+        Items = LookUp(items);
+        showStrip(TransactionWidth.RangeStart, false);
+        if (profile && IsDeliveringFirst())
+            profile->TryShowToolTip(ToolTipType::PICK_AND_DELIVER);
+        break;
+    case E_INVENTORY_TYPE::SELL:
+        Items = LookUp(items);
+        showStrip(TransactionWidth.RangeStart, true);
+        if (shouldSort && sorter)
+            Items = sorter->SortCards(Items);
+        if (profile)
+            profile->TryShowToolTip(ToolTipType::INVENTORY);
+        break;
+    }
+
+    UpdateCards(index);
+    BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::OPEN_ITEM_MENU);
+    if (Grid) {
+        const bool high = options == E_INVENTORY_TYPE::BUY || options == E_INVENTORY_TYPE::SELL;
+        const Vec3 at = Grid->Self().LocalPosition();
+        Grid->Self().SetLocalPosition({at.x, high ? GridHeightHigh : GridHeightLow, at.z});
+    }
+}
+
+void UIInventory::UpdateCards(int index) {
+    SortCards(index == 0);
+    Idx = index;
+    CallAfter(CenterDelay, {this, &UIInventory::CenterOnIndex});
+}
+
+void UIInventory::SortCards(bool focusOnFirst) {
+    PreviousCardID = 0;
+    std::erase_if(Items, [](const Ref<ShipItem>& item) { return !item || !ShipItem::GetItemById(item->ID); });
+    if (!PlayerProfile::LoadedProfile)
+        return;
+    for (int i = 0; i < CountOf(Cards); ++i) {
+        BrinkoItemCard* card = Cards[i];
+        if (!card)
+            continue;
+        if (i < CountOf(Items)) {
+            card->Self().SetActive(true);
+            card->SetupCard(Items[i]->ID, InventoryType);
+        } else {
+            card->Self().SetActive(false);
+        }
+    }
+    if (Grid)
+        Grid->Reposition();
+    if (CenterOnChild)
+        CenterOnChild->Recenter();
+    if (focusOnFirst)
+        FocusOnFirstCard();
+}
+
+int UIInventory::ShownCardCount() const {
+    return std::min(CountOf(Items), CountOf(Cards));
+}
+
+void UIInventory::CenterOnIndex() {
+    // A bought special item can leave the index past the end of a shorter stock.
+    const int shown = ShownCardCount();
+    if (!CenterOnChild || shown == 0)
+        return;
+    SceneObject& row = CenterOnChild->Self();
+    Idx = std::clamp(Idx, 0, std::min(shown, row.ChildCount()) - 1);
+    CenterOnChild->CenterOn(&row.Child(Idx));
+    CenterOnChild->ForceDoCenter();
+}
+
+void UIInventory::FocusOnFirstCard() {
+    if (!CenterOnChild || !CenterOnChild->centeredObject())
+        return;
+    SceneObject& row = CenterOnChild->Self();
+    if (row.ChildCount() == 0 || CenterOnChild->centeredObject().Get() == &row.Child(0))
+        return;
+    const float strength = CenterOnChild->DragStrength();
+    CenterOnChild->SetDragStrength(FocusDragStrength);
+    if (SceneObject* parent = row.Parent())
+        if (ScrollView* view = parent->Get<ScrollView>())
+            view->ResetPosition();
+    if (Grid)
+        Grid->Reposition();
+    CenterOnChild->CenterOn(&row.Child(0));
+    CenterOnChild->SetDragStrength(strength);
+}
+
+void UIInventory::CenterOnCard(const std::string& id) {
+    for (int i = 0; i < CountOf(Cards); ++i)
+        if (Cards[i] && Cards[i]->Item() && Cards[i]->Item()->ID == id) {
+            Idx = i;
+            break;
+        }
+    CallAfter(CenterDelay, {this, &UIInventory::CenterOnIndex});
+}
+
+void UIInventory::OnScrollHorizontal(int horizontal) {
+    if (ScaleButton)
+        if (auto* scale = ScaleButton->Get<UIScaleOnHover_InventoryItemCard>())
+            scale->OnHover(false);
+    if (!CanScroll() || !CenterOnChild)
+        return;
+    SceneObject& row = CenterOnChild->Self();
+    const Ref<SceneObject> centred = CenterOnChild->centeredObject();
+    const int last = std::min(row.ChildCount(), std::max(ShownCardCount(), 1)) - 1;
+    if (last < 0)
+        return;
+    const int target = std::clamp((centred ? centred->SiblingIndex() : 0) + horizontal, 0, last);
+    CenterOnChild->CenterOn(&row.Child(target));
+    UiInput::SetHovered(nullptr);
+}
+
+bool UIInventory::CanEquipItem() const {
+    const Ref<ShipItem> item = GetCenteredItem();
+    return item && BrinkoStatics::CanTryEquipItem(item->ID);
+}
+
+ItemCard* UIInventory::GetCenteredCard() const {
+    if (!CenterOnChild)
+        return nullptr;
+    const Ref<SceneObject> centred = CenterOnChild->centeredObject();
+    if (!centred || !centred->IsActiveInScene())
+        return nullptr;
+    return centred->Get<ItemCard>();
+}
+
+Ref<ShipItem> UIInventory::GetCenteredItem() const {
+    const ItemCard* card = GetCenteredCard();
+    return card ? card->Item() : nullptr;
+}
+
+Ref<BrinkoItemCard> UIInventory::GetCenteredBrinkoCard() const {
+    return As<BrinkoItemCard>(GetCenteredCard());
+}
+
+void UIInventory::OnCardCenteredCallback(SceneObject& /*centered*/) {
+    if (IsLive() && (!Panel || Panel->Alpha >= 1) && ShouldCenter)
+        UpdateTransactionButton();
+}
+
+void UIInventory::OnCenteredFinishedCallback() {
+    const Ref<BrinkoItemCard> card = GetCenteredBrinkoCard();
+    if (!card || !card->Item())
+        return;
+    if (card->InstanceId() == PreviousCardID)
+        return;
+    PreviousCardID = card->InstanceId();
+    if (IsEquipMode(InventoryType) && PlayerProfile::LoadedProfile) {
+        card->SetGlowState(false);
+        PlayerProfile::LoadedProfile->PlayerInventory.SetItemState(card->Item()->ID, false);
+    }
+    for (const Ref<BrinkoItemCard>& each : Cards)
+        if (each && each->Self().IsActiveInScene())
+            each->OnCentered(each == card ? E_ANIM_STATE::SELECTED : E_ANIM_STATE::IDLE);
+}
+
+void UIInventory::UpdateTransactionButton() {
+    if (!IsLive())
+        return;
+    const auto deactivateBoth = [this] {
+        if (SellButton)
+            SellButton->Deactivate();
+        if (PurchaseItemButton)
+            PurchaseItemButton->Deactivate();
+    };
+    if (!PlayerProfile::LoadedProfile)
+        return deactivateBoth();
+    const Ref<BrinkoItemCard> card = GetCenteredBrinkoCard();
+    if (!card || !card->Item()) {
+        deactivateBoth();
+        SetShown(PurchaseItemButton.Get(), false);
+        return;
+    }
+    ShowStripForMode(*card->Item());
+}
+
+void UIInventory::ShowStripForMode(const ShipItem& item) {
+    const Inventory& purse = PlayerProfile::LoadedProfile->PlayerInventory;
+    switch (InventoryType) {
+    case E_INVENTORY_TYPE::PREVIEW:
+        SetShown(ButtonHoldGo, false);
+        SetShown(SellButton.Get(), false);
+        SetShown(PurchaseItemButton.Get(), false);
+        SetShown(CancelButton.Get(), false);
+        break;
+    case E_INVENTORY_TYPE::BUY:
+        SetShown(ButtonHoldGo, true);
+        SetShown(GlowHolder, true);
+        SetShown(SellButton.Get(), false);
+        SetShown(PurchaseItemButton.Get(), true);
+        SetShown(CancelButton.Get(), true);
+        if (PurchaseItemButton) {
+            PurchaseItemButton->Activate();
+            const bool hasGold = purse.HasEnoughGoldToPurchase(item.Cost);
+            const std::string_view text = hasGold && purse.HasEnoughGemsToPurchase(item.Cost) ? "Purchase"
+                                          : hasGold ? UITransactionButton::NeedMoreGems
+                                                    : UITransactionButton::NeedMoreGold;
+            if (Label* label = PurchaseItemButton->Self().GetInChildren<Label>(Inactive::Include))
+                label->Text = std::string(text);
+        }
+        break;
+    case E_INVENTORY_TYPE::MISSION:
+        SetShown(ButtonHoldGo, false);
+        SetShown(GlowHolder, true);
+        SetShown(SellButton.Get(), true);
+        SetShown(PurchaseItemButton.Get(), false);
+        SetShown(CancelButton.Get(), false);
+        if (SellButton)
+            SellButton->Deactivate();
+        break;
+    case E_INVENTORY_TYPE::SELL:
+        SetShown(ButtonHoldGo, true);
+        SetShown(GlowHolder, true);
+        SetShown(SellButton.Get(), true);
+        SetShown(PurchaseItemButton.Get(), false);
+        SetShown(CancelButton.Get(), false);
+        if (SellButton) {
+            if (item.CanShowCost() && CanSellItem(item))
+                SellButton->Activate();
+            else
+                SellButton->Deactivate();
+        }
+        break;
+    }
+}
+
+bool UIInventory::CanSellItem(const ShipItem& item) {
+    if (IsMissionItem(item))
+        return false;
+    if (MissionManager::HasCompletedStoryMission(StoryMission::FinalMissionId))
+        return true;
+    return !ShipItem::IsBossItem(item.ID);
+}
+
+void UIInventory::SellItem() {
+    PlayButtonSound();
+    const Ref<BrinkoItemCard> card = GetCenteredBrinkoCard();
+    if (!card || !card->Item())
+        return;
+    const Ref<ShipItem> item = card->Item();
+    if (!CanSellItem(*item)) {
+        UIModalWindow::OpenWindow("This item cannot be sold!", true, true);
+        return;
+    }
+    const Ref<Sprite> icon = card->ItemSprite();
+    if (!icon)
+        return;
+    const Ref<UIConfirmationWindow> window =
+        UIConfirmationWindow::OpenWindow(item->ItemName, *icon, item->SellCost(), false, E_DEDICATED_GAME_SFX::NONE);
+    if (window)
+        window->OnWindow.Add(this, [item] {
+            if (item && PlayerProfile::LoadedProfile)
+                PlayerProfile::LoadedProfile->PlayerInventory.SellItem(item->ID, 1);
+        });
+}
+
+void UIInventory::PrePurchaseItemCheck() {
+    PlayButtonSound();
+    if (IsPurchasing || ModalWindows::IsOpen(PurchaseWindow))
+        return;
+    const Ref<BrinkoItemCard> card = GetCenteredBrinkoCard();
+    if (!card || !card->Item())
+        return;
+    const Ref<ShipItem> item = card->Item();
+    IsPurchasing = true;
+    const Ref<Ship> ship = GameManager::GetPlayer();
+    if (item->ItemType == E_ITEM_TYPE::ACTIVE_ITEM && ship && ship->GetNumSlotsByType(E_SLOT_TYPE::ACTIVE) == 0) {
+        const auto window = UIModalWindow_WithGraphic::OpenWindow(
+            "Your current ship does not have an Active Item Slot.\nAre you sure you want to buy it?",
+            "Item_Slot_Active", ActiveSlotPictureSize, ActiveSlotPictureSize,
+            {this, [this, card, item] { ConfirmPurchase(card, item); }});
+        if (window)
+            return;
+    }
+    ConfirmPurchase(card, item);
+}
+
+void UIInventory::ConfirmPurchase(Ref<BrinkoItemCard> card, Ref<ShipItem> item) {
+    StartRoutine(PurchaseItem(std::move(card), std::move(item)));
+}
+
+Routine UIInventory::PurchaseItem(Ref<BrinkoItemCard> card, Ref<ShipItem> item) {
+    co_await EndOfFrame();
+    co_await EndOfFrame();
+    IsPurchasing = false;
+    if (!card || !item || !PlayerProfile::LoadedProfile)
+        co_return;
+    const Ref<Sprite> icon = card->ItemSprite();
+    if (!icon)
+        co_return;
+    const auto openConfirmation = [this, card, item, icon] {
+        if (!icon || !item)
+            return;
+        PurchaseWindow = UIConfirmationWindow::OpenWindow(item->ItemName, *icon, item->Cost, true,
+                                                          E_DEDICATED_GAME_SFX::PURCHASE_ITEM);
+        if (PurchaseWindow)
+            PurchaseWindow->OnWindow.Add(this, [this, card, item] {
+                if (!item || !PlayerProfile::LoadedProfile)
+                    return;
+                // The purse never goes below zero, so a price it cannot pay would give the item for less.
+                Inventory& purse = PlayerProfile::LoadedProfile->PlayerInventory;
+                if (!purse.HasEnoughCurrencyToPurchase(item->Cost)) {
+                    BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::NOT_ENOUGH_MONEY);
+                    return;
+                }
+                purse.PurchaseItem(item->ID, 1);
+                // The shop may reopen this screen meanwhile; the routine must still let input back in.
+                if (const Ref<GameManager> host = GameManager::Instance())
+                    host->StartRoutine(OnPurchaseCallback(card, item->ID));
+                else
+                    StartRoutine(OnPurchaseCallback(card, item->ID));
+            });
+    };
+    const Inventory& inventory = PlayerProfile::LoadedProfile->PlayerInventory;
+    if (!inventory.ShouldAskForItemCountBeforePurchase(item.Get())) {
+        openConfirmation();
+        co_return;
+    }
+    const std::string text = fmt::format("You can only equip {0} {1}s. You already have {2} {3}.", item->MaxEquipCount,
+                                         item->ItemName, inventory.GetTotalItemCount(item->ID), item->ItemName);
+    if (const Ref<UIModalWindow> limit = UIModalWindow::OpenWindow(text, false, true))
+        limit->OnWindowConfirmResult.Add(this, openConfirmation);
+}
+
+Routine UIInventory::OnPurchaseCallback(Ref<BrinkoItemCard> card, std::string itemID) {
+    UiInput::IgnoreAll = true;
+    if (card)
+        co_await card->PlayUnlockEffects();
+    Inventory::OnItemQtyUpdated.Raise(itemID);
+    Inventory::OnItemNewUpdated.Raise(itemID);
+    if (InGameHUD::Instance)
+        InGameHUD::Instance->RemoveSpecialItemsFromShop(itemID);
+    UiInput::IgnoreAll = false;
+    co_await NextFrame();
+}
+
+void UIInventory::Deactivate() {
+    PlayButtonSound();
+    PlayerProfile::SaveProfile();
+    if (InGameHUD* hud = InGameHUD::Instance) {
+        hud->OpenBuyItemsMenu();
+        hud->CloseInventoryMenu();
+    } else if (MainMenuController::Instance) {
+        StartRoutine(DeactivateCallback());
+    }
+}
+
+Routine UIInventory::DeactivateCallback() {
+    co_await Seconds(StoreMenuDelay);
+    if (MainMenuController::Instance)
+        MainMenuController::Instance->GoToStoreMenu();
+}
+
+void UIInventory::UpdateCardGrid() {
+    if (IsEquipMode(InventoryType) && PlayerProfile::LoadedProfile) {
+        Items.clear();
+        for (const PlayerItem& entry : PlayerProfile::LoadedProfile->PlayerInventory.PlayerItems)
+            if (const Ref<ShipItem> item = ShipItem::GetItemById(entry.ID))
+                Items.push_back(item);
+        if (UISortCardsWindow* sorter = Self().GetInChildren<UISortCardsWindow>(Inactive::Include))
+            Items = sorter->SortCards(Items);
+    }
+    SortCards(false);
+}
+
+void UIInventory::UpdateItemNewStatus(const std::string& itemID) {
+    const Ref<BrinkoItemCard> centred = GetCenteredBrinkoCard();
+    for (const Ref<BrinkoItemCard>& card : Cards)
+        if (card && card->Item() && card->Item()->ID == itemID) {
+            card->SetupCard(itemID, InventoryType);
+            if (card == centred)
+                card->PlayAnimation(E_ANIM_STATE::SELECTED);
+            return;
+        }
+}
 
 } // namespace skerrow

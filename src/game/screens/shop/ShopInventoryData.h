@@ -1,19 +1,49 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
+#include "engine/base/DateTime.h"
+#include "game/core/Ranges.h"
+#include "game/items/ItemEnums.h"
 
 namespace skerrow {
 
-/// Draws the harbours' stock.
-// PENDING: the stock.
+/// A length of time as content writes it.
+struct ShopDateTime {
+    RECORD(ShopDateTime);
+
+    int Days = 0;
+    int Hours = 0;
+    int Minutes = 0;
+    int Seconds = 0;
+
+    TimeSpan GetTime() const { return TimeSpan::Of({Days, Hours, Minutes, Seconds}); }
+};
+
+/// Draws a harbour's rotating stock from the catalogue: a few standard items and a few special ones, of rarities that
+/// grow with the player's level. A list lasts its period, or until it is empty or an advert renews it. The stock lives
+/// only in memory; the two dates of renewal are the device's, and every shop shares them.
 class ShopInventoryData : public Asset {
     REFLECTED(ShopInventoryData);
 
 public:
     using Names = std::vector<std::string>;
 
-    void GenerateShopInventory(bool /*forceRefresh*/, Names& /*standardItems*/, Names& /*specialItems*/) {}
-    Names RemoveSpecialItem(const std::string& /*itemID*/) { return {}; }
+    ShopDateTime StandardDuration;
+    ShopDateTime SpecialDuration;
+    IntRange NumStandardItems{3, 4};
+    IntRange NumSpecialItems{2, 3};
+    Names StandardItems;
+    Names SpecialItems;
+
+    /// Brings the stock up to date and gives both lists.
+    void GenerateShopInventory(bool forceRefresh, Names& standardItems, Names& specialItems);
+    /// Takes every copy of the id off the special list, and gives what is left.
+    Names RemoveSpecialItem(const std::string& itemID);
+
+private:
+    Names GenerateStandardItems(bool forceRefresh);
+    Names GenerateSpecialItems(bool forceRefresh);
+    static Names GenerateItems(IntRange range, const std::vector<E_ITEM_RARITY>& rarity, const Names& toRemove);
 };
 
 } // namespace skerrow

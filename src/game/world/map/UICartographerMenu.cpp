@@ -8,7 +8,7 @@
 #include "game/hud/InGameHUD.h"
 #include "game/missions/MissionAudioLookup.h"
 #include "game/screens/UIConfirmationWindow_Cartographer.h"
-#include "game/screens/shop/UITransactionButton.h"
+#include "game/screens/widgets/UITransactionButton.h"
 #include "game/services/BrinkoAnalyticsManager.h"
 #include "game/services/ads/BrinkoAdManager.h"
 #include "game/services/audio/BrinkoAudioManager.h"
