@@ -165,4 +165,10 @@ void UIShipRotate::OnDrag(Vec2 delta) {
         Child->RotateAround(Child->Position(), Axis::Up, delta.x * TurnPerDragUnit * Speed);
 }
 
+void ShowOnlyModelAt(SceneObject& carousel, int index) {
+    for (int i = 0; i < carousel.ChildCount(); ++i)
+        for (SceneObject* model : carousel.Child(i).Children())
+            model->SetActive(i == index);
+}
+
 } // namespace skerrow

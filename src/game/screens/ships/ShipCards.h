@@ -114,4 +114,8 @@ public:
     bool KeepsDrag() const override { return true; }
 };
 
+/// Shows the models under one child of a carousel and hides those under the others. Models are drawn in depth, over
+/// the flat widgets, where a carousel's clipping does not reach them.
+void ShowOnlyModelAt(SceneObject& carousel, int index);
+
 } // namespace skerrow

@@ -26,7 +26,7 @@ REFLECT(UIBuyHelperMenu, Component,
         FIELDS(CardToSpawn, Entities, HelperLayoutMenu, InspectionMenu, CloseButton, BackButton, Grid),
         OPERATIONS(OpenShipLayoutMenu, OpenInspectionMenu, CloseMenu));
 REFLECT(ShipCard_Helper, Component,
-        FIELDS(CostInfo, LevelText, PurchaseButton, PurchaseBtnText, PurchaseBtnBGSprites, Index),
+        FIELDS(CostInfo, LevelText, PurchaseButton, PurchaseBtnText, PurchaseBtnBGSprites, Index, MeshHolder),
         OPERATIONS(OnClick, Close));
 REFLECT(UIHelperPurchased, Component, FIELDS(NameText, Spawn, GoToHide), OPERATIONS(Close));
 
@@ -158,7 +158,8 @@ void ShipCard_Helper::SpawnHelperMesh(E_POOL_ENTITY entityId) {
     OwnedEntity = BrinkoEntitySpawner::GetEntity<BrinkoFriend>(entityId);
     if (!OwnedEntity || OwnedEntity->Self().ChildCount() == 0)
         return;
-    ShipMeshGo = &CopyModelInto(OwnedEntity->Self().Child(0), Self(), ModelPosition, ModelRotation, ModelScale);
+    ShipMeshGo = &CopyModelInto(OwnedEntity->Self().Child(0), MeshHolder ? *MeshHolder : Self(), ModelPosition,
+                                ModelRotation, ModelScale);
 }
 
 void ShipCard_Helper::SetupPurchaseButton() {
@@ -215,11 +216,9 @@ void UIHelperPurchased::Setup(const SceneObject& model, std::string_view name, c
     if (Ship)
         DestroyNow(*Ship);
     if (Spawn) {
-        SceneObject& copy =
-            CopyModelInto(model, *Spawn, ModelPosition, ShipCard_Helper::ModelRotation, ShipCard_Helper::ModelScale);
-        if (const SceneObject* parent = Self().Parent())
-            copy.SetLayerOfTree(parent->Layer());
-        Ship = &copy;
+        // On the spot's own layer, which draws models in depth.
+        Ship =
+            &CopyModelInto(model, *Spawn, ModelPosition, ShipCard_Helper::ModelRotation, ShipCard_Helper::ModelScale);
     }
     if (NameText)
         NameText->SetText(std::string(name), curve);

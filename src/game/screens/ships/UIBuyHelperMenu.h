@@ -60,6 +60,8 @@ public:
     Ref<BrinkoFriend> OwnedEntity;
     int Index = 0;
     Ref<SceneObject> ShipMeshGo;
+    /// Where the model's copy goes: a part of the card that is drawn in depth.
+    Ref<SceneObject> MeshHolder;
     Ref<UIBuyHelperMenu> BuyHelperMenu;
 
     void SetupCard(UIBuyHelperMenu* menu, E_POOL_ENTITY entityId, int index);

@@ -143,6 +143,8 @@ void UIHelperInspection::OpenAndCenterOnShip(int index) {
         CostGrid->Reposition();
 
     CenteredIndex = index;
+    if (CenterOnChild)
+        ShowOnlyModelAt(CenterOnChild->Self(), index);
     if (WeaponDisplayHolder) {
         for (SceneObject* display : WeaponDisplayHolder->Children())
             display->SetActive(false);
@@ -235,6 +237,8 @@ void UIHelperInspection::OnHireConfirmed() {
     PlayerProfile::LoadedProfile->PlayerInventory.TakeCurreny(Helpers[CenteredIndex]->ShipCost);
     ShowPurchaseReward();
     SpawnHelper();
+    // Paying saved the purse before the mercenary was on the books; without this a restart would lose it.
+    PlayerProfile::SaveProfile();
 }
 
 void UIHelperInspection::ShowPurchaseReward() {

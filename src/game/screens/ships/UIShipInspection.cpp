@@ -144,15 +144,6 @@ void UIShipInspection::SpawnShipModels() {
     }
 }
 
-void UIShipInspection::ShowOnlyModel(int index) {
-    // Models are drawn over the flat widgets, where the carousel's clipping does not reach them.
-    if (!CenterOnChild)
-        return;
-    for (int i = 0; i < CenterOnChild->Self().ChildCount(); ++i)
-        for (SceneObject* model : CenterOnChild->Self().Child(i).Children())
-            model->SetActive(i == index);
-}
-
 void UIShipInspection::OnScrollHorizontal(int step) {
     if (step < 0)
         GoToPrevShip();
@@ -226,7 +217,8 @@ void UIShipInspection::Init(int index) {
         CurrencyGrid->Reposition();
 
     SetupSlotInfo();
-    ShowOnlyModel(index);
+    if (CenterOnChild)
+        ShowOnlyModelAt(CenterOnChild->Self(), index);
     if (UIShipRotate* rotate = Self().GetInChildren<UIShipRotate>(Inactive::Include);
         rotate && CenterOnChild && index < NumShips())
         rotate->SetChild(&CenterOnChild->Self().Child(index));

@@ -91,7 +91,6 @@ protected:
 
 private:
     void SpawnShipModels();
-    void ShowOnlyModel(int index);
     int NumShips() const;
     void OnPurchaseConfirmed();
     void OnPurchaseCancelled();
