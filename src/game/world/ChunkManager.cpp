@@ -128,8 +128,8 @@ Routine ChunkManager::LaunchShip() {
     MissionManager::Initialize();
     co_await EndOfFrame();
     Discovered->FindDiscoverables();
-    if (UIBattlePassMenu::Instance)
-        UIBattlePassMenu::Instance->Initialize();
+    if (const Ref<UIBattlePassMenu> battlePass = UIBattlePassMenu::Instance())
+        battlePass->Initialize();
     co_await Seconds(SecondsBeforeReveal);
 }
 

@@ -1,0 +1,44 @@
+#include "Playthrough.h"
+#include "Vocabulary.h"
+#include "game/profile/PlayerProfile.h"
+
+// To read the battle pass, and to set a stage of rank for it.
+namespace skerrow::playtest {
+namespace {
+
+PlayerProfile& Profile() {
+    if (!PlayerProfile::LoadedProfile)
+        throw Missing("no profile is loaded");
+    return *PlayerProfile::LoadedProfile;
+}
+
+const SavedBattlePassData::SavedTierState& TierState(Arguments& arguments) {
+    const int tier = arguments.Integer();
+    const auto& states = Profile().SavedBattlePass.TierRewardStates;
+    if (tier < 0 || tier >= CountOf(states))
+        throw Failure(fmt::format("the season has no tier {}", tier));
+    return states[tier];
+}
+
+const Command giveRank("give-rank N", "Gives battle-pass rank, as a kill or a quest does, and saves.",
+                       [](Playthrough&, Arguments& arguments) {
+                           Profile().GiveBattlePassRank(arguments.Integer());
+                           PlayerProfile::SaveProfile();
+                       });
+
+const Probe rank("pass-rank", "The battle-pass rank of the season in play.",
+                 [](Arguments&) { return Profile().SavedBattlePass.Rank; });
+const Probe tier("pass-tier", "The battle pass's tier index.",
+                 [](Arguments&) { return Profile().SavedBattlePass.TierIndex; });
+const Probe season("pass-season", "The battle pass's season order.",
+                   [](Arguments&) { return Profile().SavedBattlePass.SeasonIndex; });
+const Probe claimed("pass-claimed TIER", "How many of the tier's two rewards are claimed.", [](Arguments& arguments) {
+    const auto& state = TierState(arguments);
+    return (state.FreeState == BattlePass::RewardState::Claimed ? 1 : 0) +
+           (state.PaidState == BattlePass::RewardState::Claimed ? 1 : 0);
+});
+const Probe emeralds("emeralds", "The loaded profile's emeralds.",
+                     [](Arguments&) { return Profile().PlayerInventory.GetCurrency().Emerald; });
+
+} // namespace
+} // namespace skerrow::playtest

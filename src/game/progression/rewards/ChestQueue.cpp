@@ -1,0 +1,23 @@
+#include "game/progression/rewards/ChestQueue.h"
+
+#include "game/hud/InGameHUD.h"
+#include "game/profile/PlayerProfile.h"
+#include "game/progression/rewards/BrinkoRewards.h"
+#include "game/progression/rewards/ChestRewardsData.h"
+
+namespace skerrow {
+
+void QueueGameChest(E_ITEM_RARITY rarity) {
+    InGameHUD* hud = InGameHUD::Instance.Get();
+    if (!hud)
+        return;
+    hud->QueueMethod({hud,
+                      [hud, rarity] {
+                          const int level =
+                              PlayerProfile::LoadedProfile ? PlayerProfile::LoadedProfile->PlayerLevel : 1;
+                          hud->ShowRewards({.ChestRarity = rarity, .Rewards = BrinkoRewards::PopulateChest(level)});
+                      }},
+                     true);
+}
+
+} // namespace skerrow
