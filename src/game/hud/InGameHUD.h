@@ -78,7 +78,7 @@ public:
 
     static inline ShopInRangeEvent OnShopInRange;
     static inline ShopToggledEvent OnShopToggled;
-    // PENDING: raised by the harbour's inventory menu as it opens and closes.
+    /// Raised by the harbour's inventory as it opens and closes.
     static inline InventoryMenuToggled OnIventoryMenuToggled;
     /// A card of that slot type was picked up (true) or let go.
     static inline Event<bool, E_SLOT_TYPE> OnItemDragStart;

@@ -43,6 +43,16 @@ constexpr float CenterDelay = 0.1f;
 constexpr float FocusDragStrength = 20;
 constexpr float StoreMenuDelay = 0.2f;
 constexpr int ActiveSlotPictureSize = 245;
+/// Lifts the HUD's slot bars over the harbour's menu while cards can be dropped on them.
+constexpr int RaisedSlotsDepth = 11;
+
+void RaiseSlotBars(bool raised) {
+    if (!InGameHUD::Instance)
+        return;
+    if (const UIItemBar* bars = InGameHUD::Instance->Self().GetInChildren<UIItemBar>(Inactive::Include))
+        if (Panel* panel = bars->Self().Get<Panel>())
+            panel->Depth = raised ? RaisedSlotsDepth : 0;
+}
 
 void PlayButtonSound() {
     BrinkoAudioManager::SFXManager->PlayButtonPush();
@@ -132,8 +142,11 @@ void UIInventory::OnCreate() {
     UIBrinkoDragDrop::OnDragStarted.Add(this, &UIInventory::OnDragStarted);
     UIBrinkoDragDrop::OnDragEnded.Add(this, &UIInventory::OnDragEnded);
 
-    if (CenteredCardButton)
+    if (CenteredCardButton) {
         ScaleButton = &AddChild(Self(), *CenteredCardButton);
+        // Where the template puts it: over the centred card.
+        ScaleButton->SetLocalPosition(CenteredCardButton->LocalPosition());
+    }
     if (!Panel)
         Panel = Self().Get<skerrow::Panel>();
     Cards = Self().GetAllInChildren<BrinkoItemCard>(Inactive::Include);
@@ -143,6 +156,7 @@ void UIInventory::OnEnable() {
     BrinkoLightManager::OnLightToggledEvent.Raise(E_LIGHT_TYPE::ITEM_CARD);
     OnInventoryOpened.Raise();
     InGameHUD::OnIventoryMenuToggled.Raise(true);
+    RaiseSlotBars(true);
     BrinkoAnalyticsManager::ScreenVisit(E_STANDARD_SCREEN::Inventory);
 }
 
@@ -154,6 +168,7 @@ void UIInventory::OnDisable() {
     SetBGTexture(false);
     OnInventoryClosed.Raise();
     InGameHUD::OnIventoryMenuToggled.Raise(false);
+    RaiseSlotBars(false);
 }
 
 void UIInventory::OnDragStarted() {
