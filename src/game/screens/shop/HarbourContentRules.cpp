@@ -9,8 +9,10 @@
 #include "game/screens/shop/ShopInventoryData.h"
 #include "game/screens/shop/UIBuyItemsMenu.h"
 #include "game/screens/widgets/UICardWindow.h"
+#include "game/world/ShopAccessVolume.h"
 
 #include <map>
+#include <set>
 
 namespace skerrow {
 namespace {
@@ -82,6 +84,17 @@ const ContentRule stocksLastAWhile("Shop stock", [](ContentCheck& check) {
             check.Expect(range->RangeStart >= 0 && range->RangeStart <= range->RangeEnd, *stock,
                          "a number of items runs from a low end to a high end, neither below 0");
     }
+});
+
+const ContentRule everyHarbourKeepsItsOwnStock("Harbour stocks", [](ContentCheck& check) {
+    const SceneObject* world = check.ExpectResource<SceneObject>("Sea/World");
+    if (!world)
+        return;
+    std::set<const ShopInventoryData*> stocks;
+    for (const Ref<ShopAccessVolume>& shop : world->GetAllInChildren<ShopAccessVolume>(Inactive::Include))
+        if (check.Expect(shop->ShopInventory != nullptr, *shop, "needs a stock to sell"))
+            check.Expect(stocks.insert(shop->ShopInventory.Get()).second, *shop,
+                         "shares its stock with another harbour, whose sales would empty its shelves");
 });
 
 const ContentRule cardWindowShowsACard("Card window", [](ContentCheck& check) {
