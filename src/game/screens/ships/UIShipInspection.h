@@ -17,6 +17,7 @@ class ShipFrameData;
 class Sprite;
 class UICenterOnChild;
 class UICompareShipStats;
+class UIConfirmationWindow_Ship;
 class UIControllerScroll;
 class UIMenuTab;
 class UIShipAbilityStats;
@@ -96,6 +97,7 @@ private:
     void OnPurchaseCancelled();
 
     Ref<UIControllerScroll> ControllerScroll;
+    Ref<UIConfirmationWindow_Ship> PurchaseWindow;
 };
 
 } // namespace skerrow

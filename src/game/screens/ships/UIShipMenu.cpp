@@ -54,6 +54,10 @@ void UIShipMenu::OnCreate() {
     ShowCards();
     if (HorCenterOnChild)
         HorCenterOnChild->onCenter = {this, &UIShipMenu::OnHorizontalCentered};
+    // A card dragged to the middle of its column changes the button as much as a column does.
+    for (const Ref<UIBrinkoCenterOnChild>& column : VerCenterOnChilds)
+        if (column)
+            column->onCenter = {this, &UIShipMenu::OnHorizontalCentered};
     if (TransactionButton)
         TransactionButton->Clicked.Set(this, &UIShipMenu::TransactionPushCallback);
 }
@@ -175,7 +179,7 @@ void UIShipMenu::UpdateMenu() {
 }
 
 void UIShipMenu::OnHorizontalCentered(SceneObject& /*centered*/) {
-    if (!IsShowingCards() || !IsEnabled() || (Panel && Panel->Alpha < 1))
+    if (IsRefreshing || !IsShowingCards() || !IsEnabled() || (Panel && Panel->Alpha < 1))
         return;
     ChangeShipFrame();
     DisplayTransactionButtonInfo();
@@ -232,6 +236,13 @@ void UIShipMenu::ResetDragStrength() {
 void UIShipMenu::DisplayTransactionButtonInfo() {
     if (VerCenterOnChilds.empty())
         return;
+    // Re-centring the columns below tells this page again.
+    const bool wasRefreshing = std::exchange(IsRefreshing, true);
+    DisplayCentredShip();
+    IsRefreshing = wasRefreshing;
+}
+
+void UIShipMenu::DisplayCentredShip() {
     const SceneObject* centredColumn = HorCenterOnChild ? HorCenterOnChild->centeredObject().Get() : nullptr;
     for (const Ref<UIBrinkoCenterOnChild>& column : VerCenterOnChilds) {
         if (!column)

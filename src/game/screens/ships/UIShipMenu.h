@@ -95,7 +95,10 @@ private:
                          bool isCurrentShip);
     void SelectShip(const Ship& ship);
 
+    void DisplayCentredShip();
+
     Ref<UIControllerScroll> ControllerScroll;
+    bool IsRefreshing = false;
 };
 
 } // namespace skerrow
