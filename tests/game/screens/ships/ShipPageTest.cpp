@@ -9,6 +9,7 @@
 #include "game/screens/ships/ShipCards.h"
 #include "game/screens/ships/ShipStats.h"
 #include "game/screens/ships/UIShipInspection.h"
+#include "game/screens/widgets/UITransactionButton.h"
 #include "tests/support/SeaTest.h"
 
 namespace skerrow {
@@ -40,7 +41,7 @@ protected:
         Menu().DisplayTransactionButtonInfo();
     }
 
-    static std::string ButtonText() { return Menu().TransactionText->Text; }
+    static std::string ButtonText() { return Menu().TransactionButton->BtnText->Text; }
 };
 
 TEST_F(ShipPage, EveryShipHasOneCardInTheColumnOfItsLevelAndTheInspectionFollowsTheirIndices) {
@@ -75,7 +76,7 @@ TEST_F(ShipPage, TheButtonTellsWhatCanBeDoneWithTheCentredShip) {
     for (const auto& expected : cases) {
         Centre(expected.Ship);
         EXPECT_EQ(ButtonText(), expected.Text) << expected.Ship;
-        EXPECT_EQ(Menu().TransactionButton->Self().Get<Widget>()->Alpha, expected.Alpha) << expected.Ship;
+        EXPECT_EQ(Menu().TransactionButton->BtnSprite->Alpha, expected.Alpha) << expected.Ship;
         EXPECT_EQ(Menu().CurrentShipSprite->Self().IsActive(), expected.MarksCurrent) << expected.Ship;
     }
     // Only a ship that the purse and the level can unlock glows as one to buy.
@@ -88,7 +89,7 @@ TEST_F(ShipPage, TheButtonTellsWhatCanBeDoneWithTheCentredShip) {
 TEST_F(ShipPage, PressingTheButtonSailsAnOwnedShipAndOpensTheInspectionOfAnyOther) {
     Profile().GiveShip(Ship::GetPlayerShip("Tarpot"));
     Centre("Tarpot");
-    Menu().TransactionButton->Click();
+    Menu().TransactionButton->Button->Click();
     EXPECT_EQ(Profile().NextShipID, "Tarpot");
     RunFrames();
     ASSERT_TRUE(GameManager::GetPlayer());
@@ -96,7 +97,7 @@ TEST_F(ShipPage, PressingTheButtonSailsAnOwnedShipAndOpensTheInspectionOfAnyOthe
     EXPECT_TRUE(Menu().IsShowingCards());
 
     Centre("Bullhead");
-    Menu().TransactionButton->Click();
+    Menu().TransactionButton->Button->Click();
     EXPECT_FALSE(Menu().IsShowingCards());
     ASSERT_TRUE(Inspection().CenteredShip);
     EXPECT_EQ(Inspection().CenteredShip->ID, "Bullhead");
