@@ -226,7 +226,18 @@ void UIShipInspection::Init(int index) {
     const int band = ShipFrameData::BandOfLevel(ship->ShipLevel);
     if (FrameSprite && band < CountOf(ShipFrames) && ShipFrames[band])
         FrameSprite->Image = ShipFrames[band]->FrameSprite;
+    FocusOnAction();
     CallAfter(CentreDelay, {this, &UIShipInspection::CenterOnIndex});
+}
+
+void UIShipInspection::FocusOnAction() {
+    // A gamepad starts on what can be done with the ship, when something can.
+    for (SceneObject* action : {LockedWithinLevel.Get(), UnlockedSelectShip.Get()})
+        if (action && action->IsActive()) {
+            BrinkoStatics::EnableMenuNavigation(action);
+            return;
+        }
+    BrinkoStatics::EnableMenuNavigation(&Self());
 }
 
 void UIShipInspection::SetCostText(Label* label, int amount) {

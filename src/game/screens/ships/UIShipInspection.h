@@ -92,6 +92,7 @@ protected:
 
 private:
     void SpawnShipModels();
+    void FocusOnAction();
     int NumShips() const;
     void OnPurchaseConfirmed();
     void OnPurchaseCancelled();
