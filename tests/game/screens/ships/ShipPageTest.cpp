@@ -5,7 +5,10 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/interaction/HitBox.h"
+#include "engine/ui/interaction/UiInput.h"
 #include "game/hud/cards/UICenterOnChild.h"
+#include "game/menus/UIConfirmationWindow_Ship.h"
 #include "game/screens/ships/ShipCards.h"
 #include "game/screens/ships/ShipStats.h"
 #include "game/screens/ships/UIShipInspection.h"
@@ -137,6 +140,36 @@ TEST_F(ShipPage, TheInspectionOffersWhatThePlayerMayDoWithAShip) {
         if (expected.Shown == "Level")
             EXPECT_EQ(Inspection().OutOfLevelText->Text, expected.Text);
     }
+}
+
+TEST_F(ShipPage, AShipIsBoughtOnceForItsPriceAndSailedAndTheScreenListensAgainAfterItsUnlock) {
+    Profile().PlayerInventory.InitCurrency({.Gold = 3000});
+    Inspection().Init(CardOf("Tarpot").Index);
+    Inspection().PurchaseShipWithGold();
+    Inspection().PurchaseShipWithGold();
+    ASSERT_EQ(Scene::FindAll<UIConfirmationWindow_Ship>().size(), 1u);
+    const Ref<UIConfirmationWindow_Ship> window = Scene::Find<UIConfirmationWindow_Ship>();
+    window->Btn_Confirm->Click();
+    window->Btn_Confirm->Click();
+    EXPECT_EQ(Profile().PlayerInventory.PlayerCurrency.Gold, 500);
+    EXPECT_EQ(Profile().NextShipID, "Tarpot");
+    // The padlock opens and the view moves in on the ship, with the interface deaf meanwhile.
+    EXPECT_TRUE(RunUntil([] { return UiInput::IgnoreAll; }, 3));
+    EXPECT_TRUE(RunUntil([] { return !UiInput::IgnoreAll; }, 5));
+    EXPECT_TRUE(Inspection().UnlockedCurrentShip->IsActive());
+
+    // A purse with the gold but not the gems cannot confirm, and a cancel changes nothing.
+    Profile().PlayerLevel = 10;
+    Profile().PlayerInventory.InitCurrency({.Gold = 20000});
+    Inspection().Init(CardOf("Firecracker").Index);
+    Inspection().PurchaseShipWithGold();
+    const Ref<UIConfirmationWindow_Ship> refused = Scene::Find<UIConfirmationWindow_Ship>();
+    ASSERT_TRUE(refused);
+    EXPECT_FALSE(refused->Btn_Confirm->Self().Get<HitBox>()->IsEnabled());
+    refused->Btn_Cancel->Click();
+    RunFrames();
+    EXPECT_EQ(Profile().PlayerInventory.PlayerCurrency.Gold, 20000);
+    EXPECT_FALSE(Profile().OwnsShip("Firecracker"));
 }
 
 TEST_F(ShipPage, TheInspectionWrapsAroundAndShowsOnlyTheRowsOfThePrice) {
