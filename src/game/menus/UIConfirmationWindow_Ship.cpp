@@ -31,7 +31,9 @@ Ref<UIConfirmationWindow_Ship> UIConfirmationWindow_Ship::OpenWindow(std::string
     if (shipMesh)
         window->PlaceShipCopy(*shipMesh);
     window->PurchaseSound = purchaseSound;
-    BrinkoStatics::EnableMenuNavigation(&window->Self());
+    // A gamepad starts on the answer that can be given: paying when the purse allows it.
+    const bool affordable = window->PlayerInventory() && window->PlayerInventory()->HasEnoughCurrencyToPurchase(cost);
+    BrinkoStatics::EnableMenuNavigation(affordable ? &window->Btn_Confirm->Self() : &window->Btn_Cancel->Self());
     return window;
 }
 

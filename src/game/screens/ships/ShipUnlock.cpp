@@ -38,11 +38,8 @@ void PadlockAnimController::ResetAnimation() {
 }
 
 void PadlockAnimController::Play() {
-    if (AnimationComponent) {
-        // It must finish even while the padlock is out of sight, since its last event moves the view on.
-        AnimationComponent->UsesRealTime = true;
+    if (AnimationComponent)
         PlayAnimation(*AnimationComponent, "unlock", false, AnimSpeed);
-    }
     if (InspectionMenu) {
         InspectionMenu->TogglePurchaseButtons(false);
         InspectionMenu->ToggleLockSprites(false);
@@ -109,6 +106,7 @@ void PadlockAnimController::DisableLock() {
 // The view.
 
 void ShipCameraAnimController::StartAnimation() {
+    IsMoving = true;
     UiInput::IgnoreAll = true;
     if (AnimatorComponent)
         AnimatorComponent->SetTrigger(TriggerName);
@@ -123,7 +121,14 @@ void ShipCameraAnimController::EndAmimation() {
     }
     if (AnimatorComponent)
         AnimatorComponent->ResetTrigger(TriggerName);
+    IsMoving = false;
     UiInput::IgnoreAll = false;
+}
+
+void ShipCameraAnimController::OnDisable() {
+    // Hidden before its clip could end, it must not leave the interface deaf.
+    if (std::exchange(IsMoving, false))
+        UiInput::IgnoreAll = false;
 }
 
 } // namespace skerrow

@@ -63,6 +63,12 @@ public:
 
     void StartAnimation();
     void EndAmimation();
+
+protected:
+    void OnDisable() override;
+
+private:
+    bool IsMoving = false;
 };
 
 } // namespace skerrow

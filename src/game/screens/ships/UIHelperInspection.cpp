@@ -133,14 +133,16 @@ void UIHelperInspection::OpenAndCenterOnShip(int index) {
     SetCostText(RubyText, cost.Ruby);
     SetCostText(DiamondText, cost.Diamond);
     CompareWithPlayer(helper);
+    if (CostGrid)
+        CostGrid->Reposition();
+
+    // After the grid, which would otherwise put the row back in line.
     if (GoldText)
         if (SceneObject* row = GoldText->Self().Parent()) {
             Vec3 place = row->LocalPosition();
             place.y = cost.HasOnlyGold() ? LoneGoldRowHeight : 0;
             row->SetLocalPosition(place);
         }
-    if (CostGrid)
-        CostGrid->Reposition();
 
     CenteredIndex = index;
     if (CenterOnChild)
@@ -194,7 +196,8 @@ void UIHelperInspection::SetCostText(Label* label, int amount) {
 // Hiring.
 
 void UIHelperInspection::PurchaseShip() {
-    if (!IsValidIndex())
+    // A second press while the window is up would stack another over it.
+    if (!IsValidIndex() || PurchaseWindow)
         return;
     const BrinkoFriend& helper = *Helpers[CenteredIndex];
     std::vector<std::string> names;
@@ -228,6 +231,7 @@ void UIHelperInspection::PurchaseShip() {
         helper.EntityName, helper.CurveConfig, model, helper.ShipCost, E_DEDICATED_GAME_SFX::PURCHASE_MERCENARY);
     if (window)
         window->OnConfirm.Add(this, &UIHelperInspection::OnHireConfirmed);
+    PurchaseWindow = window;
 }
 
 void UIHelperInspection::OnHireConfirmed() {

@@ -11,6 +11,7 @@ class Label;
 class ShipCard_Helper;
 class UICenterOnChild;
 class UICompareShipStats;
+class UIConfirmationWindow_Ship;
 class UIControllerScroll;
 class UIHelperPurchased;
 class UIShipRotate;
@@ -63,6 +64,7 @@ private:
     bool IsValidIndex() const;
 
     Ref<UIControllerScroll> ControllerScroll;
+    Ref<UIConfirmationWindow_Ship> PurchaseWindow;
     bool HasSpawnedTemplates = false;
 };
 

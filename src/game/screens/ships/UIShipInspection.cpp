@@ -81,6 +81,7 @@ void UIShipInspection::OnCreate() {
 void UIShipInspection::OnEnable() {
     if (TabMenu) {
         TabMenu->ToggleBackButtonVisibility(true, false);
+        TabMenu->SetBackButtonOnClick({this, &UIShipInspection::CloseMenu});
         TabMenu->ToggleTabButtons(false);
     }
     if (PlayerProfile::LoadedProfile)
@@ -225,7 +226,18 @@ void UIShipInspection::Init(int index) {
     const int band = ShipFrameData::BandOfLevel(ship->ShipLevel);
     if (FrameSprite && band < CountOf(ShipFrames) && ShipFrames[band])
         FrameSprite->Image = ShipFrames[band]->FrameSprite;
+    FocusOnAction();
     CallAfter(CentreDelay, {this, &UIShipInspection::CenterOnIndex});
+}
+
+void UIShipInspection::FocusOnAction() {
+    // A gamepad starts on what can be done with the ship, when something can.
+    for (SceneObject* action : {LockedWithinLevel.Get(), UnlockedSelectShip.Get()})
+        if (action && action->IsActive()) {
+            BrinkoStatics::EnableMenuNavigation(action);
+            return;
+        }
+    BrinkoStatics::EnableMenuNavigation(&Self());
 }
 
 void UIShipInspection::SetCostText(Label* label, int amount) {
@@ -335,7 +347,8 @@ void UIShipInspection::PurchaseShipWithGold() {
         Log::Error("{}.PurchaseShipWithGold: Centered Ship is NULL!", ClassName());
         return;
     }
-    if (!CanPurchaseShipAtLevel())
+    // A second press while the window is up would stack another over it.
+    if (PurchaseWindow || !CanPurchaseShipAtLevel())
         return;
     const SceneObject* model = nullptr;
     if (CurrentIndex >= 0 && CurrentIndex < CountOf(Cards) && Cards[CurrentIndex])
@@ -344,6 +357,7 @@ void UIShipInspection::PurchaseShipWithGold() {
         CenteredShip->ShipName, CenteredShip->CurveConfig, model, CenteredShip->ShipCost, E_DEDICATED_GAME_SFX::NONE);
     if (!window)
         return;
+    PurchaseWindow = window;
     if (TabMenu)
         TabMenu->ToggleBackButtonVisibility(false, false);
     window->OnConfirm.Add(this, &UIShipInspection::OnPurchaseConfirmed);

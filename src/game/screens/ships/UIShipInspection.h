@@ -17,6 +17,7 @@ class ShipFrameData;
 class Sprite;
 class UICenterOnChild;
 class UICompareShipStats;
+class UIConfirmationWindow_Ship;
 class UIControllerScroll;
 class UIMenuTab;
 class UIShipAbilityStats;
@@ -91,11 +92,13 @@ protected:
 
 private:
     void SpawnShipModels();
+    void FocusOnAction();
     int NumShips() const;
     void OnPurchaseConfirmed();
     void OnPurchaseCancelled();
 
     Ref<UIControllerScroll> ControllerScroll;
+    Ref<UIConfirmationWindow_Ship> PurchaseWindow;
 };
 
 } // namespace skerrow

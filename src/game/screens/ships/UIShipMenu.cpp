@@ -17,6 +17,7 @@
 #include "game/profile/PlayerProfile.h"
 #include "game/screens/ships/ShipCards.h"
 #include "game/screens/ships/UIShipInspection.h"
+#include "game/screens/widgets/UITransactionButton.h"
 #include "game/services/BrinkoAnalyticsManager.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/ship/Ship.h"
@@ -25,9 +26,9 @@ namespace skerrow {
 
 REFLECT_RECORD(UIShipMenu::TransactionStateInfo, FIELDS(GlowColor, SmokeColor));
 REFLECT(UIShipMenu, Component,
-        FIELDS(Screen_ShipCards, Screen_ShipInspection, CurrentShipSprite, TransactionButton, TransactionText,
-               GlowSprite, SmokeSprite, CurrentShipColor, CanPurchaseColor, CannotPurchaseColor, HorCenterOnChild,
-               FrameHeaderSprite, FrameHeaderText, FrameInfoText, FrameSprite, VerCenterOnChilds, CardTemplate, Panel),
+        FIELDS(Screen_ShipCards, Screen_ShipInspection, CurrentShipSprite, TransactionButton, GlowSprite, SmokeSprite,
+               CurrentShipColor, CanPurchaseColor, CannotPurchaseColor, HorCenterOnChild, FrameHeaderSprite,
+               FrameHeaderText, FrameInfoText, FrameSprite, VerCenterOnChilds, CardTemplate, Panel),
         OPERATIONS(Deactivate, UpdateMenu, TransactionPushCallback, OpenInspectionMenu, FocusOnFirstCard,
                    ResetDragStrength));
 
@@ -54,8 +55,13 @@ void UIShipMenu::OnCreate() {
     ShowCards();
     if (HorCenterOnChild)
         HorCenterOnChild->onCenter = {this, &UIShipMenu::OnHorizontalCentered};
-    if (TransactionButton)
-        TransactionButton->Clicked.Set(this, &UIShipMenu::TransactionPushCallback);
+    // A card dragged to the middle of its column changes the button as much as a column does.
+    for (const Ref<UIBrinkoCenterOnChild>& column : VerCenterOnChilds)
+        if (column)
+            column->onCenter = {this, &UIShipMenu::OnHorizontalCentered};
+    // The button's own parts are found in its OnCreate, which may come after this one.
+    if (Button* button = TransactionButton ? TransactionButton->Self().Get<Button>() : nullptr)
+        button->Clicked.Set(this, &UIShipMenu::TransactionPushCallback);
 }
 
 void UIShipMenu::DealCards() {
@@ -175,7 +181,7 @@ void UIShipMenu::UpdateMenu() {
 }
 
 void UIShipMenu::OnHorizontalCentered(SceneObject& /*centered*/) {
-    if (!IsShowingCards() || !IsEnabled() || (Panel && Panel->Alpha < 1))
+    if (IsRefreshing || !IsShowingCards() || !IsEnabled() || (Panel && Panel->Alpha < 1))
         return;
     ChangeShipFrame();
     DisplayTransactionButtonInfo();
@@ -232,6 +238,13 @@ void UIShipMenu::ResetDragStrength() {
 void UIShipMenu::DisplayTransactionButtonInfo() {
     if (VerCenterOnChilds.empty())
         return;
+    // Re-centring the columns below tells this page again.
+    const bool wasRefreshing = std::exchange(IsRefreshing, true);
+    DisplayCentredShip();
+    IsRefreshing = wasRefreshing;
+}
+
+void UIShipMenu::DisplayCentredShip() {
     const SceneObject* centredColumn = HorCenterOnChild ? HorCenterOnChild->centeredObject().Get() : nullptr;
     for (const Ref<UIBrinkoCenterOnChild>& column : VerCenterOnChilds) {
         if (!column)
@@ -268,13 +281,12 @@ void UIShipMenu::DisplayTransactionButtonInfo() {
 
 void UIShipMenu::ShowButtonState(std::string_view text, const TransactionStateInfo& colours, bool showEffects,
                                  float alpha, bool isCurrentShip) {
-    if (TransactionText)
-        TransactionText->Text = text;
+    if (TransactionButton)
+        TransactionButton->SetText(text);
     SetSpriteColor(GlowSprite, colours.GlowColor, showEffects);
     SetSpriteColor(SmokeSprite, colours.SmokeColor, showEffects);
     if (TransactionButton)
-        if (auto* widget = TransactionButton->Self().Get<Widget>())
-            widget->Alpha = alpha;
+        TransactionButton->SetAlpha(alpha);
     if (CurrentShipSprite)
         CurrentShipSprite->Self().SetActive(isCurrentShip);
     // On the current ship the button is only made transparent: pressing it sails the same ship again.
@@ -360,8 +372,10 @@ void UIShipMenu::SetSpriteColor(Sprite* sprite, Color color, bool active) {
 }
 
 void UIShipMenu::SetTransactionButtonState(bool active) {
-    if (TransactionButton)
-        TransactionButton->SetAvailable(active);
+    if (!TransactionButton)
+        return;
+    TransactionButton->SetButtonState(active ? ButtonState::Normal : ButtonState::Disabled);
+    TransactionButton->SetColliderState(active);
 }
 
 } // namespace skerrow

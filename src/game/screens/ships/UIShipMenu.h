@@ -15,6 +15,7 @@ class UIBrinkoCenterOnChild;
 class UICenterOnChild;
 class UIControllerScroll;
 class UIShipFrame;
+class UIInventoryTransactionButton;
 class UIShipInspection;
 
 /// The harbour's ship page: every ship of the game as a card, in one column per band of levels. The button below the
@@ -38,8 +39,7 @@ public:
     Ref<SceneObject> Screen_ShipCards;
     Ref<UIShipInspection> Screen_ShipInspection;
     Ref<Sprite> CurrentShipSprite;
-    Ref<Button> TransactionButton;
-    Ref<Label> TransactionText;
+    Ref<UIInventoryTransactionButton> TransactionButton;
     Ref<Sprite> GlowSprite, SmokeSprite;
     TransactionStateInfo CurrentShipColor, CanPurchaseColor, CannotPurchaseColor;
     Ref<UICenterOnChild> HorCenterOnChild;
@@ -95,7 +95,10 @@ private:
                          bool isCurrentShip);
     void SelectShip(const Ship& ship);
 
+    void DisplayCentredShip();
+
     Ref<UIControllerScroll> ControllerScroll;
+    bool IsRefreshing = false;
 };
 
 } // namespace skerrow
