@@ -11,6 +11,7 @@
 #include "game/screens/services/UIServicesMenu.h"
 #include "game/screens/shop/UITradeGoodsMenu.h"
 #include "game/ship/PlayerPerk.h"
+#include "game/world/RepairAccessVolume.h"
 
 namespace skerrow {
 namespace {
@@ -46,6 +47,11 @@ void CheckFleetOffers(ContentCheck& check) {
     for (E_REPAIR_TYPE level : {E_REPAIR_TYPE::SLIGHT, E_REPAIR_TYPE::STANDARD, E_REPAIR_TYPE::FULL})
         check.Expect(std::ranges::count(fleet, level) > 0, "Shops/Repairs",
                      fmt::format("there is no {} fleet repair", level));
+}
+
+void CheckRepairShips(ContentCheck& check) {
+    for (const auto& ship : check.All<RepairAccessVolume>())
+        check.Expect(ship->HealSettings != nullptr, *ship, "a repair ship needs an offer to make");
 }
 
 void CheckPerkShop(ContentCheck& check) {
@@ -85,6 +91,7 @@ void CheckLocalePictures(ContentCheck& check) {
 const ContentRule services("Harbour services", [](ContentCheck& check) {
     CheckServicesPage(check);
     CheckFleetOffers(check);
+    CheckRepairShips(check);
     CheckPerkShop(check);
     CheckTrader(check);
     CheckLocalePictures(check);
