@@ -18,6 +18,12 @@
 #include "game/ship/Ship.h"
 
 namespace skerrow {
+namespace {
+
+/// The balance that a repair would leave, when the purse cannot pay it.
+constexpr Color ShortPurseTint{1, 0.54f, 0.44f, 1};
+
+} // namespace
 
 REFLECT(UIConfirmationWindow_Health, Component,
         FIELDS(HealthNameText, PlayerNameText, PlayerGoldText, HealthCostText, TotalText, CostHeaderText, GearIcon,
@@ -95,7 +101,7 @@ void UIConfirmationWindow_Health::PopulateTextValues(HealthWindowSettings& setti
     PlayerGoldText->Text = std::to_string(gold);
     HealthCostText->Text = fmt::format("- {}", price);
     TotalText->Text = std::to_string(gold - price);
-    TotalText->Tint = gold - price < 0 ? Color::FromHtml("#E0452B").value_or(Color::Red) : Color::White;
+    TotalText->Tint = gold - price < 0 ? ShortPurseTint : Color::White;
     CostHeaderText->Text = std::to_string(price);
 }
 

@@ -125,6 +125,27 @@ TEST_F(RepairWindows, AFleetOfferAtSeaHasNoAdAndMendsTheCompanionsAfterTheShip) 
     EXPECT_GT(companion.Health(), companionHealth);
 }
 
+TEST_F(RepairOffers, AnOffersButtonReadsItsPriceAndWhatItMends) {
+    const struct {
+        std::string_view Repair, Cost, Mends;
+    } cases[] = {
+        {"SLIGHT", "<sprite=2>50", "Repairs\n100 Damage"},
+        {"STANDARD", "<sprite=2>50", "Repairs\n100 Damage"},
+        {"FULL", "<sprite=2>50 or ", "Repairs\nALL Damage"},
+        {"NONE", "", ""},
+    };
+    for (const auto& c : cases) {
+        SceneObject& screen =
+            Spawn("{base: UI/Kit/Screen, children: {Offer: {base: UI/Harbour/RepairOffer, active: false}}}");
+        UIBuyHealthButton& button = *screen.GetInChildren<UIBuyHealthButton>(Inactive::Include);
+        button.HealSettings = &Offer(fmt::format("Repair: {}", c.Repair));
+        button.Self().SetActive(true);
+        EXPECT_EQ(button.CostText->Text, c.Cost) << c.Repair;
+        EXPECT_EQ(button.DescriptionText->Text, c.Mends) << c.Repair;
+        EXPECT_EQ(button.NameText->Text, "Patch");
+    }
+}
+
 TEST_F(RepairWindows, TheFreeRepairWaitsOutItsCountdown) {
     UIFreeHeal& free =
         *Spawn("{base: UI/Kit/Screen, children: {Page: {base: UI/Harbour/Services}}}").GetInChildren<UIFreeHeal>();
