@@ -1,9 +1,60 @@
 #include "game/screens/UIUnlockLocaleButton.h"
 
 #include "engine/scene/Reflect.h"
+#include "game/ai/EntityInformation.h"
+#include "game/core/GameManager.h"
+#include "game/menus/UIConfirmationWindow_Locale.h"
+#include "game/menus/UIModalWindow.h"
+#include "game/profile/PlayerProfile.h"
+#include "game/services/BrinkoAnalyticsManager.h"
+#include "game/world/ShopAccessVolume.h"
 
 namespace skerrow {
 
-REFLECT(UIUnlockLocaleButton, Component);
+REFLECT(UIUnlockLocaleButton, Component, FIELDS(OrcSpriteName, ElfSpriteName, DwarfSpriteName, VikingSpriteName),
+        OPERATIONS(UnlockBiome, CheckBiomeState));
+
+Ref<ShopAccessVolume> UIUnlockLocaleButton::CurrentShop() const {
+    const Ref<GameManager> manager = GameManager::Instance();
+    return manager ? manager->CurrentShop : nullptr;
+}
+
+std::string UIUnlockLocaleButton::GetLocaleSpriteName() const {
+    const Ref<ShopAccessVolume> shop = CurrentShop();
+    if (!shop)
+        return "";
+    switch (shop->Locale) {
+    case E_WORLD_LOCALE::ORC: return OrcSpriteName;
+    case E_WORLD_LOCALE::ELF: return ElfSpriteName;
+    case E_WORLD_LOCALE::DWARF: return DwarfSpriteName;
+    case E_WORLD_LOCALE::VIKING: return VikingSpriteName;
+    default: return "";
+    }
+}
+
+void UIUnlockLocaleButton::UnlockBiome() {
+    ModalWindows::PlayButtonSound();
+    const Ref<ShopAccessVolume> shop = CurrentShop();
+    if (!shop)
+        return;
+    const std::string title = EntityInformation::GetRaceDisplayName(shop->Locale) + "\nStart Location";
+    UIConfirmationWindow_Locale::OpenWindow(shop->UnlockPrice.Gold, GetLocaleSpriteName(), UNLOCK_BIOME_DESCRIPTION,
+                                            title, {this, [this, locale = shop->Locale] { OnUnlocked(locale); }});
+}
+
+void UIUnlockLocaleButton::OnUnlocked(E_WORLD_LOCALE locale) {
+    if (!PlayerProfile::LoadedProfile)
+        return;
+    PlayerProfile::LoadedProfile->SetLocaleUnlockState(locale, true);
+    PlayerProfile::SaveProfile();
+    BrinkoAnalyticsManager::LocaleAcquired(locale);
+}
+
+void UIUnlockLocaleButton::CheckBiomeState() {
+    const Ref<ShopAccessVolume> shop = CurrentShop();
+    if (shop && shop->Locale != E_WORLD_LOCALE::HUMAN && PlayerProfile::LoadedProfile &&
+        !PlayerProfile::LoadedProfile->IsLocaleUnlocked(shop->Locale))
+        UnlockBiome();
+}
 
 } // namespace skerrow

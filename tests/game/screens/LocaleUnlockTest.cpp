@@ -1,0 +1,43 @@
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "game/menus/UIConfirmationWindow_Locale.h"
+#include "game/profile/PlayerProfile.h"
+#include "game/screens/UIUnlockLocaleButton.h"
+#include "game/world/ShopAccessVolume.h"
+#include "tests/support/SeaTest.h"
+
+namespace skerrow {
+namespace {
+
+/// The ship lying at a shop of the locale, with the HUD's unlock button at hand.
+class LocaleUnlock : public SeaTest {
+protected:
+    static UIUnlockLocaleButton& AtShopOf(E_WORLD_LOCALE locale) {
+        ShopAccessVolume& shop = SpawnWith<ShopAccessVolume>("Shop");
+        shop.Locale = locale;
+        shop.UnlockPrice = {.Gold = 300};
+        Game().CurrentShop = &shop;
+        return *Spawn("{base: UI/Kit/Screen, children: {Button: {base: UI/Harbour/UnlockLocale}}}")
+                    .GetInChildren<UIUnlockLocaleButton>();
+    }
+};
+
+TEST_F(LocaleUnlock, ALockedLocalesShopOffersItsPictureAtItsPrice) {
+    UIUnlockLocaleButton& button = AtShopOf(E_WORLD_LOCALE::ORC);
+    button.CheckBiomeState();
+    const Ref<UIConfirmationWindow_Locale> window = UIConfirmationWindow_Locale::Window();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->GoldCost, 300);
+    EXPECT_EQ(window->Icon->Image, "Map_Button_Orc");
+    EXPECT_EQ(window->DescriptionText->Text, UIUnlockLocaleButton::UNLOCK_BIOME_DESCRIPTION);
+}
+
+TEST_F(LocaleUnlock, TheFirstLocaleAndUnlockedOnesAreNeverOffered) {
+    Profile().SetLocaleUnlockState(E_WORLD_LOCALE::ELF, true);
+    AtShopOf(E_WORLD_LOCALE::HUMAN).CheckBiomeState();
+    AtShopOf(E_WORLD_LOCALE::ELF).CheckBiomeState();
+    EXPECT_FALSE(UIConfirmationWindow_Locale::Window());
+}
+
+} // namespace
+} // namespace skerrow
