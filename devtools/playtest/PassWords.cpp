@@ -1,6 +1,11 @@
 #include "Playthrough.h"
 #include "Vocabulary.h"
+#include "engine/scene/Scene.h"
+#include "game/hud/InGameHUD.h"
+#include "game/hud/InGameMenuSpawner.h"
 #include "game/profile/PlayerProfile.h"
+#include "game/progression/rewards/UIKrakenKilledScreen.h"
+#include "game/progression/rewards/UILevelUpScreen.h"
 
 // To read the battle pass, and to set a stage of rank for it.
 namespace skerrow::playtest {
@@ -25,6 +30,29 @@ const Command giveRank("give-rank N", "Gives battle-pass rank, as a kill or a qu
                            Profile().GiveBattlePassRank(arguments.Integer());
                            PlayerProfile::SaveProfile();
                        });
+
+const Command celebrate("celebrate title LEVEL|kraken KILLS",
+                        "Queues the screen of a new title, or of the kraken's sinking after that many, as the HUD "
+                        "does when it happens.",
+                        [](Playthrough&, Arguments& arguments) {
+                            const bool title = arguments.Take("title");
+                            if (!title && !arguments.Take("kraken"))
+                                throw Failure("celebrate takes title or kraken");
+                            const int count = arguments.Integer();
+                            const Ref<InGameMenuSpawner> spawner = Scene::Find<InGameMenuSpawner>();
+                            if (!spawner || !InGameHUD::Instance)
+                                throw Missing("there is no HUD");
+                            if (title) {
+                                InGameHUD::Instance->QueueMethod(
+                                    {spawner.Get(),
+                                     [spawner, count] { SpawnCopy(*spawner->LevelUpScreenPrefab).TitleLevel = count; }},
+                                    true);
+                                return;
+                            }
+                            Profile().TotalKrakensKilled = count;
+                            InGameHUD::Instance->QueueMethod(
+                                {spawner.Get(), [spawner] { SpawnCopy(*spawner->KrakenKilledScreenPrefab); }}, true);
+                        });
 
 const Probe rank("pass-rank", "The battle-pass rank of the season in play.",
                  [](Arguments&) { return Profile().SavedBattlePass.Rank; });

@@ -67,6 +67,7 @@ const Command moorBeside("moor-beside THING DISTANCE",
                              const auto distance = static_cast<float>(arguments.Number());
                              const Vec3 at = Flat(thing.Position()) - Vec3(distance, 0, 0);
                              PlayerShip().Self().SetPose(at, FromEuler(0, 90, 0));
+                             PlayerShip().LastTransformPosition = at;
                              InGameCamera::Instance()->SetToTargetPosition();
                          });
 

@@ -13,7 +13,10 @@ const Command moor("moor X Z", "Puts the ship and the camera at a place on the s
                        const double z = arguments.Number();
                        if (!GameManager::GetPlayer())
                            throw Failure("there is no ship");
-                       GameManager::GetPlayer()->Self().SetPosition(Vec3(x, 0, z));
+                       Ship& ship = *GameManager::GetPlayer();
+                       ship.Self().SetPosition(Vec3(x, 0, z));
+                       // A ship put somewhere has not sailed there, so no quest counts the distance.
+                       ship.LastTransformPosition = ship.Self().Position();
                        InGameCamera::Instance()->SetToTargetPosition();
                    });
 

@@ -23,6 +23,8 @@ void SeaTest::SetSail() {
     PlayerProfile::SaveProfile();
     Spawn("{base: Sea/OpenWater, children: {Start: {components: {PlayerSpawnPoint: }}}}");
     RunFrames();
+    // A finished quest would pause the run for its reward; the tests of quests draw their own.
+    std::ranges::fill(Profile().CurrentDailyQuests, nullptr);
 
     Game().TimeForWarmupMode = 0;
     Game().StartRoutine(Game().TrySpawnShipStart());

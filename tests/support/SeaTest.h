@@ -7,8 +7,8 @@
 
 namespace skerrow {
 
-/// A run in open water: the real sea scene without its islands, a new profile that has seen every tutorial, and the
-/// starting ship at the origin, heading north, with its warm-up over.
+/// A run in open water: the real sea scene without its islands, a new profile that has seen every tutorial and holds
+/// no daily quests, and the starting ship at the origin, heading north, with its warm-up over.
 class SeaTest : public EngineTest {
 protected:
     enum class Launch { Now, Later };

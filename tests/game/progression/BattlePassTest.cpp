@@ -1,3 +1,4 @@
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/progression/battlepass/BattlePassRewardKinds.h"
 #include "game/progression/battlepass/UIBattlePassClaim.h"
@@ -120,6 +121,27 @@ TEST_F(BattlePassTest, ClaimingAllGivesEachTierOnceThoughAnOwnedShipClosesTheScr
     EXPECT_EQ(Profile().PlayerInventory.GetCurrency().Gold, gold + 800) << "tier 2's gold, once";
     EXPECT_EQ(Profile().PlayerInventory.SavedGameChests[E_ITEM_RARITY::UNCOMMON], uncommon)
         << "the ship's chest opens at once, and is not stored";
+}
+
+TEST_F(BattlePassTest, AFinishedSeasonMovesOnOnceItsTiersAreClaimedAndTheLastStays) {
+    OpenMenu();
+    Menu().CheatAddRank(2500);
+    ASSERT_TRUE(Menu().UIClaimTier->IsOpen());
+    EXPECT_EQ(Pass().SeasonIndex, 0) << "not while a claim is showing";
+    Menu().UIClaimTier->SkipRewards();
+    Menu().ClaimNextTier();
+    EXPECT_EQ(Pass().SeasonIndex, 1);
+    EXPECT_EQ(Pass().Rank, 0);
+    EXPECT_EQ(Pass().TierIndex, 0);
+    for (int tier = 0; tier < BattlePassSeason::TierCount; ++tier)
+        EXPECT_EQ(Claimed(tier), 0) << tier;
+    EXPECT_EQ(Menu().Tiers().size(), 25u) << "the row is built again for the new season";
+
+    Menu().CheatAddRank(2500);
+    Menu().UIClaimTier->SkipRewards();
+    Menu().ClaimNextTier();
+    EXPECT_EQ(Pass().SeasonIndex, 1) << "with no season after it, the last one stays";
+    EXPECT_EQ(Menu().Timer->Text, "New Ranks Coming Soon.");
 }
 
 TEST_F(BattlePassTest, AShipOwnedBeforeItsTierIsShownAndGivenAsAChestOfItsClass) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Enum.h"
 #include "engine/base/Statics.h"
+#include "engine/scene/Ref.h"
 
 #include <functional>
 #include <map>
@@ -9,6 +10,8 @@
 #include <string>
 
 namespace skerrow {
+
+class Ship;
 
 namespace BattlePass {
 
@@ -64,6 +67,8 @@ public:
     static bool IsGoods(std::string_view id);
     static bool IsBoost(std::string_view id);
     static bool IsChest(std::string_view id);
+    /// The player's ship of that id, also written to `ship`.
+    static Ref<Ship> GetShip(std::string_view id, Ref<Ship>& ship);
 
 private:
     static std::map<E_BATTLE_PASS_REWARD_TYPE, Maker>& RewardTemplates();

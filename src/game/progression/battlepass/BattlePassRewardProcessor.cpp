@@ -138,6 +138,10 @@ bool BattlePassRewardProcessor::IsChest(std::string_view id) {
     return false;
 }
 
+Ref<Ship> BattlePassRewardProcessor::GetShip(std::string_view id, Ref<Ship>& ship) {
+    return ship = Ship::GetPlayerShip(id);
+}
+
 } // namespace BattlePass
 
 } // namespace skerrow

@@ -163,13 +163,16 @@ bool UIBattlePassMenu::GetAvailableRewards(std::vector<RewardData>& rewards) con
     const Ref<BattlePassSeason> season = Season();
     if (!season)
         return false;
-    for (int i = 0; i < CountOf(season->Tiers); ++i) {
-        const ClaimRewards claim = GetRewardsToClaim(i);
-        Log::Info("Rewards to claim for tier {} = {}", i, claim);
-        if (Pass().Rank >= season->Tiers[i].RequiredRank && claim != ClaimRewards::None)
+    for (int i = 0; i < CountOf(season->Tiers); ++i)
+        if (ClaimRewards claim; CanClaimRewards(i, claim))
             rewards.push_back({claim, season->GetTierAt(i), i, -1});
-    }
     return !rewards.empty();
+}
+
+bool UIBattlePassMenu::CanClaimRewards(int tier, ClaimRewards& claim) const {
+    claim = GetRewardsToClaim(tier);
+    Log::Info("Rewards to claim for tier {} = {}", tier, claim);
+    return Pass().Rank >= RequiredRankOf(tier) && claim != ClaimRewards::None;
 }
 
 void UIBattlePassMenu::ClaimNextTier() {
@@ -506,6 +509,22 @@ float UIBattlePassMenu::ScrollTarget(int tierIndex) {
     if (tierIndex < 20)
         return static_cast<float>(tierIndex - 5) * SCROLL_MULT;
     return 1;
+}
+
+bool UIBattlePassMenu::GetIsOnRightSide(int tierIndex) const {
+    constexpr int FirstScrolled = 5, LastScrolled = 21, End = 25;
+    constexpr float Step = 0.04f;
+    int place = 0;
+    if (tierIndex > LastScrolled)
+        place = End;
+    else if (tierIndex >= FirstScrolled)
+        place = tierIndex - 4 + tierIndex / 3;
+    if (place >= LastScrolled + 1)
+        place = End;
+    const float share = static_cast<float>(place) * Step;
+    const float scrolled = ScrollSlider ? ScrollSlider->GetValue() : 0;
+    Log::Info("Tier pos value 0-1: {}, Scroll value 0-1: {}", share, scrolled);
+    return share > 0 && share >= scrolled;
 }
 
 void UIBattlePassMenu::InitScrollView() {

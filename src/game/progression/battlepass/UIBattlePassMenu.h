@@ -76,6 +76,10 @@ public:
     void ClearTiersList() { tiers.clear(); }
 
     bool GetAvailableRewards(std::vector<RewardData>& rewards) const;
+    /// Whether tier i is reached and still has something to give, and what.
+    bool CanClaimRewards(int tier, ClaimRewards& claim) const;
+    /// Whether the tier lies past the row's left edge as it is scrolled now.
+    bool GetIsOnRightSide(int tierIndex) const;
     ClaimRewards GetRewardsToClaim(int tier) const;
     float GetProgressBarValue() const;
     int GetFinishRankPrice() const;

@@ -1,9 +1,54 @@
 #include "game/progression/rewards/UIKrakenKilledScreen.h"
 
 #include "engine/scene/Reflect.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/controls/Button.h"
+#include "game/core/helpers/TextExtensions.h"
+#include "game/core/helpers/ViewExtensions.h"
+#include "game/hud/InGameHUD.h"
+#include "game/profile/PlayerProfile.h"
+#include "game/progression/rewards/ChestQueue.h"
+#include "game/services/audio/BrinkoAudioManager.h"
 
 namespace skerrow {
 
-REFLECT(UIKrakenKilledScreen, Component);
+REFLECT(UIKrakenKilledScreen, Component, FIELDS(TitleText, RewardsText, IconSprite, CloseButton),
+        OPERATIONS(CloseMenu));
+
+E_ITEM_RARITY UIKrakenKilledScreen::RarityForKills(int krakensKilled) {
+    return static_cast<E_ITEM_RARITY>(std::clamp(krakensKilled - 1, 0, ToInt(E_ITEM_RARITY::LEGENDARY)));
+}
+
+std::string UIKrakenKilledScreen::ChestSpriteName(E_ITEM_RARITY rarity) {
+    return rarity == E_ITEM_RARITY::COMMON ? "TreasureChest" : "TreasureChest_" + FirstLetterUppercase(rarity);
+}
+
+void UIKrakenKilledScreen::OnCreate() {
+    if (CloseButton)
+        CloseButton->Clicked.Set(this, &UIKrakenKilledScreen::CloseMenu);
+}
+
+Routine UIKrakenKilledScreen::Reveal() {
+    co_await RealSeconds(RevealDelay);
+    const int krakens = PlayerProfile::LoadedProfile ? PlayerProfile::LoadedProfile->TotalKrakensKilled : 0;
+    Rarity = RarityForKills(krakens);
+    if (RewardsText)
+        RewardsText->Text = FirstLetterUppercase(Rarity) + " Chest";
+    if (IconSprite)
+        SetSprite(IconSprite.Get(), ChestSpriteName(Rarity));
+}
+
+void UIKrakenKilledScreen::CloseMenu() {
+    if (std::exchange(IsClosing, true))
+        return;
+    if (BrinkoAudioManager::SFXManager)
+        BrinkoAudioManager::SFXManager->PlayButtonPush();
+    QueueGameChest(Rarity);
+    Self().SetActive(false);
+    if (InGameHUD::Instance)
+        InGameHUD::Instance->TryShowNextMethod();
+    Destroy(Self());
+}
 
 } // namespace skerrow

@@ -1,0 +1,102 @@
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/layout/Arrangement.h"
+#include "game/hud/InGameHUD.h"
+#include "game/progression/quests/DailyQuestUtility.h"
+#include "game/progression/quests/UIDailyQuest.h"
+#include "game/progression/quests/UINotifyDailyQuestProgress.h"
+#include "game/progression/quests/UIQuestRewards.h"
+#include "tests/support/SeaTest.h"
+
+namespace skerrow {
+namespace {
+
+/// The quest screens of a run, with the clock stopped at nine in the morning.
+class QuestScreens : public SeaTest {
+protected:
+    static inline const DateTime Morning = DateTime::Of({2030, 6, 3, 9});
+
+    QuestScreens() {
+        Clock::Set(Morning);
+        DailyQuestUtility::PopulateDailyQuestsArray(Quests(), Profile().PlayerLevel);
+    }
+    ~QuestScreens() override { Clock::Release(); }
+
+    static std::vector<Held<DailyQuest>>& Quests() { return Profile().CurrentDailyQuests; }
+    static DailyQuest& RankQuest() {
+        DailyQuest& quest = *Quests()[0];
+        quest.RewardType = E_QUEST_REWARD_TYPE::PIRATE_RANK;
+        quest.RewardAmount = 40;
+        return quest;
+    }
+    static UIDailyQuest& Card() { return SpawnCopy(Resources::Require<UIDailyQuest>("UI/Screens/DailyQuestCard")); }
+};
+
+TEST_F(QuestScreens, AFinishedQuestPaysOnceAsItsScreenShowsAndTheRunGoesOnAfterIt) {
+    DailyQuest& quest = RankQuest();
+    quest.SetComplete();
+    UIQuestRewards& screen = *InGameHUD::Instance->Panel_QuestRewards;
+    ASSERT_TRUE(RunUntil([&] { return screen.Self().IsActiveInScene(); }, 2));
+    EXPECT_EQ(Profile().SavedBattlePass.Rank, 40) << "paid the moment it shows";
+    EXPECT_FALSE(screen.CloseButton->Self().IsActive());
+
+    RunSeconds(5);
+    ASSERT_TRUE(screen.CloseButton->Self().IsActive()) << "the button comes 4.5 s after the screen";
+    screen.CloseButton->Click();
+    RunFrames(3);
+    EXPECT_FALSE(screen.Self().IsActive());
+    EXPECT_FALSE(GameManager::GameIsPaused());
+    RunSeconds(2);
+    EXPECT_EQ(Profile().SavedBattlePass.Rank, 40);
+}
+
+TEST_F(QuestScreens, ACompletedQuestLeavesTheHudAMomentLater) {
+    UINotifyDailyQuestProgress& panel = *InGameHUD::Instance->DailyQuestHud;
+    panel.SetupNotifications();
+    RunFrames();
+    const auto lines = [&] { return panel.Grid->Self().GetAllInChildren<UIDailyQuestNotification>().size(); };
+    ASSERT_EQ(lines(), Quests().size());
+    RankQuest().SetComplete();
+    RunSeconds(1.5f);
+    EXPECT_EQ(lines(), Quests().size() - 1);
+}
+
+TEST_F(QuestScreens, DayPipsCountDownToTheLastDay) {
+    struct Case {
+        int Days, DaysGone;
+        bool Complete;
+        std::string Pips;
+        bool LastDay;
+    };
+    const std::string filled = "<sprite=0>", unfilled = "<sprite=1>";
+    for (const Case& row :
+         {Case{1, 0, false, filled, false}, Case{1, 1, false, "", true},
+          Case{3, 1, false, unfilled + filled + filled, false}, Case{3, 1, true, filled + filled + filled, false}}) {
+        DailyQuest& quest = *Quests()[1];
+        quest.DateAssigned = Morning;
+        quest.Expiration = Morning + TimeSpan::Days(row.Days);
+        quest.IsComplete = row.Complete;
+        Clock::Set(Morning + TimeSpan::Days(row.DaysGone));
+        UIDailyQuest& card = Card();
+        card.Quest = &quest;
+        EXPECT_EQ(card.GetTimeRemainingText(), row.Pips) << row.Days << " days, " << row.DaysGone << " gone";
+        EXPECT_EQ(card.IsExpiringSoon(), row.LastDay) << row.Days << " days, " << row.DaysGone << " gone";
+    }
+}
+
+TEST_F(QuestScreens, TheCounterGrowsWithItsText) {
+    UIDailyQuest& card = Card();
+    card.CharSpacing = 10;
+    card.CharSpacingLots = 8;
+    card.MaxChars = 9;
+    card.MinSpacing = 30;
+    for (const auto& [text, width] : {std::pair{"12", 30.f}, {"12/40", 50.f}, {"123/45678", 72.f}}) {
+        card.CounterInfo.QuestText->Text = text;
+        card.SetCounterWidth();
+        EXPECT_EQ(card.CounterBG->Size.x, width) << text;
+    }
+}
+
+} // namespace
+} // namespace skerrow
