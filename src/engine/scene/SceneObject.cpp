@@ -228,6 +228,11 @@ void SceneObject::ThrowMissing(const std::type_info& type) const {
 }
 
 bool SceneObject::Send(std::string_view operation, const Argument& argument) {
+    // Most objects of a tree have nothing that takes the message, and need not be walked with guards.
+    if (std::ranges::none_of(Carried, [&](const Component* component) {
+            return component->RuntimeType().FindOperation(operation) != nullptr;
+        }))
+        return false;
     bool received = false;
     Notify([&](Component& component) {
         if (const OperationInfo* found = component.RuntimeType().FindOperation(operation)) {

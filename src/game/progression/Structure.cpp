@@ -328,8 +328,11 @@ Ref<Structure> Structure::Upgrade() {
         },
         UpgradeDestroyDelay);
     const Ref<Structure> built = BuildStructure(UpgradeID, Rounded(Self().Position()));
-    if (built)
-        built->OwnedData = OwnedData;
+    if (!built)
+        return nullptr;
+    // Building saved the upgrade with nothing owned; a game closed before the next save would lose the services.
+    built->OwnedData = OwnedData;
+    SaveStructures(true);
     return built;
 }
 

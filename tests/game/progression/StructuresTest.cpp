@@ -183,6 +183,22 @@ TEST_F(Structures, FinishingAtOnceCostsWhatIsLeftOfTheTimer) {
     EXPECT_EQ(structure.GetInstantBuildAmount(), 0) << "an idle structure has nothing to finish";
 }
 
+TEST_F(Structures, AnUpgradeKeepsTheOwnedServicesAlsoInTheSave) {
+    Structure& structure = WithService(30, 40);
+    structure.OwnedData[0].Owned = true;
+    structure.UpgradeID = "test_1";
+    Structure::GetStructureByID("test_1")->Services = structure.Services;
+    const Ref<Structure> upgrade = structure.Upgrade();
+    ASSERT_TRUE(upgrade);
+    EXPECT_TRUE(upgrade->OwnsService(0));
+    ASSERT_EQ(Profile().SavedStructures.size(), 1u);
+    ASSERT_EQ(Profile().SavedStructures[0].OwnedData.size(), 1u);
+    EXPECT_TRUE(Profile().SavedStructures[0].OwnedData[0].Owned);
+    EXPECT_EQ(Profile().SavedStructures[0].ProgressState, E_STRUCTURE_PROGRESS_STATE::BUILDING);
+    RunSeconds(0.3f);
+    EXPECT_EQ(Structure::CurrentStructures, std::vector{upgrade});
+}
+
 TEST_F(Structures, OwnedStructuresCountByFamilyWhateverTheCase) {
     Structure& structure = Build();
     Profile().SavedStructures.push_back({.Id = "TEST_2"});

@@ -99,6 +99,8 @@ std::string DailyQuest::GetProgressString() const {
 }
 
 void DailyQuest::GiveReward() const {
+    if (!PlayerProfile::LoadedProfile)
+        return Log::Error("DailyQuest.GiveReward: no profile is loaded");
     PlayerProfile& profile = *PlayerProfile::LoadedProfile;
     if (RewardType == E_QUEST_REWARD_TYPE::PIRATE_RANK)
         profile.GiveBattlePassRank(RewardAmount);

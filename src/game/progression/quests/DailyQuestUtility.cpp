@@ -97,9 +97,11 @@ void DailyQuestUtility::TryPopulateDailyQuests() {
             quests = std::move(set);
         return;
     }
+    // Without templates a quest is kept rather than emptied.
     for (Held<DailyQuest>& quest : quests)
         if (isDue(quest))
-            quest = GetUniqueRandomDailyQuest();
+            if (Held<DailyQuest> fresh = GetUniqueRandomDailyQuest())
+                quest = std::move(fresh);
 }
 
 std::vector<Held<DailyQuest>> DailyQuestUtility::GetUniqueRandomDailyQuestsArray() {

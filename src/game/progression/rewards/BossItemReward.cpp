@@ -156,7 +156,8 @@ void BossItemReward::SpawnChest(Vec3 spawnPosition, Vec3 targetPosition) {
             GameManager::Instance()->StartRoutine(
                 Callback(items, skerrow::Callback<>(self, [self] { self->SaveBossKillState(); })));
     });
-    const std::string notification = row && bossLevel >= 1 ? row->NotificationId : std::string();
+    // Also for a common chest of a boss beaten at every level, which shows its first row's text.
+    const std::string notification = row ? row->NotificationId : std::string();
     if (!notification.empty())
         chest->OnChestRewardsShownEvent->Add(
             chest.Get(), [notification] { NotificationText::TryShowNotificationText(notification); });

@@ -228,15 +228,21 @@ std::vector<Ref<ShipItem>> ShuffleRewardsNewArray(const std::vector<Ref<ShipItem
 
 namespace {
 
-bool Give(const std::vector<Ref<ShipItem>>& rewards, E_ITEM_SOURCE source) {
-    if (rewards.empty()) {
-        Log::Error("No rewards to give!");
+enum class Report { Switchable, Always };
+
+/// Stored chests report a refusal to the engine's log; the rest go through the part of it that can be switched off.
+bool Give(const std::vector<Ref<ShipItem>>& rewards, E_ITEM_SOURCE source, Report report = Report::Switchable) {
+    const auto refuse = [report](std::string_view why) {
+        if (report == Report::Always)
+            Log::Error("{}", why);
+        else
+            BrinkoDebug::LogError(why);
         return false;
-    }
-    if (!PlayerProfile::LoadedProfile) {
-        Log::Error("The loaded profile is null!");
-        return false;
-    }
+    };
+    if (rewards.empty())
+        return refuse("No rewards to give!");
+    if (!PlayerProfile::LoadedProfile)
+        return refuse("The loaded profile is null!");
     for (const Ref<ShipItem>& item : rewards)
         if (item)
             item->TryGiveAsReward(source);
@@ -255,7 +261,7 @@ void GiveRewards(const std::vector<Ref<ShipItem>>& rewards, E_ITEM_SOURCE source
 }
 
 void GiveRewardsIAP(const std::vector<Ref<ShipItem>>& rewards) {
-    Give(rewards, E_ITEM_SOURCE::CHEST_IAP);
+    Give(rewards, E_ITEM_SOURCE::CHEST_IAP, Report::Always);
 }
 
 void GiveGoldFromAd() {

@@ -51,7 +51,7 @@ void State_StructureBase::LogConstructor(int timesGiven) const {
 }
 
 std::string State_StructureBase::GetDisplayName() const {
-    return OwningStructure ? OwningStructure->DisplayName : std::string();
+    return StructureName();
 }
 
 std::string State_StructureBase::GetIconName() const {
@@ -59,11 +59,11 @@ std::string State_StructureBase::GetIconName() const {
 }
 
 std::string State_StructureBase::GetNotificationTitle() const {
-    return GetDisplayName();
+    return StructureName();
 }
 
 std::string State_StructureBase::GetNotificationMessage() const {
-    return GetDisplayName() + " has an update!";
+    return StructureName() + " has an update!";
 }
 
 int State_StructureBase::NotificationId() const {
@@ -72,8 +72,12 @@ int State_StructureBase::NotificationId() const {
     return static_cast<int>(StableHash(OwningStructure->ID + PlayerProfile::LoadedProfile->PlayerName));
 }
 
+std::string State_StructureBase::StructureName() const {
+    return OwningStructure ? OwningStructure->DisplayName : std::string();
+}
+
 void State_StructureBase::Enter() {
-    Log::Info("{0} Entered {1}.", GetDisplayName(), TypeName());
+    Log::Info("{0} Entered {1}.", StructureName(), TypeName());
     if (ProgressState() == E_STRUCTURE_PROGRESS_STATE::READY_TO_COLLECT && InGameHUD::Instance && OwningStructure) {
         InGameHUD::Instance->NotifiyCaptainsLog(E_NOTIFICATION_TYPE::CAPTAINS_LOG_PAGE1);
         OwningStructure->NotifyCaptainsLog = true;
@@ -105,7 +109,7 @@ Routine State_StructureBase::Tick() {
 }
 
 void State_StructureBase::Exit() {
-    Log::Info("{0} Exited {1}.", GetDisplayName(), TypeName());
+    Log::Info("{0} Exited {1}.", StructureName(), TypeName());
     BrinkoNotificationsManager::Instance()->CancelNotification(NotificationId());
     InvokeOnStateExited();
 }
@@ -200,7 +204,7 @@ std::string StructureState_ReadyToCollect::GetNotificationTitle() const {
 
 std::string StructureState_ReadyToCollect::GetNotificationMessage() const {
     const auto* properties = SelectedProperties(OwningStructure.Get(), true);
-    return GetDisplayName() + " is Ready to Collect " + (properties ? properties->CollectName : std::string()) + "!";
+    return StructureName() + " is Ready to Collect " + (properties ? properties->CollectName : std::string()) + "!";
 }
 
 void StructureState_ReadyToCollect::SwitchToNextState() {

@@ -51,6 +51,9 @@ protected:
     virtual std::string TypeName() const = 0;
     bool HasTimer() const { return TargetTime > 0; }
 
+    /// The structure's own name, which the log gives whatever the state shows.
+    std::string StructureName() const;
+
 private:
     void ScheduleNotification() const;
 };
