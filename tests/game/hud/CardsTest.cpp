@@ -4,6 +4,7 @@
 #include "engine/ui/interaction/HitBox.h"
 #include "engine/ui/interaction/UiInput.h"
 #include "game/hud/InGameHUD.h"
+#include "game/hud/cards/BrinkoItemCard.h"
 #include "game/hud/cards/BrinkoRewardCard.h"
 #include "game/hud/cards/UIBrinkoDragDropCard.h"
 #include "game/hud/cards/UIBrinkoDragDropItem.h"
@@ -182,6 +183,18 @@ TEST_F(CardsTest, AnUpgradeCardGoesOnASlotOnlyWithACopyToSpare) {
     // Every crossbow is on the ship now, though the upgrade screen still offers it.
     Drop(card, &SlotAt(0));
     EXPECT_EQ(Saved(0), "Cannon");
+}
+
+TEST_F(CardsTest, OnlyTheCardOfAnEquippedItemShowsTheEquippedMark) {
+    Profile().PlayerInventory.GiveItem("crossbow", 1);
+    auto& card = SpawnCopy(Resources::Require<SceneObject>("UI/Cards/ItemCard")).Require<BrinkoItemCard>();
+    card.Self().SetActive(true);
+    for (const E_INVENTORY_TYPE type : {E_INVENTORY_TYPE::PREVIEW, E_INVENTORY_TYPE::SELL}) {
+        card.SetupCard("crossbow", type);
+        EXPECT_FALSE(card.EquippedHolder->IsActive()) << EnumName(type);
+        card.SetupCard("Cannon", type);
+        EXPECT_TRUE(card.EquippedHolder->IsActive()) << EnumName(type);
+    }
 }
 
 TEST_F(CardsTest, ARewardCardTurnsOnlyOnceDealtAndRisesWhenCollected) {
