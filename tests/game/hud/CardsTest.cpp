@@ -12,6 +12,8 @@
 #include "game/hud/cards/UICardStage.h"
 #include "game/hud/controller/ProcessControllerInput.h"
 #include "game/items/ShipItem.h"
+#include "game/screens/inventory/UIInventory.h"
+#include "game/screens/story/UIDabloonUpgradeMenu.h"
 #include "tests/support/SeaTest.h"
 
 namespace skerrow {
@@ -137,6 +139,31 @@ TEST_F(CardsTest, AnItemOnTheUpgradeSlotEquipsOnlyACopyThatNoSlotHolds) {
     Drop(offered, &SlotAt(1));
     EXPECT_EQ(Saved(1), "Cannon");
     EXPECT_EQ(Sailing(1), "Cannon");
+}
+
+TEST_F(CardsTest, WithTheInventoryPutAwayASlotItemIsLiftedOnlyForTheUpgradeScreen) {
+    const auto lifts = [] {
+        UIBrinkoDragDropItem& slot = SlotAt(0);
+        slot.OnPress(true);
+        slot.OnDragStart();
+        const bool lifted = !slot.Item;
+        for (const Ref<Draggable>& carried : std::vector(Draggable::draggedItems))
+            carried->StopDragging(&slot.Self());
+        slot.OnPress(false);
+        RunFrames();
+        EXPECT_EQ(Saved(0), "Cannon");
+        return lifted;
+    };
+    EXPECT_TRUE(lifts()) << "the inventory is open for equipping";
+
+    // The harbour's inventory stays under the HUD, put away, while the upgrade screen is open.
+    Scene::Find<UIInventory>()->Self().SetActive(false);
+    EXPECT_FALSE(lifts());
+    auto& upgrade = Spawn("components: {UIDabloonUpgradeMenu: {}}", &InGameHUD::Instance->Self());
+    InGameHUD::Instance->Panel_DabloonMenu = upgrade.Get<UIDabloonUpgradeMenu>();
+    EXPECT_TRUE(lifts());
+    upgrade.SetActive(false);
+    EXPECT_FALSE(lifts());
 }
 
 TEST_F(CardsTest, AGamepadCarriesItemsFromCardsAndSlotsAndLetsGoOnTheCardsOwnButton) {

@@ -20,7 +20,6 @@
 #include "game/profile/PlayerProfile.h"
 #include "game/screens/inventory/UIInventory.h"
 #include "game/screens/story/UIDabloonDragDropArea.h"
-#include "game/screens/story/UIDabloonUpgradeMenu.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/services/audio/BrinkoSFXManager.h"
 #include "game/ship/Ship.h"
@@ -155,10 +154,7 @@ bool UIBrinkoDragDropItem::DetermineCanStartDrag() const {
         return false;
     if (MissionManager::Instance && MissionManager::Instance->IsItemRequiredForMission(Item->ID))
         return false;
-    if (CardScreens::HudInventory())
-        return CardScreens::IsEquippingMenuOpen();
-    return InGameHUD::Instance && InGameHUD::Instance->Panel_DabloonMenu &&
-           InGameHUD::Instance->Panel_DabloonMenu->Self().IsActiveInScene();
+    return CardScreens::CanLiftFromSlots();
 }
 
 void UIBrinkoDragDropItem::OnDragStart() {
@@ -292,7 +288,7 @@ void UIBrinkoDragDropItem::OnDragOut(SceneObject& dragged) {
 }
 
 void UIBrinkoDragDropItem::OnHover(bool isOver) {
-    if (!BrinkoStatics::IsControllerConnected() || !CardScreens::IsEquippingMenuOpen())
+    if (!BrinkoStatics::IsControllerConnected() || !CardScreens::CanLiftFromSlots())
         return;
     if (CardScreens::IsControllerCarrying()) {
         if (isOver) {
