@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/interaction/HitBox.h"
@@ -164,6 +165,31 @@ TEST_F(CardsTest, WithTheInventoryPutAwayASlotItemIsLiftedOnlyForTheUpgradeScree
     EXPECT_TRUE(lifts());
     upgrade.SetActive(false);
     EXPECT_FALSE(lifts());
+}
+
+TEST_F(CardsTest, AClickLiftsASlotItemOnlyOverAScreenThatEquips) {
+    const auto click = [] {
+        const Vec3 at = InGameHUD::Instance->UICam->WorldToScreen(SlotAt(0).Self().Position());
+        Input::Post(device::PointerDown{.Position = at});
+        Input::Post(device::PointerUp{.Position = at});
+        RunFrames(3);
+    };
+    // As behind any open screen, the game stands still.
+    GameManager::TogglePause(true);
+    UIInventory& inventory = *Scene::Find<UIInventory>();
+    inventory.InventoryType = E_INVENTORY_TYPE::PREVIEW;
+    click();
+    EXPECT_TRUE(Draggable::draggedItems.empty()) << "a look through the stock equips nothing";
+    EXPECT_EQ(Saved(0), "Cannon");
+
+    inventory.InventoryType = E_INVENTORY_TYPE::SELL;
+    click();
+    EXPECT_EQ(Draggable::draggedItems.size(), 1u);
+    EXPECT_EQ(Saved(0), "");
+    click();
+    EXPECT_TRUE(Draggable::draggedItems.empty());
+    EXPECT_EQ(Saved(0), "Cannon");
+    GameManager::TogglePause(false);
 }
 
 TEST_F(CardsTest, AGamepadCarriesItemsFromCardsAndSlotsAndLetsGoOnTheCardsOwnButton) {

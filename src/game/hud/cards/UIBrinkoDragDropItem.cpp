@@ -314,7 +314,9 @@ void UIBrinkoDragDropItem::OnClick() {
     const Ref<Ship> sailing = GameManager::GetPlayer();
     if (sailing && !sailing->IsDead() && !GameManager::GameIsPaused())
         return;
-    UIBrinkoDragDrop::OnClick();
+    // A click lifts it only where a drag could: never a mission's item, and only over a screen that takes it.
+    if (DetermineCanStartDrag())
+        UIBrinkoDragDrop::OnClick();
     if (!BrinkoStatics::IsControllerConnected() && Item)
         CardScreens::CenterInventoryOn(Item->ID);
 }
