@@ -5,6 +5,7 @@
 #include "engine/ui/interaction/HitBox.h"
 #include "engine/ui/interaction/UiInput.h"
 #include "game/hud/InGameHUD.h"
+#include "game/hud/UIMenuTab.h"
 #include "game/hud/cards/BrinkoItemCard.h"
 #include "game/hud/cards/BrinkoRewardCard.h"
 #include "game/hud/cards/UIBrinkoDragDropCard.h"
@@ -117,6 +118,23 @@ TEST_F(CardsTest, SlotItemsSwapAndComeOffTheShipOverNothing) {
     PlayerProfile::LoadProfile(Profile().PlayerName);
     EXPECT_EQ(Saved(0), "");
     EXPECT_EQ(Saved(1), "Cannon");
+}
+
+TEST_F(CardsTest, ASlotItemTakenOffDuringAMissionJoinsTheCardsAlreadyOffered) {
+    UIMenuTab& tab = *InGameHUD::Instance->MenuTab;
+    tab.LoadInventoryWithItems({"crossbow"});
+    RunFrames(2);
+    auto* carried = As<UIBrinkoDragDropItem>(SlotAt(1).StartDragging());
+    ASSERT_TRUE(carried);
+    carried->StopDragging(&tab.Self());
+    RunFrames(2);
+    std::vector<std::string> offered;
+    for (const Ref<ShipItem>& item : tab.InventoryMenu->VisibleItems())
+        offered.push_back(item->ID);
+    EXPECT_EQ(offered, (std::vector<std::string>{"crossbow", "Shotgun_Tutorial"}));
+    EXPECT_EQ(Saved(1), "");
+    tab.Self().SetActive(false);
+    GameManager::TogglePause(false);
 }
 
 TEST_F(CardsTest, AnEmptiedSlotForgetsItsItem) {

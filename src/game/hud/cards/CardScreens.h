@@ -20,7 +20,7 @@ Ref<UIInventory> ShownInventory();
 bool IsEquippingMenuOpen();
 /// Whether a slot's item may be lifted: on such an inventory, or, with none in sight, onto the dabloon upgrade.
 bool CanLiftFromSlots();
-/// Shows the inventory again with these items added.
+/// Shows the mission inventory again with only these items.
 void ReloadInventoryWith(const std::vector<std::string>& itemIds);
 void CenterInventoryOn(const std::string& itemId);
 /// Whether a gamepad is carrying an item.

@@ -207,8 +207,15 @@ void UIBrinkoDragDropItem::OnDragDropRelease(SceneObject* surface) {
             DropOnSlot(*slot);
         } else {
             if (const Ref<UIInventory> inventory = CardScreens::HudInventory();
-                inventory && inventory->InventoryType == E_INVENTORY_TYPE::MISSION && Item)
-                CardScreens::ReloadInventoryWith({Item->ID});
+                inventory && inventory->InventoryType == E_INVENTORY_TYPE::MISSION && Item) {
+                // The reload shows only what it is given: the cards already there stay, and this one joins them.
+                std::vector<std::string> shown;
+                for (const Ref<ShipItem>& item : inventory->VisibleItems())
+                    if (item)
+                        shown.push_back(item->ID);
+                shown.push_back(Item->ID);
+                CardScreens::ReloadInventoryWith(shown);
+            }
             SetItem("");
             if (OriginalSlot)
                 OriginalSlot->SetItem("");
