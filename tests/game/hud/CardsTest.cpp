@@ -1,9 +1,12 @@
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/interaction/HitBox.h"
 #include "engine/ui/interaction/UiInput.h"
 #include "game/hud/InGameHUD.h"
+#include "game/hud/UIMenuTab.h"
+#include "game/hud/cards/BrinkoItemCard.h"
 #include "game/hud/cards/BrinkoRewardCard.h"
 #include "game/hud/cards/UIBrinkoDragDropCard.h"
 #include "game/hud/cards/UIBrinkoDragDropItem.h"
@@ -11,6 +14,8 @@
 #include "game/hud/cards/UICardStage.h"
 #include "game/hud/controller/ProcessControllerInput.h"
 #include "game/items/ShipItem.h"
+#include "game/screens/inventory/UIInventory.h"
+#include "game/screens/story/UIDabloonUpgradeMenu.h"
 #include "tests/support/SeaTest.h"
 
 namespace skerrow {
@@ -115,6 +120,23 @@ TEST_F(CardsTest, SlotItemsSwapAndComeOffTheShipOverNothing) {
     EXPECT_EQ(Saved(1), "Cannon");
 }
 
+TEST_F(CardsTest, ASlotItemTakenOffDuringAMissionJoinsTheCardsAlreadyOffered) {
+    UIMenuTab& tab = *InGameHUD::Instance->MenuTab;
+    tab.LoadInventoryWithItems({"crossbow"});
+    RunFrames(2);
+    auto* carried = As<UIBrinkoDragDropItem>(SlotAt(1).StartDragging());
+    ASSERT_TRUE(carried);
+    carried->StopDragging(&tab.Self());
+    RunFrames(2);
+    std::vector<std::string> offered;
+    for (const Ref<ShipItem>& item : tab.InventoryMenu->VisibleItems())
+        offered.push_back(item->ID);
+    EXPECT_EQ(offered, (std::vector<std::string>{"crossbow", "Shotgun_Tutorial"}));
+    EXPECT_EQ(Saved(1), "");
+    tab.Self().SetActive(false);
+    GameManager::TogglePause(false);
+}
+
 TEST_F(CardsTest, AnEmptiedSlotForgetsItsItem) {
     SlotAt(0).SetItem("");
     EXPECT_FALSE(SlotAt(0).Item);
@@ -136,6 +158,56 @@ TEST_F(CardsTest, AnItemOnTheUpgradeSlotEquipsOnlyACopyThatNoSlotHolds) {
     Drop(offered, &SlotAt(1));
     EXPECT_EQ(Saved(1), "Cannon");
     EXPECT_EQ(Sailing(1), "Cannon");
+}
+
+TEST_F(CardsTest, WithTheInventoryPutAwayASlotItemIsLiftedOnlyForTheUpgradeScreen) {
+    const auto lifts = [] {
+        UIBrinkoDragDropItem& slot = SlotAt(0);
+        slot.OnPress(true);
+        slot.OnDragStart();
+        const bool lifted = !slot.Item;
+        for (const Ref<Draggable>& carried : std::vector(Draggable::draggedItems))
+            carried->StopDragging(&slot.Self());
+        slot.OnPress(false);
+        RunFrames();
+        EXPECT_EQ(Saved(0), "Cannon");
+        return lifted;
+    };
+    EXPECT_TRUE(lifts()) << "the inventory is open for equipping";
+
+    // The harbour's inventory stays under the HUD, put away, while the upgrade screen is open.
+    Scene::Find<UIInventory>()->Self().SetActive(false);
+    EXPECT_FALSE(lifts());
+    auto& upgrade = Spawn("components: {UIDabloonUpgradeMenu: {}}", &InGameHUD::Instance->Self());
+    InGameHUD::Instance->Panel_DabloonMenu = upgrade.Get<UIDabloonUpgradeMenu>();
+    EXPECT_TRUE(lifts());
+    upgrade.SetActive(false);
+    EXPECT_FALSE(lifts());
+}
+
+TEST_F(CardsTest, AClickLiftsASlotItemOnlyOverAScreenThatEquips) {
+    const auto click = [] {
+        const Vec3 at = InGameHUD::Instance->UICam->WorldToScreen(SlotAt(0).Self().Position());
+        Input::Post(device::PointerDown{.Position = at});
+        Input::Post(device::PointerUp{.Position = at});
+        RunFrames(3);
+    };
+    // As behind any open screen, the game stands still.
+    GameManager::TogglePause(true);
+    UIInventory& inventory = *Scene::Find<UIInventory>();
+    inventory.InventoryType = E_INVENTORY_TYPE::PREVIEW;
+    click();
+    EXPECT_TRUE(Draggable::draggedItems.empty()) << "a look through the stock equips nothing";
+    EXPECT_EQ(Saved(0), "Cannon");
+
+    inventory.InventoryType = E_INVENTORY_TYPE::SELL;
+    click();
+    EXPECT_EQ(Draggable::draggedItems.size(), 1u);
+    EXPECT_EQ(Saved(0), "");
+    click();
+    EXPECT_TRUE(Draggable::draggedItems.empty());
+    EXPECT_EQ(Saved(0), "Cannon");
+    GameManager::TogglePause(false);
 }
 
 TEST_F(CardsTest, AGamepadCarriesItemsFromCardsAndSlotsAndLetsGoOnTheCardsOwnButton) {
@@ -182,6 +254,18 @@ TEST_F(CardsTest, AnUpgradeCardGoesOnASlotOnlyWithACopyToSpare) {
     // Every crossbow is on the ship now, though the upgrade screen still offers it.
     Drop(card, &SlotAt(0));
     EXPECT_EQ(Saved(0), "Cannon");
+}
+
+TEST_F(CardsTest, OnlyTheCardOfAnEquippedItemShowsTheEquippedMark) {
+    Profile().PlayerInventory.GiveItem("crossbow", 1);
+    auto& card = SpawnCopy(Resources::Require<SceneObject>("UI/Cards/ItemCard")).Require<BrinkoItemCard>();
+    card.Self().SetActive(true);
+    for (const E_INVENTORY_TYPE type : {E_INVENTORY_TYPE::PREVIEW, E_INVENTORY_TYPE::SELL}) {
+        card.SetupCard("crossbow", type);
+        EXPECT_FALSE(card.EquippedHolder->IsActive()) << EnumName(type);
+        card.SetupCard("Cannon", type);
+        EXPECT_TRUE(card.EquippedHolder->IsActive()) << EnumName(type);
+    }
 }
 
 TEST_F(CardsTest, ARewardCardTurnsOnlyOnceDealtAndRisesWhenCollected) {

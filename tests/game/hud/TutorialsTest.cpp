@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/controls/Button.h"
 #include "game/hud/InGameHUD.h"
@@ -6,6 +7,7 @@
 #include "game/hud/tutorial/NotificationText.h"
 #include "game/hud/tutorial/UICaptainsLog.h"
 #include "game/hud/tutorial/UIToolTipBasic.h"
+#include "game/menus/UIConfirmationWindow_Locale.h"
 #include "game/menus/UINotificationWindow.h"
 #include "tests/support/SeaTest.h"
 
@@ -77,6 +79,33 @@ TEST_F(Tutorials, AToolTipLiftsOnlyThePauseItMade) {
         EXPECT_EQ(GameManager::GameIsPaused(), pausedBefore) << "paused before: " << pausedBefore;
     }
     GameManager::TogglePause(false);
+}
+
+TEST_F(Tutorials, ATapClosesAToolTipOnlyAfterItsDelayAndNotThroughALocaleWindow) {
+    const auto tap = [] {
+        Input::Post(device::PointerDown{});
+        Input::Post(device::PointerUp{});
+        RunFrames(3);
+    };
+    const Ref<UIToolTipBasic> tip = UIToolTipBasic::OpenWindow("Tap_Inventory", 1);
+    ASSERT_TRUE(tip);
+    ASSERT_FALSE(tip->closeButton);
+    tap();
+    EXPECT_TRUE(tip) << "taps are ignored for its first second";
+    RunSeconds(1.1f);
+
+    // The locale window over it takes the tap for itself.
+    auto& locale = Spawn("components: {UIConfirmationWindow_Locale: {ConfirmButton: ./Yes, CancelButton: ./Yes}}\n"
+                         "children: {Yes: {components: {Button: {}}}}")
+                       .Require<UIConfirmationWindow_Locale>();
+    UIConfirmationWindow_Locale::SetWindow(&locale);
+    tap();
+    EXPECT_TRUE(tip);
+    Destroy(locale.Self());
+    RunFrames();
+    tap();
+    EXPECT_FALSE(tip);
+    EXPECT_FALSE(GameManager::GameIsPaused());
 }
 
 TEST_F(Tutorials, ToolTipsAreCountedUpToTheirShowings) {

@@ -110,7 +110,8 @@ void BrinkoItemCard::ShowDarkOverlay() {
 
 void BrinkoItemCard::HideDarkOverlay() {
     ItemCard::HideDarkOverlay();
-    SetShown(EquippedHolder, true);
+    // Only what the cover hid comes back: a look through the shop's stock never recounts the cards it shows.
+    SetShown(EquippedHolder, IsItemEquipped());
 }
 
 void BrinkoItemCard::SetDraggable(bool draggable) {

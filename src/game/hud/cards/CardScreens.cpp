@@ -7,6 +7,7 @@
 #include "game/hud/cards/UIBrinkoDragDrop.h"
 #include "game/hud/controller/ProcessControllerInput.h"
 #include "game/screens/inventory/UIInventory.h"
+#include "game/screens/story/UIDabloonUpgradeMenu.h"
 
 namespace skerrow::CardScreens {
 
@@ -16,15 +17,14 @@ bool CanEquipFrom(const UIInventory& inventory) {
     return inventory.InventoryType == E_INVENTORY_TYPE::MISSION || inventory.InventoryType == E_INVENTORY_TYPE::SELL;
 }
 
-/// The inventory that the player sees, if any.
+} // namespace
+
 Ref<UIInventory> ShownInventory() {
     const Ref<UIInventory> inventory = HudInventory();
     if (inventory && inventory->Self().IsActiveInScene())
         return inventory;
     return Scene::Find<UIInventory>();
 }
-
-} // namespace
 
 Ref<UIInventory> HudInventory() {
     if (InGameHUD::Instance && InGameHUD::Instance->MenuTab)
@@ -38,6 +38,14 @@ bool IsEquippingMenuOpen() {
     if (const Ref<UIInventory> inventory = ShownInventory())
         return CanEquipFrom(*inventory);
     return false;
+}
+
+bool CanLiftFromSlots() {
+    // The harbour's inventory waits, put away, under the HUD while the dabloon upgrade is open.
+    if (const Ref<UIInventory> inventory = ShownInventory())
+        return CanEquipFrom(*inventory);
+    return InGameHUD::Instance && InGameHUD::Instance->Panel_DabloonMenu &&
+           InGameHUD::Instance->Panel_DabloonMenu->Self().IsActiveInScene();
 }
 
 void ReloadInventoryWith(const std::vector<std::string>& itemIds) {

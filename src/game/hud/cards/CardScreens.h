@@ -14,9 +14,13 @@ namespace CardScreens {
 
 /// The main menu's inventory, or else the harbour's, shown or not.
 Ref<UIInventory> HudInventory();
+/// The inventory that the player sees, if any.
+Ref<UIInventory> ShownInventory();
 /// Whether a screen is open on which items can be equipped: an inventory for a mission or the player's own stock.
 bool IsEquippingMenuOpen();
-/// Shows the inventory again with these items added.
+/// Whether a slot's item may be lifted: on such an inventory, or, with none in sight, onto the dabloon upgrade.
+bool CanLiftFromSlots();
+/// Shows the mission inventory again with only these items.
 void ReloadInventoryWith(const std::vector<std::string>& itemIds);
 void CenterInventoryOn(const std::string& itemId);
 /// Whether a gamepad is carrying an item.

@@ -50,7 +50,9 @@ void UIDragDropItem::OnPress(bool isPressed) {
 
 void UIDragDropItem::OnClick() {
     Pointer& pointer = UiInput::Current();
-    if (!interactable || !clickToDrag || mDragging || !IsLeftMouse(pointer.Id) || !draggedItems.empty())
+    // The slot or card under the click that put an item down hears that click after the item has gone.
+    if (!interactable || !clickToDrag || mDragging || !IsLeftMouse(pointer.Id) || !draggedItems.empty() ||
+        Time::Frame() == PutDownFrame)
         return;
     mTouch = pointer.Id;
     if (auto* carried = As<UIDragDropItem>(StartDragging())) {
@@ -95,6 +97,7 @@ void UIDragDropItem::OnGlobalClick(SceneObject* clicked) {
     if (!mDragging || Time::Frame() == LiftFrame)
         return;
     const int pointer = UiInput::Current().Id;
+    PutDownFrame = Time::Frame();
     StopDragging(IsLeftMouse(pointer) ? clicked : nullptr);
     DetachGlobal();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Statics.h"
 #include "engine/scene/Event.h"
 #include "engine/ui/interaction/Draggable.h"
 #include "game/ship/SlotData.h"
@@ -53,6 +54,8 @@ private:
     /// Set from a drop until the row may be scrolled by this item again.
     bool DragScrollViewPaused = false;
     uint64_t LiftFrame = 0;
+    /// The frame of the last click that put a carried item down, which lifts nothing else.
+    static inline uint64_t PutDownFrame = Resettable(PutDownFrame, UINT64_MAX);
 };
 
 /// What every card and slot icon that carries one item has: its icon, its hit box and its sizes.

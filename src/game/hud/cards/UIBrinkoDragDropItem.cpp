@@ -20,7 +20,6 @@
 #include "game/profile/PlayerProfile.h"
 #include "game/screens/inventory/UIInventory.h"
 #include "game/screens/story/UIDabloonDragDropArea.h"
-#include "game/screens/story/UIDabloonUpgradeMenu.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/services/audio/BrinkoSFXManager.h"
 #include "game/ship/Ship.h"
@@ -155,10 +154,7 @@ bool UIBrinkoDragDropItem::DetermineCanStartDrag() const {
         return false;
     if (MissionManager::Instance && MissionManager::Instance->IsItemRequiredForMission(Item->ID))
         return false;
-    if (CardScreens::HudInventory())
-        return CardScreens::IsEquippingMenuOpen();
-    return InGameHUD::Instance && InGameHUD::Instance->Panel_DabloonMenu &&
-           InGameHUD::Instance->Panel_DabloonMenu->Self().IsActiveInScene();
+    return CardScreens::CanLiftFromSlots();
 }
 
 void UIBrinkoDragDropItem::OnDragStart() {
@@ -211,8 +207,15 @@ void UIBrinkoDragDropItem::OnDragDropRelease(SceneObject* surface) {
             DropOnSlot(*slot);
         } else {
             if (const Ref<UIInventory> inventory = CardScreens::HudInventory();
-                inventory && inventory->InventoryType == E_INVENTORY_TYPE::MISSION && Item)
-                CardScreens::ReloadInventoryWith({Item->ID});
+                inventory && inventory->InventoryType == E_INVENTORY_TYPE::MISSION && Item) {
+                // The reload shows only what it is given: the cards already there stay, and this one joins them.
+                std::vector<std::string> shown;
+                for (const Ref<ShipItem>& item : inventory->VisibleItems())
+                    if (item)
+                        shown.push_back(item->ID);
+                shown.push_back(Item->ID);
+                CardScreens::ReloadInventoryWith(shown);
+            }
             SetItem("");
             if (OriginalSlot)
                 OriginalSlot->SetItem("");
@@ -292,7 +295,7 @@ void UIBrinkoDragDropItem::OnDragOut(SceneObject& dragged) {
 }
 
 void UIBrinkoDragDropItem::OnHover(bool isOver) {
-    if (!BrinkoStatics::IsControllerConnected() || !CardScreens::IsEquippingMenuOpen())
+    if (!BrinkoStatics::IsControllerConnected() || !CardScreens::CanLiftFromSlots())
         return;
     if (CardScreens::IsControllerCarrying()) {
         if (isOver) {
@@ -318,7 +321,9 @@ void UIBrinkoDragDropItem::OnClick() {
     const Ref<Ship> sailing = GameManager::GetPlayer();
     if (sailing && !sailing->IsDead() && !GameManager::GameIsPaused())
         return;
-    UIBrinkoDragDrop::OnClick();
+    // A click lifts it only where a drag could: never a mission's item, and only over a screen that takes it.
+    if (DetermineCanStartDrag())
+        UIBrinkoDragDrop::OnClick();
     if (!BrinkoStatics::IsControllerConnected() && Item)
         CardScreens::CenterInventoryOn(Item->ID);
 }

@@ -240,8 +240,13 @@ void UIBrinkoDragDropDabloonItem::DropOnSlot(UIBrinkoDragDropItem& slot) {
         return;
     }
     // The upgrade slot only shows an item: equipping it needs a copy that no slot holds yet.
-    if (!BrinkoStatics::CanTryEquipItem(Item->ID) || !UIBrinkoDragDropCard::PassesEquipRules(*Item, slot)) {
+    if (!BrinkoStatics::CanTryEquipItem(Item->ID)) {
         PlaySFX(E_GAME_SFX::NOT_ENOUGH_MONEY);
+        DragEnd();
+        return;
+    }
+    // The card's rules sound their own refusal.
+    if (!UIBrinkoDragDropCard::PassesEquipRules(*Item, slot)) {
         DragEnd();
         return;
     }

@@ -6,6 +6,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/GameManager.h"
+#include "game/menus/UIConfirmationWindow_Locale.h"
 #include "game/menus/UIModalWindow.h"
 #include "game/profile/PlayerProfile.h"
 
@@ -38,7 +39,9 @@ Routine UIToolTipBasic::AllowTapsAfter(float interactDelay) {
 }
 
 void UIToolTipBasic::OnUpdate() {
-    if (destroyFlag && !closeButton && !Self().IsDoomed() && Input::AnyPressed())
+    // A tap that answers the locale window over it is not meant for the tool tip.
+    if (destroyFlag && !closeButton && !Self().IsDoomed() && !UIConfirmationWindow_Locale::Window() &&
+        Input::AnyPressed())
         Close();
 }
 
