@@ -21,6 +21,7 @@
 #include "game/menus/UIModalWindow.h"
 #include "game/missions/MissionManager.h"
 #include "game/profile/PlayerProfile.h"
+#include "game/screens/UIUnlockLocaleButton.h"
 #include "game/screens/inventory/UIInventory.h"
 #include "game/screens/services/UIServicesMenu.h"
 #include "game/screens/services/UIShopMenu.h"
@@ -163,6 +164,8 @@ void UIMenuTab::OnDisable() {
     if (InGameHUD* hud = InGameHUD::Instance) {
         hud->ToggleShipTurnButtons(true);
         hud->ToggleContainers(true);
+        if (hud->UnlockLocaleButton)
+            hud->UnlockLocaleButton->Self().SetActive(false);
     }
     if (NewItemCountSprite)
         NewItemCountSprite->Self().SetActive(false);

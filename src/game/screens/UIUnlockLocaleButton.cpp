@@ -48,13 +48,27 @@ void UIUnlockLocaleButton::OnUnlocked(E_WORLD_LOCALE locale) {
     PlayerProfile::LoadedProfile->SetLocaleUnlockState(locale, true);
     PlayerProfile::SaveProfile();
     BrinkoAnalyticsManager::LocaleAcquired(locale);
+    Self().SetActive(false);
+}
+
+bool UIUnlockLocaleButton::IsOffered() const {
+    const Ref<ShopAccessVolume> shop = CurrentShop();
+    return shop && shop->Locale != E_WORLD_LOCALE::HUMAN && PlayerProfile::LoadedProfile &&
+           !PlayerProfile::LoadedProfile->IsLocaleUnlocked(shop->Locale);
 }
 
 void UIUnlockLocaleButton::CheckBiomeState() {
-    const Ref<ShopAccessVolume> shop = CurrentShop();
-    if (shop && shop->Locale != E_WORLD_LOCALE::HUMAN && PlayerProfile::LoadedProfile &&
-        !PlayerProfile::LoadedProfile->IsLocaleUnlocked(shop->Locale))
-        UnlockBiome();
+    // The button stays by the harbour menu, so that an offer put aside can be taken up again.
+    const bool offered = IsOffered();
+    Self().SetActive(offered);
+    if (offered)
+        StartRoutine(OfferOverThePage());
+}
+
+Routine UIUnlockLocaleButton::OfferOverThePage() {
+    // The harbour page opens with this call and may bring a tip of its own, over which the offer must stand.
+    co_await NextFrame();
+    UnlockBiome();
 }
 
 } // namespace skerrow

@@ -20,7 +20,9 @@ public:
     /// The picture of the shop's locale; empty for a locale without one.
     std::string GetLocaleSpriteName() const;
     void UnlockBiome();
-    /// Offers the unlock at once at the shop of a locked locale other than the first one.
+    /// Whether the ship lies at the shop of a locked locale other than the first one.
+    bool IsOffered() const;
+    /// Shows the button where the unlock is offered, hides it elsewhere, and makes the offer once the page is up.
     void CheckBiomeState();
 
     std::string OrcSpriteName = "Map_Button_Orc";
@@ -31,6 +33,7 @@ public:
 private:
     /// The locale of the shop where the offer was made, which the ship may have left meanwhile.
     void OnUnlocked(E_WORLD_LOCALE locale);
+    Routine OfferOverThePage();
 };
 
 } // namespace skerrow

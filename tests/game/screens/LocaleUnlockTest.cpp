@@ -13,7 +13,7 @@ namespace {
 class LocaleUnlock : public SeaTest {
 protected:
     static UIUnlockLocaleButton& AtShopOf(E_WORLD_LOCALE locale) {
-        ShopAccessVolume& shop = SpawnWith<ShopAccessVolume>("Shop");
+        ShopAccessVolume& shop = *Spawn("{base: Places/Shop}").Get<ShopAccessVolume>();
         shop.Locale = locale;
         shop.UnlockPrice = {.Gold = 300};
         Game().CurrentShop = &shop;
@@ -25,6 +25,7 @@ protected:
 TEST_F(LocaleUnlock, ALockedLocalesShopOffersItsPictureAtItsPrice) {
     UIUnlockLocaleButton& button = AtShopOf(E_WORLD_LOCALE::ORC);
     button.CheckBiomeState();
+    RunFrames();
     const Ref<UIConfirmationWindow_Locale> window = UIConfirmationWindow_Locale::Window();
     ASSERT_TRUE(window);
     EXPECT_EQ(window->GoldCost, 300);
@@ -34,9 +35,33 @@ TEST_F(LocaleUnlock, ALockedLocalesShopOffersItsPictureAtItsPrice) {
 
 TEST_F(LocaleUnlock, TheFirstLocaleAndUnlockedOnesAreNeverOffered) {
     Profile().SetLocaleUnlockState(E_WORLD_LOCALE::ELF, true);
-    AtShopOf(E_WORLD_LOCALE::HUMAN).CheckBiomeState();
-    AtShopOf(E_WORLD_LOCALE::ELF).CheckBiomeState();
+    for (const E_WORLD_LOCALE locale : {E_WORLD_LOCALE::HUMAN, E_WORLD_LOCALE::ELF}) {
+        UIUnlockLocaleButton& button = AtShopOf(locale);
+        button.CheckBiomeState();
+        RunFrames();
+        EXPECT_FALSE(button.Self().IsActive());
+    }
     EXPECT_FALSE(UIConfirmationWindow_Locale::Window());
+}
+
+// The offer put aside at first stays at hand on the button, and is paid once.
+TEST_F(LocaleUnlock, TheButtonReopensTheOfferUntilTheLocaleIsBought) {
+    Profile().PlayerInventory.PlayerCurrency = {.Gold = 1000};
+    UIUnlockLocaleButton& button = AtShopOf(E_WORLD_LOCALE::ORC);
+    button.CheckBiomeState();
+    RunFrames();
+    ASSERT_TRUE(button.Self().IsActive());
+    UIConfirmationWindow_Locale::Window()->CloseWindow();
+    button.UnlockBiome();
+    const Ref<UIConfirmationWindow_Locale> window = UIConfirmationWindow_Locale::Window();
+    window->ConfirmTransaction();
+    window->ConfirmTransaction();
+    EXPECT_EQ(Profile().PlayerInventory.PlayerCurrency.Gold, 700);
+    EXPECT_TRUE(Profile().IsLocaleUnlocked(E_WORLD_LOCALE::ORC));
+    EXPECT_FALSE(button.Self().IsActive());
+    button.CheckBiomeState();
+    RunFrames();
+    EXPECT_FALSE(button.Self().IsActive());
 }
 
 } // namespace
