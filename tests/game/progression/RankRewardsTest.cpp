@@ -28,6 +28,14 @@ TEST_F(RankRewards, TheKrakensChestGrowsWithEachKraken) {
     EXPECT_EQ(UILevelUpScreen::TitleFor(20), "Admiral");
 }
 
+TEST_F(RankRewards, AKrakenScreenClosedBeforeItsRevealStillGivesTheChestEarned) {
+    Profile().TotalKrakensKilled = 4;
+    auto& screen = SpawnCopy(Resources::Require<UIKrakenKilledScreen>("UI/Screens/Screen_KrakenKilled"));
+    RunFrames(1);
+    screen.CloseMenu();
+    EXPECT_EQ(screen.Rarity, E_ITEM_RARITY::LEGENDARY);
+}
+
 TEST_F(RankRewards, ACurrencyPackIsWrittenAndReadAsFiveAmounts) {
     auto& pack = Resources::Require<PirateRankReward_Currency>("PirateRankRewards/MegaPack");
     pack.SelectedCurrency = {.Emerald = 200, .Diamond = 5};

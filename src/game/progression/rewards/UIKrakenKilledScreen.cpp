@@ -31,20 +31,25 @@ void UIKrakenKilledScreen::OnCreate() {
 
 Routine UIKrakenKilledScreen::Reveal() {
     co_await RealSeconds(RevealDelay);
-    const int krakens = PlayerProfile::LoadedProfile ? PlayerProfile::LoadedProfile->TotalKrakensKilled : 0;
-    Rarity = RarityForKills(krakens);
+    Rarity = EarnedRarity();
     if (RewardsText)
         RewardsText->Text = FirstLetterUppercase(Rarity) + " Chest";
     if (IconSprite)
         SetSprite(IconSprite.Get(), ChestSpriteName(Rarity));
 }
 
+E_ITEM_RARITY UIKrakenKilledScreen::EarnedRarity() {
+    return RarityForKills(PlayerProfile::LoadedProfile ? PlayerProfile::LoadedProfile->TotalKrakensKilled : 0);
+}
+
 void UIKrakenKilledScreen::CloseMenu() {
     if (std::exchange(IsClosing, true))
         return;
+    // A tap before the chest is revealed still earns the chest of this kill, not the common default.
+    Rarity = EarnedRarity();
     if (BrinkoAudioManager::SFXManager)
         BrinkoAudioManager::SFXManager->PlayButtonPush();
-    QueueGameChest(Rarity);
+    QueueGameChest(Rarity, false);
     Self().SetActive(false);
     if (InGameHUD::Instance)
         InGameHUD::Instance->TryShowNextMethod();

@@ -25,6 +25,8 @@ public:
 
     /// Common for the first kraken, legendary from the fourth.
     static E_ITEM_RARITY RarityForKills(int krakensKilled);
+    /// The chest for the krakens that the loaded profile has sunk.
+    static E_ITEM_RARITY EarnedRarity();
     static std::string ChestSpriteName(E_ITEM_RARITY rarity);
     void CloseMenu();
 
