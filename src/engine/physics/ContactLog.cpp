@@ -94,6 +94,12 @@ void ContactLog::Deliver() {
     Points.clear();
 }
 
+void ContactLog::Forget() {
+    Touches.clear();
+    EarlierTouches.clear();
+    Points.clear();
+}
+
 // By serial, so that a projectile pooled and fired again by a listener does not inherit its last hit.
 bool ContactLog::IsPresent(const Side& side) {
     const Collider* collider = side.Source;

@@ -20,6 +20,8 @@ public:
     void AddCollision(const btPersistentManifold& manifold);
     /// In the order in which the colliders were enabled.
     void Deliver();
+    /// Drops what the last step saw, without telling anyone.
+    void Forget();
 
 private:
     struct Side {

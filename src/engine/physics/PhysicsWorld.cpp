@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/base/Lists.h"
+#include "engine/base/Statics.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr float TeleportStretch = 1.5f;
 
 const FrameSystem physics("Physics", Phase::Physics, [] { PhysicsWorld::Get().Step(Time::PhysicsStep); });
+const ResetHook restart([] { PhysicsWorld::Get().Restart(); });
 
 bool IsDynamic(const BodyMotion* body) {
     return body && body->IsDynamic();
@@ -137,6 +139,16 @@ void PhysicsWorld::Step(float seconds) {
     WriteScene(seconds);
     BreakOverloadedJoints();
     Events.Deliver();
+}
+
+void PhysicsWorld::Restart() {
+    if (!Fixtures.empty())
+        return;
+    // Bullet keeps a cursor into its pairs and the stages of its trees, which decide when a pair that has come apart
+    // is dropped, and so whether it is solved afresh when it meets again.
+    Tree.Restart();
+    Solver.reset();
+    Events.Forget();
 }
 
 void PhysicsWorld::ReadScene() {

@@ -31,6 +31,8 @@ public:
     FixtureTree& CurrentTree();
 
     void Step(float seconds);
+    /// Once everything has gone, so that a new game steps exactly as it would in a fresh process.
+    void Restart();
 
 private:
     struct Contact {

@@ -43,6 +43,13 @@ void FixtureTree::Remove(Fixture& fixture) {
     RemoveFromLayer(fixture);
 }
 
+void FixtureTree::Restart() {
+    Broadphase.resetPool(&Dispatcher);
+    for (btDbvt& tree : Layers)
+        if (!tree.m_root)
+            tree.clear();
+}
+
 void FixtureTree::PlaceOnLayer(Fixture& fixture, btDbvtVolume box) {
     const int layer = fixture.Source.Self().Layer();
     if (fixture.LayerLeaf && fixture.LeafLayer != layer)

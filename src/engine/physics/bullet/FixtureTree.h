@@ -23,6 +23,9 @@ public:
     /// Adds the fixture, or moves it to where its shape now is and to its object's present layer.
     void Place(Fixture& fixture);
     void Remove(Fixture& fixture);
+    /// Once every fixture has gone, forgets what the trees learnt from earlier moves, so that the same moves from
+    /// here give the same pairs in the same order as in a fresh process.
+    void Restart();
 
     /// Visits the fixtures on the mask's layers whose boxes meet the volume's.
     template <class Visit>
