@@ -14,6 +14,10 @@ class ShipItem;
 struct ChestRewardsData {
     E_ITEM_RARITY ChestRarity{};
     std::vector<Ref<ShipItem>> Rewards;
+    /// Set when a game chest was stored for this opening, which then takes it from the inventory. Openings that hand
+    /// over fresh cards with no chest behind them (the kraken, a pirate rank, a ship that is owned already) clear it,
+    /// so that they never take a chest that the player holds.
+    bool StandsForStoredChest = true;
 
     /// "Rare Rewards: cannon_big, ShipRepair_Small, gold_small".
     std::string ToString() const;
