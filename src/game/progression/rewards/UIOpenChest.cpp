@@ -13,6 +13,7 @@
 #include "game/hud/cards/BrinkoRewardCard.h"
 #include "game/hud/layout/BrinkoWarpText.h"
 #include "game/menus/UIModalWindow.h"
+#include "game/progression/rewards/UIOpenChest_RarityInfo.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/services/audio/BrinkoSFXManager.h"
 
@@ -200,6 +201,8 @@ void UIOpenChest::ShowWaitingChest(E_ITEM_RARITY rarity) {
         chest.ChestAnim->Self().SetActive(true);
         chest.ChestAnim->Play("Move");
     }
+    if (auto* info = Self().GetInChildren<UIChestRarityInfo>(Inactive::Include))
+        info->Show(rarity);
     Play(chest.IdleChestParticle);
     Play(chest.IdleChestGlowParticle);
 }
