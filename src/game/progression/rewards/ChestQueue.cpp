@@ -7,15 +7,17 @@
 
 namespace skerrow {
 
-void QueueGameChest(E_ITEM_RARITY rarity) {
+void QueueGameChest(E_ITEM_RARITY rarity, bool standsForStoredChest) {
     InGameHUD* hud = InGameHUD::Instance.Get();
     if (!hud)
         return;
     hud->QueueMethod({hud,
-                      [hud, rarity] {
+                      [hud, rarity, standsForStoredChest] {
                           const int level =
                               PlayerProfile::LoadedProfile ? PlayerProfile::LoadedProfile->PlayerLevel : 1;
-                          hud->ShowRewards({.ChestRarity = rarity, .Rewards = BrinkoRewards::PopulateChest(level)});
+                          hud->ShowRewards({.ChestRarity = rarity,
+                                            .Rewards = BrinkoRewards::PopulateChest(level),
+                                            .StandsForStoredChest = standsForStoredChest});
                       }},
                      true);
 }

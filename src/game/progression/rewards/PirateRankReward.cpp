@@ -40,7 +40,7 @@ int ReadWhole(std::string_view text) {
 } // namespace
 
 void PirateRankReward_Chest::OnRewardCollected() {
-    QueueGameChest(E_ITEM_RARITY::COMMON);
+    QueueGameChest(E_ITEM_RARITY::COMMON, false);
 }
 
 void PirateRankReward_Key::GiveReward(const std::string&) {

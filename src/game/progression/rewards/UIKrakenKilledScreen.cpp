@@ -44,7 +44,7 @@ void UIKrakenKilledScreen::CloseMenu() {
         return;
     if (BrinkoAudioManager::SFXManager)
         BrinkoAudioManager::SFXManager->PlayButtonPush();
-    QueueGameChest(Rarity);
+    QueueGameChest(Rarity, false);
     Self().SetActive(false);
     if (InGameHUD::Instance)
         InGameHUD::Instance->TryShowNextMethod();
