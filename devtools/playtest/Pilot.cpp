@@ -9,6 +9,7 @@
 #include "engine/ui/interaction/UiInput.h"
 #include "game/ai/BrinkoEnemy.h"
 #include "game/core/GameManager.h"
+#include "game/hud/cards/BrinkoRewardCard.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/ship/Ship.h"
 
@@ -20,8 +21,9 @@ namespace {
 constexpr long FramesPerSecond = 60;
 constexpr long LookEvery = FramesPerSecond / 2;
 /// The buttons that move the game on, in the order the pilot prefers them.
-constexpr std::array KnownButtons{"Accept", "Set sail", "Start Here", "Aye",   "Next", "Take it",   "Let her sink",
-                                  "Retry",  "Continue", "Collect",    "Claim", "OK",   "No Thanks", "Play"};
+constexpr std::array KnownButtons{"Accept",  "Set sail",     "Start Here", "Aye",       "Next",
+                                  "Take it", "Let her sink", "Retry",      "Continue",  "Collect",
+                                  "Open",    "Claim",        "OK",         "No Thanks", "Play"};
 constexpr std::string_view CaptainsName = "Pilot";
 constexpr float EnemySightSquared = 30 * 30;
 /// Less than this in half a second means the ship is pressed against land.
@@ -80,6 +82,10 @@ bool Pilot::AnswerScreen() {
     const auto press = [this](std::string_view text) {
         return !FindLabels(text, Match::Whole).empty() && TryClick(Word{std::string(text), true});
     };
+    // A chest's cards are turned over before they can be collected.
+    for (const Ref<BrinkoRewardCard>& card : Scene::FindAll<BrinkoRewardCard>())
+        if (!card->IsRevealed() && ClickCard(*card))
+            return true;
     // An existing captain is chosen before a new one is made.
     if (std::ranges::any_of(KnownButtons, press) || TryClick(Word{"ProfileEntry", false}) ||
         press("Create New Profile"))
@@ -90,6 +96,18 @@ bool Pilot::AnswerScreen() {
         return true;
     }
     return false;
+}
+
+bool Pilot::ClickCard(const BrinkoRewardCard& card) {
+    try {
+        const Vec2 place = ScreenPlace(card.Self());
+        Steer(0);
+        Play.MoveMouse(place);
+        Play.ClickAt(place);
+        return true;
+    } catch (const Missing&) {
+        return false;
+    }
 }
 
 bool Pilot::TryClick(const Word& thing) {

@@ -5,6 +5,10 @@
 
 #include <string>
 
+namespace skerrow {
+class BrinkoRewardCard;
+}
+
 namespace skerrow::playtest {
 
 class Playthrough;
@@ -26,6 +30,8 @@ private:
     bool CountScore();
     bool AnswerScreen();
     bool TryClick(const Word& thing);
+    /// Turns over a chest's card.
+    bool ClickCard(const BrinkoRewardCard& card);
     bool Sail();
     void Steer(float turn);
     void Tap(Key key);

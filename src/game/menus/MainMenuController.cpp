@@ -52,8 +52,8 @@ REFLECT(MainMenuController, Component,
         FIELDS(FlagGo, Menus, DeviceMenusToSpawn, HUD, FadePanel, FadeTime, FacebookURL, InstagramURL, TwitterURL,
                KelvoURL, AdNavigation, KelvoNavigation, GoogleCollider, KelvoCollider, AdCollider),
         OPERATIONS(LaunchGame, GoToMainMenu, GoToProfile, GoToOptions, GoToCredits, GoToLastMenu, GoToStoreMenu,
-                   GoToOpenChestMenu, WatchRewardAd, GoToFacebook, GoToTwitter, GoToInstagram, GoToWebsite,
-                   SetFlagVisibility, ShowInventory, CloseInventory));
+                   GoToOpenChestMenu, OpenChestMenu, WatchRewardAd, GoToFacebook, GoToTwitter, GoToInstagram,
+                   GoToWebsite, SetFlagVisibility, ShowInventory, CloseInventory));
 REFLECT(UIMainMenu, Component, FIELDS(AnimationDelay, AllAnimations, Chest, ChestCircle, NumChestsText),
         OPERATIONS(PlayClick, OptionsClick, CreditsClick, GooglePlayClick, WebsiteClick, FacebookClick, InstagramClick,
                    TwitterClick, OpenShopClick, OpenChestClick));

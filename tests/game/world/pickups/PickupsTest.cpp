@@ -2,7 +2,9 @@
 #include "engine/render/Drawable.h"
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/core/pools/PoolObject.h"
+#include "game/hud/cards/BrinkoRewardCard.h"
 #include "game/missions/MissionManager.h"
+#include "game/progression/rewards/UIOpenChest_Game.h"
 #include "game/world/pickups/CollectableItem_Chest.h"
 #include "game/world/pickups/CollectableItem_MoveToPlayer.h"
 #include "tests/support/SeaTest.h"
@@ -212,6 +214,16 @@ TEST_F(Pickups, AChestGivesItselfAndKeepsItsListenersToOneUse) {
     auto& again = Drop<CollectableItem_Chest>(E_COLLECTABLE_ITEM::CHEST_RARE, 30);
     ASSERT_EQ(&again, &chest);
     again.OnChestRewardsShownEvent->Add(Owner(), [&] { ++secondShown; });
+    // The chest's screen holds the run until its cards are turned and collected.
+    RunFrames(3);
+    auto* screen = Scene::Find<UIOpenChest_Game>();
+    ASSERT_TRUE(screen);
+    screen->OpenChest();
+    RunSeconds(3);
+    for (const Ref<BrinkoRewardCard>& card : screen->Cards)
+        card->OnClick();
+    RunSeconds(1.5f);
+    screen->ChestButtonClicked();
     RunSeconds(3);
     EXPECT_EQ(firstShown, 1);
     EXPECT_EQ(secondShown, 0);

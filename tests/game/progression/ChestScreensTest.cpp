@@ -1,0 +1,102 @@
+#include "engine/scene/Scene.h"
+#include "game/hud/InGameHUD.h"
+#include "game/hud/cards/BrinkoRewardCard.h"
+#include "game/items/ShipItem.h"
+#include "game/profile/PlayerProfile.h"
+#include "game/progression/rewards/ChestRewardsData.h"
+#include "game/progression/rewards/UIOpenChest_Game.h"
+#include "tests/support/SeaTest.h"
+
+namespace skerrow {
+namespace {
+
+class ChestScreens : public SeaTest {
+protected:
+    ChestScreens() {
+        // Items that a profile counts, so that each card shows whether it was given once.
+        for (const char* id : {"crossbow", "Cannon_Brass", "ballast_sling"})
+            Cards.push_back(ShipItem::GetItemById(id));
+    }
+
+    /// As a chest found at sea does: stored first, then its opening queued on the HUD.
+    UIOpenChest_Game& QueueChest(bool standsForStoredChest) {
+        if (standsForStoredChest)
+            Profile().PlayerInventory.GiveGameChest(E_ITEM_RARITY::RARE, 1);
+        PlayerProfile::SaveProfile();
+        const ChestRewardsData chest{
+            .ChestRarity = E_ITEM_RARITY::RARE, .Rewards = Cards, .StandsForStoredChest = standsForStoredChest};
+        InGameHUD::Instance->QueueMethod({Owner(), [chest] { InGameHUD::Instance->ShowRewards(chest); }}, true);
+        RunFrames(3);
+        auto* screen = Scene::Find<UIOpenChest_Game>();
+        EXPECT_TRUE(screen) << "the chest screen opens from the HUD's queue";
+        return *screen;
+    }
+
+    int Owned(const Ref<ShipItem>& card, const PlayerProfile& profile) const {
+        return profile.PlayerInventory.GetTotalItemCount(card->ID);
+    }
+
+    int GameChests(const PlayerProfile& profile) const {
+        const auto found = profile.PlayerInventory.SavedGameChests.find(E_ITEM_RARITY::RARE);
+        return found == profile.PlayerInventory.SavedGameChests.end() ? 0 : found->second;
+    }
+
+    Held<PlayerProfile> OnDisk() const {
+        return PlayerProfile::XmlToProfile(
+            fmt::format("{}{}.brnk", PlayerProfile::InternalProfilePath(), Profile().PlayerName));
+    }
+
+    std::vector<Ref<ShipItem>> Cards;
+};
+
+TEST_F(ChestScreens, OpeningTakesTheChestAndGivesEachCardOnceEvenIfTheGameDiesAtOnce) {
+    UIOpenChest_Game& screen = QueueChest(true);
+    std::vector<int> before;
+    for (const Ref<ShipItem>& card : Cards)
+        before.push_back(Owned(card, Profile()));
+    ASSERT_EQ(GameChests(Profile()), 1);
+
+    screen.OpenChest();
+    screen.OpenChest();
+
+    // What a game killed right after the tap would find on the next launch.
+    const Held<PlayerProfile> saved = OnDisk();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(GameChests(*saved), 0) << "the chest must not come back to be opened again";
+    for (size_t i = 0; i < Cards.size(); ++i) {
+        EXPECT_EQ(Owned(Cards[i], *saved), before[i] + 1) << Cards[i]->ID;
+        EXPECT_EQ(Owned(Cards[i], Profile()), before[i] + 1) << "a second tap opens nothing";
+    }
+}
+
+TEST_F(ChestScreens, AnOpeningWithNoChestBehindItLeavesTheHeldChestsAlone) {
+    Profile().PlayerInventory.GiveGameChest(E_ITEM_RARITY::RARE, 2);
+    UIOpenChest_Game& screen = QueueChest(false);
+    screen.OpenChest();
+    EXPECT_EQ(GameChests(Profile()), 2);
+    EXPECT_EQ(GameChests(*OnDisk()), 2);
+}
+
+TEST_F(ChestScreens, CardsMustAllBeTurnedBeforeTheyAreCollectedAndThenTheRunGoesOn) {
+    UIOpenChest_Game& screen = QueueChest(true);
+    screen.OpenChest();
+    RunSeconds(3);
+    ASSERT_EQ(screen.Cards.size(), 3u);
+    EXPECT_FALSE(screen.AllCardsRevealed());
+    screen.ChestButtonClicked();
+    RunSeconds(1);
+    EXPECT_TRUE(screen.Self().IsActiveInScene()) << "unturned cards keep the screen open";
+    EXPECT_TRUE(GameManager::GameIsPaused());
+
+    for (const Ref<BrinkoRewardCard>& card : screen.Cards)
+        card->OnClick();
+    RunSeconds(1.5f);
+    ASSERT_TRUE(screen.AllCardsRevealed());
+    screen.ChestButtonClicked();
+    RunSeconds(1.5f);
+    EXPECT_FALSE(screen.Self().IsActiveInScene());
+    EXPECT_FALSE(GameManager::GameIsPaused()) << "the HUD's queue is told that the screen has closed";
+}
+
+} // namespace
+} // namespace skerrow
