@@ -53,7 +53,8 @@ void ProcessControllerInput::OnUpdate() {
     Target->SetCanScroll(!ControllerMovingItem);
     if (ControllerMovingItem && ControllerMovingItem->Self().IsActiveInScene() && focus->Tag == SlotTag)
         HangOver(*ControllerMovingItem, *focus);
-    if (Input::Pressed("Submit"))
+    // A press that answers a window over the cards is that window's, not a lift.
+    if (Input::Pressed("Submit") && BrinkoStatics::IsObjectUnderTopRoot(&Self()))
         OnSubmit();
 }
 

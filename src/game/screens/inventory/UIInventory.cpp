@@ -7,6 +7,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/interaction/Navigable.h"
 #include "engine/ui/interaction/UiInput.h"
 #include "engine/ui/layout/Arrangement.h"
 #include "engine/ui/layout/ScrollView.h"
@@ -150,6 +151,12 @@ void UIInventory::OnCreate() {
     if (!Panel)
         Panel = Self().Get<skerrow::Panel>();
     Cards = Self().GetAllInChildren<BrinkoItemCard>(Inactive::Include);
+    // Keys and gamepads pick the centred card by the button over it, so that down leads straight to the slots.
+    if (ScaleButton)
+        for (const Ref<BrinkoItemCard>& card : Cards)
+            if (card && card->DragIcon)
+                if (auto* navigable = card->DragIcon->Self().Get<Navigable>())
+                    navigable->SetEnabled(false);
 }
 
 void UIInventory::OnEnable() {
