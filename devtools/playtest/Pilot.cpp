@@ -29,6 +29,10 @@ constexpr float EnemySightSquared = 30 * 30;
 /// Less than this in half a second means the ship is pressed against land.
 constexpr float StuckDistance = 0.2f;
 constexpr float AimSlack = 0.15f;
+constexpr int MostSubmitsOnOneControl = 6;
+/// The HUD's buttons that open a screen over the sea, visited in turn.
+constexpr std::array MenuButtons{"Buttons/Harbour", "Buttons/Quests", "Buttons/PirateRank", "Buttons/Log", "MapButton"};
+constexpr long VisitEvery = 40 * FramesPerSecond;
 
 /// The signed turn, positive clockwise from above, that brings `heading` round to `wanted`, both flat.
 float TurnTowards(Vec3 heading, Vec3 wanted) {
@@ -48,7 +52,7 @@ bool Pilot::TakeTurn() {
         progress = true;
     }
     if (Frames % LookEvery == 0)
-        progress = AnswerScreen() || Sail() || progress;
+        progress = AnswerScreen() || VisitMenu() || Sail() || progress;
     ++Frames;
     Play.Frame();
     return progress;
@@ -90,12 +94,31 @@ bool Pilot::AnswerScreen() {
     if (std::ranges::any_of(KnownButtons, press) || TryClick(Word{"ProfileEntry", false}) ||
         press("Create New Profile"))
         return true;
-    // A window that the pilot does not know holds the game: its default button takes Submit.
-    if (GameManager::GameIsPaused() && UiInput::Focused()) {
-        Play.Press(Key::Enter);
-        return true;
+    // A window that the pilot does not know holds the game: its default button takes Submit. Where there is none, or
+    // Submit leaves the same control in focus time after time (a tab of the harbour's menu, not a dialogue's few
+    // pages), the back key closes the window.
+    if (!GameManager::GameIsPaused()) {
+        LastSubmitted = {};
+        return false;
     }
-    return false;
+    const Ref<SceneObject> focus = UiInput::Focused();
+    SubmitsOnFocus = focus && focus.Id() == LastSubmitted ? SubmitsOnFocus + 1 : 1;
+    LastSubmitted = focus.Id();
+    if (!focus || SubmitsOnFocus > MostSubmitsOnOneControl) {
+        SubmitsOnFocus = 0;
+        LastSubmitted = {};
+        Play.Press(Key::Escape);
+    } else {
+        Play.Press(Key::Enter);
+    }
+    return true;
+}
+
+bool Pilot::VisitMenu() {
+    if (Frames == 0 || Frames % VisitEvery != 0 || !GameManager::IsPlayerAlive() || GameManager::GameIsPaused())
+        return false;
+    // A button that is hidden for now (the pirate rank before it is earned) passes its turn.
+    return TryClick(Word{MenuButtons[static_cast<size_t>(Frames / VisitEvery) % MenuButtons.size()], false});
 }
 
 bool Pilot::ClickCard(const BrinkoRewardCard& card) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/input/Key.h"
+#include "engine/scene/Object.h"
 
 #include <string>
 
@@ -15,7 +16,8 @@ class Playthrough;
 struct Word;
 
 /// Plays the game for the soak, through the same inputs as a player: it answers the screens that it knows by their
-/// buttons, sails at the nearest enemy or roams, fires its ability and slots, and retries after a death.
+/// buttons, visits the HUD's menus now and then, sails at the nearest enemy or roams, fires its ability and slots, and
+/// retries after a death.
 class Pilot {
 public:
     explicit Pilot(Playthrough& play) : Play(play) {}
@@ -29,6 +31,8 @@ public:
 private:
     bool CountScore();
     bool AnswerScreen();
+    /// Now and then opens one of the screens that the HUD's buttons lead to, which the next looks then close.
+    bool VisitMenu();
     bool TryClick(const Word& thing);
     /// Turns over a chest's card.
     bool ClickCard(const BrinkoRewardCard& card);
@@ -46,6 +50,9 @@ private:
     Vec3 RoamHeading{0, 0, 1};
     long StuckUntil = 0;
     float Turning = 0;
+    /// The control that last took Submit for a window that the pilot does not know.
+    ObjectId LastSubmitted{};
+    int SubmitsOnFocus = 0;
 };
 
 } // namespace skerrow::playtest

@@ -3,6 +3,7 @@
 #include "game/hud/InGameHUD.h"
 #include "game/items/ShipItem.h"
 #include "game/profile/PlayerProfile.h"
+#include "game/progression/battlepass/BattlePassSeason.h"
 
 // To set the stage for the popups that cheer a reward.
 namespace skerrow::playtest {
@@ -26,6 +27,9 @@ void Reward(Playthrough&, Arguments& arguments) {
         const Ref<ShipItem> item = ShipItem::GetItemById(id);
         if (!item)
             throw Failure(fmt::format("no item {}", id));
+        // The popup comes with a new rank: the captain first earns enough to reach the next one.
+        SavedBattlePassData& pass = Profile().SavedBattlePass;
+        pass.GiveRank(std::max(pass.GetCurrentTier().RequiredRank - pass.Rank, 1));
         InGameHUD::Instance->OpenPirateRankRewardsMenu(item);
     } else {
         throw Failure("reward takes dabloon or rank ITEM");
@@ -33,7 +37,9 @@ void Reward(Playthrough&, Arguments& arguments) {
 }
 
 const Command reward("reward dabloon|rank ITEM",
-                     "Opens the popup of a dabloon found on an island, or of an item won with a pirate rank.", Reward);
+                     "Opens the popup of a dabloon found on an island, or of an item won with a pirate rank, which the "
+                     "captain reaches first.",
+                     Reward);
 
 const Probe dabloons("dabloons", "The loaded profile's dabloons.",
                      [](Arguments&) { return Profile().PlayerInventory.CollectedDabloons; });

@@ -56,16 +56,25 @@ void RunClosed(W& window) {
             callback();
 }
 
+/// The callbacks run while the window is still open, so a window of the same kind that one of them opens is refused;
+/// the HUD's queue goes on only once the window has gone.
 template <class W>
 void ClosePicture(W& window, bool confirmed) {
     if (window.Self().IsDoomed())
         return;
     ModalWindows::PlayButtonSound();
-    // Closing first, so that the next window of the queue, which the callbacks may open, finds the slot free.
-    Destroy(window.Self());
-    ModalWindows::ReturnNavigation();
     if (confirmed)
         RunClosed(window);
+    ModalWindows::ReturnNavigation();
+    Destroy(window.Self());
+}
+
+/// A closing window is destroyed at the end of its frame: the queue's next screen, perhaps another window of the
+/// same kind, opens in the frame after.
+Routine ShowNextOnceClosed(Ref<InGameHUD> hud) {
+    co_await NextFrame();
+    if (hud)
+        hud->TryShowNextMethod();
 }
 
 void PauseGame() {
@@ -174,7 +183,7 @@ bool OpenQueued(std::string_view path, E_GRAPHIC_WINDOW_TYPE type, bool shouldPa
     // The HUD present now: a later one belongs to another run.
     window->OnWindowClosed.push_back({window, [hud = InGameHUD::Instance] {
                                           if (hud)
-                                              hud->TryShowNextMethod();
+                                              hud->StartRoutine(ShowNextOnceClosed(hud));
                                       }});
     ArrangeButtons(*window);
     if (shouldPause)
@@ -406,9 +415,9 @@ void UIModalWindow_Dialogue::Confirm() {
         PopulateWindowDialogue();
         return;
     }
-    Destroy(Self());
-    ModalWindows::ReturnNavigation();
     RunClosed(*this);
+    ModalWindows::ReturnNavigation();
+    Destroy(Self());
 }
 
 void UIModalWindow_Dialogue::Cancel() {

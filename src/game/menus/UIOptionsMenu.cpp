@@ -362,8 +362,10 @@ void UIOptionsMenu_Game::QuitToMainMenu() {
     if (!game)
         return;
     PlayButtonPush();
-    GameManager::TogglePause(false);
+    // Leaving first lets go of everything that listens for the pause, so that the sea behind the options, its banner
+    // among it, stays still through the fade instead of waking for a moment.
     game->QuitGame();
+    GameManager::TogglePause(false);
 }
 
 // The quality screen.

@@ -61,10 +61,9 @@ void PlayerProfile::OpenTutorialWindow(E_GRAPHIC_WINDOW_TYPE type, Callback<> on
         ShowTutorialDelayDelta = SecondsBetweenWindows;
     };
     SavedTutorialWindows.SetHasQueued(type, true);
+    // A window that cannot open hands the queue on itself; doing it here too would skip the next entry.
     if (!UIModalWindow_WithGraphic::OpenWindowWithQueue(type, true, {this, close})) {
         SavedTutorialWindows.SetHasQueued(type, false);
-        // Nothing opened that would hand the queue on when it closes, and the game would stay paused.
-        InGameHUD::Instance->TryShowNextMethod();
         return;
     }
     if (BrinkoAudioManager::BGMManager)

@@ -1,9 +1,12 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/interaction/Draggable.h"
 #include "game/hud/cards/UIBrinkoDragScrollView.h"
 #include "game/hud/cards/UICenterOnChild.h"
+#include "game/services/audio/BrinkoAudioManager.h"
+#include "game/services/audio/BrinkoSFXManager.h"
 #include "tests/support/EngineTest.h"
 
 namespace skerrow {
@@ -75,6 +78,27 @@ TEST_F(CarouselTest, CentringTheSameCardAgainTellsOnlyTheListenerWhenAskedTo) {
     RunSeconds(0.5f);
     EXPECT_EQ(told, 2);
     EXPECT_NEAR(Card("C").LocalScale().x, 1, 0.01f) << "no new tween for the same card";
+}
+
+TEST_F(CarouselTest, TheSwipeIsHeardOnceACardUntilTheRowIsHiddenAndShownAgain) {
+    SpawnCopy(Resources::Require<SceneObject>(BrinkoAudioManager::TemplatePath));
+    RunFrames();
+    const auto swipes = [] {
+        int playing = 0;
+        for (const AudioSource* source : BrinkoAudioManager::SFXManager->Self().GetAll<AudioSource>())
+            playing += source->IsPlaying();
+        return playing;
+    };
+    Row().CenterOn(&Card("D"));
+    EXPECT_EQ(swipes(), 1);
+    RunSeconds(2);
+    Row().CenterOn(&Card("D"));
+    EXPECT_EQ(swipes(), 0);
+
+    Row().SetEnabled(false);
+    Row().SetEnabled(true);
+    Row().CenterOn(&Card("D"));
+    EXPECT_EQ(swipes(), 1);
 }
 
 TEST_F(CarouselTest, ADragOnACardScrollsTheRowOnlyWhenItSetsOutSideways) {

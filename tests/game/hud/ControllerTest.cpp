@@ -60,6 +60,26 @@ TEST_F(ControllerTest, TheConsentScreensChoiceMovesOneStepAPushAndSwells) {
     EXPECT_FLOAT_EQ(Scene::FindNamed("Middle")->LocalScale().x, 1);
 }
 
+TEST_F(ControllerTest, AHeldStickStepsAgainEveryFifthOfASecondOnEachAxisByItself) {
+    int across = 0;
+    int along = 0;
+    auto& scroll = Spawn("{components: {UIControllerScroll: {AlwaysDetectInput: true}}}").Require<UIControllerScroll>();
+    scroll.OnScrollHorizontal.Add(Owner(), [&](int step) { across += step; });
+    scroll.OnScrollVertical.Add(Owner(), [&](int step) { along += step; });
+
+    Input::Post(device::KeyMoved{Key::RightStickRight, 1, 0});
+    RunFrames();
+    EXPECT_EQ(across, 1);
+    RunSeconds(0.1f);
+    Input::Post(device::KeyMoved{Key::RightStickDown, 1, 0});
+    RunFrames();
+    EXPECT_EQ(across, 1) << "still within the fifth of a second";
+    EXPECT_EQ(along, -1) << "the other axis has its own lock";
+    RunSeconds(0.15f);
+    EXPECT_EQ(across, 2);
+    EXPECT_EQ(along, -1);
+}
+
 TEST(ControllerScroll, APushMustGoPastHalfWayToCount) {
     for (const auto& [axis, step] : {std::pair{0.5f, 0}, {0.51f, 1}, {-0.5f, 0}, {-0.51f, -1}, {0.f, 0}, {1.f, 1}})
         EXPECT_EQ(UIControllerScroll::StepOf(axis), step) << axis;

@@ -40,6 +40,44 @@ TEST_F(PictureWindows, ShowATopicOnceUnlessForcedAndUnpauseWhenConfirmed) {
     EXPECT_TRUE(UIModalWindow_WithGraphic::OpenWindow(topic, false, {}, true));
 }
 
+bool SecondRefused = false;
+
+void OpenAnotherFromTheCallback() {
+    SecondRefused = !UIModalWindow_WithGraphic::OpenWindow(E_GRAPHIC_WINDOW_TYPE::HEALTH, false, {}, true);
+}
+
+TEST_F(PictureWindows, TheClosedCallbackRunsWhileTheWindowIsStillOpen) {
+    SecondRefused = false;
+    ASSERT_TRUE(UIModalWindow_WithGraphic::OpenWindow(E_GRAPHIC_WINDOW_TYPE::CURRENCY, false,
+                                                      {&OpenAnotherFromTheCallback}, false));
+    UIModalWindow_WithGraphic::CurrentWindow->ConfirmButton->Click();
+    EXPECT_TRUE(SecondRefused);
+    RunFrames();
+    EXPECT_TRUE(UIModalWindow_WithGraphic::OpenWindow(E_GRAPHIC_WINDOW_TYPE::HEALTH, false, {}, true));
+}
+
+TEST_F(PictureWindows, TopicsQueuedTogetherEachOpenOnceTheOneBeforeHasGone) {
+    RunUntil([] { return GameManager::Instance()->CurrentGameState == GameManager::GameState::RUNNING; });
+    Profile().ShowTutorialDelayDelta = -1;
+    // Held back while the game is paused; the first topic is then seen elsewhere, so its turn opens nothing.
+    GameManager::TogglePause(true);
+    for (const auto topic : {E_GRAPHIC_WINDOW_TYPE::CURRENCY, E_GRAPHIC_WINDOW_TYPE::HEALTH, E_GRAPHIC_WINDOW_TYPE::XP})
+        Profile().TryShowTutorialWindow(topic);
+    Profile().SetHasShownTutorialWindow(E_GRAPHIC_WINDOW_TYPE::CURRENCY);
+    GameManager::TogglePause(false);
+    RunFrames(2);
+
+    for (const auto topic : {E_GRAPHIC_WINDOW_TYPE::HEALTH, E_GRAPHIC_WINDOW_TYPE::XP}) {
+        const Ref<UIModalWindow_WithGraphic> window = UIModalWindow_WithGraphic::CurrentWindow;
+        ASSERT_TRUE(window && !window->Self().IsDoomed()) << EnumName(topic);
+        EXPECT_TRUE(Profile().HasShownTutorialWindow(topic));
+        EXPECT_TRUE(GameManager::GameIsPaused());
+        window->ConfirmButton->Click();
+        RunFrames(2);
+    }
+    EXPECT_FALSE(GameManager::GameIsPaused());
+}
+
 TEST_F(PictureWindows, TurnTheirPagesAndCloseAfterTheLast) {
     Closed = 0;
     EXPECT_FALSE(UIModalWindow_Dialogue::OpenWindow(false, {}, {}));

@@ -68,11 +68,12 @@ std::vector<SceneObject*> Carousel::Candidates() const {
 
 int Carousel::PagesTurned(const ScrollView& view) const {
     const Pointer& pointer = UiInput::Current();
-    if (nextPageThreshold <= 0 || !pointer.IsDragging || !pointer.Pressed ||
-        !pointer.Pressed->IsWithin(*mCenteredObject))
+    // A threshold written below 0 means its size.
+    const float threshold = std::abs(nextPageThreshold);
+    if (threshold == 0 || !pointer.IsDragging || !pointer.Pressed || !pointer.Pressed->IsWithin(*mCenteredObject))
         return 0;
     const float backwards = view.Movement == ScrollMovement::Vertical ? -pointer.TotalDelta.y : pointer.TotalDelta.x;
-    return std::abs(backwards) <= nextPageThreshold ? 0 : backwards > 0 ? -1 : 1;
+    return std::abs(backwards) <= threshold ? 0 : backwards > 0 ? -1 : 1;
 }
 
 void Carousel::Recenter() {
