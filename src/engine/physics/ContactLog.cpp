@@ -69,17 +69,21 @@ void ContactLog::AddCollision(const btPersistentManifold& manifold) {
 }
 
 void ContactLog::Deliver() {
-    std::ranges::sort(Touches, {}, &Touch::Key);
+    Order.clear();
+    for (std::uint32_t i = 0; i < Touches.size(); ++i)
+        Order.emplace_back(Touches[i].Key(), i);
+    std::ranges::sort(Order);
     auto earlier = EarlierTouches.begin();
     const auto endEarlier = [&] {
         if (earlier->IsTrigger)
             Tell(*earlier, Hook::TriggerExit);
         ++earlier;
     };
-    for (const Touch& touch : Touches) {
-        while (earlier != EarlierTouches.end() && earlier->Key() < touch.Key())
+    for (const auto& [key, index] : Order) {
+        const Touch& touch = Touches[index];
+        while (earlier != EarlierTouches.end() && earlier->Key() < key)
             endEarlier();
-        if (earlier != EarlierTouches.end() && earlier->Key() == touch.Key()) {
+        if (earlier != EarlierTouches.end() && earlier->Key() == key) {
             ++earlier;
             Tell(touch, touch.IsTrigger ? Hook::TriggerStay : Hook::CollisionStay);
         } else {
@@ -89,13 +93,17 @@ void ContactLog::Deliver() {
     while (earlier != EarlierTouches.end())
         endEarlier();
 
-    std::swap(Touches, EarlierTouches);
+    SortedTouches.clear();
+    for (const Entry& entry : Order)
+        SortedTouches.push_back(std::move(Touches[entry.second]));
+    std::swap(SortedTouches, EarlierTouches);
     Touches.clear();
     Points.clear();
 }
 
 void ContactLog::Forget() {
     Touches.clear();
+    Order.clear();
     EarlierTouches.clear();
     Points.clear();
 }

@@ -3,6 +3,8 @@
 #include "engine/physics/Collision.h"
 #include "engine/scene/Component.h"
 
+#include <tuple>
+#include <utility>
 #include <vector>
 
 class btPersistentManifold;
@@ -28,6 +30,7 @@ private:
         std::uint64_t Serial;
         Ref<Collider> Source;
     };
+    using TouchKey = std::tuple<std::uint64_t, std::uint64_t, bool>;
     struct Touch {
         Side Older, Newer;
         bool IsTrigger;
@@ -36,7 +39,7 @@ private:
         std::uint32_t FirstPoint = 0;
         Vec3 RelativeVelocity{0};
 
-        auto Key() const { return std::tuple(Older.Serial, Newer.Serial, IsTrigger); }
+        TouchKey Key() const { return {Older.Serial, Newer.Serial, IsTrigger}; }
     };
 
     static bool IsPresent(const Side& side);
@@ -44,8 +47,14 @@ private:
     void Tell(const Touch& touch, std::uint32_t hook);
     void TellObject(SceneObject& object, const Touch& touch, bool isOlderSide, std::uint32_t hook);
 
+    /// A touch's key and its place among the touches: sorting these moves far less than sorting the touches.
+    using Entry = std::pair<TouchKey, std::uint32_t>;
+
     std::vector<Touch> Touches;
+    /// As the last step left them, in key order.
     std::vector<Touch> EarlierTouches;
+    std::vector<Touch> SortedTouches;
+    std::vector<Entry> Order;
     std::vector<ContactPoint> Points;
 };
 
