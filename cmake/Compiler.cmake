@@ -27,7 +27,9 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Each segment on a page of its own: with packed segments this mold can start the read-only-after-relocation
+    # range a few bytes into an unmapped page, and the loader then refuses the program.
+    add_link_options(-fuse-ld=mold LINKER:-z,separate-loadable-segments)
 endif()
 
 if(SKERROW_SANITIZE)
