@@ -22,6 +22,7 @@
 #include "game/profile/PlayerProfile.h"
 #include "game/progression/rewards/BrinkoRewards.h"
 #include "game/progression/rewards/UIOpenChest_Game.h"
+#include "game/progression/rewards/UIOpenChest_IAP.h"
 #include "game/services/BrinkoAnalyticsManager.h"
 #include "game/services/BrinkoNetworkManager.h"
 #include "game/services/ads/BrinkoAdManager.h"
@@ -219,9 +220,14 @@ void MainMenuController::OpenChestMenu(bool showChest) {
     if (!PlayerProfile::LoadedProfile)
         return;
     const auto chests = PlayerProfile::LoadedProfile->PlayerInventory.GetChestRarities();
+    // Filled once it shows: the switch behind the fade hides every menu first, which empties a chest screen's queue.
     if (std::ranges::any_of(chests, [](const auto& chest) { return !chest.IsGameChest; })) {
-        if (const Ref<SceneObject> menu = GoToMenu("OpenChestMenu_IAP"))
-            menu->Broadcast("OpenMenu", showChest);
+        GoToMenu("OpenChestMenu_IAP",
+                 {this, [this, showChest] {
+                      if (const Ref<SceneObject> menu = GetMenu("OpenChestMenu_IAP"))
+                          if (auto* screen = menu->GetInChildren<UIOpenChest_IAP>(Inactive::Include))
+                              screen->OpenMenu(showChest);
+                  }});
     } else if (!chests.empty()) {
         GoToMenu("OpenChestMenu_Game",
                  {this, [this] {
