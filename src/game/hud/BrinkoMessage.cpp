@@ -59,13 +59,15 @@ void BrinkoMessage::QueueMessage(std::string message, std::string spriteName, E_
     const Ref<BrinkoMessage> banner = Instance();
     if (!banner)
         return;
-    banner->MessageQueue.push_back(
-        {std::move(message), std::move(spriteName), type, animation, displayTime, std::move(onShow)});
+    DisplayMessage& queued = banner->MessageQueue.emplace_back(
+        DisplayMessage{std::move(message), std::move(spriteName), type, animation, displayTime});
+    queued.SetOnShow(std::move(onShow));
     banner->StartQueue();
 }
 
 void BrinkoMessage::TurnOffMessage() {
-    MessageComp->Self().SetActive(false);
+    if (MessageComp)
+        MessageComp->Self().SetActive(false);
 }
 
 void BrinkoMessage::StartQueue() {
@@ -114,7 +116,7 @@ Routine BrinkoMessage::Fade(DisplayMessage message, float fadeTime, void (Brinko
         timer += Time::Delta();
         (this->*setAlpha)(Clamp01(timer / fadeTime));
     }
-    Guarded(this, message.OnShow);
+    Guarded(this, [&message] { message.Invoke(); });
     co_await Seconds(message.DisplayTime);
     for (float timer = fadeTime; timer > 0; co_await NextFrame()) {
         timer -= Time::Delta();

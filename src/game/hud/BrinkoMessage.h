@@ -28,6 +28,10 @@ public:
         float DisplayTime = 0;
         /// Called once it is fully shown.
         Callback<> OnShow;
+
+        void SetOnShow(Callback<> onShow) { OnShow = std::move(onShow); }
+        /// Does nothing while no callback is set.
+        void Invoke() const { OnShow(); }
     };
 
     /// Activates the banner. Empty without a HUD.
