@@ -97,10 +97,10 @@ void BrinkoWarpText_Advanced::DoWarpText() {
     const int letters = CountOf(ParseMarkup(label.Text, label.FontSize));
     const bool isShort = letters <= MinChar;
     label.Align = isShort ? MinAdjusted : Default;
-    const float heightScale = Curve * letters;
+    HeightScaleCurve = Curve * static_cast<float>(letters);
     Warp(label, {.Shape = HeightCurve,
-                 .Rise = heightScale,
-                 .RiseAhead = heightScale,
+                 .Rise = HeightScaleCurve,
+                 .RiseAhead = HeightScaleCurve,
                  .Lift = isShort ? HeightOffset * (MaxChar - letters) : 0});
 }
 

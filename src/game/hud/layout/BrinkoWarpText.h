@@ -50,6 +50,8 @@ public:
     float HeightOffset = 0;
     WidgetPivot Default = WidgetPivot::Center;
     WidgetPivot MinAdjusted = WidgetPivot::Top;
+    /// The arch's height in the last warp: `Curve` for each letter.
+    float HeightScaleCurve = 0;
 
     void SetText(std::string text);
     void StartWarpText() { DoWarpText(); }
