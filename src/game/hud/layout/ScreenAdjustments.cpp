@@ -41,8 +41,12 @@ void UIAdjustScreenRatio::OnCreate() {
             Shift(*anchor.TransComp, anchor.LocalOffset);
 }
 
+void UIAdjustGridToScreen::OnCreate() {
+    GridComp = Self().Get<Grid>();
+}
+
 void UIAdjustGridToScreen::OnUpdate() {
-    if (AdjustType == E_ADJUST_TYPE::VERTICAL || !Self().Get<Grid>())
+    if (AdjustType == E_ADJUST_TYPE::VERTICAL || !GridComp)
         return;
     Self().SetLocalPosition(Vec3(Vec2(Self().LocalPosition()), 0));
     for (int pass = 0; pass < MostPushes; ++pass)

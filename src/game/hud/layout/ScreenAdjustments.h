@@ -6,6 +6,7 @@ namespace skerrow {
 
 class Camera;
 class FloatVariable;
+class Grid;
 
 /// Shifts objects once, by offsets that differ between phones and tablets.
 class UIAdjustDeviceAnchor : public Component {
@@ -63,11 +64,15 @@ public:
     void ShowOffset();
 
 protected:
+    void OnCreate() override;
     void OnUpdate() override;
 
 private:
     /// One step for each child in the corner; false when there is none.
     bool PushBack();
+
+    /// The grid on this object, if any.
+    Ref<Grid> GridComp;
 };
 
 } // namespace skerrow
