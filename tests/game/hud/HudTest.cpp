@@ -156,6 +156,24 @@ TEST_F(HudTest, BannersWaitOutAPauseAndSurviveBeingHidden) {
     EXPECT_FALSE(banner.MessageComp->Self().IsActive());
 }
 
+TEST_F(HudTest, AFadingTextIsShownOnlyOnceItHasFadedIn) {
+    // Its layout fades through the text's tags; a text without them fades the label instead.
+    Announce("plain", E_MESSAGE_ANIM_TYPE::FADE_TEXT);
+    const Label& text = *Piece<BrinkoMessage>()
+                             .Self()
+                             .Child(ToInt(E_MESSAGE_TYPE::MISSION_COMPLETE))
+                             .Require<UIDisplayMessage>()
+                             .MessageText;
+    std::vector<float> fadeIn;
+    for (int frame = 0; frame < 20 && Announced.empty(); ++frame) {
+        RunFrames(1, 0.0625f);
+        if (Announced.empty() && text.Alpha > 0)
+            fadeIn.push_back(text.Alpha);
+    }
+    EXPECT_EQ(fadeIn, (std::vector<float>{0.125f, 0.25f, 0.375f, 0.5f, 0.625f, 0.75f, 0.875f, 1}));
+    EXPECT_EQ(Announced, "plain");
+}
+
 TEST_F(HudTest, AFullWantedBarBringsInTheHuntersWhoGiveWayToABoss) {
     Hud.UpdateWantedBar(1.5f, 0.25f);
     Hud.UpdateWantedIcon(E_WANTED_STAGE::NONE, true);
