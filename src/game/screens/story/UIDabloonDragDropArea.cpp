@@ -16,7 +16,7 @@
 #include "game/menus/UIModalWindow.h"
 #include "game/profile/Blueprint.h"
 #include "game/profile/PlayerProfile.h"
-#include "game/screens/shop/UICardWindow.h"
+#include "game/screens/widgets/UICardWindow.h"
 #include "game/screens/story/UIDabloonUpgradeMenu.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/services/audio/BrinkoSFXManager.h"

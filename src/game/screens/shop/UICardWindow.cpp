@@ -1,9 +1,0 @@
-#include "game/screens/shop/UICardWindow.h"
-
-#include "engine/scene/Reflect.h"
-
-namespace skerrow {
-
-REFLECT(UICardWindow, Component);
-
-} // namespace skerrow
