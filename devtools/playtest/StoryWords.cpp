@@ -1,7 +1,6 @@
 #include "Playthrough.h"
 #include "Vocabulary.h"
 #include "game/missions/MissionManager.h"
-#include "game/profile/PlayerProfile.h"
 
 namespace skerrow::playtest {
 namespace {
@@ -15,22 +14,6 @@ const Probe chapterProgress("chapter-progress", "The running story chapter's pro
                                     throw Missing("no story chapter runs");
                                 return chapter->CurrentAmount;
                             });
-
-const Probe dabloons("dabloons", "The dabloons that the loaded profile holds.", [](Arguments&) -> Reading {
-    if (!PlayerProfile::LoadedProfile)
-        throw Missing("no profile is loaded");
-    return PlayerProfile::LoadedProfile->PlayerInventory.CollectedDabloons;
-});
-
-const Probe owns("owns ITEM", "How many of an item the loaded profile holds.", [](Arguments& arguments) -> Reading {
-    if (!PlayerProfile::LoadedProfile)
-        throw Missing("no profile is loaded");
-    const std::string id = arguments.Text();
-    for (const PlayerItem& item : PlayerProfile::LoadedProfile->PlayerInventory.PlayerItems)
-        if (item.ID == id)
-            return item.Count;
-    return 0;
-});
 
 } // namespace
 } // namespace skerrow::playtest

@@ -16,8 +16,8 @@
 #include "game/menus/UIModalWindow.h"
 #include "game/profile/Blueprint.h"
 #include "game/profile/PlayerProfile.h"
-#include "game/screens/widgets/UICardWindow.h"
 #include "game/screens/story/UIDabloonUpgradeMenu.h"
+#include "game/screens/widgets/UICardWindow.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/services/audio/BrinkoSFXManager.h"
 
