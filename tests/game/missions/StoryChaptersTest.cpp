@@ -8,6 +8,7 @@
 #include "game/missions/story/Story_TutorialChapters.h"
 #include "game/screens/story/UIPiratesCoveMenu.h"
 #include "game/screens/story/UIStoryMissionMenu.h"
+#include "game/screens/story/UIStoryTowerMenus.h"
 #include "game/world/PiratesCove.h"
 #include "tests/game/world/WorldTest.h"
 
@@ -172,6 +173,35 @@ TEST_F(WorldTest, TheEquipChapterScoldsAfterAShopVisitWithoutTheNewItemsAndEndsT
     RunSeconds(2);
     EXPECT_TRUE(MissionManager::HasCompletedStoryMission("equip_tutorial_items"));
     EXPECT_FALSE(manager.GetLoadedStoryMission());
+}
+
+TEST_F(WorldTest, TheWizardsTaleCompletesTheChapterOnItsLastPageWhateverItsLength) {
+    Build();
+    DropAnchor();
+    for (const auto& [length, next] : {std::pair(3, "dabloon_upgrade"), std::pair(1, "equip_tutorial_items")}) {
+        std::string pages, refs;
+        for (int page = 0; page < length; ++page) {
+            pages += fmt::format("P{}: {{}}, ", page);
+            refs += fmt::format("./P{}, ", page);
+        }
+        SceneObject& menu =
+            Spawn(fmt::format("{{components: {{UIWizardTowerMenu: {{Pages: [{}]}}}}, children: {{{}}}}}", refs, pages));
+        auto& tale = menu.Require<UIWizardTowerMenu>();
+        int turned = 0;
+        tale.OnPageLoadedEvent.Add(Owner(), [&](SceneObject&, int) { ++turned; });
+        EXPECT_TRUE(GameManager::GameIsPaused());
+        tale.GoToPage(length);
+        EXPECT_EQ(tale.PageIndex, 0) << "a page past the end is ignored";
+        const std::string before = MissionManager::Instance->GetLoadedStoryMission()->ID;
+        for (int confirm = 1; confirm < length; ++confirm)
+            tale.GoToNextPage();
+        EXPECT_EQ(MissionManager::Instance->GetLoadedStoryMission()->ID, before);
+        tale.GoToNextPage();
+        EXPECT_TRUE(MissionManager::IsLoadedStoryMission(next)) << length << " pages";
+        EXPECT_EQ(turned, length - 1) << "the first page is shown before anyone listens";
+        RunFrames(2);
+        EXPECT_FALSE(GameManager::GameIsPaused());
+    }
 }
 
 } // namespace
