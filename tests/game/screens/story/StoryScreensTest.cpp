@@ -12,6 +12,7 @@
 #include "game/screens/story/UIDabloonDragDropArea.h"
 #include "game/screens/story/UIDabloonUpgradeMenu.h"
 #include "game/screens/story/UIMissionMenu.h"
+#include "game/screens/story/UIPiratesCoveMenu.h"
 #include "game/screens/story/UIStoryMissionMenu.h"
 #include "tests/support/SeaTest.h"
 
@@ -130,6 +131,29 @@ TEST_F(StoryScreens, AFishingGiverOffersRepairsAndOnceTaughtUpgradesWhileTheOthe
     EXPECT_FALSE(shown(menu.RepairFleetButton));
     EXPECT_EQ(menu.CurrBackground.Music, E_GAME_MUSIC::MISSION_HUT);
     menu.CloseMenu();
+}
+
+TEST_F(StoryScreens, TheCoveMenuShowsItsHintKeepsThePauseUnderTheUpgradesAndLiftsItOnlyWhenClosed) {
+    UIPiratesCoveMenu& cove = *Hud().Panel_PiratesCoveMenu;
+    int opened = 0;
+    cove.OnPirateCoveMenuOpened.Add(Owner(), [&] { ++opened; });
+    cove.ShowDabloonUpgradeButton = true;
+    Hud().OpenPiratesCoveMenu(true, "Mind the reefs");
+    EXPECT_EQ(cove.hintText->Text, "Mind the reefs") << "without a chapter the hint stands";
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(cove.DabloonTutorialButton->Self().IsActive()) << "the test profile has seen every tutorial";
+    EXPECT_TRUE(cove.DabloonUpgradeButton->Self().IsActive());
+
+    cove.OpenDabloonUpgradeMenu();
+    EXPECT_FALSE(cove.Self().IsActive());
+    EXPECT_TRUE(GameManager::GameIsPaused());
+    Upgrades().CloseMenu();
+    EXPECT_TRUE(cove.Self().IsActive()) << "back from the upgrades";
+    EXPECT_EQ(cove.hintText->Text, "Mind the reefs");
+    cove.SetupInfo(std::nullopt, std::nullopt);
+    EXPECT_EQ(cove.hintText->Text, "Mind the reefs") << "no hint keeps the text";
+    cove.CloseMenu(true);
+    EXPECT_FALSE(GameManager::GameIsPaused());
 }
 
 } // namespace
