@@ -162,7 +162,7 @@ void UIStoryMissionMenu::CloseFleetPanel() {
         FleetPanel->SetActive(false);
 }
 
-void UIStoryMissionMenu::OpenRepairFleetConfirmation(const HealthWindowSettings* settings) {
+void UIStoryMissionMenu::OpenRepairFleetConfirmation(HealthWindowSettings* settings) {
     BrinkoAudioManager::SFXManager->PlayButtonPush();
     CloseFleetPanel();
     if (settings)

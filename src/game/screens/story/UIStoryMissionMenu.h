@@ -58,7 +58,7 @@ public:
     void BlockButtons();
     void OpenFleetRepairPanel();
     void CloseFleetPanel();
-    void OpenRepairFleetConfirmation(const HealthWindowSettings* settings);
+    void OpenRepairFleetConfirmation(HealthWindowSettings* settings);
     void ReduceBounty();
     void CloseMenu();
 
