@@ -26,6 +26,21 @@ Vec3 FlatOffset(Vec3 from, Vec3 to) {
     return Vec3(to.x - from.x, 0, to.z - from.z);
 }
 
+/// A daily quest may finish on the way, and its reward holds the game until it is collected, as a player sailing on
+/// would. Nothing else is answered: the script itself deals with the screens it expects.
+bool CollectQuestReward(Playthrough& play) {
+    if (!GameManager::GameIsPaused() || FindLabels("Collect", Match::Whole).empty())
+        return false;
+    try {
+        const Vec2 place = ClickablePlace(Word{"Collect", true});
+        play.MoveMouse(place);
+        play.ClickAt(place);
+        return true;
+    } catch (const Missing&) {
+        return false;
+    }
+}
+
 /// Holds the helm keys as a player would, for one frame, to turn the bow towards the heading.
 void SteerTowards(Playthrough& play, Vec3 wanted) {
     const Vec3 forward = Hull().Self().Forward();
@@ -54,6 +69,8 @@ const Command sailTo("sail-to X Z DISTANCE", "Steers with the helm keys until th
                                      return std::string();
                                  if (!GameManager::GameIsPaused())
                                      SteerTowards(play, offset);
+                                 else
+                                     CollectQuestReward(play);
                                  return fmt::format("the ship is still {:.1f} from the place", Length(offset));
                              },
                              SailLimit);
@@ -75,6 +92,8 @@ const Command sailAt("sail-at THING DISTANCE",
                                      return std::string();
                                  if (!GameManager::GameIsPaused())
                                      SteerTowards(play, offset);
+                                 else
+                                     CollectQuestReward(play);
                                  return fmt::format("the ship is still {:.1f} from it", Length(offset));
                              },
                              SailLimit);
@@ -83,8 +102,11 @@ const Command sailAt("sail-at THING DISTANCE",
 
 /// One frame of sailing clockwise round the centre, leaning in or out to hold the radius.
 void CircleOnce(Playthrough& play, Vec3 center, float radius) {
-    if (!GameManager::GetPlayer() || !GameManager::IsPlayerAlive() || GameManager::GameIsPaused())
-        return play.Frame();
+    if (!GameManager::GetPlayer() || !GameManager::IsPlayerAlive() || GameManager::GameIsPaused()) {
+        if (!CollectQuestReward(play))
+            play.Frame();
+        return;
+    }
     const Vec3 out = FlatOffset(center, Hull().Self().Position());
     const float away = Length(out);
     const Vec3 radial = away > 0 ? out / away : Vec3(1, 0, 0);
