@@ -34,16 +34,15 @@ constexpr int MostSubmitsOnOneControl = 6;
 constexpr std::array MenuButtons{"Buttons/Harbour", "Buttons/Quests", "Buttons/PirateRank", "Buttons/Log", "MapButton"};
 constexpr long VisitEvery = 40 * FramesPerSecond;
 
-/// The signed turn, positive clockwise from above, that brings `heading` round to `wanted`, both flat.
-float TurnTowards(Vec3 heading, Vec3 wanted) {
-    return std::atan2(heading.z * wanted.x - heading.x * wanted.z, heading.x * wanted.x + heading.z * wanted.z);
-}
-
 Vec3 Flat(Vec3 vector) {
     return Normalized(Vec3(vector.x, 0, vector.z));
 }
 
 } // namespace
+
+float TurnTowards(Vec3 heading, Vec3 wanted) {
+    return std::atan2(heading.z * wanted.x - heading.x * wanted.z, heading.x * wanted.x + heading.z * wanted.z);
+}
 
 bool Pilot::TakeTurn() {
     bool progress = CountScore();

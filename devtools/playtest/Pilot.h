@@ -15,6 +15,9 @@ namespace skerrow::playtest {
 class Playthrough;
 struct Word;
 
+/// The signed turn, positive clockwise from above, that brings `heading` round to `wanted`, both flat.
+float TurnTowards(Vec3 heading, Vec3 wanted);
+
 /// Plays the game for the soak, through the same inputs as a player: it answers the screens that it knows by their
 /// buttons, visits the HUD's menus now and then, sails at the nearest enemy or roams, fires its ability and slots, and
 /// retries after a death.

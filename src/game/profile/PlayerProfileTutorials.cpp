@@ -19,6 +19,9 @@ bool IsGoodTimeForTutorial() {
     const Ref<InGameHUD> hud = InGameHUD::Instance;
     if (!hud || !game || game->CurrentGameState != GameManager::GameState::RUNNING)
         return false;
+    // A sinking ship's second-life offer comes first; the lesson waits for the next try.
+    if (!GameManager::IsPlayerAlive())
+        return false;
     return !hud->MenuTab || !hud->MenuTab->Self().IsActiveInScene();
 }
 

@@ -160,6 +160,9 @@ void ChunkManager::DestroyGoldShips() {
     std::vector<Vec3> kept;
     for (const IslandTrigger* slot : ActiveSlotsByLocale()) {
         const Vec3 position = slot->Self().Position();
+        // The dabloon island's boat carries the first chapter's chest, so it always sails.
+        if (slot->IslandModifier == E_ISLAND_MODIFIER::DABLOON_ISLAND)
+            continue;
         const Ref<Dummy_Single> ship = FindSingle(*slot, StandsForGoldShip);
         if (!ship || !IsRealLocale(GetLocaleByPosition(position)))
             continue;

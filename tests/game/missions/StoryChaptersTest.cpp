@@ -1,44 +1,128 @@
 #include "game/ai/BrinkoEnemy.h"
 #include "game/ai/kinds/BrinkoLootEntity.h"
+#include "game/hud/InGameHUD.h"
 #include "game/hud/tutorial/UIToolTipBasic.h"
+#include "game/menus/UIModalWindow_WithGraphic.h"
 #include "game/missions/MissionManager.h"
 #include "game/missions/story/Story_DefeatIsland.h"
 #include "game/missions/story/Story_TutorialChapters.h"
+#include "game/screens/story/UIPiratesCoveMenu.h"
+#include "game/screens/story/UIStoryMissionMenu.h"
+#include "game/screens/story/UIStoryTowerMenus.h"
+#include "game/world/PiratesCove.h"
 #include "tests/game/world/WorldTest.h"
 
 namespace skerrow {
 namespace {
 
-TEST_F(WorldTest, TheFirstChapterSendsThePlayerToTheDabloonIslandAndEndsAFifthOfASecondAfterItsLastEnemy) {
-    Build();
-    DropAnchor();
-    ASSERT_TRUE(MissionManager::IsLoadedStoryMission(StoryMission::FirstMissionId));
-    auto& chapter = *MissionManager::Instance->HasActiveMission<Story_DefeatIsland>();
-    IslandTrigger& slot = *chapter.GetIslandTrigger();
-    EXPECT_EQ(chapter.Target, slot.Self().Position());
-    EXPECT_FALSE(chapter.HasFoundTarget);
+/// The first chapter, from the cove's menu to the island.
+class DabloonIslandTest : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        Build();
+        DropAnchor();
+        Chapter = MissionManager::Instance->HasActiveMission<Story_DefeatIsland>();
+        ASSERT_TRUE(Chapter);
+        Slot = Chapter->GetIslandTrigger();
+        Cove = PiratesCove::GetPirateCoveByLocale(E_WORLD_LOCALE::HUMAN);
+        ASSERT_TRUE(Slot && Cove);
+    }
 
-    MoorAt(slot.Self().Position() + Vec3(-40, 0, 0));
-    RunSeconds(1.1f);
-    ASSERT_TRUE(chapter.HasFoundTarget) << "within 45 of the island";
-    EXPECT_TRUE(chapter.IsActive());
-    ASSERT_EQ(chapter.Enemies.size(), 2u);
+    /// Opens the cove's menu and closes the picture window that it sends the player on with.
+    void AskAtTheCove() const {
+        MoorAt(Cove->Self().Position() + Vec3(0, 0, -3));
+        RunSeconds(1.1f);
+        InGameHUD::Instance->OpenPiratesCoveMenu(false, "A hint");
+        ASSERT_TRUE(UIModalWindow_WithGraphic_Wide::CurrentWindow);
+        UIModalWindow_WithGraphic_Wide::CurrentWindow->Confirm();
+        RunFrames(2);
+    }
 
-    // A kill elsewhere counts for nothing.
-    MissionManager::OnEnemyKilled.Raise(Player());
-    const std::vector<Ref<BrinkoEnemy>> enemies = chapter.Enemies;
-    EXPECT_EQ(enemies.size(), 2u);
-    enemies[0]->Hit(9999, false, false, false);
-    enemies[1]->Hit(9999, false, false, false);
-    EXPECT_TRUE(MissionManager::IsLoadedStoryMission(StoryMission::FirstMissionId));
-    GameManager::TogglePause(true);
+    void ArriveAtTheIsland() const {
+        MoorAt(Slot->Self().Position() + Vec3(-9, 0, 0));
+        RunSeconds(1.1f);
+    }
+
+    static bool IsFirstChapter() { return MissionManager::IsLoadedStoryMission(StoryMission::FirstMissionId); }
+    static int Dabloons() { return Profile().PlayerInventory.CollectedDabloons; }
+
+    Ref<Story_DefeatIsland> Chapter;
+    Ref<IslandTrigger> Slot;
+    Ref<PiratesCove> Cove;
+};
+
+TEST_F(DabloonIslandTest, TheCoveSendsThePlayerToTheIslandWhichPaysOnceForItsChestAndItsLastEnemy) {
+    EXPECT_EQ(Chapter->Target, Cove->Self().Position());
+    EXPECT_FALSE(Slot->CanGiveDabloonReward) << "the chapter pays the island's dabloon";
+    AskAtTheCove();
+    EXPECT_FALSE(Chapter->HasFoundTarget);
+    EXPECT_EQ(Chapter->Target, Slot->Self().Position());
+    EXPECT_EQ(Chapter->GetDescriptionForCaptainsLog(), Chapter->DescriptionInRange);
+    EXPECT_FALSE(InGameHUD::Instance->Panel_PiratesCoveMenu->Self().IsActive()) << "the picture closes the menu";
+    EXPECT_EQ(GameManager::GameIsPaused(), false);
+
+    ArriveAtTheIsland();
+    ASSERT_TRUE(Chapter->HasFoundTarget);
+    ASSERT_EQ(Chapter->Enemies.size(), 2u);
+    for (const Ref<BrinkoEnemy>& enemy : std::vector(Chapter->Enemies))
+        enemy->Hit(9999, false, false, false);
     RunSeconds(1);
-    EXPECT_TRUE(MissionManager::IsLoadedStoryMission(StoryMission::FirstMissionId)) << "the delay waits out a pause";
-    GameManager::TogglePause(false);
-    RunSeconds(0.3f);
+    EXPECT_TRUE(IsFirstChapter()) << "the chest is still to come";
+    EXPECT_EQ(Chapter->CurrentAmount, 0);
+
+    MissionManager::OnCollected.Raise(E_MISSION_COLLECT_TYPE::CHEST, 1);
     EXPECT_TRUE(MissionManager::IsLoadedStoryMission("dabloon_upgrade"));
-    EXPECT_TRUE(MissionManager::HasCompletedStoryMission(StoryMission::FirstMissionId));
-    EXPECT_EQ(Profile().GetStoryData().CurrentStoryID, "dabloon_upgrade");
+    EXPECT_EQ(Dabloons(), 0) << "paid a moment later";
+    RunSeconds(0.3f);
+    EXPECT_EQ(Dabloons(), 1);
+    MissionManager::OnCollected.Raise(E_MISSION_COLLECT_TYPE::CHEST, 1);
+    RunSeconds(0.5f);
+    EXPECT_EQ(Dabloons(), 1) << "a later chest pays nothing";
+    EXPECT_TRUE(InGameHUD::Instance->Panel_PiratesCoveMenu->ShowDabloonUpgradeButton);
+    EXPECT_TRUE(InGameHUD::Instance->Panel_StoryMissionMenu->ShowDabloonUpgradeButton);
+}
+
+TEST_F(DabloonIslandTest, AnIslandClearedAndLootedBeforeThePlayerIsSentThereEndsTheChapterOnArrival) {
+    AskAtTheCove();
+    MissionManager::OnCollected.Raise(E_MISSION_COLLECT_TYPE::CHEST, 1);
+    EXPECT_EQ(Chapter->CurrentAmount, 1);
+    for (BrinkoEnemy* enemy : Slot->Self().GetAllInChildren<BrinkoEnemy>(Inactive::Include))
+        enemy->Hit(9999, false, false, false);
+    RunFrames(2);
+    EXPECT_TRUE(IsFirstChapter());
+    ArriveAtTheIsland();
+    EXPECT_TRUE(MissionManager::IsLoadedStoryMission("dabloon_upgrade"));
+    RunSeconds(0.3f);
+    EXPECT_EQ(Dabloons(), 1);
+}
+
+TEST_F(DabloonIslandTest, ARestartedChapterWhoseChestWasTakenOffersNoBoatAndHeadsBackToTheCove) {
+    AskAtTheCove();
+    MissionManager::OnCollected.Raise(E_MISSION_COLLECT_TYPE::CHEST, 1);
+    const SavedMissionData saved = Chapter->GenerateSaveData();
+    ASSERT_TRUE(Slot->Self().GetInChildren<BrinkoLootEntity>(Inactive::Include));
+
+    MissionManager& manager = *MissionManager::Instance;
+    manager.RemoveMission(Chapter.Get());
+    Held<Story_DefeatIsland> restored = CopyAsset(*Chapter);
+    restored->SetData(saved);
+    RunSeconds(1.2f);
+    RunFrames(1);
+    EXPECT_EQ(restored->CurrentAmount, 1);
+    EXPECT_TRUE(restored->GoldBoatCollected);
+    EXPECT_FALSE(Slot->Self().GetInChildren<BrinkoLootEntity>(Inactive::Include));
+    EXPECT_EQ(restored->Target, Cove->Self().Position());
+}
+
+TEST_F(DabloonIslandTest, OnceDoneTheIslandIsAnOrdinaryHumanOneInLaterRunsAndTheUpgradesStayOpen) {
+    Chapter->CompleteMission();
+    RunFrames(2);
+    Build();
+    EXPECT_FALSE(World().GetIslandTrigger(E_WORLD_LOCALE::NONE, E_ISLAND_MODIFIER::DABLOON_ISLAND));
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Couldn't find island trigger")).Times(0));
+    EXPECT_TRUE(InGameHUD::Instance->Panel_PiratesCoveMenu->ShowDabloonUpgradeButton);
+    EXPECT_TRUE(InGameHUD::Instance->Panel_StoryMissionMenu->ShowDabloonUpgradeButton);
 }
 
 TEST_F(WorldTest, TheGoldBoatChapterIsPassedOverWithoutABoatAndEndsAtAChest) {
@@ -46,11 +130,13 @@ TEST_F(WorldTest, TheGoldBoatChapterIsPassedOverWithoutABoatAndEndsAtAChest) {
     DropAnchor();
     MissionManager& manager = *MissionManager::Instance;
     manager.RemoveMission(manager.GetLoadedStoryMission());
+    IslandTrigger& slot = *World().GetIslandTrigger(E_WORLD_LOCALE::NONE, E_ISLAND_MODIFIER::DABLOON_ISLAND);
+    Destroy(slot.Self().GetInChildren<BrinkoLootEntity>(Inactive::Include)->Self());
+    RunFrames(1);
     manager.GiveStoryMission("find_tutorial_gold_boat");
     EXPECT_FALSE(manager.GetLoadedStoryMission());
     EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("no gold boat in dabloon chunk")));
 
-    IslandTrigger& slot = *World().GetIslandTrigger(E_WORLD_LOCALE::NONE, E_ISLAND_MODIFIER::DABLOON_ISLAND);
     SpawnCopy(Resources::Require<SceneObject>("Units/Loot/GoldBoat"), slot.Self().Position(), Quat(), &slot.Self());
     manager.GiveStoryMission("find_tutorial_gold_boat");
     auto& chapter = *manager.HasActiveMission<Story_FindTutorialGoldBoat>();
@@ -87,6 +173,35 @@ TEST_F(WorldTest, TheEquipChapterScoldsAfterAShopVisitWithoutTheNewItemsAndEndsT
     RunSeconds(2);
     EXPECT_TRUE(MissionManager::HasCompletedStoryMission("equip_tutorial_items"));
     EXPECT_FALSE(manager.GetLoadedStoryMission());
+}
+
+TEST_F(WorldTest, TheWizardsTaleCompletesTheChapterOnItsLastPageWhateverItsLength) {
+    Build();
+    DropAnchor();
+    for (const auto& [length, next] : {std::pair(3, "dabloon_upgrade"), std::pair(1, "equip_tutorial_items")}) {
+        std::string pages, refs;
+        for (int page = 0; page < length; ++page) {
+            pages += fmt::format("P{}: {{}}, ", page);
+            refs += fmt::format("./P{}, ", page);
+        }
+        SceneObject& menu =
+            Spawn(fmt::format("{{components: {{UIWizardTowerMenu: {{Pages: [{}]}}}}, children: {{{}}}}}", refs, pages));
+        auto& tale = menu.Require<UIWizardTowerMenu>();
+        int turned = 0;
+        tale.OnPageLoadedEvent.Add(Owner(), [&](SceneObject&, int) { ++turned; });
+        EXPECT_TRUE(GameManager::GameIsPaused());
+        tale.GoToPage(length);
+        EXPECT_EQ(tale.PageIndex, 0) << "a page past the end is ignored";
+        const std::string before = MissionManager::Instance->GetLoadedStoryMission()->ID;
+        for (int confirm = 1; confirm < length; ++confirm)
+            tale.GoToNextPage();
+        EXPECT_EQ(MissionManager::Instance->GetLoadedStoryMission()->ID, before);
+        tale.GoToNextPage();
+        EXPECT_TRUE(MissionManager::IsLoadedStoryMission(next)) << length << " pages";
+        EXPECT_EQ(turned, length - 1) << "the first page is shown before anyone listens";
+        RunFrames(2);
+        EXPECT_FALSE(GameManager::GameIsPaused());
+    }
 }
 
 } // namespace

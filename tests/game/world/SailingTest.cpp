@@ -28,6 +28,8 @@ TEST_F(WorldTest, IslandsAndTowersWakeNearTheShipAndSleepBehindItAndClearingOneP
     Build();
     DropAnchor();
     IslandTrigger& slot = *World().GetIslandTrigger(E_WORLD_LOCALE::NONE, E_ISLAND_MODIFIER::DABLOON_ISLAND);
+    // The first chapter pays this island's dabloon itself; other islands pay their own.
+    slot.CanGiveDabloonReward = true;
     const auto enemies = slot.Self().GetAllInChildren<BrinkoEnemy>(Inactive::Include);
     ASSERT_EQ(enemies.size(), 2u);
     BrinkoEnemy& tower = **FindIf(enemies, [](BrinkoEnemy* one) { return !one->Self().Get<BoatMotor>(); });

@@ -90,6 +90,16 @@ void UIBrinkoDragDropShopCard::OnClick() {
     BrinkoAnalyticsManager::StoreItemClick(Item->ID, Item->ItemName, "Shop");
 }
 
+void UIBrinkoDragDropDabloonMenu::OnClone(SceneObject& source) {
+    UIBrinkoDragDropCard::OnClone(source);
+    // A copy takes only the reflected fields: the carried card must know its item to be laid on the slot.
+    const Ref<UIBrinkoDragDropDabloonMenu> from = source.Get<UIBrinkoDragDropDabloonMenu>();
+    Item = from->Item;
+    Slot = from->Slot;
+    SetSprite(from->Icon->Image);
+    SetAlpha(1);
+}
+
 void UIBrinkoDragDropDabloonMenu::OnDragDropRelease(SceneObject* surface) {
     // The upgrade screen offers every item owned, also one of which every copy is on the ship already.
     if (surface && Item && surface->Get<UIBrinkoDragDropItem>() && !BrinkoStatics::CanTryEquipItem(Item->ID)) {

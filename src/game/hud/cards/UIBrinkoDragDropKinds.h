@@ -39,6 +39,7 @@ class UIBrinkoDragDropDabloonMenu : public UIBrinkoDragDropCard {
 
 protected:
     bool DetermineCanStartDrag() const override { return Item != nullptr; }
+    void OnClone(SceneObject& source) override;
     void OnDragDropRelease(SceneObject* surface) override;
 };
 

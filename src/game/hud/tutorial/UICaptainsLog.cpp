@@ -95,7 +95,8 @@ void UICaptainsLog::ShowLog() {
         LivesText->Text = fmt::format("= {}", LivesAmount());
     GoToPage(0);
     SetActiveIfPresent(HolderGo, true);
-    BrinkoStatics::EnableMenuNavigation(HolderGo.Get());
+    // The focus starts on the close button, not on the first card or key of the page.
+    BrinkoStatics::EnableMenuNavigation(CloseButton ? &CloseButton->Self() : HolderGo.Get());
     // A gamepad player sees at once where the focus is.
     if (BrinkoStatics::IsControllerConnected())
         UiInput::SetUsingKeys(true);
