@@ -117,17 +117,7 @@ void UIDailyQuest::UpdateQuestInfo() {
         return UpdateQuestAsKilled();
     if (Quest->IsComplete) {
         SetActiveIfPresent(KillQuestButton ? Ref<SceneObject>(&KillQuestButton->Self()) : nullptr, false);
-        ObjectiveInfo.SetText(Quest->GetDescription(), true);
-        CounterInfo.SetText(Quest->GetProgressString(), true);
-        RewardAmountInfo.SetText(GetRewardText(), true);
-        TimeRemainingInfo.SetText(GetTimeRemainingText(), true);
-        TimeRemainingInfo.SetActive(false);
-        SetActiveIfPresent(ExpiresSoonTextGo, false);
-        SetIcon();
-        if (QuestCompleteShadow) {
-            QuestCompleteShadow->Self().SetActive(true);
-            QuestCompleteShadow->Alpha = QuestCompletedAlpha;
-        }
+        ShowAsEnded();
         SetActiveIfPresent(QuestCompleteHeader, true);
         return;
     }
@@ -162,9 +152,7 @@ Routine UIDailyQuest::PlayRevealSound(float seconds) {
         AudioSourceComponent->Play();
 }
 
-void UIDailyQuest::UpdateQuestAsKilled() {
-    if (!Quest)
-        return;
+void UIDailyQuest::ShowAsEnded() {
     ObjectiveInfo.SetText(Quest->GetDescription(), true);
     CounterInfo.SetText(Quest->GetProgressString(), true);
     RewardAmountInfo.SetText(GetRewardText(), true);
@@ -176,6 +164,12 @@ void UIDailyQuest::UpdateQuestAsKilled() {
         QuestCompleteShadow->Self().SetActive(true);
         QuestCompleteShadow->Alpha = QuestCompletedAlpha;
     }
+}
+
+void UIDailyQuest::UpdateQuestAsKilled() {
+    if (!Quest)
+        return;
+    ShowAsEnded();
     SetActiveIfPresent(QuestCompleteHeader, false);
     SetActiveIfPresent(QuestKilledHeader, true);
     if (KillQuestButton)

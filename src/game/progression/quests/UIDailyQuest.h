@@ -75,6 +75,8 @@ protected:
 
 private:
     void SetIcon();
+    /// The dimmed texts, icon and shadow of a quest that is finished or was ended early.
+    void ShowAsEnded();
     void EndQuest();
     Routine PlayRevealSound(float seconds);
     /// The whole days from the quest's first day to its last, and to today.
