@@ -1,14 +1,17 @@
+#include "engine/ui/Label.h"
 #include "game/ai/BrinkoEnemy.h"
 #include "game/ai/kinds/BrinkoLootEntity.h"
 #include "game/hud/InGameHUD.h"
 #include "game/hud/tutorial/UIToolTipBasic.h"
 #include "game/menus/UIModalWindow_WithGraphic.h"
+#include "game/menus/UINotificationWindow.h"
 #include "game/missions/MissionManager.h"
 #include "game/missions/story/Story_DefeatIsland.h"
 #include "game/missions/story/Story_TutorialChapters.h"
 #include "game/screens/story/UIPiratesCoveMenu.h"
 #include "game/screens/story/UIStoryMissionMenu.h"
 #include "game/screens/story/UIStoryTowerMenus.h"
+#include "game/world/Notifiers.h"
 #include "game/world/PiratesCove.h"
 #include "tests/game/world/WorldTest.h"
 
@@ -95,6 +98,53 @@ TEST_F(DabloonIslandTest, AnIslandClearedAndLootedBeforeThePlayerIsSentThereEnds
     EXPECT_TRUE(MissionManager::IsLoadedStoryMission("dabloon_upgrade"));
     RunSeconds(0.3f);
     EXPECT_EQ(Dabloons(), 1);
+}
+
+TEST_F(DabloonIslandTest, ACoveMenuOpenedFarAwayAfterTheDistanceTimerRanOutStillLeadsToTheIsland) {
+    MoorAt(Slot->Self().Position() + Vec3(0, 0, -60));
+    ASSERT_GT(DistanceTo(Player().Self().Position(), Cove->Self().Position()),
+              StoryMission_DistanceCheck::DISTANCE_CHECK);
+    RunSeconds(Chapter->Delay + 62);
+    ASSERT_TRUE(Chapter->HasFoundTarget) << "given up on the cove";
+
+    // Another cove's talk, far from the human one, sends the player on all the same.
+    InGameHUD::Instance->OpenPiratesCoveMenu(false, "A hint");
+    ASSERT_TRUE(UIModalWindow_WithGraphic_Wide::CurrentWindow);
+    UIModalWindow_WithGraphic_Wide::CurrentWindow->Confirm();
+    RunFrames(2);
+    EXPECT_EQ(Chapter->Target, Slot->Self().Position());
+    ArriveAtTheIsland();
+    EXPECT_TRUE(Chapter->HasFoundTarget);
+    EXPECT_FALSE(Chapter->Enemies.empty()) << "the island's enemies are counted";
+}
+
+TEST_F(DabloonIslandTest, SailingOffTheIslandWithWorkLeftCallsThePlayerBackEveryTimeUntilItIsDone) {
+    static constexpr std::string_view Warning = "Be sure to defeat all the enemies, ships and towers!";
+    const auto told = [] {
+        const bool showing = UINotificationWindow::Window && UINotificationWindow::Window->DisplayText &&
+                             UINotificationWindow::Window->DisplayText->Text == Warning;
+        return showing || std::ranges::any_of(UINotificationWindow::Notifications,
+                                              [](const NotificationData& note) { return note.message == Warning; });
+    };
+    const auto visit = [this] {
+        UINotificationWindow::Notifications.clear();
+        MoorAt(Slot->Self().Position() + Vec3(5, 0, -4));
+        RunSeconds(1.1f);
+        MoorAt(Slot->Self().Position() + Vec3(40, 0, 0));
+        RunSeconds(2.1f);
+    };
+    AskAtTheCove();
+    visit();
+    EXPECT_TRUE(told());
+    visit();
+    EXPECT_TRUE(told()) << "and again on the next visit";
+
+    MissionManager::OnCollected.Raise(E_MISSION_COLLECT_TYPE::CHEST, 1);
+    for (BrinkoEnemy* enemy : Slot->Self().GetAllInChildren<BrinkoEnemy>(Inactive::Include))
+        enemy->Hit(9999, false, false, false);
+    RunFrames(2);
+    ASSERT_FALSE(IsFirstChapter());
+    EXPECT_FALSE(Slot->Self().Get<BrinkoNotifyDistanceToTarget>()) << "nothing is left to do";
 }
 
 TEST_F(DabloonIslandTest, ARestartedChapterWhoseChestWasTakenOffersNoBoatAndHeadsBackToTheCove) {
