@@ -1,10 +1,15 @@
 #include "engine/scene/Reflect.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "game/hud/InGameHUD.h"
+#include "game/menus/UIModalWindow.h"
 #include "game/missions/BrinkoGameDirector.h"
 #include "game/missions/GameEvent.h"
 #include "game/missions/Mission.h"
 #include "game/missions/MissionGiver.h"
 #include "game/missions/MissionManager.h"
 #include "game/missions/StoryMission.h"
+#include "game/screens/story/UIMissionMenu.h"
 #include "tests/support/SeaTest.h"
 
 #include <set>
@@ -205,6 +210,62 @@ TEST_F(Missions, AnOfferPickedBeforeTheShipSankIsNotGivenWhenTheMenuCloses) {
     Manager().GiveQueuedMissions();
     EXPECT_FALSE(SideMission());
     EXPECT_TRUE(Manager().QueuedMissions.empty());
+}
+
+TEST_F(Missions, TheHutMenuHoldsOneOfferAtATimeAndGivesItOnlyWhenItCloses) {
+    AddToCatalogue(SinkThree);
+    MissionManager::Initialize();
+    Hut->StartSummonPlayer();
+    ASSERT_EQ(Hut->Missions.size(), 2u);
+    UIMissionMenu& menu = *InGameHUD::Instance->Self().GetInChildren<UIMissionMenu>(Inactive::Include);
+    const auto cards = [&] {
+        InGameHUD::Instance->OpenMissionMenu(Hut->Missions);
+        RunFrames(2);
+        return menu.Self().GetAllInChildren<UIMissionTemplate>();
+    };
+    // Each card's button word, shade and availability.
+    const auto looks = [](const std::vector<Ref<UIMissionTemplate>>& shown) {
+        std::vector<std::string> all;
+        for (const Ref<UIMissionTemplate>& card : shown)
+            all.push_back(card->ButtonComp->Self().GetInChildren<Label>(Inactive::Include)->Text +
+                          (card->DarkOverlay->IsActive() ? " shaded" : "") +
+                          (card->ButtonComp->State() == ButtonState::Disabled ? " off" : ""));
+        return all;
+    };
+
+    std::vector<Ref<UIMissionTemplate>> offered = cards();
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_TRUE(menu.SingleMissionInfo->IsActive());
+    EXPECT_TRUE(GameManager::GameIsPaused());
+    offered[0]->ButtonComp->Click();
+    EXPECT_THAT(looks(offered), testing::ElementsAre("Decline", "Accept shaded off"));
+    offered[0]->ButtonComp->Click();
+    EXPECT_THAT(looks(offered), testing::ElementsAre("Accept", "Accept"));
+    EXPECT_TRUE(Manager().QueuedMissions.empty());
+
+    offered[1]->ButtonComp->Click();
+    const Ref<Mission> picked = offered[1]->Template;
+    EXPECT_FALSE(SideMission()) << "given only when the menu closes";
+    menu.CloseMenu();
+    EXPECT_EQ(SideMission(), picked.Get());
+    EXPECT_FALSE(GameManager::GameIsPaused());
+
+    // With a side mission running, a card is refused; the story's chapter never counts.
+    offered = cards();
+    ASSERT_FALSE(offered.empty());
+    offered[0]->ButtonComp->Click();
+    EXPECT_TRUE(Manager().QueuedMissions.empty());
+    ASSERT_TRUE(UIModalWindow::Window);
+    EXPECT_EQ(UIModalWindow::Window->ConfirmationText->Text,
+              "You can only have 1 mission at a time. Complete or cancel a mission to add more.");
+    UIModalWindow::Window->Confirm();
+
+    // Fresh offers that turn out empty leave no cards and no word about picking one.
+    InGameHUD::Instance->OpenMissionMenu({});
+    RunFrames(2);
+    EXPECT_TRUE(menu.Self().GetAllInChildren<UIMissionTemplate>().empty());
+    EXPECT_FALSE(menu.SingleMissionInfo->IsActive());
+    menu.CloseMenu();
 }
 
 TEST_F(Missions, TheRewardDrawKeepsAmountsAboveNothingAndRoundsOnlyTheRoundKinds) {

@@ -256,10 +256,11 @@ void UIMissionMenu::Setup(const std::vector<Held<Mission>>& missions) {
     if (!grid)
         return;
     DestroyChildren(grid->Self());
+    // Also when fresh offers replace a listed set while the menu stays open.
+    if (SingleMissionInfo)
+        SingleMissionInfo->SetActive(!missions.empty());
     if (missions.empty())
         return;
-    if (SingleMissionInfo)
-        SingleMissionInfo->SetActive(true);
     bool first = true;
     for (const Held<Mission>& mission : missions) {
         const auto card =
