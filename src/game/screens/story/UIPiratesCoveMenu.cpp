@@ -40,8 +40,10 @@ void UIPiratesCoveMenu::OnCreate() {
 void UIPiratesCoveMenu::OnEnable() {
     GameManager::TogglePause(true);
     ToggleSailingPieces(false);
+    // Back from the upgrades, the sea's tune is still the one to return to, not the upgrades' own.
+    const bool remember = !std::exchange(IsUnderUpgrades, false);
     BrinkoAudioManager::BGMManager->PauseBGM(false, false);
-    BrinkoAudioManager::BGMManager->PlayBGM(E_GAME_MUSIC::STORY_GIVER_SKULL, MusicTransition, true, true);
+    BrinkoAudioManager::BGMManager->PlayBGM(E_GAME_MUSIC::STORY_GIVER_SKULL, MusicTransition, remember, true);
     BrinkoAnalyticsManager::ScreenVisit("PiratesCoveMenu");
     UpdateButtons();
     if (ShowDabloonUpgradeButton && PlayerProfile::LoadedProfile)
@@ -50,7 +52,7 @@ void UIPiratesCoveMenu::OnEnable() {
 
 void UIPiratesCoveMenu::OnDisable() {
     ToggleSailingPieces(true);
-    if (BrinkoAudioManager::BGMManager)
+    if (BrinkoAudioManager::BGMManager && !IsUnderUpgrades)
         BrinkoAudioManager::BGMManager->UnPauseBGM(false);
 }
 
@@ -104,6 +106,7 @@ void UIPiratesCoveMenu::ShowDabloonTutorial() {
 
 void UIPiratesCoveMenu::OpenDabloonUpgradeMenu() {
     BrinkoAudioManager::SFXManager->PlayButtonPush();
+    IsUnderUpgrades = true;
     Self().SetActive(false);
     if (InGameHUD::Instance)
         InGameHUD::Instance->OpenDabloonMenu({this, [this] { Self().SetActive(true); }});

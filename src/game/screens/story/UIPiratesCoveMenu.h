@@ -47,6 +47,9 @@ protected:
 private:
     static void ToggleSailingPieces(bool state);
     void UpdateButtons();
+
+    /// Hidden while the upgrade menu lies over it.
+    bool IsUnderUpgrades = false;
 };
 
 } // namespace skerrow

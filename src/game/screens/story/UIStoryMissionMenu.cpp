@@ -101,8 +101,9 @@ void UIStoryMissionMenu::OnEnable() {
     if (InGameHUD::Instance && InGameHUD::Instance->HUD_WantedBar)
         InGameHUD::Instance->HUD_WantedBar->SetActive(true);
     if (CurrBackground.Music != E_GAME_MUSIC::NONE) {
+        // Back from the upgrades, the tune remembered at the opening is still the one to return to.
         BrinkoAudioManager::BGMManager->StopBGM();
-        BrinkoAudioManager::BGMManager->PlayBGM(CurrBackground.Music, MusicTransition, true, true);
+        BrinkoAudioManager::BGMManager->PlayBGM(CurrBackground.Music, MusicTransition, !IsReturningFromUpgrades, true);
     }
 }
 
@@ -147,7 +148,9 @@ void UIStoryMissionMenu::OpenUpgradeMenu() {
 
 void UIStoryMissionMenu::ReturnToMenu() {
     doDisable = true;
+    IsReturningFromUpgrades = true;
     Self().SetActive(true);
+    IsReturningFromUpgrades = false;
     SetButtonsEnabled(true);
 }
 

@@ -70,6 +70,9 @@ protected:
 private:
     static void ToggleSailingPieces(bool state);
     void SetButtonsEnabled(bool enabled);
+
+    /// Shown again as the upgrades close over it.
+    bool IsReturningFromUpgrades = false;
 };
 
 } // namespace skerrow

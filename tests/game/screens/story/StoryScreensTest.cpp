@@ -14,6 +14,8 @@
 #include "game/screens/story/UIMissionMenu.h"
 #include "game/screens/story/UIPiratesCoveMenu.h"
 #include "game/screens/story/UIStoryMissionMenu.h"
+#include "game/services/audio/BrinkoAudioManager.h"
+#include "game/services/audio/BrinkoBGMManager.h"
 #include "tests/support/SeaTest.h"
 
 namespace skerrow {
@@ -154,6 +156,37 @@ TEST_F(StoryScreens, TheCoveMenuShowsItsHintKeepsThePauseUnderTheUpgradesAndLift
     EXPECT_EQ(cove.hintText->Text, "Mind the reefs") << "no hint keeps the text";
     cove.CloseMenu(true);
     EXPECT_FALSE(GameManager::GameIsPaused());
+}
+
+TEST_F(StoryScreens, TheSeasMusicComesBackAfterATalkThatVisitedTheUpgrades) {
+    BrinkoBGMManager& music = *BrinkoAudioManager::BGMManager;
+    RunSeconds(2);
+    const E_GAME_MUSIC sea = music.CurrentSource.Music;
+    ASSERT_NE(sea, E_GAME_MUSIC::NONE);
+    const auto playing = [&] {
+        RunSeconds(3);
+        return music.CurrentSource.Music;
+    };
+
+    Hud().OpenPiratesCoveMenu(false, "Mind the reefs");
+    EXPECT_EQ(playing(), E_GAME_MUSIC::STORY_GIVER_SKULL);
+    Hud().Panel_PiratesCoveMenu->OpenDabloonUpgradeMenu();
+    EXPECT_EQ(playing(), E_GAME_MUSIC::STRUCTURE);
+    Upgrades().CloseMenu();
+    EXPECT_EQ(playing(), E_GAME_MUSIC::STORY_GIVER_SKULL);
+    Hud().Panel_PiratesCoveMenu->CloseMenu(true);
+    EXPECT_EQ(playing(), sea) << "after the cove";
+
+    UIStoryMissionMenu& giver = *Hud().Panel_StoryMissionMenu;
+    giver.ShowDabloonUpgradeButton = true;
+    Hud().OpenStoryMenu("FirstMate_Avatar", E_BACKGROUND_TYPE::FISHING, false, "");
+    const E_GAME_MUSIC fishing = playing();
+    giver.OpenUpgradeMenu();
+    EXPECT_EQ(playing(), E_GAME_MUSIC::STRUCTURE);
+    Upgrades().CloseMenu();
+    EXPECT_EQ(playing(), fishing);
+    giver.CloseMenu();
+    EXPECT_EQ(playing(), sea) << "after the fishing giver";
 }
 
 } // namespace
