@@ -75,10 +75,16 @@ TEST_F(DabloonIslandTest, TheCoveSendsThePlayerToTheIslandWhichPaysOnceForItsChe
     EXPECT_EQ(Chapter->CurrentAmount, 0);
 
     MissionManager::OnCollected.Raise(E_MISSION_COLLECT_TYPE::CHEST, 1);
+    GameManager::TogglePause(true); // as the chest's own screen does
     EXPECT_TRUE(MissionManager::IsLoadedStoryMission("dabloon_upgrade"));
     EXPECT_EQ(Dabloons(), 0) << "paid a moment later";
     RunSeconds(0.3f);
-    EXPECT_EQ(Dabloons(), 1);
+    EXPECT_EQ(Dabloons(), 1) << "even behind the chest's screen";
+    PlayerProfile::RefreshSystemProfiles();
+    const Ref<PlayerProfile> saved = PlayerProfile::GetProfile(Profile().PlayerName);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->PlayerInventory.CollectedDabloons, 1) << "on disk with the finished chapter";
+    GameManager::TogglePause(false);
     MissionManager::OnCollected.Raise(E_MISSION_COLLECT_TYPE::CHEST, 1);
     RunSeconds(0.5f);
     EXPECT_EQ(Dabloons(), 1) << "a later chest pays nothing";

@@ -240,8 +240,9 @@ void Story_DefeatIsland::GiveDabloons() {
         Log::Error("{}.StartFromCollectDabloons island is NOT valid!", ClassName());
         return;
     }
-    // The slot pays, since the chapter is gone by then.
-    InvokePauseable(IslandTrigger.Get(), &IslandTrigger::GiveDabloonsReward, PayDelay);
+    // The slot pays, since the chapter is gone by then. The chest that may have ended the chapter opens its screen,
+    // which pauses the game; the dabloon must not wait for it, or leaving the game there would lose it for good.
+    InvokeUnpauseable(IslandTrigger.Get(), &IslandTrigger::GiveDabloonsReward, PayDelay);
     CompleteMission();
 }
 
