@@ -2,6 +2,7 @@
 
 #include "engine/scene/Reflect.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/controls/Button.h"
 #include "game/ai/bounty/BountyManager.h"
@@ -100,6 +101,7 @@ void UIStoryMissionMenu::OnEnable() {
     BrinkoAnalyticsManager::ScreenVisit("StoryMenu");
     if (InGameHUD::Instance && InGameHUD::Instance->HUD_WantedBar)
         InGameHUD::Instance->HUD_WantedBar->SetActive(true);
+    LiftWantedBar(true);
     if (CurrBackground.Music != E_GAME_MUSIC::NONE) {
         // Back from the upgrades, the tune remembered at the opening is still the one to return to.
         BrinkoAudioManager::BGMManager->StopBGM();
@@ -108,6 +110,7 @@ void UIStoryMissionMenu::OnEnable() {
 }
 
 void UIStoryMissionMenu::OnDisable() {
+    LiftWantedBar(false);
     if (!doDisable)
         return;
     GameManager::TogglePause(false);
@@ -116,6 +119,21 @@ void UIStoryMissionMenu::OnDisable() {
         InGameHUD::Instance->DailyQuestHud->Self().SetActive(true);
     if (BrinkoAudioManager::BGMManager)
         BrinkoAudioManager::BGMManager->UnPauseBGM(false);
+}
+
+void UIStoryMissionMenu::LiftWantedBar(bool lift) {
+    const InGameHUD* hud = InGameHUD::Instance;
+    const Panel* menu = Self().Get<Panel>();
+    Panel* bar = hud && hud->HUD_WantedBar ? hud->HUD_WantedBar->Get<Widget>()->ParentPanel() : nullptr;
+    if (!menu || !bar)
+        return;
+    bar->Depth = 0;
+    if (!lift)
+        return;
+    // Depths add up from panel to panel, so the bar's own is what takes it from its parent's place to just over the
+    // menu. The menu has just been shown and has no place of its own yet; the panels above both have.
+    const auto placeOf = [](const Panel* panel) { return panel ? panel->Order().PanelDepth : 0; };
+    bar->Depth = placeOf(menu->ParentPanel()) + menu->Depth + 1 - placeOf(bar->ParentPanel());
 }
 
 void UIStoryMissionMenu::ToggleSailingPieces(bool state) {

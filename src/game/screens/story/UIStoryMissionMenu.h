@@ -69,6 +69,8 @@ protected:
 
 private:
     static void ToggleSailingPieces(bool state);
+    /// The word of a giver may be about the bounty, so the wanted bar shows over the menu while it is open.
+    void LiftWantedBar(bool lift);
     void SetButtonsEnabled(bool enabled);
 
     /// Shown again as the upgrades close over it.

@@ -135,6 +135,20 @@ TEST_F(StoryScreens, AFishingGiverOffersRepairsAndOnceTaughtUpgradesWhileTheOthe
     menu.CloseMenu();
 }
 
+TEST_F(StoryScreens, TheWantedBarShowsOverAGiversMenuOnlyWhileItIsOpen) {
+    UIStoryMissionMenu& menu = *Hud().Panel_StoryMissionMenu;
+    const Widget& bar = *Hud().HUD_WantedBar->Get<Widget>();
+    const Widget& picture = *menu.BGTexture->Self().Get<Widget>();
+    Hud().OpenStoryMenu("FirstMate_Avatar", E_BACKGROUND_TYPE::SKULL, false, "");
+    RunFrames(2);
+    EXPECT_TRUE(bar.Self().IsActiveInScene());
+    EXPECT_GT(bar.Order(), picture.Order()) << "the bounty that the menu lowers is in sight";
+    menu.CloseMenu();
+    Hud().OpenDabloonMenu({});
+    RunFrames(2);
+    EXPECT_LT(bar.Order(), Upgrades().Self().Get<Widget>()->Order()) << "and back in its place afterwards";
+}
+
 TEST_F(StoryScreens, TheCoveMenuShowsItsHintKeepsThePauseUnderTheUpgradesAndLiftsItOnlyWhenClosed) {
     UIPiratesCoveMenu& cove = *Hud().Panel_PiratesCoveMenu;
     int opened = 0;
