@@ -9,9 +9,17 @@
 #include "engine/ui/interaction/UiInput.h"
 #include "game/ai/BrinkoEnemy.h"
 #include "game/core/GameManager.h"
+#include "game/core/InGameCamera.h"
+#include "game/core/statics/PlayerLevel.h"
 #include "game/hud/cards/BrinkoRewardCard.h"
+#include "game/items/ShipItem.h"
+#include "game/missions/MissionGiverBase.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/ship/Ship.h"
+#include "game/world/ChunkManager.h"
+#include "game/world/Island.h"
+#include "game/world/RepairAccessVolume.h"
+#include "game/world/pickups/CollectableItem.h"
 
 #include <array>
 
@@ -26,6 +34,20 @@ constexpr std::array KnownButtons{"Accept",  "Set sail",     "Start Here", "Aye"
                                   "Open",    "Claim",        "OK",         "No Thanks", "Play"};
 constexpr std::string_view CaptainsName = "Pilot";
 constexpr float EnemySightSquared = 30 * 30;
+/// A careless captain hunts farther afield, and counts the enemies within this of each other as one crowd.
+constexpr float CarelessSightSquared = 45 * 45;
+constexpr float CrowdSquared = 12 * 12;
+constexpr long LongestChase = 30 * FramesPerSecond;
+/// Below the first share of its health a careful captain breaks off for repairs; above the second it fights again.
+constexpr float MendBelow = 0.4f;
+constexpr float FightAbove = 0.9f;
+constexpr long Outnumbered = 3;
+constexpr float MendOutnumberedBelow = 0.6f;
+/// Near enough to a repair ship to hail it.
+constexpr float HailSquared = 4 * 4;
+constexpr int MostHails = 3;
+/// Within this of an island's middle, the ship has called there.
+constexpr float CallSquared = 10 * 10;
 /// Less than this in half a second means the ship is pressed against land.
 constexpr float StuckDistance = 0.2f;
 constexpr float AimSlack = 0.15f;
@@ -36,6 +58,36 @@ constexpr long VisitEvery = 40 * FramesPerSecond;
 
 Vec3 Flat(Vec3 vector) {
     return Normalized(Vec3(vector.x, 0, vector.z));
+}
+
+float FlatDistanceSquared(Vec3 a, Vec3 b) {
+    return (a.x - b.x) * (a.x - b.x) + (a.z - b.z) * (a.z - b.z);
+}
+
+template <class Kind, class Test>
+bool AnyOnScreen(const InGameCamera& eye, Test test) {
+    return std::ranges::any_of(Scene::FindAll<Kind>(), [&](const Ref<Kind>& thing) {
+        return test(*thing) && eye.IsOnScreen(thing->Self().Position(), 0);
+    });
+}
+
+/// A careful newcomer keeps to the waters open to the captain, where the enemies suit the level; a careless one sails
+/// anywhere.
+bool IsWaterFor(Temper temper, Vec3 place) {
+    return temper == Temper::Careless ||
+           (ChunkManager::Current && PlayerProfile::LoadedProfile &&
+            PlayerProfile::LoadedProfile->IsLocaleUnlocked(ChunkManager::Current->GetLocaleByPosition(place)));
+}
+
+/// The price, in gold alone, of the cheapest item that a harbour may stock at the captain's level.
+std::optional<int> CheapestStockPrice() {
+    const std::vector<E_ITEM_RARITY> rarities = BrinkoStatics::CalculateStandardRarities();
+    std::optional<int> cheapest;
+    for (const Ref<ShipItem>& item : ShipItem::AllItems())
+        if (item->CanBeChestReward && item->ItemType != E_ITEM_TYPE::CONSUMABLE && item->Cost.HasOnlyGold() &&
+            std::ranges::find(rarities, item->ItemRarity) != rarities.end())
+            cheapest = std::min(cheapest.value_or(item->Cost.Gold), item->Cost.Gold);
+    return cheapest;
 }
 
 } // namespace
@@ -50,11 +102,60 @@ bool Pilot::TakeTurn() {
         LastScene = Scene::Name();
         progress = true;
     }
-    if (Frames % LookEvery == 0)
+    if (Frames % LookEvery == 0) {
+        KeepLog();
         progress = AnswerScreen() || VisitMenu() || Sail() || progress;
+    }
     ++Frames;
     Play.Frame();
     return progress;
+}
+
+double Pilot::Seconds() const {
+    return static_cast<double>(Play.FrameMilliseconds().size()) / FramesPerSecond;
+}
+
+void Pilot::KeepLog() {
+    const double now = std::exchange(LastLook, Seconds());
+    if (!GameManager::GameHasStarted() || GameManager::HasGameEnded() || !GameManager::IsPlayerAlive()) {
+        Idle = 0;
+        return;
+    }
+    if (GameManager::GameIsPaused())
+        return;
+    if (!Log.WarmupEnded && !GameManager::IsWarmupMode())
+        Log.WarmupEnded = now;
+    if (PlayerProfile::LoadedProfile) {
+        const PlayerProfile& profile = *PlayerProfile::LoadedProfile;
+        if (!Log.LevelTwo && profile.PlayerLevel >= 2)
+            Log.LevelTwo = now;
+        const std::optional<int> price = CheapestStockPrice();
+        if (!Log.Affordable && price && profile.PlayerInventory.PlayerCurrency.Gold >= *price) {
+            Log.Affordable = now;
+            Log.CheapestPrice = *price;
+        }
+    }
+    const Ref<InGameCamera> eye = InGameCamera::Instance();
+    if (!eye)
+        return;
+    const auto alive = [](const BrinkoEnemy& enemy) { return !enemy.IsDead(); };
+    const bool enemyInView = AnyOnScreen<BrinkoEnemy>(*eye, alive);
+    if (enemyInView && !Log.EnemySeen)
+        Log.EnemySeen = now;
+    if (!Log.EnemyEngaged && std::ranges::any_of(Scene::FindAll<BrinkoEnemy>(), [](const Ref<BrinkoEnemy>& enemy) {
+            return !enemy->IsDead() && enemy->IsAggro();
+        }))
+        Log.EnemyEngaged = now;
+    if (!Log.WarmupEnded)
+        return;
+    const auto any = [](const auto&) { return true; };
+    if (enemyInView || AnyOnScreen<CollectableItem>(*eye, any) || AnyOnScreen<MissionGiverBase>(*eye, any) ||
+        AnyOnScreen<Island>(*eye, any)) {
+        Idle = 0;
+        return;
+    }
+    Idle += LastLook - now;
+    Log.LongestIdle = std::max(Log.LongestIdle, Idle);
 }
 
 bool Pilot::CountScore() {
@@ -73,6 +174,8 @@ bool Pilot::CountScore() {
     DeathsSeen = profile->TotalDeaths;
     Kills += std::max(kills, 0);
     Deaths += std::max(deaths, 0);
+    for (int death = 0; death < deaths; ++death)
+        Log.Deaths.push_back(Seconds());
     return kills > 0 || deaths > 0;
 }
 
@@ -162,14 +265,23 @@ bool Pilot::Sail() {
     }
     Vec3 wanted = RoamHeading;
     if (Frames >= StuckUntil) {
-        float nearest = EnemySightSquared;
-        for (const Ref<BrinkoEnemy>& enemy : Scene::FindAll<BrinkoEnemy>()) {
-            const Vec3 offset = enemy->Self().Position() - place;
-            const float distance = offset.x * offset.x + offset.z * offset.z;
-            if (!enemy->IsDead() && distance < nearest) {
-                nearest = distance;
-                wanted = Flat(offset);
-            }
+        const float health = static_cast<float>(ship->Health()) / static_cast<float>(std::max(ship->MaxHealth(), 1));
+        if (health >= FightAbove)
+            Hails = 0;
+        // Outnumbered, a careful captain breaks off sooner. One who has hailed the yard in vain, with too little gold,
+        // fights on.
+        const auto roused = std::ranges::count_if(Scene::FindAll<BrinkoEnemy>(), [](const Ref<BrinkoEnemy>& enemy) {
+            return !enemy->IsDead() && enemy->IsAggro();
+        });
+        const bool hardPressed = health < MendBelow || (roused >= Outnumbered && health < MendOutnumberedBelow);
+        Mending = Mood == Temper::Careful && Hails < MostHails && (hardPressed || (Mending && health < FightAbove));
+        if (Mending) {
+            if (const std::optional<Vec3> yard = RepairYard(place))
+                wanted = Flat(*yard - place);
+        } else if (const std::optional<Vec3> quarry = Quarry(place)) {
+            wanted = Flat(*quarry - place);
+        } else if (const std::optional<Vec3> island = NextIsland(place)) {
+            wanted = Flat(*island - place);
         }
     }
     const float turn = TurnTowards(Flat(hull.Forward()), wanted);
@@ -180,6 +292,76 @@ bool Pilot::Sail() {
     if (Frames % (3 * FramesPerSecond) == 0)
         Tap(Frames % (6 * FramesPerSecond) == 0 ? Key::Digit1 : Key::Digit2);
     return moved;
+}
+
+std::optional<Vec3> Pilot::Quarry(Vec3 place) {
+    const std::vector<Ref<BrinkoEnemy>> enemies = Scene::FindAll<BrinkoEnemy>();
+    // Those already roused follow the ship anyway; the careless captain goes on to rouse more.
+    const auto sleepers = [&](Vec3 at) {
+        return std::ranges::count_if(enemies, [&](const Ref<BrinkoEnemy>& other) {
+            return !other->IsDead() && !other->IsAggro() &&
+                   FlatDistanceSquared(other->Self().Position(), at) < CrowdSquared;
+        });
+    };
+    const bool careless = Mood == Temper::Careless;
+    const float sight = careless ? CarelessSightSquared : EnemySightSquared;
+    Ref<BrinkoEnemy> best;
+    std::pair<long, float> bestScore{0, 0};
+    for (const Ref<BrinkoEnemy>& enemy : enemies) {
+        const Vec3 at = enemy->Self().Position();
+        const float distance = FlatDistanceSquared(at, place);
+        if (enemy->IsDead() || distance >= sight || Unreachable.contains(enemy.Id()) || !IsWaterFor(Mood, at))
+            continue;
+        // The careful go for the nearest; the careless for the biggest sleeping crowd, and the nearest of equals.
+        const std::pair<long, float> score{careless ? sleepers(at) : 0, -distance};
+        if (!best || score > bestScore) {
+            best = enemy;
+            bestScore = score;
+        }
+    }
+    // A chase that scratches nobody for long is after enemies beyond a shore, where the ship cannot reach them.
+    if (!best || !Chased || (best.Id() == Chased && best->Health() < ChasedHealth) || Kills != KillsWhenChased)
+        GiveUpChaseAt = Frames + LongestChase;
+    KillsWhenChased = Kills;
+    Chased = best.Id();
+    if (!best)
+        return std::nullopt;
+    ChasedHealth = best->Health();
+    if (Frames >= GiveUpChaseAt) {
+        Unreachable.insert(Chased);
+        GiveUpChaseAt = Frames + LongestChase;
+    }
+    return best->Self().Position();
+}
+
+std::optional<Vec3> Pilot::NextIsland(Vec3 place) {
+    std::optional<Vec3> nearest;
+    for (const Ref<Island>& island : Scene::FindAll<Island>(Inactive::Include)) {
+        const Vec3 at = island->Self().Position();
+        if (!IsWaterFor(Mood, at))
+            continue;
+        if (FlatDistanceSquared(at, place) < CallSquared)
+            Called.insert(island.Id());
+        else if (!Called.contains(island.Id()) &&
+                 (!nearest || FlatDistanceSquared(at, place) < FlatDistanceSquared(*nearest, place)))
+            nearest = at;
+    }
+    return nearest;
+}
+
+std::optional<Vec3> Pilot::RepairYard(Vec3 place) {
+    std::optional<Vec3> nearest;
+    for (const Ref<RepairAccessVolume>& yard : Scene::FindAll<RepairAccessVolume>()) {
+        const Vec3 at = yard->Self().Position();
+        if (!nearest || FlatDistanceSquared(at, place) < FlatDistanceSquared(*nearest, place))
+            nearest = at;
+    }
+    if (nearest && FlatDistanceSquared(*nearest, place) < HailSquared && Frames >= HailAgainAt) {
+        ++Hails;
+        HailAgainAt = Frames + 5 * FramesPerSecond;
+        Tap(Key::E);
+    }
+    return nearest;
 }
 
 void Pilot::Steer(float turn) {

@@ -4,7 +4,10 @@
 #include "engine/input/Key.h"
 #include "engine/scene/Object.h"
 
+#include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace skerrow {
 class BrinkoRewardCard;
@@ -18,21 +21,45 @@ struct Word;
 /// The signed turn, positive clockwise from above, that brings `heading` round to `wanted`, both flat.
 float TurnTowards(Vec3 heading, Vec3 wanted);
 
+/// How the pilot fights. A careful one keeps to the waters open to it and breaks off for repairs when hard pressed; a
+/// careless one sails anywhere, into the thick of the enemy, and never turns away to mend.
+enum class Temper { Careful, Careless };
+
+/// What a newcomer's first voyage is judged by. Every time is in seconds of game time since the game was launched.
+struct Voyage {
+    std::optional<double> WarmupEnded;
+    /// The first enemy on screen, and the first that turned on the ship.
+    std::optional<double> EnemySeen;
+    std::optional<double> EnemyEngaged;
+    /// The longest stretch at sea with no enemy, pickup, mission giver or island on screen.
+    double LongestIdle = 0;
+    std::optional<double> LevelTwo;
+    /// When the purse first held the price of the cheapest item that a harbour stocks, and what it was.
+    std::optional<double> Affordable;
+    int CheapestPrice = 0;
+    std::vector<double> Deaths;
+};
+
 /// Plays the game for the soak, through the same inputs as a player: it answers the screens that it knows by their
-/// buttons, visits the HUD's menus now and then, sails at the nearest enemy or roams, fires its ability and slots, and
-/// retries after a death.
+/// buttons, visits the HUD's menus now and then, sails at an enemy in sight or on to the next island, fires its ability
+/// and slots, and retries after a death. It keeps the voyage's log as it goes.
 class Pilot {
 public:
-    explicit Pilot(Playthrough& play) : Play(play) {}
+    Pilot(Playthrough& play, Temper temper) : Play(play), Mood(temper) {}
 
     /// Looks at the game, acts, and runs at least one frame. Returns whether the game has moved on since the last turn.
     bool TakeTurn();
 
     int Kills = 0;
     int Deaths = 0;
+    Voyage Log;
 
 private:
+    double Seconds() const;
     bool CountScore();
+    /// Notes what the first voyage has come to.
+    void KeepLog();
+    bool IsAnythingToDo() const;
     bool AnswerScreen();
     /// Now and then opens one of the screens that the HUD's buttons lead to, which the next looks then close.
     bool VisitMenu();
@@ -40,11 +67,30 @@ private:
     /// Turns over a chest's card.
     bool ClickCard(const BrinkoRewardCard& card);
     bool Sail();
+    /// Where the ship should head for the fight: the nearest enemy in sight, or, when careless, the one with the most
+    /// others about it.
+    std::optional<Vec3> Quarry(Vec3 place);
+    /// The nearest island that the ship has not called at yet, where a newcomer would look for the next fight.
+    std::optional<Vec3> NextIsland(Vec3 place);
+    /// The nearest repair ship, which is hailed once the ship lies beside it.
+    std::optional<Vec3> RepairYard(Vec3 place);
     void Steer(float turn);
     void Tap(Key key);
 
     Playthrough& Play;
+    const Temper Mood;
     long Frames = 0;
+    double LastLook = 0;
+    double Idle = 0;
+    bool Mending = false;
+    std::set<ObjectId> Called;
+    ObjectId Chased{};
+    int ChasedHealth = 0;
+    long GiveUpChaseAt = 0;
+    int KillsWhenChased = 0;
+    std::set<ObjectId> Unreachable;
+    int Hails = 0;
+    long HailAgainAt = 0;
     std::string LastScene;
     const void* ScoredProfile = nullptr;
     int KillsSeen = 0;

@@ -7,6 +7,7 @@
 #include "engine/ui/interaction/UiInput.h"
 #include "game/core/GameManager.h"
 
+#include <fmt/format.h>
 #include <sys/resource.h>
 
 #include <numeric>
@@ -62,10 +63,25 @@ void PrintStatistics(const Playthrough& play, const Pilot& pilot) {
                pilot.Kills, pilot.Deaths, play.ErrorCount(), mean, p99, PeakMegabytes());
 }
 
+/// Times from the end of the first warm-up, in whole seconds, or "never".
+void PrintVoyage(const Voyage& log) {
+    const double start = log.WarmupEnded.value_or(0);
+    const auto since = [&](std::optional<double> time) {
+        return time ? fmt::format("{:.0f}", std::max(*time - start, 0.0)) : std::string("never");
+    };
+    std::vector<std::string> deaths;
+    for (const double death : log.Deaths)
+        deaths.push_back(since(death));
+    fmt::print("voyage: warmup_end_s={:.0f} first_enemy_s={} engaged_s={} longest_idle_s={:.0f} level2_s={} "
+               "affordable_s={} cheapest={} deaths_s=[{}]\n",
+               start, since(log.EnemySeen), since(log.EnemyEngaged), log.LongestIdle, since(log.LevelTwo),
+               since(log.Affordable), log.CheapestPrice, fmt::join(deaths, " "));
+}
+
 } // namespace
 
-bool Soak(Playthrough& play, double minutes) {
-    Pilot pilot(play);
+bool Soak(Playthrough& play, double minutes, Temper temper) {
+    Pilot pilot(play, temper);
     bool passed = true;
     try {
         Fly(play, pilot, minutes);
@@ -75,6 +91,7 @@ bool Soak(Playthrough& play, double minutes) {
         play.ScreenshotFailure();
     }
     PrintStatistics(play, pilot);
+    PrintVoyage(pilot.Log);
     return passed;
 }
 

@@ -1,3 +1,4 @@
+#include "Pilot.h"
 #include "Playthrough.h"
 #include "Soak.h"
 #include "Vocabulary.h"
@@ -57,12 +58,14 @@ int main(int argc, char** argv) {
     Files::Path script;
     double soakMinutes = 0;
     bool listWords = false;
+    bool careless = false;
     std::pair<int, int> size{Screen::Width(), Screen::Height()};
 
     CLI::App* task = line.add_option_group("What to do")->require_option(1);
     task->add_option("script", script, "A .play file")->check(CLI::ExistingFile);
     task->add_option("--soak", soakMinutes, "Let the pilot play for so many minutes")->check(CLI::PositiveNumber);
     task->add_flag("--words", listWords, "List the commands and probes");
+    line.add_flag("--careless", careless, "Have the soak's pilot charge the enemy and never stop to mend");
     line.add_option("--seed", options.Seed, "The same seed gives the same run")->capture_default_str();
     line.add_option("--scene", options.Scene, "Where the game starts")->capture_default_str();
     line.add_option("--size", size, "The screen, as WxH")->delimiter('x');
@@ -79,5 +82,8 @@ int main(int argc, char** argv) {
     options.ScriptFolder = script.parent_path();
     Screen::Resize(size.first, size.second);
     Playthrough play(options);
-    return (script.empty() ? Soak(play, soakMinutes) : Play(play, script)) ? 0 : 1;
+    return (script.empty() ? Soak(play, soakMinutes, careless ? Temper::Careless : Temper::Careful)
+                           : Play(play, script))
+               ? 0
+               : 1;
 }
