@@ -1,11 +1,27 @@
 #include "engine/animation/SplineMover.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Files.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Quality.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
+#include "game/ai/BrinkoEnemy.h"
+#include "game/core/BrinkoLevelLoadManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/InGameCamera.h"
+#include "game/core/helpers/VectorExtensions.h"
+#include "game/core/statics/Device.h"
+#include "game/profile/PlayerProfile.h"
+#include "game/ship/Ship.h"
+#include "game/world/ChunkManager.h"
+#include "game/world/IslandTrigger.h"
+#include "platform/DeviceFigures.h"
 #include "platform/Screenshot.h"
 
 #include <benchmark/benchmark.h>
+
+#include <limits>
 
 namespace skerrow {
 namespace {
@@ -50,6 +66,89 @@ void HarbourFrame(benchmark::State& state) {
 }
 
 BENCHMARK(HarbourFrame)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// Enemies of several kinds, so that the fight draws many models, and how long they fight before the measuring.
+constexpr std::array Attackers{"Units/Human/Ship_Medium", "Units/Orc/Ship_Small", "Units/Elf/Ship_Small",
+                               "Units/Native/Ship_Small", "Units/Human/Ship_Large", "Units/Orc/Ship_Small"};
+constexpr int FightingFrames = 300;
+/// Open water between the ship and the island's widest point.
+constexpr float ShoreGap = 3;
+
+/// The island whose trigger lies nearest the ship.
+Ref<SceneObject> NearestIsland(Vec3 from) {
+    Ref<SceneObject> nearest;
+    float best = std::numeric_limits<float>::max();
+    for (IslandTrigger* slot : ChunkManager::Current->GetIslandTriggers())
+        if (const float distance = Length(Flat(slot->Self().Position() - from)); slot->IslandGO && distance < best) {
+            best = distance;
+            nearest = slot->IslandGO;
+        }
+    return nearest;
+}
+
+/// Puts the ship just west of an island's shore, facing it, and its camera with it.
+void MoorBeside(Ship& ship, const SceneObject& island) {
+    Bounds land = Bounds::Around(island.Position(), Vec3(0));
+    for (const MeshRenderer* mesh : island.GetAllInChildren<MeshRenderer>())
+        land.Enclose(mesh->WorldBounds());
+    const Vec3 at = Flat(land.Centre()) - Vec3(land.Extents().x + ShoreGap, 0, 0);
+    ship.Self().SetPose(at, FromEuler(0, 90, 0));
+    ship.LastTransformPosition = at;
+    InGameCamera::Instance()->SetToTargetPosition();
+}
+
+/// One whole frame of a fight beside an island, with the HUD, at 1280 by 720, at the quality level that the game picks
+/// for this machine, and finished by the device. It is meant for the software renderer, where the game is slowest.
+void DrawSea(benchmark::State& state) {
+    const Files::Path saves = Files::MakeTemporaryFolder("skerrow-draw-sea");
+    Engine::Reset();
+    Files::SetDataFolder(saves);
+    Screen::Resize(1280, 720);
+    Quality::SetSoftwareRendered(OffscreenRenderer().IsSoftware());
+    if (!Quality::IsSoftwareRendered()) {
+        state.SkipWithError("this machine draws with a graphics card");
+        return;
+    }
+    ThisDevice = DeviceFigures::Measure(true);
+    Quality::SetLevel(BrinkoStatics::GetOptimalQualitySetting());
+
+    // A captain who has been shown round, as most players are.
+    Scene::Load(BrinkoLevelLoadManager::MediumWorldSceneName);
+    for (int frames = 0; !GameManager::GameHasStarted() && frames < 2000; ++frames) {
+        if (PlayerProfile* profile = PlayerProfile::LoadedProfile.Get())
+            profile->IsFirstPlay = profile->ShouldShowTutorial = profile->ShouldShowToolTip =
+                profile->ShouldShowGraphicWindows = false;
+        Engine::RunFrame(Time::PhysicsStep);
+    }
+    const Ref<Ship> player = GameManager::GetPlayer();
+    const Ref<SceneObject> island = player ? NearestIsland(player->Self().Position()) : nullptr;
+    if (!island) {
+        state.SkipWithError("the ship never reached an island");
+        return;
+    }
+    player->GodMode = true;
+    MoorBeside(*player, *island);
+    const Vec3 ship = player->Self().Position();
+    for (size_t i = 0; i < Attackers.size(); ++i) {
+        const Vec3 offset = FromEuler(0, 360.f * i / Attackers.size(), 0) * Vec3(0, 0, 7);
+        SpawnCopy(Resources::Require<BrinkoEnemy>(Attackers[i]), ship + offset, Quat()).Activate();
+    }
+    for (int frame = 0; frame < FightingFrames; ++frame)
+        Engine::RunFrame(Time::PhysicsStep);
+    OffscreenRenderer().DrawAndFinish();
+
+    for ([[maybe_unused]] auto frame : state) {
+        Engine::RunFrame(Time::PhysicsStep);
+        OffscreenRenderer().DrawAndFinish();
+    }
+    state.counters["draw_calls"] = OffscreenRenderer().LastFrame().DrawCalls;
+    state.counters["triangles"] = OffscreenRenderer().LastFrame().Triangles;
+    state.counters["quality"] = Quality::Level();
+    Engine::Reset();
+    std::filesystem::remove_all(saves);
+}
+
+BENCHMARK(DrawSea)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 } // namespace skerrow
