@@ -22,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include <limits>
+#include <sys/resource.h>
 
 namespace skerrow {
 namespace {
@@ -73,6 +74,14 @@ constexpr std::array Attackers{"Units/Human/Ship_Medium", "Units/Orc/Ship_Small"
 constexpr int FightingFrames = 300;
 /// Open water between the ship and the island's widest point.
 constexpr float ShoreGap = 3;
+
+/// What every thread of the process has spent.
+double ProcessorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](timeval time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 /// The island whose trigger lies nearest the ship.
 Ref<SceneObject> NearestIsland(Vec3 from) {
@@ -137,10 +146,14 @@ void DrawSea(benchmark::State& state) {
         Engine::RunFrame(Time::PhysicsStep);
     OffscreenRenderer().DrawAndFinish();
 
+    const double processorBefore = ProcessorSeconds();
     for ([[maybe_unused]] auto frame : state) {
         Engine::RunFrame(Time::PhysicsStep);
         OffscreenRenderer().DrawAndFinish();
     }
+    // The driver draws on threads of its own, which the benchmark's CPU time leaves out.
+    state.counters["processor_ms"] = benchmark::Counter((ProcessorSeconds() - processorBefore) * 1000 /
+                                                        static_cast<double>(state.iterations()));
     state.counters["draw_calls"] = OffscreenRenderer().LastFrame().DrawCalls;
     state.counters["triangles"] = OffscreenRenderer().LastFrame().Triangles;
     state.counters["quality"] = Quality::Level();
