@@ -69,7 +69,7 @@ void HarbourFrame(benchmark::State& state) {
 BENCHMARK(HarbourFrame)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// Enemies of several kinds, so that the fight draws many models, and how long they fight before the measuring.
-constexpr std::array Attackers{"Units/Human/Ship_Medium", "Units/Orc/Ship_Small", "Units/Elf/Ship_Small",
+constexpr std::array Attackers{"Units/Human/Ship_Medium", "Units/Orc/Ship_Small",   "Units/Elf/Ship_Small",
                                "Units/Native/Ship_Small", "Units/Human/Ship_Large", "Units/Orc/Ship_Small"};
 constexpr int FightingFrames = 300;
 /// Open water between the ship and the island's widest point.
@@ -152,8 +152,8 @@ void DrawSea(benchmark::State& state) {
         OffscreenRenderer().DrawAndFinish();
     }
     // The driver draws on threads of its own, which the benchmark's CPU time leaves out.
-    state.counters["processor_ms"] = benchmark::Counter((ProcessorSeconds() - processorBefore) * 1000 /
-                                                        static_cast<double>(state.iterations()));
+    state.counters["processor_ms"] =
+        benchmark::Counter((ProcessorSeconds() - processorBefore) * 1000 / static_cast<double>(state.iterations()));
     state.counters["draw_calls"] = OffscreenRenderer().LastFrame().DrawCalls;
     state.counters["triangles"] = OffscreenRenderer().LastFrame().Triangles;
     state.counters["quality"] = Quality::Level();

@@ -66,8 +66,8 @@ void PrintStatistics(const Playthrough& play, const Pilot& pilot) {
     const auto [processorMean, processorP99] = Spread(play.FrameProcessorMilliseconds());
     fmt::print("soak: frames={} kills={} deaths={} errors={} mean_ms={:.3f} p99_ms={:.3f} cpu_mean_ms={:.3f} "
                "cpu_p99_ms={:.3f} rss_mb={}\n",
-               play.FrameMilliseconds().size(), pilot.Kills, pilot.Deaths, play.ErrorCount(), mean, p99,
-               processorMean, processorP99, PeakMegabytes());
+               play.FrameMilliseconds().size(), pilot.Kills, pilot.Deaths, play.ErrorCount(), mean, p99, processorMean,
+               processorP99, PeakMegabytes());
 }
 
 } // namespace

@@ -100,10 +100,9 @@ Image PaintWavePattern() {
                 const Vec2 uv = Vec2(x, y) / static_cast<float>(PatternSize);
                 const Vec2 bend = 0.022f * Vec2(bendX.Noise(uv), bendY.Noise(uv));
                 const Vec2 bent = glm::fract(uv + bend);
-                pattern.At(x, y) =
-                    Pixel::From({0.5f + 0.38f * swells.Noise(bent) + 0.2f * chop.Noise(bent), net.Net(bent),
-                                 0.5f + 0.5f * ripples.Noise(bent),
-                                 0.5f + 0.5f * wavelets.Wavelets(glm::fract(uv + 0.4f * bend))});
+                pattern.At(x, y) = Pixel::From({0.5f + 0.38f * swells.Noise(bent) + 0.2f * chop.Noise(bent),
+                                                net.Net(bent), 0.5f + 0.5f * ripples.Noise(bent),
+                                                0.5f + 0.5f * wavelets.Wavelets(glm::fract(uv + 0.4f * bend))});
             }
         }
     };
