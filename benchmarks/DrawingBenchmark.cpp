@@ -22,6 +22,8 @@
 #include <benchmark/benchmark.h>
 
 #include <limits>
+#include <optional>
+#include <string>
 #include <sys/resource.h>
 
 namespace skerrow {
@@ -106,22 +108,9 @@ void MoorBeside(Ship& ship, const SceneObject& island) {
     InGameCamera::Instance()->SetToTargetPosition();
 }
 
-/// One whole frame of a fight beside an island, with the HUD, at 1280 by 720, at the quality level that the game picks
-/// for this machine, and finished by the device. It is meant for the software renderer, where the game is slowest.
-void DrawSea(benchmark::State& state) {
-    const Files::Path saves = Files::MakeTemporaryFolder("skerrow-draw-sea");
-    Engine::Reset();
-    Files::SetDataFolder(saves);
-    Screen::Resize(1280, 720);
-    Quality::SetSoftwareRendered(OffscreenRenderer().IsSoftware());
-    if (!Quality::IsSoftwareRendered()) {
-        state.SkipWithError("this machine draws with a graphics card");
-        return;
-    }
-    ThisDevice = DeviceFigures::Measure(true);
-    Quality::SetLevel(BrinkoStatics::GetOptimalQualitySetting());
-
-    // A captain who has been shown round, as most players are.
+/// Sails a captain who has been shown round, as most players are, to an island and sets enemies on the ship there.
+/// Returns why that failed, if it did.
+std::optional<std::string> StageFightBesideIsland() {
     Scene::Load(BrinkoLevelLoadManager::MediumWorldSceneName);
     for (int frames = 0; !GameManager::GameHasStarted() && frames < 2000; ++frames) {
         if (PlayerProfile* profile = PlayerProfile::LoadedProfile.Get())
@@ -130,11 +119,11 @@ void DrawSea(benchmark::State& state) {
         Engine::RunFrame(Time::PhysicsStep);
     }
     const Ref<Ship> player = GameManager::GetPlayer();
-    const Ref<SceneObject> island = player ? NearestIsland(player->Self().Position()) : nullptr;
-    if (!island) {
-        state.SkipWithError("the ship never reached an island");
-        return;
-    }
+    if (!player)
+        return "the ship never spawned";
+    const Ref<SceneObject> island = NearestIsland(player->Self().Position());
+    if (!island)
+        return "the sea has no island";
     player->GodMode = true;
     MoorBeside(*player, *island);
     const Vec3 ship = player->Self().Position();
@@ -144,19 +133,40 @@ void DrawSea(benchmark::State& state) {
     }
     for (int frame = 0; frame < FightingFrames; ++frame)
         Engine::RunFrame(Time::PhysicsStep);
-    OffscreenRenderer().DrawAndFinish();
+    return std::nullopt;
+}
 
-    const double processorBefore = ProcessorSeconds();
-    for ([[maybe_unused]] auto frame : state) {
-        Engine::RunFrame(Time::PhysicsStep);
-        OffscreenRenderer().DrawAndFinish();
+/// One whole frame of a fight beside an island, with the HUD, at 1280 by 720, at the quality level that the game picks
+/// for this machine, and finished by the device. It is meant for the software renderer, where the game is slowest.
+void DrawSea(benchmark::State& state) {
+    if (!OffscreenRenderer().IsSoftware()) {
+        state.SkipWithError("this machine draws with a graphics card");
+        return;
     }
-    // The driver draws on threads of its own, which the benchmark's CPU time leaves out.
-    state.counters["processor_ms"] =
-        benchmark::Counter((ProcessorSeconds() - processorBefore) * 1000 / static_cast<double>(state.iterations()));
-    state.counters["draw_calls"] = OffscreenRenderer().LastFrame().DrawCalls;
-    state.counters["triangles"] = OffscreenRenderer().LastFrame().Triangles;
-    state.counters["quality"] = Quality::Level();
+    const Files::Path saves = Files::MakeTemporaryFolder("skerrow-draw-sea");
+    Engine::Reset();
+    Files::SetDataFolder(saves);
+    Screen::Resize(1280, 720);
+    Quality::SetSoftwareRendered(true);
+    ThisDevice = DeviceFigures::Measure(true);
+    Quality::SetLevel(BrinkoStatics::GetOptimalQualitySetting());
+
+    if (const std::optional<std::string> failure = StageFightBesideIsland()) {
+        state.SkipWithError(failure->c_str());
+    } else {
+        OffscreenRenderer().DrawAndFinish();
+        const double processorBefore = ProcessorSeconds();
+        for ([[maybe_unused]] auto frame : state) {
+            Engine::RunFrame(Time::PhysicsStep);
+            OffscreenRenderer().DrawAndFinish();
+        }
+        // The driver draws on threads of its own, which the benchmark's CPU time leaves out.
+        state.counters["processor_ms"] =
+            benchmark::Counter((ProcessorSeconds() - processorBefore) * 1000 / static_cast<double>(state.iterations()));
+        state.counters["draw_calls"] = OffscreenRenderer().LastFrame().DrawCalls;
+        state.counters["triangles"] = OffscreenRenderer().LastFrame().Triangles;
+        state.counters["quality"] = Quality::Level();
+    }
     Engine::Reset();
     std::filesystem::remove_all(saves);
 }
