@@ -12,6 +12,7 @@
 #include "platform/Screenshot.h"
 
 #include <chrono>
+#include <ctime>
 
 namespace skerrow::playtest {
 namespace {
@@ -19,6 +20,13 @@ namespace {
 constexpr int GamepadId = 0;
 constexpr double ReachSeconds = 5;
 constexpr DateTime::Parts FirstLaunch{.Year = 2030, .Month = 6, .Day = 3, .Hour = 12};
+
+/// What this thread has spent of the processor.
+std::chrono::duration<float, std::milli> ProcessorTime() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
 
 int FramesIn(double seconds) {
     return RoundToInt(seconds / Time::PhysicsStep);
@@ -81,12 +89,14 @@ void Playthrough::Frame() {
     if (!Running)
         return;
     const auto start = std::chrono::steady_clock::now();
+    const auto processorStart = ProcessorTime();
     if (SkipsIntroduction && PlayerProfile::LoadedProfile)
         PlayerProfile::LoadedProfile->ShouldShowTutorial = SkipsIntroduction = false;
     Engine::RunFrame(Time::PhysicsStep);
     if (SkipsIntroduction && PlayerProfile::LoadedProfile)
         PlayerProfile::LoadedProfile->ShouldShowTutorial = SkipsIntroduction = false;
     Timings.push_back(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
+    ProcessorTimings.push_back((ProcessorTime() - processorStart).count());
     FailOnErrors();
     if (Engine::IsQuitRequested())
         Close();

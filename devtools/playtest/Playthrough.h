@@ -61,12 +61,16 @@ public:
     int ErrorCount() const { return static_cast<int>(Errors.size()); }
     /// How long each frame so far took to run.
     const std::vector<float>& FrameMilliseconds() const { return Timings; }
+    /// How much of the processor each frame so far took. Unlike the time it took, this does not grow while other
+    /// programs have the processor, but it leaves out waiting for the disk.
+    const std::vector<float>& FrameProcessorMilliseconds() const { return ProcessorTimings; }
 
 private:
     Files::Path TemporaryFolder;
     std::vector<std::string> AllowedErrors;
     std::vector<std::string> Errors;
     std::vector<float> Timings;
+    std::vector<float> ProcessorTimings;
     Vec2 Mouse{0};
     uint64_t Launches = 0;
     bool Running = false;

@@ -53,14 +53,22 @@ long PeakMegabytes() {
     return usage.ru_maxrss / 1024;
 }
 
-void PrintStatistics(const Playthrough& play, const Pilot& pilot) {
-    std::vector<float> times = play.FrameMilliseconds();
+/// The mean and the 99th percentile.
+std::pair<double, float> Spread(std::vector<float> times) {
+    if (times.empty())
+        return {0, 0};
     std::ranges::sort(times);
-    const double mean =
-        times.empty() ? 0 : std::reduce(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
-    const float p99 = times.empty() ? 0 : times[times.size() * 99 / 100];
-    fmt::print("soak: frames={} kills={} deaths={} errors={} mean_ms={:.3f} p99_ms={:.3f} rss_mb={}\n", times.size(),
-               pilot.Kills, pilot.Deaths, play.ErrorCount(), mean, p99, PeakMegabytes());
+    return {std::reduce(times.begin(), times.end(), 0.0) / static_cast<double>(times.size()),
+            times[times.size() * 99 / 100]};
+}
+
+void PrintStatistics(const Playthrough& play, const Pilot& pilot) {
+    const auto [mean, p99] = Spread(play.FrameMilliseconds());
+    const auto [processorMean, processorP99] = Spread(play.FrameProcessorMilliseconds());
+    fmt::print("soak: frames={} kills={} deaths={} errors={} mean_ms={:.3f} p99_ms={:.3f} cpu_mean_ms={:.3f} "
+               "cpu_p99_ms={:.3f} rss_mb={}\n",
+               play.FrameMilliseconds().size(), pilot.Kills, pilot.Deaths, play.ErrorCount(), mean, p99, processorMean,
+               processorP99, PeakMegabytes());
 }
 
 /// Times from the end of the first warm-up, in whole seconds, or "never".

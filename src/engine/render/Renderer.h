@@ -21,6 +21,8 @@ public:
 
     void DrawToWindow();
     Image DrawToImage();
+    /// Draws off the screen and waits until the device has finished, as a window would before showing the frame.
+    void DrawAndFinish();
 
     const DrawStats& LastFrame() const;
 

@@ -126,6 +126,13 @@ Image Renderer::DrawToImage() {
     return image;
 }
 
+void Renderer::DrawAndFinish() {
+    const gl::Surface& surface = Gl->ScreenSurface();
+    Gl->DrawFrame(&surface);
+    surface.Resolve();
+    glFinish();
+}
+
 const DrawStats& Renderer::LastFrame() const {
     return Gl->Stats;
 }

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace skerrow {
 namespace {
 
 constexpr int PatternSize = 384;
+constexpr int MostPaintingThreads = 8;
 
 /// A random point of the unit square for each cell of a grid that repeats.
 class Lattice {
@@ -92,16 +94,25 @@ Image PaintWavePattern() {
     const Lattice swells({4, 9}, 3), chop({9, 20}, 4), ripples({26, 34}, 5), net({13, 15}, 6), wavelets({6, 9}, 7);
 
     Image pattern(PatternSize, PatternSize);
-    for (int y = 0; y < PatternSize; ++y) {
-        for (int x = 0; x < PatternSize; ++x) {
-            const Vec2 uv = Vec2(x, y) / static_cast<float>(PatternSize);
-            const Vec2 bend = 0.022f * Vec2(bendX.Noise(uv), bendY.Noise(uv));
-            const Vec2 bent = glm::fract(uv + bend);
-            pattern.At(x, y) = Pixel::From({0.5f + 0.38f * swells.Noise(bent) + 0.2f * chop.Noise(bent), net.Net(bent),
-                                            0.5f + 0.5f * ripples.Noise(bent),
-                                            0.5f + 0.5f * wavelets.Wavelets(glm::fract(uv + 0.4f * bend))});
+    const auto paintRows = [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            for (int x = 0; x < PatternSize; ++x) {
+                const Vec2 uv = Vec2(x, y) / static_cast<float>(PatternSize);
+                const Vec2 bend = 0.022f * Vec2(bendX.Noise(uv), bendY.Noise(uv));
+                const Vec2 bent = glm::fract(uv + bend);
+                pattern.At(x, y) = Pixel::From({0.5f + 0.38f * swells.Noise(bent) + 0.2f * chop.Noise(bent),
+                                                net.Net(bent), 0.5f + 0.5f * ripples.Noise(bent),
+                                                0.5f + 0.5f * wavelets.Wavelets(glm::fract(uv + 0.4f * bend))});
+            }
         }
-    }
+    };
+    // It is painted while the game starts, so every core takes a band of rows.
+    const int bands = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, MostPaintingThreads);
+    std::vector<std::jthread> painters;
+    for (int band = 1; band < bands; ++band)
+        painters.emplace_back(paintRows, PatternSize * band / bands, PatternSize * (band + 1) / bands);
+    paintRows(0, PatternSize / bands);
+    painters.clear();
     return pattern;
 }
 
