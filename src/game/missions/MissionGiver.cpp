@@ -32,6 +32,8 @@ namespace {
 constexpr FloatRange OffscreenRange{15, 45};
 constexpr float FetchMenuDelay = 0.1f;
 constexpr float MissionCompleteVolume = 1.5f;
+/// The marker is a label shared with other markers, so its look is all in its text.
+constexpr std::string_view SummonMark = "<size=220%><sprite=Exclamation></size>";
 
 bool InRange(const MissionGiver& giver, Vec3 center, FloatRange range) {
     return range.IsInRange(DistanceTo(giver.Self().Position(), center));
@@ -172,7 +174,7 @@ void MissionGiver::SetupExclamationPoint() {
     FollowTarget->GameCamera = InGameCamera::Instance() ? InGameCamera::Instance()->CameraComp : nullptr;
     FollowTarget->Target = SummonUiTransform ? SummonUiTransform : Ref<SceneObject>(Self());
     if (const Ref<Label> mark = FollowTarget->Self().Get<Label>())
-        mark->Text = "!";
+        mark->Text = SummonMark;
     FollowTarget->Self().SetActive(true);
 }
 
