@@ -67,6 +67,8 @@ void Playthrough::Start(std::string_view scene) {
     // A script that starts at sea stages a captain who has been shown round already; the first run's introduction
     // belongs to scripts that come through the menus.
     SkipsIntroduction = !scene.empty() && scene != "Consent";
+    for (const auto& step : LaunchSteps)
+        step();
     if (!scene.empty())
         Scene::LoadNow(scene);
     Frame();
@@ -82,6 +84,12 @@ void Playthrough::Close() {
     Clock::Set(now);
     Screen::Resize(size.x, size.y);
     FailOnErrors();
+}
+
+void Playthrough::OnEveryLaunch(std::function<void()> step) {
+    if (Running)
+        step();
+    LaunchSteps.push_back(std::move(step));
 }
 
 void Playthrough::Frame() {

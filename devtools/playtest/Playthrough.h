@@ -57,6 +57,8 @@ public:
     /// Saves "failure" if there is anything to see and a way to draw it.
     void ScreenshotFailure() const;
     void AllowError(std::string text) { AllowedErrors.push_back(std::move(text)); }
+    /// Runs the step now, if the game is running, and at every later launch before the scene loads.
+    void OnEveryLaunch(std::function<void()> step);
     void FailOnErrors() const;
     int ErrorCount() const { return static_cast<int>(Errors.size()); }
     /// How long each frame so far took to run.
@@ -69,6 +71,7 @@ private:
     Files::Path TemporaryFolder;
     std::vector<std::string> AllowedErrors;
     std::vector<std::string> Errors;
+    std::vector<std::function<void()>> LaunchSteps;
     std::vector<float> Timings;
     std::vector<float> ProcessorTimings;
     Vec2 Mouse{0};

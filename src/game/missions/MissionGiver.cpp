@@ -1,5 +1,6 @@
 #include "game/missions/MissionGiver.h"
 
+#include "engine/assets/ContentCheck.h"
 #include "engine/base/Lists.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scene.h"
@@ -32,6 +33,22 @@ namespace {
 constexpr FloatRange OffscreenRange{15, 45};
 constexpr float FetchMenuDelay = 0.1f;
 constexpr float MissionCompleteVolume = 1.5f;
+/// The marker is a label shared with other markers, so its look is all in its text.
+constexpr std::string_view SummonMark = "<size=220%><sprite=Exclamation></size>";
+
+bool IsWhole(const MissionGiverMapData& data) {
+    return data.MapSpriteName && data.BigMapSize && data.MinimapSize;
+}
+
+const ContentRule hutsShowTheirState("Mission huts", [](ContentCheck& check) {
+    for (const Ref<MissionGiver>& hut : check.All<MissionGiver>()) {
+        if (hut->Self().ChildCount() == 0) // a spot for the world build's huts
+            continue;
+        check.Expect(IsWhole(hut->StoryMapData) && IsWhole(hut->MissionMapData), *hut,
+                     "a hut's marks need a sprite and sizes for both its states");
+        check.Expect(hut->AudioLookup != nullptr, *hut, "a hut speaks when its offers open and when a job is paid");
+    }
+});
 
 bool InRange(const MissionGiver& giver, Vec3 center, FloatRange range) {
     return range.IsInRange(DistanceTo(giver.Self().Position(), center));
@@ -172,7 +189,7 @@ void MissionGiver::SetupExclamationPoint() {
     FollowTarget->GameCamera = InGameCamera::Instance() ? InGameCamera::Instance()->CameraComp : nullptr;
     FollowTarget->Target = SummonUiTransform ? SummonUiTransform : Ref<SceneObject>(Self());
     if (const Ref<Label> mark = FollowTarget->Self().Get<Label>())
-        mark->Text = "!";
+        mark->Text = SummonMark;
     FollowTarget->Self().SetActive(true);
 }
 

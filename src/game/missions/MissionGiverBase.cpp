@@ -1,5 +1,6 @@
 #include "game/missions/MissionGiverBase.h"
 
+#include "engine/assets/ContentCheck.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Reflect.h"
 #include "game/missions/MissionManager.h"
@@ -7,6 +8,35 @@
 #include "game/world/map/UpdateMapPosition.h"
 
 namespace skerrow {
+
+namespace {
+
+/// The world build puts its huts where givers without a hut of their own stand, and removes those.
+bool IsPlaceholder(const MissionGiverBase& giver) {
+    return giver.Self().ChildCount() == 0;
+}
+
+/// The interaction hears the ship through a trigger on the giver's own object.
+bool HasTrigger(const SceneObject& giver) {
+    const auto colliders = giver.GetAll<Collider>();
+    return std::ranges::any_of(colliders, [](const Ref<Collider>& collider) { return collider->IsTrigger; });
+}
+
+const ContentRule giversCanBeReached("Mission givers", [](ContentCheck& check) {
+    for (const Ref<MissionGiverBase>& giver : check.All<MissionGiverBase>()) {
+        if (IsPlaceholder(*giver))
+            continue;
+        check.Expect(HasTrigger(giver->Self()), *giver, "a giver without a trigger of its own can never be reached");
+        check.Expect(giver->PortraitName != MissionGiverBase::UnsetPortrait, *giver,
+                     "a giver shows its portrait in its menus");
+        check.Expect(giver->TargetCircle != nullptr, *giver, "a giver shows its ring while the ship is in reach");
+        check.Expect(giver->SummonUiTransform != nullptr, *giver, "a giver needs a point for its summon marker");
+        check.Expect(giver->Self().GetInChildren<UpdateMapPosition_BigMap>(Inactive::Include) != nullptr, *giver,
+                     "a giver shows on the chart once it is found");
+    }
+});
+
+} // namespace
 
 REFLECT(MissionGiverBase, Component, FIELDS(Locale, ID, PortraitName, SummonUiTransform, TargetCircle));
 

@@ -22,7 +22,10 @@ public:
     E_WORLD_LOCALE Locale = E_WORLD_LOCALE::ORC;
     /// Chapters name their giver by it.
     std::string ID = "Giver ID, use as needed";
-    std::string PortraitName = "Portrait Sprite Name";
+    /// What a giver's portrait is called until its template names one.
+    static constexpr std::string_view UnsetPortrait = "Portrait Sprite Name";
+
+    std::string PortraitName{UnsetPortrait};
     /// The point that the summon marker follows.
     Ref<SceneObject> SummonUiTransform;
     /// Shown while the ship is in range.
