@@ -73,7 +73,8 @@ void UIDisplayUnOpenedChests::ShowChests(bool showFirstChest, Callback<> onClick
             size_t end = i;
             while (end < chests.size() && chests[end] == chests[i])
                 ++end;
-            AddChestButton(*this, *ChestButtonTemplate, *grid, chests[i].Rarity, static_cast<int>(end - i), chests[i].IsGameChest ? onClickGame : onClickIAP);
+            AddChestButton(*this, *ChestButtonTemplate, *grid, chests[i].Rarity, static_cast<int>(end - i),
+                           chests[i].IsGameChest ? onClickGame : onClickIAP);
             i = end;
         }
         grid->Reposition();
