@@ -213,7 +213,8 @@ void ItemCard::SetupCard(const std::string& itemId, E_INVENTORY_TYPE inventoryTy
 }
 
 void ItemCard::TryStashCard() {
-    if (Body && !Stash(Body))
+    // A body copied in the menus has no pool to go back to.
+    if (Body && !(BrinkoObjectManager::Instance && Stash(Body)))
         Destroy(Body->Self());
     Body = nullptr;
 }
