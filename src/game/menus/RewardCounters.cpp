@@ -22,6 +22,24 @@ std::string_view ChestSprite(E_ITEM_RARITY rarity) {
     }
 }
 
+void AddChestButton(Component& owner, Button& templateButton, Arrangement& grid, E_ITEM_RARITY rarity, int count,
+                    const Callback<>& onClick) {
+    Button& button = *Ref(AddWidgetChild(grid.Self(), templateButton.Self()).Get<Button>());
+    const std::string sprite(ChestSprite(rarity));
+    button.NormalSprite = button.HoverSprite = button.PressedSprite = button.DisabledSprite = sprite;
+    if (Sprite* face = button.Target ? button.Target->Self().Get<Sprite>() : button.Self().Get<Sprite>())
+        face->Image = sprite;
+    if (SceneObject* badge = button.Self().FindChild("Count")) {
+        badge->SetActive(count > 1);
+        if (Label* figure = badge->GetInChildren<Label>(Inactive::Include))
+            figure->Text = std::to_string(count);
+    }
+    button.Clicked.Set(&owner, [onClick] {
+        if (onClick)
+            onClick();
+    });
+}
+
 } // namespace
 
 REFLECT(UIChestCounter, Component, FIELDS(ChestCounterText));
@@ -42,24 +60,22 @@ void UIDisplayUnOpenedChests::ShowChests(bool showFirstChest, Callback<> onClick
             child->SetActive(false);
             Destroy(*child);
         }
-    const std::vector<Inventory::ChestRarityData> chests =
+    std::vector<Inventory::ChestRarityData> chests =
         PlayerProfile::LoadedProfile ? PlayerProfile::LoadedProfile->PlayerInventory.GetChestRarities()
                                      : std::vector<Inventory::ChestRarityData>();
+    if (showFirstChest && !chests.empty() && !chests.front().IsGameChest)
+        chests.erase(chests.begin());
     if (BackgroundGo)
         BackgroundGo->SetActive(!chests.empty());
-    if (!chests.empty() && grid && ChestButtonTemplate) {
-        const size_t first = showFirstChest && !chests.front().IsGameChest ? 1 : 0;
-        for (size_t i = first; i < chests.size(); ++i) {
-            Button& button = *Ref(AddWidgetChild(grid->Self(), ChestButtonTemplate->Self()).Get<Button>());
-            const std::string sprite(ChestSprite(chests[i].Rarity));
-            button.NormalSprite = button.HoverSprite = button.PressedSprite = button.DisabledSprite = sprite;
-            if (Sprite* face = button.Target ? button.Target->Self().Get<Sprite>() : button.Self().Get<Sprite>())
-                face->Image = sprite;
-            const Callback<>& onClick = chests[i].IsGameChest ? onClickGame : onClickIAP;
-            button.Clicked.Set(this, [onClick] {
-                if (onClick)
-                    onClick();
-            });
+    if (grid && ChestButtonTemplate) {
+        // The list comes sorted, so the chests of one rarity and kind lie together and share one button.
+        for (size_t i = 0; i < chests.size();) {
+            size_t end = i;
+            while (end < chests.size() && chests[end] == chests[i])
+                ++end;
+            AddChestButton(*this, *ChestButtonTemplate, *grid, chests[i].Rarity, static_cast<int>(end - i),
+                           chests[i].IsGameChest ? onClickGame : onClickIAP);
+            i = end;
         }
         grid->Reposition();
     }

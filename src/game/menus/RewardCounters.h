@@ -19,7 +19,8 @@ public:
     Ref<Label> ChestCounterText;
 };
 
-/// A row with a button for each chest to open, rarest first.
+/// A row with a button for each rarity of chest to open, rarest first, and a badge with the count where there are
+/// several.
 class UIDisplayUnOpenedChests : public Component {
     REFLECTED(UIDisplayUnOpenedChests);
 

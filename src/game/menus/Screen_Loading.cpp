@@ -7,6 +7,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widget.h"
 #include "engine/ui/WidgetRoot.h"
 #include "engine/ui/controls/Bars.h"
 #include "engine/ui/controls/Button.h"
@@ -409,6 +410,11 @@ void Screen_Warmup::OnCreate() {
         return;
     GameManager::OnWarmupBegin.Add(this, &Screen_Warmup::OnWarmupBegin);
     GameManager::OnWarmupEnd.Add(this, &Screen_Warmup::OnWarmupEnd);
+}
+
+void Screen_Warmup::OnUpdate() {
+    if (Widget* banner = Self().Get<Widget>())
+        banner->Alpha = GameManager::GameIsPaused() ? 0 : 1;
 }
 
 void Screen_Warmup::OnWarmupBegin() {

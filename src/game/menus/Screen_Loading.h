@@ -163,6 +163,8 @@ public:
 
 protected:
     void OnCreate() override;
+    /// A screen that pauses the game covers the banner, so the banner steps aside until it closes.
+    void OnUpdate() override;
 };
 
 } // namespace skerrow

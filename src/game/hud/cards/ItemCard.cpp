@@ -1,6 +1,8 @@
 #include "game/hud/cards/ItemCard.h"
 
 #include "engine/animation/ClipPlayer.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/particles/ParticleEmitter.h"
@@ -211,7 +213,8 @@ void ItemCard::SetupCard(const std::string& itemId, E_INVENTORY_TYPE inventoryTy
 }
 
 void ItemCard::TryStashCard() {
-    if (Body && !Stash(Body))
+    // A body copied in the menus has no pool to go back to.
+    if (Body && !(BrinkoObjectManager::Instance && Stash(Body)))
         Destroy(Body->Self());
     Body = nullptr;
 }
@@ -220,6 +223,9 @@ void ItemCard::SetupCardMesh(E_INVENTORY_TYPE inventoryType) {
     TryStashCard();
     if (BrinkoObjectManager::Instance)
         Body = BrinkoObjectManager::Instance->GetUI<CardEffects>(BodyPool(*CardItem));
+    // The menus have no pools, so a card shown there gets a copy of the body's template, destroyed when put away.
+    else if (const auto* original = Resources::Load<CardEffects>("Pools/UI/" + EnumName(BodyPool(*CardItem))))
+        Body = &SpawnCopy(*original);
     if (Body) {
         SceneObject& body = Body->Self();
         body.SetParent(&Self());

@@ -47,7 +47,7 @@ void SetSlotCollidersOn(bool on) {
 
 } // namespace
 
-REFLECT(UIBuyItemsMenu, Component, FIELDS(StandardItemGrid, SpecialItemGrid, RefreshShopButton),
+REFLECT(UIBuyItemsMenu, Component, FIELDS(StandardItemGrid, SpecialItemGrid, RefreshShopButton, EmptyNoticeGo),
         OPERATIONS(OpenShop, RefreshShopWithAd, RefreshShop, UpdateShopItems, CloseMenu));
 
 void UIBuyItemsMenu::OnCreate() {
@@ -88,6 +88,12 @@ void UIBuyItemsMenu::OpenShop() {
 }
 
 void UIBuyItemsMenu::UpdateShopItems() {
+    // With nothing for sale there is no stock to renew either.
+    const bool empty = StandardItemNames.empty() && SpecialItemNames.empty();
+    if (EmptyNoticeGo)
+        EmptyNoticeGo->SetActive(empty);
+    if (RefreshShopButton)
+        RefreshShopButton->Self().SetActive(!empty);
     if (StandardItemGrid)
         UpdateGridWithItems(*StandardItemGrid, StandardItemNames, true);
     if (SpecialItemGrid)

@@ -16,6 +16,8 @@ public:
     Ref<skerrow::Grid> StandardItemGrid;
     Ref<skerrow::Grid> SpecialItemGrid;
     Ref<Button> RefreshShopButton;
+    /// Shown instead of the cards while there is nothing for sale, as away from a harbour.
+    Ref<SceneObject> EmptyNoticeGo;
     /// The stock in the order shown. Cards are numbered standard first, as the inventory lists them.
     std::vector<std::string> StandardItemNames;
     std::vector<std::string> SpecialItemNames;
