@@ -58,7 +58,7 @@ void PhysicsWorld::Add(Fixture& fixture) {
 void PhysicsWorld::Remove(Fixture& fixture) {
     Tree.Remove(fixture);
     if (fixture.IsStale)
-        RemoveFirst(StaleFixtures, &fixture);
+        RemoveFirst(StaleFixtures[fixture.StaleLayer], &fixture);
     Fixtures.back()->setUserIndex(fixture.getUserIndex());
     Fixtures[fixture.getUserIndex()] = Fixtures.back();
     Fixtures.pop_back();
@@ -96,8 +96,15 @@ void PhysicsWorld::Remove(Joint& joint) {
 }
 
 void PhysicsWorld::MarkStale(Fixture& fixture) {
-    if (!std::exchange(fixture.IsStale, true))
-        StaleFixtures.push_back(&fixture);
+    const int layer = fixture.Source.Self().Layer();
+    if (fixture.IsStale) {
+        if (fixture.StaleLayer == layer)
+            return;
+        RemoveFirst(StaleFixtures[fixture.StaleLayer], &fixture);
+    }
+    fixture.IsStale = true;
+    fixture.StaleLayer = layer;
+    StaleFixtures[layer].push_back(&fixture);
 }
 
 void PhysicsWorld::MarkAdrift(Fixture& fixture) {
@@ -105,14 +112,17 @@ void PhysicsWorld::MarkAdrift(Fixture& fixture) {
     MarkStale(fixture);
 }
 
-FixtureTree& PhysicsWorld::CurrentTree() {
-    for (Fixture* fixture : StaleFixtures) {
-        if (std::exchange(fixture->IsAdrift, false))
-            FindCarrier(*fixture);
-        fixture->Follow();
-        Tree.Place(*fixture);
+FixtureTree& PhysicsWorld::CurrentTree(LayerMask layers) {
+    for (uint32_t bits = layers.Bits; bits != 0; bits &= bits - 1) {
+        std::vector<Fixture*>& stale = StaleFixtures[std::countr_zero(bits)];
+        for (Fixture* fixture : stale) {
+            if (std::exchange(fixture->IsAdrift, false))
+                FindCarrier(*fixture);
+            fixture->Follow();
+            Tree.Place(*fixture);
+        }
+        stale.clear();
     }
-    StaleFixtures.clear();
     return Tree;
 }
 
