@@ -24,6 +24,12 @@ bool IsDynamic(const BodyMotion* body) {
     return body && body->IsDynamic();
 }
 
+// The broadphase lets go of a pair some steps after its boxes part, and until then the pair is worth no more look.
+bool BoxesMeet(const Fixture& first, const Fixture& second) {
+    const Vec3 reach = first.Shape.Extents() + second.Shape.Extents() + 2 * gContactBreakingThreshold;
+    return glm::all(glm::lessThanEqual(glm::abs(first.Shape.Center - second.Shape.Center), reach));
+}
+
 bool CanPush(const BodyMotion* first, const BodyMotion* second) {
     return (IsDynamic(first) || IsDynamic(second)) && !(first && Contains(first->PassesThrough, second));
 }
@@ -212,6 +218,8 @@ void PhysicsWorld::FindContacts() {
     Tree.ForEachPair([&](Fixture& first, Fixture& second, btBroadphasePair& pair) {
         const Collider& one = first.Source;
         const Collider& other = second.Source;
+        if (!BoxesMeet(first, second))
+            return Tree.Part(pair);
         if (!layers.Meet(one.Self().Layer(), other.Self().Layer()) || one.IsIgnoring(other))
             return;
         if (one.IsTrigger || other.IsTrigger) {
