@@ -21,7 +21,7 @@ void KeepFirst(Found<T>& found, int limit) {
 
 Found<Collider*> Overlap(const Volume& volume, LayerMask mask, int limit, Triggers triggers) {
     Found<Collider*> found;
-    PhysicsWorld::Get().CurrentTree().ForEachNear(volume, mask, [&](Fixture& fixture) {
+    PhysicsWorld::Get().CurrentTree(mask).ForEachNear(volume, mask, [&](Fixture& fixture) {
         if (Admits(fixture, mask, triggers) && volume.Overlaps(fixture.Shape))
             found.push_back(&fixture.Source);
     });
@@ -33,7 +33,7 @@ Found<Collider*> Overlap(const Volume& volume, LayerMask mask, int limit, Trigge
 template <class Visit>
 void ForEachHit(const Volume& mover, Vec3 direction, float distance, LayerMask mask, Triggers triggers, Visit visit) {
     direction = Normalized(direction);
-    PhysicsWorld::Get().CurrentTree().ForEachAlong(mover, direction, distance, mask, [&](Fixture& fixture) {
+    PhysicsWorld::Get().CurrentTree(mask).ForEachAlong(mover, direction, distance, mask, [&](Fixture& fixture) {
         if (!Admits(fixture, mask, triggers))
             return;
         if (const auto impact = Sweep(mover, direction, distance, fixture.Shape))

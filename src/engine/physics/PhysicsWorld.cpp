@@ -24,6 +24,12 @@ bool IsDynamic(const BodyMotion* body) {
     return body && body->IsDynamic();
 }
 
+// The broadphase lets go of a pair some steps after its boxes part, and until then the pair is worth no more look.
+bool BoxesMeet(const Fixture& first, const Fixture& second) {
+    const Vec3 reach = first.Shape.Extents() + second.Shape.Extents() + 2 * gContactBreakingThreshold;
+    return glm::all(glm::lessThanEqual(glm::abs(first.Shape.Center - second.Shape.Center), reach));
+}
+
 bool CanPush(const BodyMotion* first, const BodyMotion* second) {
     return (IsDynamic(first) || IsDynamic(second)) && !(first && Contains(first->PassesThrough, second));
 }
@@ -58,7 +64,7 @@ void PhysicsWorld::Add(Fixture& fixture) {
 void PhysicsWorld::Remove(Fixture& fixture) {
     Tree.Remove(fixture);
     if (fixture.IsStale)
-        RemoveFirst(StaleFixtures, &fixture);
+        RemoveFirst(StaleFixtures[fixture.StaleLayer], &fixture);
     Fixtures.back()->setUserIndex(fixture.getUserIndex());
     Fixtures[fixture.getUserIndex()] = Fixtures.back();
     Fixtures.pop_back();
@@ -96,8 +102,15 @@ void PhysicsWorld::Remove(Joint& joint) {
 }
 
 void PhysicsWorld::MarkStale(Fixture& fixture) {
-    if (!std::exchange(fixture.IsStale, true))
-        StaleFixtures.push_back(&fixture);
+    const int layer = fixture.Source.Self().Layer();
+    if (fixture.IsStale) {
+        if (fixture.StaleLayer == layer)
+            return;
+        RemoveFirst(StaleFixtures[fixture.StaleLayer], &fixture);
+    }
+    fixture.IsStale = true;
+    fixture.StaleLayer = layer;
+    StaleFixtures[layer].push_back(&fixture);
 }
 
 void PhysicsWorld::MarkAdrift(Fixture& fixture) {
@@ -105,14 +118,17 @@ void PhysicsWorld::MarkAdrift(Fixture& fixture) {
     MarkStale(fixture);
 }
 
-FixtureTree& PhysicsWorld::CurrentTree() {
-    for (Fixture* fixture : StaleFixtures) {
-        if (std::exchange(fixture->IsAdrift, false))
-            FindCarrier(*fixture);
-        fixture->Follow();
-        Tree.Place(*fixture);
+FixtureTree& PhysicsWorld::CurrentTree(LayerMask layers) {
+    for (uint32_t bits = layers.Bits; bits != 0; bits &= bits - 1) {
+        std::vector<Fixture*>& stale = StaleFixtures[std::countr_zero(bits)];
+        for (Fixture* fixture : stale) {
+            if (std::exchange(fixture->IsAdrift, false))
+                FindCarrier(*fixture);
+            fixture->Follow();
+            Tree.Place(*fixture);
+        }
+        stale.clear();
     }
-    StaleFixtures.clear();
     return Tree;
 }
 
@@ -202,6 +218,8 @@ void PhysicsWorld::FindContacts() {
     Tree.ForEachPair([&](Fixture& first, Fixture& second, btBroadphasePair& pair) {
         const Collider& one = first.Source;
         const Collider& other = second.Source;
+        if (!BoxesMeet(first, second))
+            return Tree.Part(pair);
         if (!layers.Meet(one.Self().Layer(), other.Self().Layer()) || one.IsIgnoring(other))
             return;
         if (one.IsTrigger || other.IsTrigger) {

@@ -5,6 +5,7 @@
 #include "engine/physics/bullet/FixtureTree.h"
 
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
+#include <array>
 #include <vector>
 
 namespace skerrow {
@@ -28,7 +29,8 @@ public:
     void MarkStale(Fixture& fixture);
     /// The collider may belong to another body now.
     void MarkAdrift(Fixture& fixture);
-    FixtureTree& CurrentTree();
+    /// The tree, with every collider on the mask's layers where it now is. Those on other layers may lag behind.
+    FixtureTree& CurrentTree(LayerMask layers = AllLayers);
 
     void Step(float seconds);
     /// Once everything has gone, so that a new game steps exactly as it would in a fresh process.
@@ -56,7 +58,8 @@ private:
     ContactLog Events;
 
     std::vector<Fixture*> Fixtures;
-    std::vector<Fixture*> StaleFixtures;
+    /// By the layer that each was on when it moved, so that a query of one layer waits for no other.
+    std::array<std::vector<Fixture*>, LayerCount> StaleFixtures;
     std::vector<BodyMotion*> Bodies;
     std::vector<Joint*> Joints;
 

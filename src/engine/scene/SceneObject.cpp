@@ -207,6 +207,7 @@ Component& SceneObject::AddDormant(const TypeInfo& type) {
     } else {
         Carried.push_back(&component);
         CarriedHooks |= type.Hooks;
+        CarriedOperations |= type.OperationBits;
     }
     return component;
 }
@@ -228,9 +229,14 @@ void SceneObject::ThrowMissing(const std::type_info& type) const {
 }
 
 bool SceneObject::Send(std::string_view operation, const Argument& argument) {
+    return Send(operation, TypeInfo::OperationBit(operation), argument);
+}
+
+bool SceneObject::Send(std::string_view operation, uint64_t bit, const Argument& argument) {
     // Most objects of a tree have nothing that takes the message, and need not be walked with guards.
-    if (std::ranges::none_of(Carried, [&](const Component* component) {
-            return component->RuntimeType().FindOperation(operation) != nullptr;
+    if ((CarriedOperations & bit) == 0 || std::ranges::none_of(Carried, [&](const Component* component) {
+            const TypeInfo& type = component->RuntimeType();
+            return type.MayHaveOperation(bit) && type.FindOperation(operation) != nullptr;
         }))
         return false;
     bool received = false;
@@ -244,10 +250,16 @@ bool SceneObject::Send(std::string_view operation, const Argument& argument) {
 }
 
 bool SceneObject::Broadcast(std::string_view operation, const Argument& argument) {
-    bool received = Send(operation, argument);
+    return Broadcast(operation, TypeInfo::OperationBit(operation), argument);
+}
+
+bool SceneObject::Broadcast(std::string_view operation, uint64_t bit, const Argument& argument) {
+    bool received = Send(operation, bit, argument);
+    if (Below.empty())
+        return received;
     for (SceneObject* child : ChildList())
         if (child && child->Active)
-            received |= child->Broadcast(operation, argument);
+            received |= child->Broadcast(operation, bit, argument);
     return received;
 }
 

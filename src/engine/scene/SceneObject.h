@@ -245,6 +245,8 @@ private:
     template <class T>
     void Collect(std::vector<Ref<T>>& found) const;
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
+    bool Send(std::string_view operation, uint64_t bit, const Argument& argument);
+    bool Broadcast(std::string_view operation, uint64_t bit, const Argument& argument);
 
     /// When an object's world pose is stale, so is that of everything below it.
     mutable bool Stale = true;
@@ -255,6 +257,8 @@ private:
     Quat Turn;
     Vec3 Scaling{1};
     uint32_t CarriedHooks = 0;
+    /// The operation bits of every class carried here, or once carried.
+    uint64_t CarriedOperations = 0;
     uint8_t LayerIndex = 0;
     bool IsStage = false;
     bool Persistent = false;

@@ -41,6 +41,15 @@ TypeInfo::TypeInfo(std::string_view name, const TypeInfo* base, Object* (*create
         else
             Operations.push_back(member.Operation);
     }
+    for (const OperationInfo& operation : Operations)
+        OperationBits |= OperationBit(operation.Name);
+}
+
+uint64_t TypeInfo::OperationBit(std::string_view name) {
+    uint64_t hash = 14695981039346656037u;
+    for (const char c : name)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
+    return uint64_t{1} << (hash >> 58);
 }
 
 const TypeInfo* TypeInfo::Named(std::string_view name) {

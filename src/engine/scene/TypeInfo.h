@@ -83,6 +83,11 @@ public:
     const FieldInfo* FindField(std::string_view name) const;
     const OperationInfo* FindOperation(std::string_view name) const;
 
+    /// A bit that stands for the operation name, so that a search can pass over what cannot have it.
+    static uint64_t OperationBit(std::string_view name);
+    /// Whether the class may have an operation of a name with these bits; false means it has none.
+    bool MayHaveOperation(uint64_t bits) const { return (OperationBits & bits) != 0; }
+
     const std::string_view Name;
     /// Null for an abstract class or a record.
     Object* (*const Create)();
@@ -91,6 +96,8 @@ public:
     /// Inherited ones included, the base's first.
     std::vector<FieldInfo> Fields;
     std::vector<OperationInfo> Operations;
+    /// The bits of every operation's name.
+    uint64_t OperationBits = 0;
 
 private:
     /// From Object down to this type.

@@ -318,6 +318,11 @@ TEST_F(PhysicsTest, QueriesFindExactlyWhatTheShapesOnTheAskedLayersMeet) {
         }
         RunFrames(10);
         for (int query = 0; query < 20; ++query) {
+            // Moved since the step, some to another layer, and some more than once before a query of their layer.
+            SceneObject& moved = colliders[dice.Int(0, CountOf(colliders))]->Self();
+            moved.SetPosition(WithY(dice.InsideSphere() * 12.f, 0));
+            if (query % 3 == 0)
+                moved.SetLayer(anyLayer());
             const Vec3 center = WithY(dice.InsideSphere() * 12.f, 0);
             const Vec3 heading = WithY(dice.InsideSphere(), 0);
             const float radius = dice.Float(0.5f, 5), reach = dice.Float(1, 30);

@@ -27,8 +27,9 @@ public:
     /// Grows with each fixture made. It orders results, and tells a re-enabled collider from its last life.
     const std::uint64_t Serial;
     Volume Shape;
-    /// Whether it is waiting for `Follow`.
+    /// Whether it is waiting for `Follow`, and the layer whose list of those it is in.
     bool IsStale = false;
+    int StaleLayer = 0;
     /// Whether the body it belongs to may have changed.
     bool IsAdrift = true;
     /// Its box in the tree of the layer that it was last placed on, which queries search.

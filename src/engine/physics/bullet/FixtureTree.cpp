@@ -79,4 +79,13 @@ btPersistentManifold* FixtureTree::Collide(btBroadphasePair& pair) {
     return Manifolds.size() > 0 && Manifolds[0]->getNumContacts() > 0 ? Manifolds[0] : nullptr;
 }
 
+void FixtureTree::Part(btBroadphasePair& pair) {
+    if (!pair.m_algorithm)
+        return;
+    Manifolds.resize(0);
+    pair.m_algorithm->getAllContactManifolds(Manifolds);
+    for (int i = 0; i < Manifolds.size(); ++i)
+        Manifolds[i]->clearManifold();
+}
+
 } // namespace skerrow

@@ -63,6 +63,8 @@ public:
 
     /// The contact points of a solid pair, or nothing. They last from step to step, which steadies the solver.
     btPersistentManifold* Collide(btBroadphasePair& pair);
+    /// Drops the contact points of a pair that has come apart, so that none is left over for when it meets again.
+    void Part(btBroadphasePair& pair);
     btDispatcher* GetDispatcher() { return &Dispatcher; }
 
 private:
