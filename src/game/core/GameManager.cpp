@@ -139,6 +139,7 @@ Routine GameManager::DeathRoutine() {
 }
 
 void GameManager::EndGame() {
+    PayWhatIsOwed();
     CurrentGameState = GameState::POSTEND;
     StopAllRoutines();
     if (ChunkManager::Current)
@@ -160,6 +161,7 @@ void GameManager::QuitGame() {
 Routine GameManager::LeaveSea(void (*loadNextScene)()) {
     if (std::exchange(Leaving, true))
         co_return;
+    PayWhatIsOwed();
     ResetGameProperties();
     if (ChunkManager::Current)
         co_await ChunkManager::Current->UnloadAllAssets();
@@ -167,6 +169,12 @@ Routine GameManager::LeaveSea(void (*loadNextScene)()) {
         BrinkoPlayerPrefs::SetHasDiedOnce(true);
     ResetGameProperties();
     loadNextScene();
+}
+
+// Called where the queues stop for good: what they still owe the player is paid first, and saved.
+void GameManager::PayWhatIsOwed() {
+    if (SettlePayments() && PlayerProfile::LoadedProfile)
+        PlayerProfile::SaveProfile();
 }
 
 void GameManager::ResetGameProperties() {
@@ -212,6 +220,7 @@ void GameManager::ResetGameProperties() {
 }
 
 void GameManager::OnQuit() {
+    PayWhatIsOwed();
     if (AI_MANAGER)
         AI_MANAGER->ResetMoveBehaviors();
 }

@@ -162,6 +162,8 @@ public:
     bool IsFightingFinalBoss = false;
     TimedActionQueue BrinkoInvokes_Pauseable;
     TimedActionQueue BrinkoInvokes_Unpauseable;
+    /// Entries of either queue that pay the player, made at once should the run end first.
+    std::vector<TimedAction> WaitingPayments;
     /// Unpaused seconds in this scene.
     float TotalSessionTime = 0;
     float DistanceTraveled = 0;
@@ -191,6 +193,7 @@ private:
     Routine LeaveSea(void (*loadNextScene)());
 
     static void SaveRun(bool withMissions);
+    static void PayWhatIsOwed();
     void OnPaused(bool isPaused, int yieldTo);
     void OnAppPaused(bool isUserInApplication, int durationOutOfApplication);
     void OnEndWarmup();

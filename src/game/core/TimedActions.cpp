@@ -3,6 +3,7 @@
 #include "game/core/GameManager.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace skerrow {
 
@@ -28,6 +29,15 @@ void TimedActionQueue::Clear() {
 
 int TimedActionQueue::Count() const {
     return static_cast<int>(std::ranges::count_if(Entries, [](const TimedAction& entry) { return entry->Queue; }));
+}
+
+bool TimedActionQueue::FireNow(const TimedAction& entry) {
+    if (!entry || entry->Queue != this)
+        return false;
+    const Callback<> action = entry->Action;
+    Remove(entry);
+    Guarded(action.Owner(), action);
+    return true;
 }
 
 void TimedActionQueue::CountDown(float seconds) {
@@ -64,6 +74,32 @@ bool RemovePauseableEvent(const TimedAction& entry) {
 bool RemoveUnpauseableEvent(const TimedAction& entry) {
     GameManager* game = GameManager::Instance();
     return game && game->BrinkoInvokes_Unpauseable.Remove(entry);
+}
+
+TimedAction InvokePayment(Callback<> pay, float time, bool pauseable) {
+    GameManager* game = GameManager::Instance();
+    if (!game)
+        return nullptr;
+    std::erase_if(game->WaitingPayments, [](const TimedAction& entry) { return !entry->Action; });
+    TimedAction entry = pauseable ? InvokePauseable(std::move(pay), time) : InvokeUnpauseable(std::move(pay), time);
+    game->WaitingPayments.push_back(entry);
+    return entry;
+}
+
+bool SettlePayments() {
+    GameManager* game = GameManager::Instance();
+    if (!game)
+        return false;
+    bool paid = false;
+    // A payment may itself ask for another, which is settled too.
+    while (!game->WaitingPayments.empty()) {
+        for (const TimedAction& entry : std::exchange(game->WaitingPayments, {})) {
+            const bool owed = static_cast<bool>(entry->Action);
+            if (game->BrinkoInvokes_Pauseable.FireNow(entry) || game->BrinkoInvokes_Unpauseable.FireNow(entry))
+                paid = paid || owed;
+        }
+    }
+    return paid;
 }
 
 } // namespace BrinkoObjectExtensions

@@ -44,6 +44,8 @@ public:
     bool Remove(const TimedAction& entry);
     void Clear();
     int Count() const;
+    /// Fires a waiting entry at once, in place of when it was due. False when it is empty or not in this queue.
+    bool FireNow(const TimedAction& entry);
 
     /// Counts every entry down once, those added meanwhile included, and fires those that are due.
     void CountDown(float seconds);
@@ -75,6 +77,17 @@ TimedAction InvokeUnpauseable(Owner* owner, Callable action, float time, bool lo
 // False, and harmless, for an entry that is empty, has fired or was removed.
 bool RemovePauseableEvent(const TimedAction& entry);
 bool RemoveUnpauseableEvent(const TimedAction& entry);
+
+/// A payment to the player that waits like InvokePauseable (or, when not pauseable, like InvokeUnpauseable). Should
+/// the run end or the game close before it is due, it is made then instead: what the player has earned is never lost
+/// to the wait, nor paid twice.
+TimedAction InvokePayment(Callback<> pay, float time, bool pauseable = true);
+template <class Owner, class Callable>
+TimedAction InvokePayment(Owner* owner, Callable pay, float time, bool pauseable = true) {
+    return InvokePayment({owner, std::move(pay)}, time, pauseable);
+}
+/// Makes every payment still waiting, at once. True when there was one, and so something new to save.
+bool SettlePayments();
 
 } // namespace BrinkoObjectExtensions
 } // namespace skerrow

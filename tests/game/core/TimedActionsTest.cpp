@@ -75,5 +75,19 @@ TEST_F(TimedActions, NothingFiresOnceTheRunHasEnded) {
     EXPECT_EQ(Time::Scale(), 0.5f);
 }
 
+TEST_F(TimedActions, PaymentsStillWaitingAreMadeOnceWhenTheRunEnds) {
+    InvokePayment(Say('a'), 0.1f);
+    InvokePayment(Say('p'), 1);
+    InvokePayment(Say('u'), 1, false);
+    InvokePauseable(Say('x'), 1);
+    RunSeconds(0.5f);
+    GameManager::TogglePause(true);
+    Game.EndGame();
+    EXPECT_EQ(Heard, "apu") << "paid at the end, in order, and only payments";
+    RunSeconds(3);
+    EXPECT_EQ(Heard, "apu");
+    EXPECT_FALSE(SettlePayments()) << "nothing is left to pay";
+}
+
 } // namespace
 } // namespace skerrow

@@ -92,6 +92,37 @@ TEST_F(DabloonIslandTest, TheCoveSendsThePlayerToTheIslandWhichPaysOnceForItsChe
     EXPECT_TRUE(InGameHUD::Instance->Panel_StoryMissionMenu->ShowDabloonUpgradeButton);
 }
 
+// The chapter is saved as done a moment before its dabloon lands; leaving the game in that moment must not lose it.
+enum class Leaving { ToTheMenu, ByDying, ByClosingTheWindow };
+
+class DabloonIslandLeft : public DabloonIslandTest, public testing::WithParamInterface<Leaving> {};
+
+TEST_P(DabloonIslandLeft, LeavingAsTheChapterEndsStillPaysItsDabloonOnce) {
+    AskAtTheCove();
+    ArriveAtTheIsland();
+    for (const Ref<BrinkoEnemy>& enemy : std::vector(Chapter->Enemies))
+        enemy->Hit(9999, false, false, false);
+    RunSeconds(1);
+    const std::string name = Profile().PlayerName;
+    MissionManager::OnCollected.Raise(E_MISSION_COLLECT_TYPE::CHEST, 1);
+    ASSERT_EQ(Dabloons(), 0);
+    switch (GetParam()) {
+    case Leaving::ToTheMenu: GameManager::Instance()->QuitGame(); break;
+    case Leaving::ByDying: GameManager::Instance()->EndGame(); break;
+    case Leaving::ByClosingTheWindow: Engine::Quit(); break;
+    }
+    if (GetParam() != Leaving::ByClosingTheWindow) {
+        RunSeconds(1);
+        EXPECT_EQ(Dabloons(), 1);
+    }
+    const Held<PlayerProfile> saved =
+        PlayerProfile::XmlToProfile(fmt::format("{}{}.brnk", PlayerProfile::InternalProfilePath(), name));
+    EXPECT_EQ(saved->PlayerInventory.CollectedDabloons, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, DabloonIslandLeft,
+                         testing::Values(Leaving::ToTheMenu, Leaving::ByDying, Leaving::ByClosingTheWindow));
+
 TEST_F(DabloonIslandTest, AnIslandClearedAndLootedBeforeThePlayerIsSentThereEndsTheChapterOnArrival) {
     AskAtTheCove();
     MissionManager::OnCollected.Raise(E_MISSION_COLLECT_TYPE::CHEST, 1);

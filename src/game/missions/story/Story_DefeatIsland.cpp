@@ -242,7 +242,8 @@ void Story_DefeatIsland::GiveDabloons() {
     }
     // The slot pays, since the chapter is gone by then. The chest that may have ended the chapter opens its screen,
     // which pauses the game; the dabloon must not wait for it, or leaving the game there would lose it for good.
-    InvokeUnpauseable(IslandTrigger.Get(), &IslandTrigger::GiveDabloonsReward, PayDelay);
+    // The chapter is saved as done before then, so a run ended or a game closed in the wait pays it at once.
+    InvokePayment(IslandTrigger.Get(), &IslandTrigger::GiveDabloonsReward, PayDelay, false);
     CompleteMission();
 }
 

@@ -122,8 +122,8 @@ Routine CollectableItem_MoveToPlayer::MoveToTarget(Ref<Body> target) {
 
 void CollectableItem_MoveToPlayer::OnCollected() {
     // The reward is paid later, by which time this copy may be out again with other values. It is saved too, or a
-    // game closed before the next save would lose it.
-    InvokePauseable(
+    // game closed before the next save would lose it; a run that ends first pays it then.
+    InvokePayment(
         this,
         [this, amount = Amount] {
             GiveReward(amount);

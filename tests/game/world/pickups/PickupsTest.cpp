@@ -72,6 +72,17 @@ TEST_F(Pickups, PausingHoldsTheRewardBack) {
     EXPECT_EQ(Gold(), before + 10);
 }
 
+TEST_F(Pickups, ACoinCollectedJustBeforeTheRunIsLeftFromThePauseIsPaidAndSaved) {
+    const int before = Gold();
+    const std::string name = Profile().PlayerName;
+    Drop<CollectableItem_Coin>(E_COLLECTABLE_ITEM::GOLD_COIN_SMALL, 40).OnCollected();
+    GameManager::TogglePause(true);
+    Game().QuitGame();
+    const Held<PlayerProfile> saved =
+        PlayerProfile::XmlToProfile(fmt::format("{}{}.brnk", PlayerProfile::InternalProfilePath(), name));
+    EXPECT_EQ(saved->PlayerInventory.GetCurrencyAmount(E_CURRENCY_TYPE::GOLD), before + 10);
+}
+
 TEST_F(Pickups, EntrancesLandWhereTheyShould) {
     auto& still =
         Drop<CollectableItem_Coin>(E_COLLECTABLE_ITEM::GOLD_COIN_SMALL, 30, 10, E_COLLECTABLE_SPAWN_TYPE::NONE);
