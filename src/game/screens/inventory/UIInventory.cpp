@@ -14,6 +14,7 @@
 #include "game/core/BrinkoLightManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/helpers/TransformExtensions.h"
+#include "game/core/helpers/ViewExtensions.h"
 #include "game/core/statics/Menus.h"
 #include "game/hud/InGameHUD.h"
 #include "game/hud/cards/BrinkoItemCard.h"
@@ -55,10 +56,6 @@ void RaiseSlotBars(bool raised) {
             panel->Depth = raised ? RaisedSlotsDepth : 0;
 }
 
-void PlayButtonSound() {
-    BrinkoAudioManager::SFXManager->PlayButtonPush();
-}
-
 bool IsMissionItem(const ShipItem& item) {
     return MissionManager::Instance && MissionManager::Instance->IsItemRequiredForMission(item.ID);
 }
@@ -95,16 +92,6 @@ bool IsDeliveringFirst() {
         if (mission && !As<StoryMission>(mission))
             return As<Mission_Fetch>(mission) != nullptr;
     return false;
-}
-
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
-
-void SetShown(const Component* component, bool shown) {
-    if (component)
-        component->Self().SetActive(shown);
 }
 
 } // namespace
@@ -180,19 +167,19 @@ void UIInventory::OnDisable() {
 
 void UIInventory::OnDragStarted() {
     ShouldCenter = false;
-    SetShown(TransactionBG.Get(), false);
-    SetShown(SellButton.Get(), false);
+    SetActiveIfPresent(TransactionBG.Get(), false);
+    SetActiveIfPresent(SellButton.Get(), false);
 }
 
 void UIInventory::OnDragEnded() {
     ShouldCenter = true;
-    SetShown(TransactionBG.Get(), true);
-    SetShown(SellButton.Get(), true);
+    SetActiveIfPresent(TransactionBG.Get(), true);
+    SetActiveIfPresent(SellButton.Get(), true);
 }
 
 void UIInventory::SetBGTexture(bool buyItemsBG) {
-    SetShown(BGBuyItems.Get(), buyItemsBG);
-    SetShown(BG.Get(), !buyItemsBG);
+    SetActiveIfPresent(BGBuyItems.Get(), buyItemsBG);
+    SetActiveIfPresent(BG.Get(), !buyItemsBG);
 }
 
 void UIInventory::OpenInventory(int index, const std::vector<std::string>& items, E_INVENTORY_TYPE options,
@@ -398,7 +385,7 @@ void UIInventory::UpdateTransactionButton() {
     const Ref<BrinkoItemCard> card = GetCenteredBrinkoCard();
     if (!card || !card->Item()) {
         deactivateBoth();
-        SetShown(PurchaseItemButton.Get(), false);
+        SetActiveIfPresent(PurchaseItemButton.Get(), false);
         return;
     }
     ShowStripForMode(*card->Item());
@@ -408,17 +395,17 @@ void UIInventory::ShowStripForMode(const ShipItem& item) {
     const Inventory& purse = PlayerProfile::LoadedProfile->PlayerInventory;
     switch (InventoryType) {
     case E_INVENTORY_TYPE::PREVIEW:
-        SetShown(ButtonHoldGo, false);
-        SetShown(SellButton.Get(), false);
-        SetShown(PurchaseItemButton.Get(), false);
-        SetShown(CancelButton.Get(), false);
+        SetActiveIfPresent(ButtonHoldGo, false);
+        SetActiveIfPresent(SellButton.Get(), false);
+        SetActiveIfPresent(PurchaseItemButton.Get(), false);
+        SetActiveIfPresent(CancelButton.Get(), false);
         break;
     case E_INVENTORY_TYPE::BUY:
-        SetShown(ButtonHoldGo, true);
-        SetShown(GlowHolder, true);
-        SetShown(SellButton.Get(), false);
-        SetShown(PurchaseItemButton.Get(), true);
-        SetShown(CancelButton.Get(), true);
+        SetActiveIfPresent(ButtonHoldGo, true);
+        SetActiveIfPresent(GlowHolder, true);
+        SetActiveIfPresent(SellButton.Get(), false);
+        SetActiveIfPresent(PurchaseItemButton.Get(), true);
+        SetActiveIfPresent(CancelButton.Get(), true);
         if (PurchaseItemButton) {
             PurchaseItemButton->Activate();
             const bool hasGold = purse.HasEnoughGoldToPurchase(item.Cost);
@@ -430,20 +417,20 @@ void UIInventory::ShowStripForMode(const ShipItem& item) {
         }
         break;
     case E_INVENTORY_TYPE::MISSION:
-        SetShown(ButtonHoldGo, false);
-        SetShown(GlowHolder, true);
-        SetShown(SellButton.Get(), true);
-        SetShown(PurchaseItemButton.Get(), false);
-        SetShown(CancelButton.Get(), false);
+        SetActiveIfPresent(ButtonHoldGo, false);
+        SetActiveIfPresent(GlowHolder, true);
+        SetActiveIfPresent(SellButton.Get(), true);
+        SetActiveIfPresent(PurchaseItemButton.Get(), false);
+        SetActiveIfPresent(CancelButton.Get(), false);
         if (SellButton)
             SellButton->Deactivate();
         break;
     case E_INVENTORY_TYPE::SELL:
-        SetShown(ButtonHoldGo, true);
-        SetShown(GlowHolder, true);
-        SetShown(SellButton.Get(), true);
-        SetShown(PurchaseItemButton.Get(), false);
-        SetShown(CancelButton.Get(), false);
+        SetActiveIfPresent(ButtonHoldGo, true);
+        SetActiveIfPresent(GlowHolder, true);
+        SetActiveIfPresent(SellButton.Get(), true);
+        SetActiveIfPresent(PurchaseItemButton.Get(), false);
+        SetActiveIfPresent(CancelButton.Get(), false);
         if (SellButton) {
             if (item.CanShowCost() && CanSellItem(item))
                 SellButton->Activate();
@@ -463,7 +450,7 @@ bool UIInventory::CanSellItem(const ShipItem& item) {
 }
 
 void UIInventory::SellItem() {
-    PlayButtonSound();
+    ModalWindows::PlayButtonSound();
     const Ref<BrinkoItemCard> card = GetCenteredBrinkoCard();
     if (!card || !card->Item())
         return;
@@ -485,7 +472,7 @@ void UIInventory::SellItem() {
 }
 
 void UIInventory::PrePurchaseItemCheck() {
-    PlayButtonSound();
+    ModalWindows::PlayButtonSound();
     if (IsPurchasing || ModalWindows::IsOpen(PurchaseWindow))
         return;
     const Ref<BrinkoItemCard> card = GetCenteredBrinkoCard();
@@ -565,7 +552,7 @@ Routine UIInventory::OnPurchaseCallback(Ref<BrinkoItemCard> card, std::string it
 }
 
 void UIInventory::Deactivate() {
-    PlayButtonSound();
+    ModalWindows::PlayButtonSound();
     PlayerProfile::SaveProfile();
     if (InGameHUD* hud = InGameHUD::Instance) {
         hud->OpenBuyItemsMenu();
