@@ -44,3 +44,7 @@ target_compile_options(fuzz-saves PRIVATE -fsanitize=fuzzer)
 target_link_options(fuzz-saves PRIVATE -fsanitize=fuzzer)
 target_link_libraries(fuzz-saves PRIVATE platform engine pugixml::pugixml)
 target_precompile_headers(fuzz-saves PRIVATE src/engine/Precompiled.h)
+
+# The installed game, run from elsewhere, finds everything it needs.
+add_test(NAME Install COMMAND ${PROJECT_SOURCE_DIR}/tests/install/installed-game ${CMAKE_BINARY_DIR})
+set_tests_properties(Install PROPERTIES TIMEOUT 120)

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <utility>
 
 namespace skerrow::Files {
@@ -109,9 +110,15 @@ void SetDataFolder(Path folder) {
 bool ClaimDataFolder() {
     // The system releases the lock when the process ends, however it ends.
     static std::optional<Descriptor> claim;
-    std::error_code ignored;
-    fs::create_directories(DataFolder(), ignored);
-    claim.emplace(DataFolder(), O_RDONLY | O_DIRECTORY);
+    const Path& folder = DataFolder();
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error)
+        claim.emplace(folder, O_RDONLY | O_DIRECTORY);
+    if (!error && (claim->Number < 0 || ::access(folder.c_str(), W_OK) != 0))
+        error = LastError();
+    if (error)
+        throw std::runtime_error(fmt::format("Saves cannot be kept in {}: {}.", folder.string(), error.message()));
     if (::flock(claim->Number, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         return false;
     RemoveDrafts(DataFolder());

@@ -23,7 +23,8 @@ void SetContentFolder(Path folder);
 void SetDataFolder(Path folder);
 
 /// Takes the data folder for this process and removes the half-written files that a crash left in it. False when
-/// another game has it: two would overwrite each other's saves.
+/// another game has it: two would overwrite each other's saves. Throws, with a sentence for the player, when the folder
+/// cannot be made or written.
 [[nodiscard]] bool ClaimDataFolder();
 
 std::optional<std::string> Read(const Path& file);

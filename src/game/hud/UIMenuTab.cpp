@@ -15,6 +15,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/InGameCamera.h"
 #include "game/core/helpers/TransformExtensions.h"
+#include "game/core/helpers/ViewExtensions.h"
 #include "game/hud/BrinkoMessage.h"
 #include "game/hud/InGameHUD.h"
 #include "game/items/ShipItem.h"
@@ -49,11 +50,6 @@ void PlayMusic(E_GAME_MUSIC music, bool saveMusic) {
 void Pause() {
     if (GameManager::Instance())
         GameManager::TogglePause(true);
-}
-
-void SetShown(const Component* component, bool shown) {
-    if (component)
-        component->Self().SetActive(shown);
 }
 
 /// The player's items in the order that the inventory tab shows them: by rarity, then by price.
@@ -274,7 +270,7 @@ void UIMenuTab::OpenServicesMenu(bool saveMusic) {
     PlayMusic(E_GAME_MUSIC::INVENTORY, saveMusic);
     PlayButtonSound();
     HidePages();
-    SetShown(ServicesMenu, true);
+    SetActiveIfPresent(ServicesMenu, true);
     SelectTab(ServicesButton);
     ToggleBackButtonVisibility(false, true);
 }
@@ -284,7 +280,7 @@ void UIMenuTab::OpenShopMenu() {
     PlayMusic(E_GAME_MUSIC::INVENTORY, false);
     PlayButtonSound();
     HidePages();
-    SetShown(ShopMenu, true);
+    SetActiveIfPresent(ShopMenu, true);
     SelectTab(ServicesButton);
     ToggleBackButtonVisibility(true, false);
     SetBackButtonOnClick({this, [this] { OpenServicesMenu(false); }});
@@ -313,7 +309,7 @@ void UIMenuTab::LoadInventoryWithItems(const std::vector<std::string>& items) {
     ShowTabMenu();
     if (Grid)
         SetChildrenActive(Grid->Self(), false);
-    SetShown(InventoryMenuButton, true);
+    SetActiveIfPresent(InventoryMenuButton, true);
     SetTabBarX(0);
 
     std::vector<std::string> distinct;
@@ -337,19 +333,19 @@ void UIMenuTab::LoadInventoryWithItems(const std::vector<std::string>& items) {
 void UIMenuTab::LoadInventoryWithItemsQueued(const std::vector<std::string>& items) {
     LoadInventoryWithItems(items);
     OnCloseCallBack = {this, [this] {
-                           SetShown(InventoryMenuButton, true);
+                           SetActiveIfPresent(InventoryMenuButton, true);
                            if (InGameHUD::Instance)
                                InGameHUD::Instance->TryShowNextMethod();
                        }};
 }
 
 void UIMenuTab::ToggleBackButtonVisibility(bool showBackButton, bool showCloseButton) {
-    SetShown(BackButton, showBackButton);
-    SetShown(CloseButton, showCloseButton);
+    SetActiveIfPresent(BackButton, showBackButton);
+    SetActiveIfPresent(CloseButton, showCloseButton);
 }
 
 void UIMenuTab::ToggleTabButtons(bool state) {
-    SetShown(Grid, state);
+    SetActiveIfPresent(Grid, state);
     ToggleBackButtonVisibility(state, state);
 }
 

@@ -25,11 +25,6 @@ Inventory* LoadedInventory() {
     return PlayerProfile::LoadedProfile ? &PlayerProfile::LoadedProfile->PlayerInventory : nullptr;
 }
 
-void PlayButtonPush() {
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlayButtonPush(1, false, true);
-}
-
 void PlayDedicated(E_DEDICATED_GAME_SFX sound) {
     if (BrinkoAudioManager::SFXManager)
         BrinkoAudioManager::SFXManager->PlayDedicatedSFX(sound, 1, false, false);
@@ -45,6 +40,32 @@ void CloseTrade(Component& window) {
     UiInput::IgnoreAll = false;
     ModalWindows::ReturnNavigation();
     Destroy(window.Self());
+}
+
+/// The caller's answer runs first, and only for the first press of either button.
+template <class Window>
+void ListenForAnswers(Window& window, const bool& hasAnswered, Callback<> onConfirm, Callback<> onCancel) {
+    const auto answer = [&window, &hasAnswered](Callback<> callersAnswer, void (Window::*windowsAnswer)()) {
+        return [&window, &hasAnswered, callersAnswer, windowsAnswer] {
+            if (hasAnswered)
+                return;
+            if (callersAnswer)
+                callersAnswer();
+            (window.*windowsAnswer)();
+        };
+    };
+    window.Btn_Cancel->Clicked.Add(&window, answer(std::move(onCancel), &Window::CancelChoice));
+    window.Btn_Confirm->Clicked.Add(&window, answer(std::move(onConfirm), &Window::ConfirmChoice));
+}
+
+/// Closes the window without its purchase, once.
+template <class Window>
+void Decline(Window& window, bool& hasAnswered) {
+    if (std::exchange(hasAnswered, true))
+        return;
+    ModalWindows::PlayButtonSound();
+    UiInput::IgnoreAll = true;
+    window.HideWindow();
 }
 
 } // namespace
@@ -78,21 +99,7 @@ void UIConfirmationWindow_Crafting::OpenWindow(std::string_view productName, con
     window.Icon->Image = sprite.Image;
     FitIcon(*window.Icon);
     window.PopulateTextValues(productName, cost, goodsCost);
-    // The caller's answer runs first, and only for the first press of either button.
-    window.Btn_Cancel->Clicked.Add(&window, [&window, onCancel] {
-        if (window.HasAnswered)
-            return;
-        if (onCancel)
-            onCancel();
-        window.CancelChoice();
-    });
-    window.Btn_Confirm->Clicked.Add(&window, [&window, onConfirm] {
-        if (window.HasAnswered)
-            return;
-        if (onConfirm)
-            onConfirm();
-        window.ConfirmChoice();
-    });
+    ListenForAnswers(window, window.HasAnswered, std::move(onConfirm), std::move(onCancel));
     BrinkoStatics::EnableMenuNavigation(&window.Self());
 }
 
@@ -144,17 +151,13 @@ void UIConfirmationWindow_Crafting::ConfirmChoice() {
     if (std::exchange(HasAnswered, true))
         return;
     UiInput::IgnoreAll = true;
-    PlayButtonPush();
+    ModalWindows::PlayButtonSound();
     PlayDedicated(PurchaseSound);
     HideWindow();
 }
 
 void UIConfirmationWindow_Crafting::CancelChoice() {
-    if (std::exchange(HasAnswered, true))
-        return;
-    PlayButtonPush();
-    UiInput::IgnoreAll = true;
-    HideWindow();
+    Decline(*this, HasAnswered);
 }
 
 void UIConfirmationWindow_Crafting::HideWindow() {
@@ -185,20 +188,7 @@ Ref<UIConfirmationWindow_Dabloon> UIConfirmationWindow_Dabloon::OpenWindow(std::
     window.Icon->Image = spriteName;
     FitIcon(*window.Icon);
     window.PopulateTextValues(productName, dabloonCost);
-    window.Btn_Cancel->Clicked.Add(&window, [&window, onCancel] {
-        if (window.HasAnswered)
-            return;
-        if (onCancel)
-            onCancel();
-        window.CancelChoice();
-    });
-    window.Btn_Confirm->Clicked.Add(&window, [&window, onConfirm] {
-        if (window.HasAnswered)
-            return;
-        if (onConfirm)
-            onConfirm();
-        window.ConfirmChoice();
-    });
+    ListenForAnswers(window, window.HasAnswered, std::move(onConfirm), std::move(onCancel));
     BrinkoStatics::EnableMenuNavigation(&window.Self());
     return &window;
 }
@@ -219,7 +209,7 @@ void UIConfirmationWindow_Dabloon::ConfirmChoice() {
         return;
     Btn_Confirm->SetAvailable(false);
     Btn_Cancel->SetAvailable(false);
-    PlayButtonPush();
+    ModalWindows::PlayButtonSound();
     StartRoutine(RewardEffects());
 }
 
@@ -236,11 +226,7 @@ Routine UIConfirmationWindow_Dabloon::RewardEffects() {
 }
 
 void UIConfirmationWindow_Dabloon::CancelChoice() {
-    if (std::exchange(HasAnswered, true))
-        return;
-    PlayButtonPush();
-    UiInput::IgnoreAll = true;
-    HideWindow();
+    Decline(*this, HasAnswered);
 }
 
 void UIConfirmationWindow_Dabloon::HideWindow() {

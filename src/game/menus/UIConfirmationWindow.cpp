@@ -155,17 +155,34 @@ void UIConfirmationWindow::PopulateTextValues(std::string_view productName, Curr
     UpdateNewGoldAmtText();
 }
 
-void UIConfirmationWindow::PopulatePlayerCurrency() {
-    const Inventory* inventory = PlayerInventory();
+void ShowPurseBesidePrice(const Inventory* inventory, const Currency& price, UICurrencyLayout& priceRow,
+                          UICurrencyLayout& purseRow, ClipMachine* background) {
     if (!inventory) {
         Log::Error("There is no loaded profile!");
         return;
     }
-    CurrencyLayout->ToggleTextFromCurrency(DisplayCurrency, true);
-    PlayerLayout->PopulateText(inventory->PlayerCurrency, true, "");
-    PlayerLayout->ToggleTextFromCurrency(DisplayCurrency, true);
-    if (CurrencyBGAnimator)
-        CurrencyBGAnimator->SetInt("NumCurrency", DisplayCurrency.GetNumValuesAboveZero());
+    priceRow.ToggleTextFromCurrency(price, true);
+    purseRow.PopulateText(inventory->PlayerCurrency, true, "");
+    purseRow.ToggleTextFromCurrency(price, true);
+    if (background)
+        background->SetInt("NumCurrency", price.GetNumValuesAboveZero());
+}
+
+int ShowGoldBill(int cost, Label& costText, Label& goldText, Label& leftText) {
+    const Inventory* inventory =
+        PlayerProfile::LoadedProfile ? &PlayerProfile::LoadedProfile->PlayerInventory : nullptr;
+    const int gold = inventory ? inventory->PlayerCurrency.Gold : 0;
+    const int left = gold - cost;
+    costText.Text = fmt::format("- {}", cost);
+    goldText.Text = std::to_string(gold);
+    leftText.Text = std::to_string(left);
+    const float shade = left < 0 ? 0.0f : 1.0f;
+    leftText.Tint = Color(1, shade, shade, 1);
+    return left;
+}
+
+void UIConfirmationWindow::PopulatePlayerCurrency() {
+    ShowPurseBesidePrice(PlayerInventory(), DisplayCurrency, *CurrencyLayout, *PlayerLayout, CurrencyBGAnimator.Get());
 }
 
 void UIConfirmationWindow::UpdateCostInfoText() {

@@ -10,6 +10,7 @@ namespace skerrow {
 class Arrangement;
 class ClipMachine;
 class Inventory;
+class Label;
 class PlayerProfile;
 class Sprite;
 
@@ -47,6 +48,15 @@ public:
 
     Ref<Label> GoodsText;
 };
+
+/// The player's purse beside a price, in the currencies that the price uses, with a background framing as many. Logs
+/// an error when no profile is loaded.
+void ShowPurseBesidePrice(const Inventory* inventory, const Currency& price, UICurrencyLayout& priceRow,
+                          UICurrencyLayout& purseRow, ClipMachine* background);
+
+/// Writes a price in gold, the player's gold and what would be left, which turns red when the gold is short. Returns
+/// what would be left.
+int ShowGoldBill(int cost, Label& costText, Label& goldText, Label& leftText);
 
 /// Shows a price or proceeds against the player's purse before a purchase or a sale. The caller's OnWindow handler
 /// moves the currency; a purchase the player cannot afford cannot be confirmed.

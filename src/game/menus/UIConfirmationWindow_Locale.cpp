@@ -10,6 +10,7 @@
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/core/pools/PoolObject.h"
 #include "game/core/statics/Menus.h"
+#include "game/menus/UIConfirmationWindow.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 
@@ -64,13 +65,7 @@ void UIConfirmationWindow_Locale::Setup(int cost, std::string_view spriteName, s
 
 void UIConfirmationWindow_Locale::Setup(int cost) {
     GoldCost = cost;
-    const int gold = LoadedInventory() ? LoadedInventory()->PlayerCurrency.Gold : 0;
-    const int left = gold - cost;
-    GoldCostText->Text = fmt::format("- {}", cost);
-    ProfileGoldText->Text = std::to_string(gold);
-    FinalGoldText->Text = std::to_string(left);
-    const float shade = left < 0 ? 0.0f : 1.0f;
-    FinalGoldText->Tint = Color(1, shade, shade, 1);
+    const int left = ShowGoldBill(cost, *GoldCostText, *ProfileGoldText, *FinalGoldText);
     // Once paid, the refreshes that follow only tell what is left.
     if (!HasAnswered)
         ConfirmButton->SetAvailable(left >= 0);

@@ -74,16 +74,7 @@ void UIConfirmationWindow_Ship::PopulateTextValues(std::string_view info, const 
 }
 
 void UIConfirmationWindow_Ship::PopulatePlayerCurrency() {
-    const Inventory* inventory = PlayerInventory();
-    if (!inventory) {
-        Log::Error("There is no loaded profile!");
-        return;
-    }
-    CurrencyLayout->ToggleTextFromCurrency(DisplayCurrency, true);
-    PlayerLayout->PopulateText(inventory->PlayerCurrency, true, "");
-    PlayerLayout->ToggleTextFromCurrency(DisplayCurrency, true);
-    if (CurrencyBGAnimator)
-        CurrencyBGAnimator->SetInt("NumCurrency", DisplayCurrency.GetNumValuesAboveZero());
+    ShowPurseBesidePrice(PlayerInventory(), DisplayCurrency, *CurrencyLayout, *PlayerLayout, CurrencyBGAnimator.Get());
 }
 
 void UIConfirmationWindow_Ship::UpdateCostInfoText() {

@@ -42,6 +42,14 @@ void FitBackground(Label& text, Sprite* background, int padding) {
         background->Size.y = static_cast<float>(height);
 }
 
+/// Stretched to the size asked for. A topic whose picture is not drawn yet is told in words alone.
+void ShowPicture(Sprite& picture, std::string_view spriteName, int width, int height) {
+    picture.KeepAspect = false;
+    picture.Image = spriteName;
+    picture.Size = Vec2(static_cast<float>(width), static_cast<float>(height));
+    picture.Self().SetActive(picture.Atlas.Has(spriteName));
+}
+
 template <class W>
 void ArrangeButtons(W& window) {
     ModalWindows::ArrangeButtons(window, *window.ButtonGrid, true);
@@ -250,11 +258,7 @@ void UIModalWindow_WithGraphic::PopulateWindowText(std::string_view message) {
 }
 
 void UIModalWindow_WithGraphic::SetupSprite(std::string_view spriteName, int width, int height) {
-    Sprite->KeepAspect = false;
-    Sprite->Image = spriteName;
-    Sprite->Size = Vec2(static_cast<float>(width), static_cast<float>(height));
-    // A topic whose picture is not drawn yet is told in words alone.
-    Sprite->Self().SetActive(Sprite->Atlas.Has(spriteName));
+    ShowPicture(*Sprite, spriteName, width, height);
 }
 
 void UIModalWindow_WithGraphic::SetPortrait(const BrinkoGraphicWindow& window) {
@@ -329,11 +333,7 @@ void UIModalWindow_WithGraphic_Wide::PopulateWindowText(std::string_view message
 }
 
 void UIModalWindow_WithGraphic_Wide::SetupSprite(std::string_view spriteName, int width, int height) {
-    Sprite->KeepAspect = false;
-    Sprite->Image = spriteName;
-    Sprite->Size = Vec2(static_cast<float>(width), static_cast<float>(height));
-    // A topic whose picture is not drawn yet is told in words alone.
-    Sprite->Self().SetActive(Sprite->Atlas.Has(spriteName));
+    ShowPicture(*Sprite, spriteName, width, height);
 }
 
 void UIModalWindow_WithGraphic_Wide::SetPortrait(const BrinkoGraphicWindow& window) {

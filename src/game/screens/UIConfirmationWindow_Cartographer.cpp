@@ -7,6 +7,7 @@
 #include "engine/ui/controls/Button.h"
 #include "game/core/statics/Menus.h"
 #include "game/hud/InGameHUD.h"
+#include "game/menus/UIConfirmationWindow.h"
 #include "game/menus/UIModalWindow.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/screens/structures/UIBuildStructureMenu.h"
@@ -66,13 +67,7 @@ void UIConfirmationWindow_Cartographer::Setup(int cost, const Artwork& icon, std
 
 void UIConfirmationWindow_Cartographer::Setup(int cost) {
     GoldCost = cost;
-    const int gold = LoadedInventory() ? LoadedInventory()->PlayerCurrency.Gold : 0;
-    const int left = gold - cost;
-    GoldCostText->Text = fmt::format("- {}", cost);
-    ProfileGoldText->Text = std::to_string(gold);
-    FinalGoldText->Text = std::to_string(left);
-    const float shade = left < 0 ? 0.0f : 1.0f;
-    FinalGoldText->Tint = Color(1, shade, shade, 1);
+    const int left = ShowGoldBill(cost, *GoldCostText, *ProfileGoldText, *FinalGoldText);
     ConfirmButton->SetAvailable(left >= 0);
 }
 

@@ -34,5 +34,25 @@ TEST_F(DataFolder, ClaimingItRemovesOnlyDrafts) {
     EXPECT_EQ(Files::Read(notes), "mine");
 }
 
+TEST_F(DataFolder, ThatCannotBeWrittenIsRefusedWithItsReason) {
+    const Files::Path file = TemporaryFolder / "a file";
+    ASSERT_FALSE(Files::WriteAtomically(file, "not a folder"));
+    const struct {
+        Files::Path Folder;
+        const char* Reason;
+    } cases[] = {
+        {file / "skerrow", "Not a directory"},
+        {"/proc/skerrow", ""},
+    };
+    for (const auto& [folder, reason] : cases) {
+        Files::SetDataFolder(folder);
+        EXPECT_THAT([] { (void)Files::ClaimDataFolder(); },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        testing::AllOf(testing::StartsWith("Saves cannot be kept in " + folder.string() + ": "),
+                                       testing::HasSubstr(reason), testing::EndsWith("."))))
+            << folder;
+    }
+}
+
 } // namespace
 } // namespace skerrow

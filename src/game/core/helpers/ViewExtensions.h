@@ -11,6 +11,16 @@ class Sprite;
 
 inline namespace BrinkoObjectExtensions {
 
+/// Shows or hides what a template may leave out: nothing happens when it is missing.
+inline void SetActiveIfPresent(SceneObject* object, bool active) {
+    if (object)
+        object->SetActive(active);
+}
+inline void SetActiveIfPresent(const Component* component, bool active) {
+    if (component)
+        component->Self().SetActive(active);
+}
+
 /// A name that the atlas lacks is an error, and changes nothing.
 void SetSprite(Sprite* sprite, std::string_view spriteName);
 /// Tints it white, or shows the backup in red when the atlas lacks the name.

@@ -7,6 +7,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/layout/Arrangement.h"
 #include "game/core/helpers/TransformExtensions.h"
+#include "game/core/helpers/ViewExtensions.h"
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/core/pools/PoolObject.h"
 #include "game/hud/cards/UIBrinkoDragDrop.h"
@@ -22,11 +23,6 @@ namespace {
 constexpr float UnlockRiseTime = 0.5f;
 constexpr Vec3 UnlockRisePosition{0, 10, 375};
 constexpr float UnlockParticleDepth = 50;
-
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
 
 void SetCount(const Ref<Label>& text, int count) {
     if (text)
@@ -94,7 +90,7 @@ void BrinkoItemCard::OnCreate() {
     });
     Inventory::OnItemNewUpdated.Add(this, [this](const std::string& id) {
         if (Item() && Item()->ID == id)
-            SetShown(GlowParentGo, false);
+            SetActiveIfPresent(GlowParentGo, false);
     });
 }
 
@@ -105,13 +101,13 @@ void BrinkoItemCard::OnDisable() {
 
 void BrinkoItemCard::ShowDarkOverlay() {
     ItemCard::ShowDarkOverlay();
-    SetShown(EquippedHolder, false);
+    SetActiveIfPresent(EquippedHolder, false);
 }
 
 void BrinkoItemCard::HideDarkOverlay() {
     ItemCard::HideDarkOverlay();
     // Only what the cover hid comes back: a look through the shop's stock never recounts the cards it shows.
-    SetShown(EquippedHolder, IsItemEquipped());
+    SetActiveIfPresent(EquippedHolder, IsItemEquipped());
 }
 
 void BrinkoItemCard::SetDraggable(bool draggable) {
@@ -133,29 +129,29 @@ void BrinkoItemCard::SetupCard(const std::string& itemId, E_INVENTORY_TYPE inven
     case E_INVENTORY_TYPE::MISSION:
     case E_INVENTORY_TYPE::SELL:
         ShouldShowQty = true;
-        SetShown(GlowParentGo, inventory && inventory->IsItemNew(itemId));
+        SetActiveIfPresent(GlowParentGo, inventory && inventory->IsItemNew(itemId));
         if (item.ItemType != E_ITEM_TYPE::CONSUMABLE) {
             SetDraggable(true);
             UpdateQtyText();
         } else {
-            SetShown(QuantityHolder, false);
-            SetShown(OwnedHolder, false);
+            SetActiveIfPresent(QuantityHolder, false);
+            SetActiveIfPresent(OwnedHolder, false);
             SetDraggable(false);
         }
         prices = item.SellCost();
         break;
     case E_INVENTORY_TYPE::BUY:
-        SetShown(GlowParentGo, false);
-        SetShown(QuantityHolder, false);
+        SetActiveIfPresent(GlowParentGo, false);
+        SetActiveIfPresent(QuantityHolder, false);
         SetDraggable(false);
         ShouldShowQty = false;
         prices = item.Cost;
         UpdateQtyText();
         break;
     case E_INVENTORY_TYPE::PREVIEW:
-        SetShown(GlowParentGo, false);
-        SetShown(QuantityHolder, false);
-        SetShown(OwnedHolder, false);
+        SetActiveIfPresent(GlowParentGo, false);
+        SetActiveIfPresent(QuantityHolder, false);
+        SetActiveIfPresent(OwnedHolder, false);
         SetDraggable(false);
         ShouldShowQty = false;
         break;
@@ -195,24 +191,24 @@ void BrinkoItemCard::SetCostText(Label* text, int amount) {
 
 void BrinkoItemCard::UpdateQtyText() {
     SetCount(QuantityText, 0);
-    SetShown(QuantityHolder, false);
+    SetActiveIfPresent(QuantityHolder, false);
     if (StatusEffectStatsContainer)
         StatusEffectStatsContainer->Self().SetActive(false);
     SetCount(NumOwnedText, 0);
-    SetShown(OwnedHolder, false);
-    SetShown(NumOwnedHolder, false);
+    SetActiveIfPresent(OwnedHolder, false);
+    SetActiveIfPresent(NumOwnedHolder, false);
     const Inventory* inventory = LoadedInventory();
     if (!Item() || !inventory)
         return;
-    SetShown(EquippedHolder, false);
+    SetActiveIfPresent(EquippedHolder, false);
     const int count = inventory->GetTotalItemCount(Item()->ID);
     const auto showQuantity = [&] {
         SetCount(QuantityText, count);
-        SetShown(QuantityHolder, true);
+        SetActiveIfPresent(QuantityHolder, true);
     };
     const auto hideEffects = [&] {
-        SetShown(QuantityHolder, false);
-        SetShown(StatusEffectIconContainer, false);
+        SetActiveIfPresent(QuantityHolder, false);
+        SetActiveIfPresent(StatusEffectIconContainer, false);
     };
     switch (InventoryType) {
     case E_INVENTORY_TYPE::MISSION:
@@ -222,21 +218,21 @@ void BrinkoItemCard::UpdateQtyText() {
             showQuantity();
         }
         if (count >= 1)
-            SetShown(EquippedHolder, IsItemEquipped());
+            SetActiveIfPresent(EquippedHolder, IsItemEquipped());
         else
             hideEffects();
         break;
     case E_INVENTORY_TYPE::BUY:
         if (count >= 2) {
             SetCount(NumOwnedText, count);
-            SetShown(NumOwnedHolder, true);
-            SetShown(OwnedHolder, true);
+            SetActiveIfPresent(NumOwnedHolder, true);
+            SetActiveIfPresent(OwnedHolder, true);
         }
         break;
     case E_INVENTORY_TYPE::PREVIEW:
         if (count > 0) {
             UpdateCardBgColor();
-            SetShown(EquippedHolder, IsItemEquipped());
+            SetActiveIfPresent(EquippedHolder, IsItemEquipped());
             showQuantity();
         } else {
             hideEffects();
@@ -262,7 +258,7 @@ void BrinkoItemCard::RecenterStatusEffect() {
 }
 
 Routine BrinkoItemCard::PlayUnlockEffects() {
-    SetShown(OwnedHolder, false);
+    SetActiveIfPresent(OwnedHolder, false);
     if (UpgradeCounter)
         UpgradeCounter->Self().SetActive(false);
     Ref<SceneObject> burst;
@@ -290,7 +286,7 @@ Routine BrinkoItemCard::PlayUnlockEffects() {
     co_await Seconds(1);
     if (burst)
         StashOrDestroy(burst.Get());
-    SetShown(OwnedHolder, true);
+    SetActiveIfPresent(OwnedHolder, true);
     if (UpgradeCounter)
         UpgradeCounter->Self().SetActive(true);
     co_await NextFrame();
@@ -300,7 +296,7 @@ void BrinkoCraftingCard::OnCreate() {
     ItemCard::OnCreate();
     Inventory::OnItemNewUpdated.Add(this, [this](const std::string& id) {
         if (Item() && Item()->ID == id)
-            SetShown(GlowParentGo, false);
+            SetActiveIfPresent(GlowParentGo, false);
     });
 }
 
@@ -319,15 +315,15 @@ void BrinkoCraftingCard::SetupCard(const std::string& itemId, E_INVENTORY_TYPE i
     }
     if (IsItemNew())
         UpdateCardBgColor();
-    SetShown(GlowParentGo, IsItemNew());
+    SetActiveIfPresent(GlowParentGo, IsItemNew());
     SetupDragIcon();
     UpdateQtyText();
 }
 
 void BrinkoCraftingCard::UpdateQtyText() {
     SetCount(NumOwnedText, 0);
-    SetShown(OwnedHolder, false);
-    SetShown(NumOwnedHolder, false);
+    SetActiveIfPresent(OwnedHolder, false);
+    SetActiveIfPresent(NumOwnedHolder, false);
     if (StatusEffectStatsContainer)
         StatusEffectStatsContainer->Self().SetActive(false);
     const Inventory* inventory = LoadedInventory();
@@ -335,19 +331,19 @@ void BrinkoCraftingCard::UpdateQtyText() {
         return;
     const int count = inventory->GetTotalItemCount(Item()->ID);
     if (count < 1) {
-        SetShown(QuantityHolder, false);
-        SetShown(StatusEffectIconContainer, false);
+        SetActiveIfPresent(QuantityHolder, false);
+        SetActiveIfPresent(StatusEffectIconContainer, false);
     } else if (count == 1) {
-        SetShown(QuantityHolder, false);
+        SetActiveIfPresent(QuantityHolder, false);
     } else {
         SetCount(QuantityText, count);
-        SetShown(QuantityHolder, true);
+        SetActiveIfPresent(QuantityHolder, true);
     }
 }
 
 void BrinkoCraftingCard::ShowDarkOverlay() {
     ItemCard::ShowDarkOverlay();
-    SetShown(QuantityHolder, false);
+    SetActiveIfPresent(QuantityHolder, false);
 }
 
 void BrinkoCraftingCard::HideDarkOverlay() {

@@ -7,6 +7,7 @@
 #include "engine/ui/interaction/UiInput.h"
 #include "game/core/GameManager.h"
 #include "game/core/helpers/TransformExtensions.h"
+#include "game/core/helpers/ViewExtensions.h"
 #include "game/core/statics/Menus.h"
 #include "game/hud/InGameHUD.h"
 #include "game/menus/UIModalWindow.h"
@@ -27,11 +28,6 @@ REFLECT(UICaptainsLogButton, Component, FIELDS(NotificationGo), OPERATIONS(OpenC
 namespace {
 
 constexpr float BadgeCheckDelay = 1;
-
-void SetActiveIfPresent(const Ref<SceneObject>& object, bool active) {
-    if (object)
-        object->SetActive(active);
-}
 
 /// A page button's glow is a particle effect among its children.
 SceneObject* GlowOf(const Ref<Button>& button) {

@@ -34,11 +34,6 @@ constexpr std::string_view KillQuestQuestion =
     "Are you sure you want to end this Daily Quest?\nYou will not receive any "
     "rewards for this quest. You will get another quest tomorrow.";
 
-void SetActiveIfPresent(const Ref<SceneObject>& object, bool active) {
-    if (object)
-        object->SetActive(active);
-}
-
 int WholeDays(DateTime from, DateTime to) {
     return static_cast<int>(std::floor((to.StartOfDay() - from.StartOfDay()).TotalDays() + 0.5));
 }

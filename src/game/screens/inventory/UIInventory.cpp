@@ -12,8 +12,8 @@
 #include "engine/ui/layout/Arrangement.h"
 #include "engine/ui/layout/ScrollView.h"
 #include "game/core/BrinkoLightManager.h"
-#include "game/core/GameManager.h"
 #include "game/core/helpers/TransformExtensions.h"
+#include "game/core/helpers/ViewExtensions.h"
 #include "game/core/statics/Menus.h"
 #include "game/hud/InGameHUD.h"
 #include "game/hud/cards/BrinkoItemCard.h"
@@ -23,9 +23,7 @@
 #include "game/hud/slots/UIItemSlots.h"
 #include "game/items/ShipItem.h"
 #include "game/menus/MainMenuController.h"
-#include "game/menus/UIConfirmationWindow.h"
 #include "game/menus/UIModalWindow.h"
-#include "game/menus/UIModalWindow_WithGraphic.h"
 #include "game/missions/MissionManager.h"
 #include "game/missions/StoryMission.h"
 #include "game/missions/kinds/Mission_Fetch.h"
@@ -35,7 +33,6 @@
 #include "game/screens/widgets/UITransactionButton.h"
 #include "game/services/BrinkoAnalyticsManager.h"
 #include "game/services/audio/BrinkoAudioManager.h"
-#include "game/ship/Ship.h"
 
 namespace skerrow {
 namespace {
@@ -43,7 +40,6 @@ namespace {
 constexpr float CenterDelay = 0.1f;
 constexpr float FocusDragStrength = 20;
 constexpr float StoreMenuDelay = 0.2f;
-constexpr int ActiveSlotPictureSize = 245;
 /// Lifts the HUD's slot bars over the harbour's menu while cards can be dropped on them.
 constexpr int RaisedSlotsDepth = 11;
 
@@ -53,10 +49,6 @@ void RaiseSlotBars(bool raised) {
     if (const UIItemBar* bars = InGameHUD::Instance->Self().GetInChildren<UIItemBar>(Inactive::Include))
         if (Panel* panel = bars->Self().Get<Panel>())
             panel->Depth = raised ? RaisedSlotsDepth : 0;
-}
-
-void PlayButtonSound() {
-    BrinkoAudioManager::SFXManager->PlayButtonPush();
 }
 
 bool IsMissionItem(const ShipItem& item) {
@@ -95,16 +87,6 @@ bool IsDeliveringFirst() {
         if (mission && !As<StoryMission>(mission))
             return As<Mission_Fetch>(mission) != nullptr;
     return false;
-}
-
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
-
-void SetShown(const Component* component, bool shown) {
-    if (component)
-        component->Self().SetActive(shown);
 }
 
 } // namespace
@@ -180,19 +162,19 @@ void UIInventory::OnDisable() {
 
 void UIInventory::OnDragStarted() {
     ShouldCenter = false;
-    SetShown(TransactionBG.Get(), false);
-    SetShown(SellButton.Get(), false);
+    SetActiveIfPresent(TransactionBG.Get(), false);
+    SetActiveIfPresent(SellButton.Get(), false);
 }
 
 void UIInventory::OnDragEnded() {
     ShouldCenter = true;
-    SetShown(TransactionBG.Get(), true);
-    SetShown(SellButton.Get(), true);
+    SetActiveIfPresent(TransactionBG.Get(), true);
+    SetActiveIfPresent(SellButton.Get(), true);
 }
 
 void UIInventory::SetBGTexture(bool buyItemsBG) {
-    SetShown(BGBuyItems.Get(), buyItemsBG);
-    SetShown(BG.Get(), !buyItemsBG);
+    SetActiveIfPresent(BGBuyItems.Get(), buyItemsBG);
+    SetActiveIfPresent(BG.Get(), !buyItemsBG);
 }
 
 void UIInventory::OpenInventory(int index, const std::vector<std::string>& items, E_INVENTORY_TYPE options,
@@ -384,76 +366,6 @@ void UIInventory::OnCenteredFinishedCallback() {
             each->OnCentered(each == card ? E_ANIM_STATE::SELECTED : E_ANIM_STATE::IDLE);
 }
 
-void UIInventory::UpdateTransactionButton() {
-    if (!IsLive())
-        return;
-    const auto deactivateBoth = [this] {
-        if (SellButton)
-            SellButton->Deactivate();
-        if (PurchaseItemButton)
-            PurchaseItemButton->Deactivate();
-    };
-    if (!PlayerProfile::LoadedProfile)
-        return deactivateBoth();
-    const Ref<BrinkoItemCard> card = GetCenteredBrinkoCard();
-    if (!card || !card->Item()) {
-        deactivateBoth();
-        SetShown(PurchaseItemButton.Get(), false);
-        return;
-    }
-    ShowStripForMode(*card->Item());
-}
-
-void UIInventory::ShowStripForMode(const ShipItem& item) {
-    const Inventory& purse = PlayerProfile::LoadedProfile->PlayerInventory;
-    switch (InventoryType) {
-    case E_INVENTORY_TYPE::PREVIEW:
-        SetShown(ButtonHoldGo, false);
-        SetShown(SellButton.Get(), false);
-        SetShown(PurchaseItemButton.Get(), false);
-        SetShown(CancelButton.Get(), false);
-        break;
-    case E_INVENTORY_TYPE::BUY:
-        SetShown(ButtonHoldGo, true);
-        SetShown(GlowHolder, true);
-        SetShown(SellButton.Get(), false);
-        SetShown(PurchaseItemButton.Get(), true);
-        SetShown(CancelButton.Get(), true);
-        if (PurchaseItemButton) {
-            PurchaseItemButton->Activate();
-            const bool hasGold = purse.HasEnoughGoldToPurchase(item.Cost);
-            const std::string_view text = hasGold && purse.HasEnoughGemsToPurchase(item.Cost) ? "Purchase"
-                                          : hasGold ? UITransactionButton::NeedMoreGems
-                                                    : UITransactionButton::NeedMoreGold;
-            if (Label* label = PurchaseItemButton->Self().GetInChildren<Label>(Inactive::Include))
-                label->Text = std::string(text);
-        }
-        break;
-    case E_INVENTORY_TYPE::MISSION:
-        SetShown(ButtonHoldGo, false);
-        SetShown(GlowHolder, true);
-        SetShown(SellButton.Get(), true);
-        SetShown(PurchaseItemButton.Get(), false);
-        SetShown(CancelButton.Get(), false);
-        if (SellButton)
-            SellButton->Deactivate();
-        break;
-    case E_INVENTORY_TYPE::SELL:
-        SetShown(ButtonHoldGo, true);
-        SetShown(GlowHolder, true);
-        SetShown(SellButton.Get(), true);
-        SetShown(PurchaseItemButton.Get(), false);
-        SetShown(CancelButton.Get(), false);
-        if (SellButton) {
-            if (item.CanShowCost() && CanSellItem(item))
-                SellButton->Activate();
-            else
-                SellButton->Deactivate();
-        }
-        break;
-    }
-}
-
 bool UIInventory::CanSellItem(const ShipItem& item) {
     if (IsMissionItem(item))
         return false;
@@ -462,110 +374,8 @@ bool UIInventory::CanSellItem(const ShipItem& item) {
     return !ShipItem::IsBossItem(item.ID);
 }
 
-void UIInventory::SellItem() {
-    PlayButtonSound();
-    const Ref<BrinkoItemCard> card = GetCenteredBrinkoCard();
-    if (!card || !card->Item())
-        return;
-    const Ref<ShipItem> item = card->Item();
-    if (!CanSellItem(*item)) {
-        UIModalWindow::OpenWindow("This item cannot be sold!", true, true);
-        return;
-    }
-    const Ref<Sprite> icon = card->ItemSprite();
-    if (!icon)
-        return;
-    const Ref<UIConfirmationWindow> window =
-        UIConfirmationWindow::OpenWindow(item->ItemName, *icon, item->SellCost(), false, E_DEDICATED_GAME_SFX::NONE);
-    if (window)
-        window->OnWindow.Add(this, [item] {
-            if (item && PlayerProfile::LoadedProfile)
-                PlayerProfile::LoadedProfile->PlayerInventory.SellItem(item->ID, 1);
-        });
-}
-
-void UIInventory::PrePurchaseItemCheck() {
-    PlayButtonSound();
-    if (IsPurchasing || ModalWindows::IsOpen(PurchaseWindow))
-        return;
-    const Ref<BrinkoItemCard> card = GetCenteredBrinkoCard();
-    if (!card || !card->Item())
-        return;
-    const Ref<ShipItem> item = card->Item();
-    IsPurchasing = true;
-    const Ref<Ship> ship = GameManager::GetPlayer();
-    if (item->ItemType == E_ITEM_TYPE::ACTIVE_ITEM && ship && ship->GetNumSlotsByType(E_SLOT_TYPE::ACTIVE) == 0) {
-        const auto window = UIModalWindow_WithGraphic::OpenWindow(
-            "Your current ship does not have an Active Item Slot.\nAre you sure you want to buy it?",
-            "Item_Slot_Active", ActiveSlotPictureSize, ActiveSlotPictureSize,
-            {this, [this, card, item] { ConfirmPurchase(card, item); }});
-        if (window)
-            return;
-    }
-    ConfirmPurchase(card, item);
-}
-
-void UIInventory::ConfirmPurchase(Ref<BrinkoItemCard> card, Ref<ShipItem> item) {
-    StartRoutine(PurchaseItem(std::move(card), std::move(item)));
-}
-
-Routine UIInventory::PurchaseItem(Ref<BrinkoItemCard> card, Ref<ShipItem> item) {
-    co_await EndOfFrame();
-    co_await EndOfFrame();
-    IsPurchasing = false;
-    if (!card || !item || !PlayerProfile::LoadedProfile)
-        co_return;
-    const Ref<Sprite> icon = card->ItemSprite();
-    if (!icon)
-        co_return;
-    const auto openConfirmation = [this, card, item, icon] {
-        if (!icon || !item)
-            return;
-        PurchaseWindow = UIConfirmationWindow::OpenWindow(item->ItemName, *icon, item->Cost, true,
-                                                          E_DEDICATED_GAME_SFX::PURCHASE_ITEM);
-        if (PurchaseWindow)
-            PurchaseWindow->OnWindow.Add(this, [this, card, item] {
-                if (!item || !PlayerProfile::LoadedProfile)
-                    return;
-                // The purse never goes below zero, so a price it cannot pay would give the item for less.
-                Inventory& purse = PlayerProfile::LoadedProfile->PlayerInventory;
-                if (!purse.HasEnoughCurrencyToPurchase(item->Cost)) {
-                    BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::NOT_ENOUGH_MONEY);
-                    return;
-                }
-                purse.PurchaseItem(item->ID, 1);
-                // The shop may reopen this screen meanwhile; the routine must still let input back in.
-                if (const Ref<GameManager> host = GameManager::Instance())
-                    host->StartRoutine(OnPurchaseCallback(card, item->ID));
-                else
-                    StartRoutine(OnPurchaseCallback(card, item->ID));
-            });
-    };
-    const Inventory& inventory = PlayerProfile::LoadedProfile->PlayerInventory;
-    if (!inventory.ShouldAskForItemCountBeforePurchase(item.Get())) {
-        openConfirmation();
-        co_return;
-    }
-    const std::string text = fmt::format("You can only equip {0} {1}s. You already have {2} {3}.", item->MaxEquipCount,
-                                         item->ItemName, inventory.GetTotalItemCount(item->ID), item->ItemName);
-    if (const Ref<UIModalWindow> limit = UIModalWindow::OpenWindow(text, false, true))
-        limit->OnWindowConfirmResult.Add(this, openConfirmation);
-}
-
-Routine UIInventory::OnPurchaseCallback(Ref<BrinkoItemCard> card, std::string itemID) {
-    UiInput::IgnoreAll = true;
-    if (card)
-        co_await card->PlayUnlockEffects();
-    Inventory::OnItemQtyUpdated.Raise(itemID);
-    Inventory::OnItemNewUpdated.Raise(itemID);
-    if (InGameHUD::Instance)
-        InGameHUD::Instance->RemoveSpecialItemsFromShop(itemID);
-    UiInput::IgnoreAll = false;
-    co_await NextFrame();
-}
-
 void UIInventory::Deactivate() {
-    PlayButtonSound();
+    ModalWindows::PlayButtonSound();
     PlayerProfile::SaveProfile();
     if (InGameHUD* hud = InGameHUD::Instance) {
         hud->OpenBuyItemsMenu();

@@ -8,6 +8,7 @@
 #include "engine/ui/layout/Arrangement.h"
 #include "game/core/GameManager.h"
 #include "game/core/helpers/TransformExtensions.h"
+#include "game/core/helpers/ViewExtensions.h"
 #include "game/core/statics/Menus.h"
 #include "game/hud/UIMenuTab.h"
 #include "game/hud/cards/UICenterOnChild.h"
@@ -48,11 +49,6 @@ constexpr float SpeedScale = 10;
 void PlayButtonPush() {
     if (BrinkoAudioManager::SFXManager)
         BrinkoAudioManager::SFXManager->PlayButtonPush(1, false, true);
-}
-
-void SetShown(SceneObject* object, bool shown) {
-    if (object)
-        object->SetActive(shown);
 }
 
 } // namespace
@@ -295,31 +291,31 @@ void UIShipInspection::UpdateShipPurchaseStatus() {
 
     for (SceneObject* part : {LockedPadlock.Get(), LockedWithinLevel.Get(), LockedOutOfLevel.Get(),
                               UnlockedCurrentShip.Get(), UnlockedSelectShip.Get(), CostParent.Get()})
-        SetShown(part, false);
+        SetActiveIfPresent(part, false);
     // The padlock and its chains hang only on ships that are still to be unlocked.
     const bool neededForMission =
         MissionManager::Instance && MissionManager::Instance->IsShipRequiredForMission(ship.ID);
     const bool unlocked = ship.ID == profile->NextShipID || (owned && (levelReached || neededForMission));
     if (PadLock)
         PadLock->Self().SetActive(!unlocked);
-    SetShown(LockedChainSpries, !unlocked);
+    SetActiveIfPresent(LockedChainSpries, !unlocked);
 
     if (ship.ID == profile->NextShipID) {
-        SetShown(UnlockedCurrentShip, true);
+        SetActiveIfPresent(UnlockedCurrentShip, true);
     } else if (unlocked) {
-        SetShown(UnlockedSelectShip, true);
+        SetActiveIfPresent(UnlockedSelectShip, true);
     } else if (!owned && levelReached) {
-        SetShown(CostParent, true);
-        SetShown(LockedPadlock, true);
-        SetShown(LockedWithinLevel, true);
+        SetActiveIfPresent(CostParent, true);
+        SetActiveIfPresent(LockedPadlock, true);
+        SetActiveIfPresent(LockedWithinLevel, true);
         if (PurchaseWithCurrencyText)
             PurchaseWithCurrencyText->Text = goldEnough && gemsEnough ? "Unlock"
                                              : goldEnough             ? "Need More\nGems"
                                                                       : "Need More\nGold";
     } else {
-        SetShown(CostParent, true);
-        SetShown(LockedPadlock, true);
-        SetShown(LockedOutOfLevel, true);
+        SetActiveIfPresent(CostParent, true);
+        SetActiveIfPresent(LockedPadlock, true);
+        SetActiveIfPresent(LockedOutOfLevel, true);
         if (OutOfLevelText)
             OutOfLevelText->Text = fmt::format("Level {}\nRequired", ship.ShipLevel);
     }
@@ -401,18 +397,18 @@ void UIShipInspection::OnShipPurchasedCallback() {
     if (!PadLock || !Self().IsActiveInScene())
         return;
     // The padlock has the stage to itself until the view has moved in on the ship.
-    SetShown(UnlockedSelectShip, false);
-    SetShown(UnlockedCurrentShip, false);
+    SetActiveIfPresent(UnlockedSelectShip, false);
+    SetActiveIfPresent(UnlockedCurrentShip, false);
     PadLock->Self().SetActive(true);
     PadLock->Play();
 }
 
 void UIShipInspection::ToggleLockSprites(bool state) {
-    SetShown(LockedChainSpries, state);
+    SetActiveIfPresent(LockedChainSpries, state);
 }
 
 void UIShipInspection::TogglePurchaseButtons(bool state) {
-    SetShown(LockedWithinLevel, state);
+    SetActiveIfPresent(LockedWithinLevel, state);
 }
 
 void UIShipInspection::PlayCameraAnimation() {

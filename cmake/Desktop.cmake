@@ -1,0 +1,20 @@
+# The desktop entry and the icon, drawn from desktop/skerrow.svg at the sizes that desktops look for.
+find_program(SKERROW_TOOL_rsvg rsvg-convert REQUIRED)
+
+set(icon_source "${PROJECT_SOURCE_DIR}/desktop/skerrow.svg")
+set(icon_theme "${PROJECT_BINARY_DIR}/icons/hicolor")
+set(icon_files)
+foreach(size IN ITEMS 16 24 32 48 64 128 256)
+    set(icon "${icon_theme}/${size}x${size}/apps/skerrow.png")
+    add_custom_command(OUTPUT "${icon}"
+        COMMAND "${CMAKE_COMMAND}" -E make_directory "${icon_theme}/${size}x${size}/apps"
+        COMMAND "${SKERROW_TOOL_rsvg}" --width ${size} --height ${size} --output "${icon}" "${icon_source}"
+        DEPENDS "${icon_source}"
+        VERBATIM)
+    list(APPEND icon_files "${icon}")
+endforeach()
+add_custom_target(icons ALL DEPENDS ${icon_files})
+
+install(FILES desktop/skerrow.desktop DESTINATION share/applications)
+install(FILES "${icon_source}" DESTINATION share/icons/hicolor/scalable/apps)
+install(DIRECTORY "${icon_theme}" DESTINATION share/icons)
