@@ -35,6 +35,11 @@ foreach(script IN LISTS failing_scripts)
     set_tests_properties(Playtest.${name} PROPERTIES PASS_REGULAR_EXPRESSION "${expected}.*FAILED")
 endforeach()
 
+# The same seed must give the same game, retries included.
+add_test(NAME Playtest.soak-twice
+    COMMAND ${CMAKE_COMMAND} -DPLAYTEST=$<TARGET_FILE:playtest> -DMINUTES=2 -DSEED=4
+        -P ${PROJECT_SOURCE_DIR}/devtools/playtest/SoakTwice.cmake)
+
 # Built on request, usually in the sanitize preset. Only the profile's code is compiled again to guide the fuzzer.
 skerrow_sources(profile_sources src/game/profile)
 add_executable(fuzz-saves EXCLUDE_FROM_ALL tests/fuzz/FuzzSaves.cpp ${profile_sources}

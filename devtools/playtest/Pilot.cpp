@@ -52,9 +52,13 @@ constexpr float CallSquared = 10 * 10;
 constexpr float StuckDistance = 0.2f;
 constexpr float AimSlack = 0.15f;
 constexpr int MostSubmitsOnOneControl = 6;
+constexpr int MostHeldLooks = 40;
+constexpr int MostBackPresses = 6;
+constexpr double BackPressSeconds = 0.4;
 /// The HUD's buttons that open a screen over the sea, visited in turn.
 constexpr std::array MenuButtons{"Buttons/Harbour", "Buttons/Quests", "Buttons/PirateRank", "Buttons/Log", "MapButton"};
 constexpr long VisitEvery = 40 * FramesPerSecond;
+constexpr long TurnsAfloatBeforeScuttling = 60 * FramesPerSecond / LookEvery;
 
 Vec3 Flat(Vec3 vector) {
     return Normalized(Vec3(vector.x, 0, vector.z));
@@ -185,9 +189,8 @@ bool Pilot::AnswerScreen() {
         Play.Press(Key::Enter);
         return true;
     }
-    const auto press = [this](std::string_view text) {
-        return !FindLabels(text, Match::Whole).empty() && TryClick(Word{std::string(text), true});
-    };
+    // By its label alone: a window may bear its button's name, and a click on the window's middle misses the button.
+    const auto press = [this](std::string_view text) { return TryClick(FindLabels(text, Match::Whole)); };
     // A chest's cards are turned over before they can be collected.
     for (const Ref<BrinkoRewardCard>& card : Scene::FindAll<BrinkoRewardCard>())
         if (!card->IsRevealed() && ClickCard(*card))
@@ -201,7 +204,18 @@ bool Pilot::AnswerScreen() {
     // pages), the back key closes the window.
     if (!GameManager::GameIsPaused()) {
         LastSubmitted = {};
+        HeldLooks = 0;
         return false;
+    }
+    // Submit can also lead round a circle of windows (a card, its inspection, a payment refused for want of gold):
+    // after a while the pilot backs out of them all.
+    if (++HeldLooks > MostHeldLooks) {
+        HeldLooks = 0;
+        for (int presses = 0; presses < MostBackPresses && GameManager::GameIsPaused(); ++presses) {
+            Play.Press(Key::Escape);
+            Play.Wait(BackPressSeconds);
+        }
+        return true;
     }
     const Ref<SceneObject> focus = UiInput::Focused();
     SubmitsOnFocus = focus && focus.Id() == LastSubmitted ? SubmitsOnFocus + 1 : 1;
@@ -236,8 +250,12 @@ bool Pilot::ClickCard(const BrinkoRewardCard& card) {
 }
 
 bool Pilot::TryClick(const Word& thing) {
+    return TryClick(FindThings(thing));
+}
+
+bool Pilot::TryClick(std::span<SceneObject* const> things) {
     try {
-        const Vec2 place = ClickablePlace(thing);
+        const Vec2 place = ClickablePlace(things);
         Steer(0);
         Play.MoveMouse(place);
         Play.ClickAt(place);
@@ -253,6 +271,8 @@ bool Pilot::Sail() {
         Steer(0);
         return false;
     }
+    if (Scuttle(*ship))
+        return true;
     const SceneObject& hull = ship->Self();
     const Vec3 place = hull.Position();
     const bool moved = Distance(place, LastPlace) > StuckDistance;
@@ -362,6 +382,15 @@ std::optional<Vec3> Pilot::RepairYard(Vec3 place) {
         Tap(Key::E);
     }
     return nearest;
+}
+
+bool Pilot::Scuttle(Ship& ship) {
+    if (Deaths >= Retries || ++TurnsAfloat < TurnsAfloatBeforeScuttling)
+        return false;
+    TurnsAfloat = 0;
+    Steer(0);
+    ship.Kill();
+    return true;
 }
 
 void Pilot::Steer(float turn) {

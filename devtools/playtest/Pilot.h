@@ -6,12 +6,15 @@
 
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace skerrow {
 class BrinkoRewardCard;
-}
+class SceneObject;
+class Ship;
+} // namespace skerrow
 
 namespace skerrow::playtest {
 
@@ -52,6 +55,9 @@ public:
 
     int Kills = 0;
     int Deaths = 0;
+    /// Until it has died so many times, the pilot sinks its own ship after a minute afloat, to try the retry again and
+    /// again.
+    int Retries = 0;
     Voyage Log;
 
 private:
@@ -64,9 +70,11 @@ private:
     /// Now and then opens one of the screens that the HUD's buttons lead to, which the next looks then close.
     bool VisitMenu();
     bool TryClick(const Word& thing);
+    bool TryClick(std::span<SceneObject* const> things);
     /// Turns over a chest's card.
     bool ClickCard(const BrinkoRewardCard& card);
     bool Sail();
+    bool Scuttle(Ship& ship);
     /// Where the ship should head for the fight: the nearest enemy in sight, or, when careless, the one with the most
     /// others about it.
     std::optional<Vec3> Quarry(Vec3 place);
@@ -102,6 +110,9 @@ private:
     /// The control that last took Submit for a window that the pilot does not know.
     ObjectId LastSubmitted{};
     int SubmitsOnFocus = 0;
+    /// The looks in a row that found the game held by a window that the pilot does not know.
+    int HeldLooks = 0;
+    long TurnsAfloat = 0;
 };
 
 } // namespace skerrow::playtest

@@ -2,6 +2,7 @@
 
 #include "Pilot.h"
 #include "Playthrough.h"
+#include "SoakRecord.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/interaction/HitBox.h"
 #include "engine/ui/interaction/UiInput.h"
@@ -19,6 +20,8 @@ constexpr double FramesPerMinute = 60 * 60;
 constexpr size_t MostFramesWithoutProgress = 2 * FramesPerMinute;
 /// Longer than any fade between screens.
 constexpr size_t MostFramesHeldWithNothingShowing = 5 * 60;
+/// Far longer than the pilot needs to read its way through any screen: it is going round in circles.
+constexpr size_t MostFramesPaused = 2 * FramesPerMinute;
 
 /// Whether the game is paused, or takes no input, while no screen covers the middle of it to say why.
 bool IsHeldWithNothingShowing() {
@@ -27,24 +30,32 @@ bool IsHeldWithNothingShowing() {
     return !HitBox::At(Screen::Size() / 2.0f);
 }
 
-void Fly(Playthrough& play, Pilot& pilot, double minutes) {
+void Fly(Playthrough& play, Pilot& pilot, SoakRecord& record, double minutes) {
     const auto frames = [&] { return play.FrameMilliseconds().size(); };
     play.Start(play.Settings.Scene);
     size_t heldSince = 0;
+    size_t pausedSince = 0;
     for (size_t lastProgress = 0; static_cast<double>(frames()) < minutes * FramesPerMinute;) {
         if (pilot.TakeTurn())
             lastProgress = frames();
+        record.Watch(pilot, frames());
         if (!IsHeldWithNothingShowing())
             heldSince = frames();
         else if (frames() - heldSince > MostFramesHeldWithNothingShowing)
             throw Failure(UiInput::IgnoreAll ? "input stays locked with no screen showing"
                                              : "the game stays paused with no screen showing");
+        if (!GameManager::GameIsPaused())
+            pausedSince = frames();
+        else if (frames() - pausedSince > MostFramesPaused)
+            throw Failure("the game stays paused for two minutes: the pilot goes round its screens");
         if (!play.IsRunning())
             throw Failure("the game quit");
         if (frames() - lastProgress > MostFramesWithoutProgress)
             throw Failure("the pilot can make no progress");
     }
+    record.TakeFinalState(pilot);
     play.Close();
+    record.TakeSaves();
 }
 
 long PeakMegabytes() {
@@ -88,15 +99,26 @@ void PrintVoyage(const Voyage& log) {
 
 } // namespace
 
-bool Soak(Playthrough& play, double minutes, Temper temper) {
+bool Soak(Playthrough& play, double minutes, Temper temper, int retries) {
     Pilot pilot(play, temper);
+    pilot.Retries = retries;
+    SoakRecord record;
     bool passed = true;
     try {
-        Fly(play, pilot, minutes);
+        Fly(play, pilot, record, minutes);
     } catch (const std::exception& failure) {
         passed = false;
         fmt::print("the soak failed with seed {}: {}\n", play.Settings.Seed, failure.what());
+        // Before the screenshot, whose drawing would count as the game's memory.
+        record.TakeFinalState(pilot);
         play.ScreenshotFailure();
+    }
+    record.TakeFrameTimes(play.FrameMilliseconds());
+    record.Print();
+    if (passed && record.Growth() > SoakRecord::MostGrowth) {
+        passed = false;
+        fmt::print("the soak failed with seed {}: memory grew by {:.1f}% after the first {} minutes\n",
+                   play.Settings.Seed, 100 * record.Growth(), SoakRecord::MinutesBetweenSamples);
     }
     PrintStatistics(play, pilot);
     PrintVoyage(pilot.Log);

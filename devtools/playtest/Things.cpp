@@ -106,11 +106,17 @@ Vec2 ScreenPlace(const SceneObject& object) {
 }
 
 Vec2 ClickablePlace(const Word& thing) {
-    const SceneObject& first = FindThing(thing);
-    for (const SceneObject* object : FindThings(thing))
+    FindThing(thing);
+    return ClickablePlace(FindThings(thing));
+}
+
+Vec2 ClickablePlace(std::span<SceneObject* const> things) {
+    if (things.empty())
+        throw Missing("there is nothing to click");
+    for (const SceneObject* object : things)
         if (ScreenPointOf(*object, object->Position()) && WhatStopsAClick(*object).empty())
             return ScreenPlace(*object);
-    throw Missing(WhatStopsAClick(first));
+    throw Missing(WhatStopsAClick(*things.front()));
 }
 
 std::pair<Component&, std::string> FindMember(SceneObject& object, std::string_view name) {

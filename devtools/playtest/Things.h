@@ -19,6 +19,7 @@ std::vector<SceneObject*> FindLabels(std::string_view text, Match match);
 Vec2 ScreenPlace(const SceneObject& object);
 /// The same for the first of the things that a click would get through to; throws Missing, saying why, when none.
 Vec2 ClickablePlace(const Word& thing);
+Vec2 ClickablePlace(std::span<SceneObject* const> things);
 
 /// The component and the member of "Class.Member" on the object.
 std::pair<Component&, std::string> FindMember(SceneObject& object, std::string_view name);

@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
     double soakMinutes = 0;
     bool listWords = false;
     bool careless = false;
+    int soakRetries = 0;
     std::pair<int, int> size{Screen::Width(), Screen::Height()};
 
     CLI::App* task = line.add_option_group("What to do")->require_option(1);
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
     task->add_option("--soak", soakMinutes, "Let the pilot play for so many minutes")->check(CLI::PositiveNumber);
     task->add_flag("--words", listWords, "List the commands and probes");
     line.add_flag("--careless", careless, "Have the soak's pilot charge the enemy and never stop to mend");
+    line.add_option("--retries", soakRetries, "In a soak, sink the ship on purpose so many times")
+        ->check(CLI::NonNegativeNumber);
     line.add_option("--seed", options.Seed, "The same seed gives the same run")->capture_default_str();
     line.add_option("--scene", options.Scene, "Where the game starts")->capture_default_str();
     line.add_option("--size", size, "The screen, as WxH")->delimiter('x');
@@ -82,7 +85,7 @@ int main(int argc, char** argv) {
     options.ScriptFolder = script.parent_path();
     Screen::Resize(size.first, size.second);
     Playthrough play(options);
-    return (script.empty() ? Soak(play, soakMinutes, careless ? Temper::Careless : Temper::Careful)
+    return (script.empty() ? Soak(play, soakMinutes, careless ? Temper::Careless : Temper::Careful, soakRetries)
                            : Play(play, script))
                ? 0
                : 1;
