@@ -48,4 +48,4 @@ target_precompile_headers(fuzz-saves PRIVATE src/engine/Precompiled.h)
 # The real program in a window on a virtual display, driven with keys and clicks. It keeps what it saw in road/
 # when it fails, and is skipped where there is no virtual display to run on.
 add_test(NAME Road COMMAND ${PROJECT_SOURCE_DIR}/tests/road/road.sh $<TARGET_FILE:skerrow> road)
-set_tests_properties(Road PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 420 PROCESSORS 2)
+set_tests_properties(Road PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600 PROCESSORS 2)

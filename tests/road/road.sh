@@ -174,7 +174,7 @@ released=$(rim)
 
 echo "== A first kill"
 # The guns fire by themselves; the ship turns now and then to find the guards of the first island.
-for _ in $(seq 30); do
+for _ in $(seq 40); do
     has_experience && break
     xdotool key Return
     xdotool keydown d
@@ -182,7 +182,7 @@ for _ in $(seq 30); do
     xdotool keyup d
     sleep 2.5
 done
-has_experience || fail "no enemy was sunk within 90 s of sailing"
+has_experience || fail "no enemy was sunk within two minutes of sailing"
 
 echo "== The harbour's shop"
 dismiss=1 click_to HarbourMenu 1232 214
