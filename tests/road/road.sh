@@ -13,11 +13,16 @@ for tool in Xvfb xdotool; do
         exit 77
     fi
 done
-for tool in xwd xwdtopnm pamcut perl; do
+for tool in xwd xwdtopnm pamcut pnmtopng perl; do
     command -v "$tool" >/dev/null || { echo "FAILED: $tool is missing: run scripts/setup --check"; exit 1; }
 done
 
 work=${2:-$(mktemp -d)}
+# A folder of an earlier road is cleared; any other folder with something in it is left alone.
+if [[ -d $work && -n $(ls -A "$work") && ! -f $work/display ]]; then
+    echo "FAILED: $work holds other things; give an empty folder or one of an earlier road"
+    exit 1
+fi
 rm -rf "$work" && mkdir -p "$work"
 data=$work/data
 events=$data/analytics.jsonl
@@ -44,7 +49,8 @@ trap 'exit 1' INT TERM
 fail() {
     echo "FAILED: $*"
     if [[ -n $server ]] && command -v xwd >/dev/null; then
-        xwd -root -silent >"$work/failure.xwd" 2>/dev/null && echo "The screen at that moment is $work/failure.xwd"
+        xwd -root -silent 2>/dev/null | xwdtopnm 2>/dev/null | pnmtopng >"$work/failure.png" 2>/dev/null &&
+            echo "The screen at that moment is $work/failure.png"
     fi
     exit 1
 }
