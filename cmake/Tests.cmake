@@ -53,3 +53,8 @@ target_precompile_headers(fuzz-saves PRIVATE src/engine/Precompiled.h)
 # The installed game, run from elsewhere, finds everything it needs.
 add_test(NAME Install COMMAND ${PROJECT_SOURCE_DIR}/tests/install/installed-game ${CMAKE_BINARY_DIR})
 set_tests_properties(Install PROPERTIES TIMEOUT 120)
+
+# The real program in a window on a virtual display, driven with keys and clicks. It keeps what it saw in road/
+# when it fails, and is skipped where there is no virtual display to run on.
+add_test(NAME Road COMMAND ${PROJECT_SOURCE_DIR}/tests/road/road.sh $<TARGET_FILE:skerrow> road)
+set_tests_properties(Road PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600 PROCESSORS 2)

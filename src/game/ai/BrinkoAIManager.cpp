@@ -100,6 +100,10 @@ void BrinkoAIManager::Dismiss(IBrinkoAI& ai) {
 }
 
 void BrinkoAIManager::SortTargets() {
+    // While the sea is being left the ship is already gone, and the units that are taken down one by one meanwhile
+    // have nobody to hunt: they keep the targets they had.
+    if (!GameManager::GetPlayer())
+        return;
     for (std::size_t i = 0; i < BattleAIs.size(); ++i) {
         IBrinkoAI* unit = BattleAIs[i];
         if (!unit || !unit->IsAggro() || unit->Health() < 1 || --unit->CurrentSearchInterval >= 1)

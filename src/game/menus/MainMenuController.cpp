@@ -5,6 +5,7 @@
 #include "engine/animation/Tweens.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Text.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
@@ -56,8 +57,8 @@ REFLECT(MainMenuController, Component,
                    GoToOpenChestMenu, OpenChestMenu, WatchRewardAd, GoToFacebook, GoToTwitter, GoToInstagram,
                    GoToWebsite, SetFlagVisibility, ShowInventory, CloseInventory));
 REFLECT(UIMainMenu, Component, FIELDS(AnimationDelay, AllAnimations, Chest, ChestCircle, NumChestsText),
-        OPERATIONS(PlayClick, OptionsClick, CreditsClick, GooglePlayClick, WebsiteClick, FacebookClick, InstagramClick,
-                   TwitterClick, OpenShopClick, OpenChestClick));
+        OPERATIONS(PlayClick, OptionsClick, CreditsClick, QuitClick, GooglePlayClick, WebsiteClick, FacebookClick,
+                   InstagramClick, TwitterClick, OpenShopClick, OpenChestClick));
 REFLECT(MainMenuButtonController, Component, FIELDS(BombSparksParticle, BombGlowParticle, WaveSource, ReloadSource),
         OPERATIONS(PlayWave, PlayReload, EnableBombVFX, PlayMusic, AllowInput));
 REFLECT(MainMenuButton, Component);
@@ -374,6 +375,11 @@ void UIMainMenu::OptionsClick() {
 void UIMainMenu::CreditsClick() {
     Press("MainMenu", "MainMenuBotton3_Pressed", E_GAME_SFX::GAME_METAL_CLOSE_DARK,
           {this, [] { MainMenuController::Instance->GoToMenu("Credits"); }});
+}
+
+void UIMainMenu::QuitClick() {
+    Press("MainMenu", "MainMenuBotton4_Pressed", E_GAME_SFX::GENERIC_BUTTON_PUSH,
+          {this, [] { Engine::RequestQuit(); }});
 }
 
 void UIMainMenu::GooglePlayClick() {

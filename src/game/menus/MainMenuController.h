@@ -93,6 +93,8 @@ public:
     void PlayClick();
     void OptionsClick();
     void CreditsClick();
+    /// Closes the game, its profile already saved.
+    void QuitClick();
     void GooglePlayClick();
     void WebsiteClick();
     void FacebookClick();

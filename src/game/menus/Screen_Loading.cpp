@@ -5,6 +5,7 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Quality.h"
 #include "engine/scene/Reflect.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
@@ -413,8 +414,9 @@ void Screen_Warmup::OnCreate() {
 }
 
 void Screen_Warmup::OnUpdate() {
+    // The first mate's windows hold the sea still without pausing the game, and cover the banner as well.
     if (Widget* banner = Self().Get<Widget>())
-        banner->Alpha = GameManager::GameIsPaused() ? 0 : 1;
+        banner->Alpha = GameManager::GameIsPaused() || Time::Scale() == 0 ? 0 : 1;
 }
 
 void Screen_Warmup::OnWarmupBegin() {

@@ -87,6 +87,19 @@ TEST_F(AIManager, AnEnemyTurnsToThePlayerOnlyWhenThatIsStrictlyNearer) {
     EXPECT_EQ(enemy.BehaviorInfo->TargetAttack, AsTarget(Player()));
 }
 
+TEST_F(AIManager, UnitsLeftBehindWhenTheShipLeavesTheSeaStopSearching) {
+    BrinkoEnemy& enemy = Awake(Hulk({10, 0, 0}));
+    BrinkoEnemy& other = Awake(Hulk({-10, 0, 0}));
+    const Ref<IDamageable> ship = AsTarget(Player());
+    ASSERT_EQ(enemy.BehaviorInfo->TargetAttack, ship);
+    GameManager::ResetGameProperties();
+    Destroy(other.Self());
+    RunFrames();
+    for (int pass = 0; pass < 5; ++pass)
+        Manager().SortTargets();
+    EXPECT_EQ(enemy.BehaviorInfo->TargetAttack, ship);
+}
+
 TEST_F(AIManager, AnEnemyHealerTendsTheWorstHurtShipOfItsRace) {
     Awake(Hulk({2, 0, 2}, "EntityRace: ORC")).Hit(90);
     Awake(Hulk({3, 0, 2}, "BaseTargetType: TOWER")).Hit(90);

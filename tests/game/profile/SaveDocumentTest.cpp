@@ -32,6 +32,8 @@ TEST_F(SaveDocuments, AHandWrittenDocumentFillsEveryKindOfRecord) {
     EXPECT_TRUE(anne.HasShownTutorialWindow(E_GRAPHIC_WINDOW_TYPE::MAP));
     EXPECT_EQ(anne.SavedToolTips.GetTimesShown(ToolTipType::SERVICES), 3);
     EXPECT_EQ(anne.GetSavedWheelRarity(), E_ITEM_RARITY::RARE);
+    // The wheel's own values sit among its prizes, and are passed over without a word.
+    EXPECT_THAT(Messages, Not(Contains(HasSubstr("INDEX IS TOO HIGH"))));
     EXPECT_THAT(anne.SavedBattlePass.TierRewardStates.at(0),
                 FieldsAre(BattlePass::RewardState::Claimed, BattlePass::RewardState::Unlocked, "0", "Cannon"));
     EXPECT_EQ(anne.SavedStructures.at(0), (SavedStructureData{"lighthouse",

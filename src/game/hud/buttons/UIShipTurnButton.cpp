@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Reflect.h"
+#include "engine/ui/controls/Button.h"
 #include "game/core/GameManager.h"
 #include "game/ship/Ship.h"
 
@@ -15,6 +16,13 @@ void UIShipTurnButton::OnPress(bool isPressed) {
 }
 
 void UIShipTurnButton::OnUpdate() {
+    // The face goes in while the keys steer this way too, so that a keyboard player sees what the keys do.
+    const bool keySteers = !GameManager::GameIsPaused() && Input::Axis("Horizontal") * direction > 0.5f;
+    if (keySteers != KeySteers) {
+        KeySteers = keySteers;
+        if (Button* button = Self().Get<Button>(); button && !IsHold)
+            button->OnPress(keySteers);
+    }
     if (GameManager::GameIsPaused())
         return;
     if (Input::AnyPressed())

@@ -21,10 +21,11 @@ public:
 protected:
     void OnUpdate() override;
     /// A hidden button never hears of its release.
-    void OnDisable() override { IsHold = false; }
+    void OnDisable() override { IsHold = KeySteers = false; }
 
 private:
     bool IsHold = false;
+    bool KeySteers = false;
 };
 
 } // namespace skerrow

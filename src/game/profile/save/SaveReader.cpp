@@ -124,6 +124,8 @@ void LoadSpinToWinData(PlayerProfile& profile, Node node) {
     wheel.Prizes.clear();
     for (Node prize : ChildrenOf(node)) {
         // The three values before the prizes have no id, and are passed over like an unknown prize.
+        if (!prize.first_attribute())
+            continue;
         const auto id = ReadAttribute<std::string>(prize, 0);
         if (BrinkoPrize::GetPrizeByID(id) && CountOf(wheel.Prizes) < BrinkoStatics::NUM_WHEEL_PRIZES)
             wheel.Prizes.push_back({id, ReadAttribute<std::string>(prize, 1)});
