@@ -77,7 +77,6 @@ TEST_F(HudTest, AHeldTurnButtonSteersUntilItIsHidden) {
     EXPECT_NEAR(turnOverHalfASecond(), 0, 1);
 }
 
-// PENDING: enable once the unit templates exist.
 TEST_F(HudTest, AHealthBarFollowsItsUnitUntilThePreferenceOrTheUnitGoes) {
     DropAnchor();
     auto& enemy = SpawnAt<BrinkoEnemy>("Units/Human/Ship_Small", {2, 0, 1});
