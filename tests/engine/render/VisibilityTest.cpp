@@ -65,6 +65,14 @@ TEST_F(Visibility, LandOutOfViewIsCulledButItsShallowsAreNot) {
     EXPECT_EQ(pass.Shores.size(), 1);
 }
 
+TEST_F(Visibility, TheSkyIsDrawnOnlyWhereTheWaterCannotHideIt) {
+    SceneObject::Create("Sea").Add<SeaSurface>();
+    for (const auto [pitch, shown] : {std::pair{90.f, false}, {60.f, false}, {25.f, true}, {-10.f, true}}) {
+        Eye->Self().SetRotation(FromEuler(pitch, 0, 0));
+        EXPECT_EQ(Plan().Scenery.Quads().empty(), !shown) << "looking " << pitch << " degrees down";
+    }
+}
+
 using Ribbons = SeaView;
 
 TEST_F(Ribbons, ATrailShowsItsLifetimeOfMovementAndStartsAfreshOutOfAPool) {

@@ -9,7 +9,8 @@
 namespace skerrow::gl {
 namespace {
 
-constexpr std::array FeatureMacros = {"TEXTURED", "SHADOWED", "UNLIT", "RIM", "CLIPPED", "GREY", "FOAM", "DEPTH_ONLY"};
+constexpr std::array FeatureMacros = {"TEXTURED", "SHADOWED", "UNLIT",      "RIM",       "CLIPPED",
+                                      "GREY",     "FOAM",     "DEPTH_ONLY", "UNFILTERED"};
 
 constexpr std::string_view SharedText = R"(
 precision highp float;

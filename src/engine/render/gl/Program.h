@@ -18,6 +18,7 @@ enum Feature : unsigned {
     Grey = 1 << 5,
     Foam = 1 << 6,
     DepthOnly = 1 << 7,
+    Unfiltered = 1 << 8,
 };
 
 struct ShaderText {

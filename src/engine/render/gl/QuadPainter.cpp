@@ -2,6 +2,7 @@
 
 #include "engine/render/gl/Surface.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace skerrow::gl {
@@ -99,10 +100,10 @@ QuadPainter::QuadPainter(DrawStats& stats) : Stats(stats), Shader(QuadShader) {
 }
 
 void QuadPainter::Draw(const CameraPass& pass, const QuadList& quads) {
-    const std::span<const QuadList::Run> runs = quads.Runs();
+    Upload(quads);
+    const std::span<const QuadList::Run> runs = Visible;
     if (runs.empty())
         return;
-    Upload(quads);
     glEnable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
@@ -122,21 +123,36 @@ void QuadPainter::Draw(const CameraPass& pass, const QuadList& quads) {
 
 void QuadPainter::Upload(const QuadList& quads) {
     Vertices.clear();
+    Visible.clear();
     for (const QuadList::Run& run : quads.Runs()) {
         const float cover = run.Style.Blend == QuadBlend::Additive ? 0 : 1;
+        QuadList::Run kept{.Style = run.Style, .First = Vertices.size() / 4};
         for (const Quad& quad : quads.Quads().subspan(run.First, run.Count)) {
-            for (const QuadVertex& corner : quad) {
+            std::array<Vertex, 4> corners;
+            for (std::size_t i = 0; i < corners.size(); ++i) {
+                const QuadVertex& corner = quad[i];
                 const Color tint = corner.Tint.WithAlpha(cover) * Clamp01(corner.Tint.A);
-                Vertices.push_back({corner.Position, corner.Uv, Pixel::From(tint)});
+                corners[i] = {corner.Position, corner.Uv, Pixel::From(tint)};
             }
+            // A quad whose corners are all clear changes no pixel under any blending, yet the software renderer
+            // would still shade every pixel it covers: faded widgets and hidden panels are often screen-sized.
+            if (std::ranges::all_of(corners, [](const Vertex& corner) { return corner.Tint == Pixel{}; }))
+                continue;
+            Vertices.insert(Vertices.end(), corners.begin(), corners.end());
+            ++kept.Count;
         }
+        if (kept.Count > 0)
+            Visible.push_back(kept);
     }
+    if (Visible.empty())
+        return;
     glBindVertexArray(Layout);
     Fill(GL_ARRAY_BUFFER, VertexBuffer, Vertices, GL_STREAM_DRAW);
 
-    if (quads.Quads().size() <= IndexedQuads)
+    const std::size_t count = Vertices.size() / 4;
+    if (count <= IndexedQuads)
         return;
-    IndexedQuads = std::bit_ceil(quads.Quads().size());
+    IndexedQuads = std::bit_ceil(count);
     std::vector<std::uint32_t> indices;
     for (std::uint32_t first = 0; first < IndexedQuads * 4; first += 4)
         indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});

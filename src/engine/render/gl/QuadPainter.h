@@ -31,6 +31,8 @@ private:
     Buffer VertexBuffer;
     Buffer IndexBuffer;
     std::vector<Vertex> Vertices;
+    /// The runs as uploaded, without the quads that would change nothing.
+    std::vector<QuadList::Run> Visible;
     std::size_t IndexedQuads = 0;
 };
 

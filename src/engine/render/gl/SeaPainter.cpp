@@ -1,5 +1,6 @@
 #include "engine/render/gl/SeaPainter.h"
 
+#include "engine/render/Quality.h"
 #include "engine/render/gl/Surface.h"
 #include "engine/render/sea/WavePattern.h"
 
@@ -73,7 +74,13 @@ uniform float Surge;
 uniform vec2 DetailRamp;
 
 void main() {
+#ifdef UNFILTERED
+    // The broad layer is smooth and drawn at about a texel to a pixel, so its nearest texel does as well as four.
+    ivec2 size = textureSize(Pattern, 0);
+    vec3 broad = texelFetch(Pattern, min(ivec2(fract(LayerUvs.xy) * vec2(size)), size - 1), 0).rgb;
+#else
     vec3 broad = texture(Pattern, LayerUvs.xy).rgb;
+#endif
     vec4 fine = texture(Pattern, LayerUvs.zw + (broad.rb - 0.5) * vec2(0.03, 0.007));
     vec2 shore = texture(Shores, ShoreUvAndDepth.xy).rg;
     float depth = ShoreUvAndDepth.z;
@@ -187,7 +194,7 @@ void SeaPainter::Draw(const CameraPass& pass) {
     if (!pass.Sea)
         return;
     const SeaDraw& sea = *pass.Sea;
-    WaterShader.Use(pass.SunEye ? Shadowed : 0u);
+    WaterShader.Use((pass.SunEye ? Shadowed : 0u) | (Quality::Level() == 0 ? Unfiltered : 0u));
     WaterShader.SetScene(pass);
     WaterShader.Set("HeightAndReach", Vec2(sea.Height, std::min(pass.FarClip, FarthestWater)));
     WaterShader.Set("LayerScales", Vec4(1.0 / BroadTile, 1.0 / FineTile));

@@ -47,6 +47,26 @@ SeaPatch PatchSeenBy(const Camera& camera, float height) {
     return {glm::round((low + high) / (2 * place)) * place, side};
 }
 
+/// Whether every ray of the view meets the water nearer than the given distance, so that nothing above the water
+/// and beyond that distance can show. The rays that do form a cone, so the frustum's four edges settle it.
+bool WaterFillsView(const View& eye, float height, float distance) {
+    const Mat4 clipToWorld = glm::inverse(eye.WorldToClip);
+    const auto unproject = [&](Vec2 corner, float depth) {
+        const Vec4 point = clipToWorld * Vec4(corner, depth, 1);
+        return Vec3(point) / point.w;
+    };
+    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+        const Vec3 from = unproject(corner, -1);
+        const Vec3 along = unproject(corner, 1) - from;
+        if (along.y >= 0 || from.y <= height)
+            return false;
+        const Vec3 landing = from + along * ((height - from.y) / along.y);
+        if (glm::length(OnWater(landing - eye.Position)) >= distance)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 REFLECT(SeaSurface, Drawable, FIELDS(Size, WaveSpeed, FogColor, FogStart, FogEnd, SkyColor));
@@ -87,6 +107,8 @@ void SeaSurface::Submit(CameraPass& pass) const {
     constexpr int Sides = 12;
     const float distance = std::min(pass.FarClip * 0.7f, 2 * FogEnd);
     const Vec3 foot = WithY(eye.Position, pass.Sea->Height);
+    if (WaterFillsView(eye, pass.Sea->Height, distance * std::cos(glm::pi<float>() / Sides)))
+        return;
     const auto corner = [&](int side, float rise, Color color) {
         const Vec3 outwards = AngleAxis(360.f * side / Sides, Axis::Up) * Axis::Forward;
         return QuadVertex{foot + (outwards + Axis::Up * rise) * distance, {}, color};
