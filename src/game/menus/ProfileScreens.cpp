@@ -149,10 +149,12 @@ void UIProfileSelect::CloseMenu() {
 
 void UICreateProfileButton::OnCreate() {
     ButtonComponent->Clicked.Set(this, &UICreateProfileButton::SetInputFocus);
-    InputComponenet->OnChange.Set(this, &UICreateProfileButton::UpdateText);
     InputComponenet->OnSubmit.Set(this, &UICreateProfileButton::NameProfile);
     // Leaving the field without a name must not leave the keys switched off.
-    InputComponenet->OnCancel.Set(this, [] { SetControllerInput(true); });
+    InputComponenet->OnCancel.Set(this, [this] {
+        IsNaming = false;
+        SetControllerInput(true);
+    });
     SetupButton(false);
 }
 
@@ -179,11 +181,6 @@ void UICreateProfileButton::SetupButton(bool glow) {
         Glow->SetActive(glow);
 }
 
-void UICreateProfileButton::UpdateText() {
-    if (ProfileButton)
-        ProfileButton->SetNameTextValue(InputComponenet->GetValue());
-}
-
 void UICreateProfileButton::SetInputFocus() {
     if (IsCreating)
         return;
@@ -205,17 +202,13 @@ Routine UICreateProfileButton::SetFocusCallback() {
     InputComponenet->SetEnabled(true);
     InputComponenet->SetValue(ProfileNames ? ProfileNames->GetRandomName() : std::string());
     InputComponenet->BeginEditing();
-    for (int frame = 0; frame < 3; ++frame)
-        co_await NextFrame();
-    ProfileButton = ProfileScreen->AddProfileButton();
-    ProfileButton->SetNameTextValue(InputComponenet->GetValue());
-    ProfileScreen->ScrollToBottom();
+    IsNaming = true;
 }
 
 void UICreateProfileButton::NameProfile() {
-    if (IsCreating || !ProfileButton)
+    if (IsCreating || !IsNaming)
         return;
-    std::string name = ProfileButton->NameTextValue();
+    std::string name = InputComponenet->GetValue();
     if (name.find_first_not_of(" \t\n\r") == std::string::npos) {
         Log::Info("UICreateProfileButton.NameProfile: The input you are trying to read is NULL.");
         return Refuse("Please choose a valid name.");
@@ -229,6 +222,7 @@ Routine UICreateProfileButton::CreateProfile(std::string name) {
     IsCreating = true;
     const int result = co_await PlayerProfile::CreateProfile(name);
     IsCreating = false;
+    IsNaming = false;
     switch (result) {
     case PlayerProfile::Created:
         InputComponenet->EndEditing();

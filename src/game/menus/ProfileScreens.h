@@ -41,13 +41,12 @@ protected:
     void OnEnable() override;
 };
 
-/// The entry that names a new profile, showing the name as it is typed in a placeholder entry below.
+/// The entry that names a new profile, showing the name in its own field as it is typed.
 class UICreateProfileButton : public Component {
     REFLECTED(UICreateProfileButton);
 
 public:
     void SetupButton(bool glow);
-    void UpdateText();
     void SetInputFocus();
     void NameProfile();
 
@@ -57,7 +56,6 @@ public:
     Ref<SceneObject> Glow;
     Ref<NameContainer> ProfileNames;
     Ref<UIProfileSelect> ProfileScreen;
-    Ref<UIProfileButton> ProfileButton;
 
 protected:
     void OnCreate() override;
@@ -72,6 +70,9 @@ private:
     static void SetControllerInput(bool on);
 
     bool IsCreating = false;
+    /// From the press that opens the field until its name is submitted or the field is left; the list gains a card
+    /// only once a name is taken.
+    bool IsNaming = false;
 };
 
 /// One profile's entry: loads it, deletes it or opens its chests. The placeholder of a creation has no profile.

@@ -35,7 +35,9 @@ protected:
         UICreateProfileButton& entry = CreateEntry();
         entry.SetInputFocus();
         RunFrames(5);
-        ASSERT_TRUE(entry.ProfileButton);
+        ASSERT_TRUE(entry.InputComponenet->IsEditing());
+        // No captain's card is listed until the name is submitted.
+        ASSERT_FALSE(List->ButtonGrid->GetInChildren<UIProfileButton>());
         entry.InputComponenet->SetValue(std::string(name));
     }
 
