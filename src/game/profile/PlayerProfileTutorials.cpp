@@ -1,11 +1,13 @@
 #include "game/profile/PlayerProfile.h"
 
+#include "engine/ui/Panel.h"
 #include "game/core/GameManager.h"
 #include "game/core/TimedActions.h"
 #include "game/hud/InGameHUD.h"
 #include "game/hud/UIMenuTab.h"
 #include "game/menus/UIModalWindow_WithGraphic.h"
 #include "game/services/audio/BrinkoAudioManager.h"
+#include "game/world/map/UIMapManager.h"
 
 namespace skerrow {
 
@@ -13,6 +15,17 @@ namespace {
 
 constexpr float SecondsBetweenWindows = 5;
 constexpr float SecondsBeforeRetry = 6;
+
+bool IsShown(const Component* screen) {
+    return screen && screen->Self().IsActiveInScene();
+}
+
+/// Whether a screen the player is using is up: the pause screen, the harbour, the map, the log or the walk-round.
+bool IsAnyScreenOpen(const InGameHUD& hud) {
+    const bool mapOpen = UIMapManager::Instance && UIMapManager::Instance->IsMapOpen();
+    return mapOpen || IsShown(hud.Panel_Options.Get()) || IsShown(hud.MenuTab.Get()) || hud.IsShowingCaptainsLog() ||
+           hud.IsTutorialShowing();
+}
 
 bool IsGoodTimeForTutorial() {
     const Ref<GameManager> game = GameManager::Instance();
@@ -22,7 +35,7 @@ bool IsGoodTimeForTutorial() {
     // A sinking ship's second-life offer comes first; the lesson waits for the next try.
     if (!GameManager::IsPlayerAlive())
         return false;
-    return !hud->MenuTab || !hud->MenuTab->Self().IsActiveInScene();
+    return !IsAnyScreenOpen(*hud);
 }
 
 void CountDownTutorialDelay() {
@@ -58,6 +71,15 @@ void PlayerProfile::TryShowTutorialWindow(E_GRAPHIC_WINDOW_TYPE type, Callback<>
 }
 
 void PlayerProfile::OpenTutorialWindow(E_GRAPHIC_WINDOW_TYPE type, Callback<> onClosed) {
+    // Lessons asked for together wait their turn: each comes a few seconds of play after the last closed, and none
+    // opens over a screen the player has gone to meanwhile. One that must wait asks again later and lets the queue on.
+    const Ref<InGameHUD> hud = InGameHUD::Instance;
+    if (ShowTutorialDelayDelta >= 0 || !hud || IsAnyScreenOpen(*hud) || !GameManager::IsPlayerAlive()) {
+        InvokePauseable({this, [=, this] { TryShowTutorialWindow(type, onClosed); }}, SecondsBeforeRetry);
+        if (hud)
+            hud->TryShowNextMethod();
+        return;
+    }
     const auto close = [=, this] {
         onClosed();
         SavedTutorialWindows.SetHasQueued(type, false);

@@ -1,7 +1,9 @@
 #include "game/menus/UIModalWindow_WithGraphic.h"
 
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/controls/Button.h"
+#include "game/hud/InGameHUD.h"
 #include "tests/support/SeaTest.h"
 
 namespace skerrow {
@@ -56,7 +58,7 @@ TEST_F(PictureWindows, TheClosedCallbackRunsWhileTheWindowIsStillOpen) {
     EXPECT_TRUE(UIModalWindow_WithGraphic::OpenWindow(E_GRAPHIC_WINDOW_TYPE::HEALTH, false, {}, true));
 }
 
-TEST_F(PictureWindows, TopicsQueuedTogetherEachOpenOnceTheOneBeforeHasGone) {
+TEST_F(PictureWindows, TopicsQueuedTogetherTakeTurnsWithPlayBetweenAndNeverOverAnOpenScreen) {
     RunUntil([] { return GameManager::Instance()->CurrentGameState == GameManager::GameState::RUNNING; });
     Profile().ShowTutorialDelayDelta = -1;
     // Held back while the game is paused; the first topic is then seen elsewhere, so its turn opens nothing.
@@ -67,14 +69,36 @@ TEST_F(PictureWindows, TopicsQueuedTogetherEachOpenOnceTheOneBeforeHasGone) {
     GameManager::TogglePause(false);
     RunFrames(2);
 
-    for (const auto topic : {E_GRAPHIC_WINDOW_TYPE::HEALTH, E_GRAPHIC_WINDOW_TYPE::XP}) {
+    const auto openWindow = [] {
         const Ref<UIModalWindow_WithGraphic> window = UIModalWindow_WithGraphic::CurrentWindow;
-        ASSERT_TRUE(window && !window->Self().IsDoomed()) << EnumName(topic);
-        EXPECT_TRUE(Profile().HasShownTutorialWindow(topic));
-        EXPECT_TRUE(GameManager::GameIsPaused());
-        window->ConfirmButton->Click();
-        RunFrames(2);
-    }
+        return window && !window->Self().IsDoomed() ? window : nullptr;
+    };
+    const Ref<UIModalWindow_WithGraphic> first = openWindow();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(Profile().HasShownTutorialWindow(E_GRAPHIC_WINDOW_TYPE::HEALTH));
+    EXPECT_TRUE(GameManager::GameIsPaused());
+    first->ConfirmButton->Click();
+    RunFrames(2);
+
+    // The next waits for a few seconds of play, and for the pause screen to go.
+    EXPECT_FALSE(GameManager::GameIsPaused());
+    EXPECT_FALSE(openWindow());
+    RunSeconds(3);
+    EXPECT_FALSE(openWindow());
+    InGameHUD::Instance->PauseGame();
+    RunSeconds(15);
+    EXPECT_FALSE(Profile().HasShownTutorialWindow(E_GRAPHIC_WINDOW_TYPE::XP));
+    InGameHUD::Instance->Panel_Options->Self().SetActive(false);
+    GameManager::TogglePause(false);
+    // The sea's own topics take their turns too; each is answered as it comes.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (const Ref<UIModalWindow_WithGraphic> window = openWindow())
+                window->ConfirmButton->Click();
+            return Profile().HasShownTutorialWindow(E_GRAPHIC_WINDOW_TYPE::XP) && !openWindow();
+        },
+        60));
+    RunFrames(2);
     EXPECT_FALSE(GameManager::GameIsPaused());
 }
 
