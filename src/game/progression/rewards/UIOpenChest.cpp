@@ -22,8 +22,8 @@ namespace skerrow {
 REFLECT_RECORD(ChestVFXData, FIELDS(ChestAnim, IdleChestParticle, OpenChestParticle, IdleChestGlowParticle));
 REFLECT(UIOpenChestHelper, Component, FIELDS(ChestData, ChestMeshCollider));
 REFLECT(UIOpenChest, Component,
-        FIELDS(CardGrid, SpawnCards, CloseButton, CloseButtonText, GlowSprites, DelayParticleStart, DelayParticleFinish,
-               DelayNextCard, DelayMoveCardUp),
+        FIELDS(CardGrid, SpawnCards, CloseButton, CloseButtonText, GlowSprites, Hint, DelayParticleStart,
+               DelayParticleFinish, DelayNextCard, DelayMoveCardUp),
         OPERATIONS(ChestButtonClicked));
 
 namespace {
@@ -143,6 +143,8 @@ void UIOpenChest::ChangeCloseButtonState(const std::string& text, CloseLook look
 }
 
 void UIOpenChest::SetCloseButton(const std::string& text, CloseLook look, Callback<> onClick, int key) {
+    if (Hint)
+        Hint->SetActive(AllCardsDeactivated() || !AllCardsRevealed());
     if (std::exchange(ShownButtonKey, key) != key)
         ChangeCloseButtonState(text, look, std::move(onClick));
 }

@@ -52,6 +52,8 @@ public:
     Ref<Button> CloseButton;
     Ref<Label> CloseButtonText;
     std::vector<Ref<SceneObject>> GlowSprites;
+    /// How to open a chest, shown until every card lies face up.
+    Ref<SceneObject> Hint;
     float DelayParticleStart = 0.1f;
     float DelayParticleFinish = 0.5f;
     float DelayNextCard = 0.35f;
