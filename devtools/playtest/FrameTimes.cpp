@@ -34,6 +34,11 @@ float FrameTimes::Percentile(double fraction) const {
     for (size_t bucket = 0; bucket < Buckets; ++bucket) {
         seen += Counts[bucket];
         if (seen > wanted) {
+            // The first bucket holds the times too short to tell from none, the last those beyond the rest.
+            if (bucket == 0)
+                return 0;
+            if (bucket == Buckets - 1)
+                return Longest;
             // A bucket's upper edge, which no time in it exceeds; never beyond the slowest frame.
             const double edge = Shortest * std::pow(Step, static_cast<double>(bucket));
             return std::min(static_cast<float>(edge), Longest);
