@@ -5,7 +5,7 @@ enable_testing()
 
 skerrow_sources(test_sources tests)
 list(FILTER test_sources EXCLUDE REGEX "/tests/fuzz/")
-add_executable(tests ${test_sources})
+add_executable(tests ${test_sources} devtools/playtest/FrameTimes.cpp)
 skerrow_link_game(tests)
 target_link_libraries(tests PRIVATE GTest::gmock GTest::gtest_main PkgConfig::Sdl)
 # These calls can be made to fail: see tests/support/FaultyDisk.h.

@@ -116,7 +116,7 @@ bool Pilot::TakeTurn() {
 }
 
 double Pilot::Seconds() const {
-    return static_cast<double>(Play.FrameMilliseconds().size()) / FramesPerSecond;
+    return static_cast<double>(Play.FrameMilliseconds().Count()) / FramesPerSecond;
 }
 
 void Pilot::KeepLog() {

@@ -45,7 +45,7 @@ Playthrough::Playthrough(Options options) : Settings(std::move(options)) {
         if (fails)
             Errors.emplace_back(message);
         if (fails || Settings.Verbose)
-            fmt::print("[frame {}] {}\n", Timings.size(), message);
+            fmt::print("[frame {}] {}\n", Timings.Count(), message);
     });
 }
 
@@ -103,8 +103,8 @@ void Playthrough::Frame() {
     Engine::RunFrame(Time::PhysicsStep);
     if (SkipsIntroduction && PlayerProfile::LoadedProfile)
         PlayerProfile::LoadedProfile->ShouldShowTutorial = SkipsIntroduction = false;
-    Timings.push_back(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
-    ProcessorTimings.push_back((ProcessorTime() - processorStart).count());
+    Timings.Add(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
+    ProcessorTimings.Add((ProcessorTime() - processorStart).count());
     FailOnErrors();
     if (Engine::IsQuitRequested())
         Close();

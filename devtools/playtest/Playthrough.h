@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FrameTimes.h"
 #include "Script.h"
 #include "engine/base/Files.h"
 #include "engine/input/DeviceEvent.h"
@@ -62,18 +63,18 @@ public:
     void FailOnErrors() const;
     int ErrorCount() const { return static_cast<int>(Errors.size()); }
     /// How long each frame so far took to run.
-    const std::vector<float>& FrameMilliseconds() const { return Timings; }
+    const FrameTimes& FrameMilliseconds() const { return Timings; }
     /// How much of the processor each frame so far took. Unlike the time it took, this does not grow while other
     /// programs have the processor, but it leaves out waiting for the disk.
-    const std::vector<float>& FrameProcessorMilliseconds() const { return ProcessorTimings; }
+    const FrameTimes& FrameProcessorMilliseconds() const { return ProcessorTimings; }
 
 private:
     Files::Path TemporaryFolder;
     std::vector<std::string> AllowedErrors;
     std::vector<std::string> Errors;
     std::vector<std::function<void()>> LaunchSteps;
-    std::vector<float> Timings;
-    std::vector<float> ProcessorTimings;
+    FrameTimes Timings;
+    FrameTimes ProcessorTimings;
     Vec2 Mouse{0};
     uint64_t Launches = 0;
     bool Running = false;

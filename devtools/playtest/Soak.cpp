@@ -11,8 +11,6 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
 
-#include <numeric>
-
 namespace skerrow::playtest {
 namespace {
 
@@ -31,7 +29,7 @@ bool IsHeldWithNothingShowing() {
 }
 
 void Fly(Playthrough& play, Pilot& pilot, SoakRecord& record, double minutes) {
-    const auto frames = [&] { return play.FrameMilliseconds().size(); };
+    const auto frames = [&] { return play.FrameMilliseconds().Count(); };
     play.Start(play.Settings.Scene);
     size_t heldSince = 0;
     size_t pausedSince = 0;
@@ -65,12 +63,8 @@ long PeakMegabytes() {
 }
 
 /// The mean and the 99th percentile.
-std::pair<double, float> Spread(std::vector<float> times) {
-    if (times.empty())
-        return {0, 0};
-    std::ranges::sort(times);
-    return {std::reduce(times.begin(), times.end(), 0.0) / static_cast<double>(times.size()),
-            times[times.size() * 99 / 100]};
+std::pair<double, float> Spread(const FrameTimes& times) {
+    return {times.Mean(), times.Percentile(0.99)};
 }
 
 void PrintStatistics(const Playthrough& play, const Pilot& pilot) {
@@ -78,7 +72,7 @@ void PrintStatistics(const Playthrough& play, const Pilot& pilot) {
     const auto [processorMean, processorP99] = Spread(play.FrameProcessorMilliseconds());
     fmt::print("soak: frames={} kills={} deaths={} errors={} mean_ms={:.3f} p99_ms={:.3f} cpu_mean_ms={:.3f} "
                "cpu_p99_ms={:.3f} rss_mb={}\n",
-               play.FrameMilliseconds().size(), pilot.Kills, pilot.Deaths, play.ErrorCount(), mean, p99, processorMean,
+               play.FrameMilliseconds().Count(), pilot.Kills, pilot.Deaths, play.ErrorCount(), mean, p99, processorMean,
                processorP99, PeakMegabytes());
 }
 

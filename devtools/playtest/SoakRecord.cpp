@@ -72,10 +72,9 @@ void SoakRecord::Watch(const Pilot& pilot, size_t frames) {
     }
 }
 
-void SoakRecord::TakeFrameTimes(const std::vector<float>& milliseconds) {
-    SlowFrames =
-        static_cast<int>(std::ranges::count_if(milliseconds, [](float ms) { return ms > SlowFrameMilliseconds; }));
-    SlowestFrame = milliseconds.empty() ? 0 : std::ranges::max(milliseconds);
+void SoakRecord::TakeFrameTimes(const FrameTimes& milliseconds) {
+    SlowFrames = static_cast<int>(milliseconds.Hitches());
+    SlowestFrame = milliseconds.Slowest();
 }
 
 void SoakRecord::TakeFinalState(const Pilot& pilot) {

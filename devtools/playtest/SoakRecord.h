@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FrameTimes.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -17,8 +19,7 @@ double HeapMegabytes();
 /// each retry, the frames that hold the game up, and the state that it ends in, which two runs of one seed share.
 class SoakRecord {
 public:
-    /// A frame that takes longer than this is a hitch that a player feels.
-    static constexpr float SlowFrameMilliseconds = 250;
+    static constexpr float SlowFrameMilliseconds = FrameTimes::HitchMilliseconds;
     /// Memory is written down every so many minutes of game time.
     static constexpr int MinutesBetweenSamples = 10;
     /// Beyond this growth something piles up: what the game holds after its first minutes should be all it needs.
@@ -27,7 +28,7 @@ public:
     /// Called after every turn of the pilot, with the frames run so far.
     void Watch(const Pilot& pilot, size_t frames);
     /// Counts the frames that took too long.
-    void TakeFrameTimes(const std::vector<float>& milliseconds);
+    void TakeFrameTimes(const FrameTimes& milliseconds);
     /// Notes the game's state while it still runs, before it closes and saves.
     void TakeFinalState(const Pilot& pilot);
     /// Digests the data folder once the game has closed and written its files.

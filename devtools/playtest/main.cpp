@@ -46,7 +46,7 @@ bool Play(Playthrough& play, const Files::Path& file) {
         fmt::print("FAILED {}\n", file.string());
         return false;
     }
-    fmt::print("passed {} in {} frames\n", file.string(), play.FrameMilliseconds().size());
+    fmt::print("passed {} in {} frames\n", file.string(), play.FrameMilliseconds().Count());
     return true;
 }
 
