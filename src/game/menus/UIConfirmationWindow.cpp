@@ -230,16 +230,8 @@ void UIConfirmationWindow::PlaySaleParticles() {
         BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::CURRENCY_REWARD, 1, false, true);
     if (!GameManager::OBJECT_MANAGER || !CurrencySpawn)
         return;
-    for (const Ref<CurrencyParticle>& particle : GameManager::OBJECT_MANAGER->GetCurrencyParticles(DisplayCurrency)) {
-        SceneObject& object = particle->Self();
-        object.SetPosition(CurrencySpawn->Position());
-        object.SetEuler({15, 0, 0});
-        object.SetLocalScale(Vec3(1));
-        object.SetLayerOfTree(CurrencySpawn->Layer());
-        object.SetActive(true);
-        particle->Play();
-        Stash(particle.Get(), 10);
-    }
+    for (const Ref<CurrencyParticle>& particle : GameManager::OBJECT_MANAGER->GetCurrencyParticles(DisplayCurrency))
+        particle->PlayOver(*CurrencySpawn, SaleParticleLifetime);
 }
 
 void UIConfirmationWindow::CancelChoice() {

@@ -66,6 +66,7 @@ class UIConfirmationWindow : public Component {
 public:
     static constexpr float IconHeight = 220;
     static constexpr float SaleCloseDelay = 3.5f;
+    static constexpr float SaleParticleLifetime = 10;
 
     static Ref<UIConfirmationWindow> OpenWindow(std::string_view productName, const Sprite& sprite,
                                                 std::string_view iconName, Currency cost, bool isBuying,

@@ -153,16 +153,8 @@ void UITradeGoodsMenu::Confirm() {
 void UITradeGoodsMenu::SpawnCurrencyParticles() {
     if (!BrinkoObjectManager::Instance || !CurrencySpawnTransform)
         return;
-    for (const Ref<CurrencyParticle>& particle : BrinkoObjectManager::Instance->GetCurrencyParticles(CurrencyToGive)) {
-        SceneObject& object = particle->Self();
-        object.SetPosition(CurrencySpawnTransform->Position());
-        object.SetEuler({15, 0, 0});
-        object.SetLocalScale(Vec3(1));
-        object.SetLayerOfTree(CurrencySpawnTransform->Layer());
-        object.SetActive(true);
-        particle->Play();
-        Stash(particle.Get(), ParticleLifetime);
-    }
+    for (const Ref<CurrencyParticle>& particle : BrinkoObjectManager::Instance->GetCurrencyParticles(CurrencyToGive))
+        particle->PlayOver(*CurrencySpawnTransform, ParticleLifetime);
 }
 
 void UITradeGoodsMenu::PlayCurrencySound() {

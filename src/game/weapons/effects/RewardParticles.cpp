@@ -36,6 +36,17 @@ void CurrencyParticle::Play() {
     ParticleSystemComp().Play();
 }
 
+void CurrencyParticle::PlayOver(const SceneObject& place, float lifetime) {
+    SceneObject& object = Self();
+    object.SetPosition(place.Position());
+    object.SetEuler({ShowerPitch, 0, 0});
+    object.SetLocalScale(Vec3(1));
+    object.SetLayerOfTree(place.Layer());
+    object.SetActive(true);
+    Play();
+    Stash(this, lifetime);
+}
+
 ParticleEmitter& ParticleAttractor::ParticleSystemComponent() const {
     return Self().Require<ParticleEmitter>();
 }

@@ -13,12 +13,16 @@ class CurrencyParticle : public Component {
 
 public:
     static constexpr int MAX_RATE_OVER_TIME = 20;
+    /// The tilt towards the viewer at which a shower plays over a screen.
+    static constexpr float ShowerPitch = 15;
 
     ParticleEmitter& ParticleSystemComp() const;
 
     /// Sets how many pieces the shower shows.
     void SetEmissionRateOverTime(int rateOverTime);
     void Play();
+    /// Plays the shower once over a point of a screen, in its layer, and puts it back in its pool afterwards.
+    void PlayOver(const SceneObject& place, float lifetime);
 };
 
 /// A burst of pickups that spring up and bounce on the first child, and are then drawn into the player's ship.
