@@ -11,6 +11,9 @@ namespace BrinkoDebug {
 inline bool CanShowLogs = Resettable(CanShowLogs, true);
 /// Shows the test buttons. The game's `--develop` sets it.
 inline bool IsDevelopmentRun = Resettable(IsDevelopmentRun, false);
+/// Prints the ship's place, heading and health once a second, so that a script driving the real program can find its
+/// way. The game's `--print-ship` sets it.
+inline bool PrintsShip = Resettable(PrintsShip, false);
 
 void Log(std::string_view message, const Object* context = nullptr);
 void LogError(std::string_view message, const Object* context = nullptr);

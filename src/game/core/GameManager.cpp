@@ -4,6 +4,7 @@
 #include "engine/physics/Body.h"
 #include "engine/scene/Reflect.h"
 #include "game/ai/BrinkoAIManager.h"
+#include "game/core/BrinkoDebug.h"
 #include "game/core/BrinkoLevelLoadManager.h"
 #include "game/core/BrinkoPlayerPrefs.h"
 #include "game/core/BrinkoStatics.h"
@@ -15,10 +16,27 @@
 #include "game/ship/Ship.h"
 #include "game/world/ChunkManager.h"
 
+#include <cmath>
+#include <cstdio>
+
 namespace skerrow {
 namespace {
 
 constexpr float TimeScaleAfterDeath = 0.5f;
+
+// "ship: X Z HEADING HEALTH" on the standard output, the heading in degrees clockwise from north (+Z).
+Routine PrintShip() {
+    for (; !GameManager::HasGameEnded(); co_await RealSeconds(1)) {
+        Ref<Ship> ship = GameManager::GetPlayer();
+        if (!ship)
+            continue;
+        Vec3 place = ship->Self().Position();
+        Vec3 forward = ship->Self().Forward();
+        float heading = std::fmod(glm::degrees(std::atan2(forward.x, forward.z)) + 360.0f, 360.0f);
+        fmt::print("ship: {:.1f} {:.1f} {:.0f} {}\n", place.x, place.z, heading, ship->Health());
+        std::fflush(stdout);
+    }
+}
 
 Routine CountDown(Callback<> onFinished, float duration) {
     co_await GameManager::PlaySeconds(duration);
@@ -48,6 +66,8 @@ void GameManager::StartGame() {
         StartRoutine(world->CheckForPlayerTeleport());
         StartRoutine(world->TracePlayer());
     }
+    if (BrinkoDebug::PrintsShip)
+        StartRoutine(PrintShip());
 }
 
 void GameManager::OnUpdate() {
