@@ -29,9 +29,9 @@ namespace {
 constexpr long FramesPerSecond = 60;
 constexpr long LookEvery = FramesPerSecond / 2;
 /// The buttons that move the game on, in the order the pilot prefers them.
-constexpr std::array KnownButtons{"Accept",  "Set sail",     "Start Here", "Aye",       "Next",
-                                  "Take it", "Let her sink", "Retry",      "Continue",  "Collect",
-                                  "Open",    "Claim",        "OK",         "No Thanks", "Play"};
+constexpr std::array KnownButtons{"Accept",       "Set sail", "Start Here", "Aye",     "Next",   "Take it",
+                                  "Let her sink", "Retry",    "Continue",   "Collect", "Onward", "Open",
+                                  "Claim",        "OK",       "No Thanks",  "Play"};
 constexpr std::string_view CaptainsName = "Pilot";
 constexpr float EnemySightSquared = 30 * 30;
 /// A careless captain hunts farther afield, and counts the enemies within this of each other as one crowd.

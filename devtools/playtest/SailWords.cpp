@@ -26,13 +26,13 @@ Vec3 FlatOffset(Vec3 from, Vec3 to) {
     return Vec3(to.x - from.x, 0, to.z - from.z);
 }
 
-/// A daily quest may finish on the way, and its reward holds the game until it is collected, as a player sailing on
+/// A daily quest may finish on the way, and its reward holds the game until it is closed, as a player sailing on
 /// would. Nothing else is answered: the script itself deals with the screens it expects.
 bool CollectQuestReward(Playthrough& play) {
-    if (!GameManager::GameIsPaused() || FindLabels("Collect", Match::Whole).empty())
+    if (!GameManager::GameIsPaused() || FindLabels("Onward", Match::Whole).empty())
         return false;
     try {
-        const Vec2 place = ClickablePlace(Word{"Collect", true});
+        const Vec2 place = ClickablePlace(Word{"Onward", true});
         play.MoveMouse(place);
         play.ClickAt(place);
         return true;
