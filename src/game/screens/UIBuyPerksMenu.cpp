@@ -79,10 +79,9 @@ void UIBuyPerksMenu::OnEnable() {
     }
 }
 
+// The carousel picks its own first card, the one nearest the middle of the shelf, so that the shelf opens full.
 void UIBuyPerksMenu::OnFirstFrame() {
     PerkInfoPanel->SetActive(false);
-    if (CenterOnChild)
-        CenterOnChild->CenterOnFirst();
 }
 
 void UIBuyPerksMenu::SetButtonPerks() {

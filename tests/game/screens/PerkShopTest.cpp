@@ -50,6 +50,16 @@ TEST_F(PerkShop, AShortPurseIsRefusedBeforeThePanelOpens) {
     EXPECT_EQ(UIModalWindow::Window->ConfirmationText->Text, "You don't have enough to purchase this perk!");
 }
 
+TEST_F(PerkShop, TheShelfOpensOnABoostWithOthersOnEitherSide) {
+    UIBuyPerksMenu::OpenMenu();
+    UIBuyPerksMenu& menu = *UIBuyPerksMenu::BuyPerksMenu;
+    RunSeconds(1);
+    const Ref<PlayerPerk> centred = menu.CenteredPerk();
+    ASSERT_TRUE(centred);
+    EXPECT_NE(centred, PlayerPerkUtility::AllPerks().front());
+    EXPECT_NE(centred, PlayerPerkUtility::AllPerks().back());
+}
+
 TEST_F(PerkShop, ScrollingStopsAtTheLastBoost) {
     UIBuyPerksMenu::OpenMenu();
     UIBuyPerksMenu& menu = *UIBuyPerksMenu::BuyPerksMenu;
