@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/helpers/ColorExtensions.h"
+#include "game/core/helpers/ViewExtensions.h"
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/core/pools/PoolIds.h"
 #include "game/core/pools/PoolObject.h"
@@ -75,8 +76,7 @@ void BrinkoPrizeWheelPart::UpdatePrizeUI(const BrinkoPrize* prize) {
     }
     if (RewardAmountText && !prize)
         RewardAmountText->Text.clear();
-    if (AmountHolder)
-        AmountHolder->SetActive(false);
+    SetActiveIfPresent(AmountHolder, false);
 }
 
 void BrinkoPrizeWheelPart::UpdateAmountHolderActive() {
@@ -91,17 +91,13 @@ void BrinkoPrizeWheelPart::UpdateAmountHolderActive() {
 }
 
 void BrinkoPrizeWheelPart::EnableText() {
-    if (RewardText)
-        RewardText->Self().SetActive(true);
-    if (RewardAmountText)
-        RewardAmountText->Self().SetActive(true);
+    SetActiveIfPresent(RewardText, true);
+    SetActiveIfPresent(RewardAmountText, true);
 }
 
 void BrinkoPrizeWheelPart::DisableText() {
-    if (RewardText)
-        RewardText->Self().SetActive(false);
-    if (RewardAmountText)
-        RewardAmountText->Self().SetActive(false);
+    SetActiveIfPresent(RewardText, false);
+    SetActiveIfPresent(RewardAmountText, false);
 }
 
 void BrinkoPrizeWheelPart::GivePrize() {

@@ -13,6 +13,7 @@
 #include "game/core/BrinkoStatics.h"
 #include "game/core/GameManager.h"
 #include "game/core/helpers/TransformExtensions.h"
+#include "game/core/helpers/ViewExtensions.h"
 #include "game/hud/InGameHUD.h"
 #include "game/menus/MainMenuController.h"
 #include "game/menus/UIConfirmationWindow.h"
@@ -114,14 +115,10 @@ void UISpinToWin::OnCreate() {
         CloseButton->Clicked.Set(this, &UISpinToWin::HideWindow);
     if (!Striker)
         Striker = Self().GetInChildren<BrinkoPrizeWheelStriker>(Inactive::Include);
-    if (SelectedPrizePart)
-        SelectedPrizePart->Self().SetActive(false);
-    if (SelectedPrizeBG)
-        SelectedPrizeBG->SetActive(false);
-    if (WheelPartToSpawn)
-        WheelPartToSpawn->Self().SetActive(false);
-    if (PegToSpawn)
-        PegToSpawn->SetActive(false);
+    SetActiveIfPresent(SelectedPrizePart, false);
+    SetActiveIfPresent(SelectedPrizeBG, false);
+    SetActiveIfPresent(WheelPartToSpawn, false);
+    SetActiveIfPresent(PegToSpawn, false);
     PrizeGenerator = {};
 }
 
@@ -140,8 +137,7 @@ void UISpinToWin::OnDisable() {
 
 void UISpinToWin::OnFirstFrame() {
     BuildWheelFromProfile();
-    if (TimerHolder)
-        TimerHolder->SetActive(WheelRarity != E_ITEM_RARITY::COMMON);
+    SetActiveIfPresent(TimerHolder, WheelRarity != E_ITEM_RARITY::COMMON);
     ShowRaritySprites();
     ShowUpgradeCost();
     if (Profile() && Profile()->GetNumFreeSpins() < 1)
@@ -226,8 +222,7 @@ void UISpinToWin::DowngradeWheelRarity() {
             PrizeGenerator.GenerateRandomPrizes(E_ITEM_RARITY::COMMON, BrinkoStatics::NUM_WHEEL_PRIZES));
     }
     ExpireDate = DateTime::Earliest();
-    if (TimerHolder)
-        TimerHolder->SetActive(false);
+    SetActiveIfPresent(TimerHolder, false);
 }
 
 std::vector<Held<BrinkoPrize>> UISpinToWin::SegmentPrizes() const {
@@ -273,17 +268,13 @@ void UISpinToWin::OnUpdate() {
 }
 
 void UISpinToWin::ShowSpinButton() {
-    if (SpinButton)
-        SpinButton->Self().SetActive(true);
-    if (WatchAdButton)
-        WatchAdButton->Self().SetActive(false);
+    SetActiveIfPresent(SpinButton, true);
+    SetActiveIfPresent(WatchAdButton, false);
 }
 
 void UISpinToWin::ShowWatchAdButton() {
-    if (SpinButton)
-        SpinButton->Self().SetActive(false);
-    if (WatchAdButton)
-        WatchAdButton->Self().SetActive(true);
+    SetActiveIfPresent(SpinButton, false);
+    SetActiveIfPresent(WatchAdButton, true);
 }
 
 void UISpinToWin::GetSpin() {
@@ -369,16 +360,14 @@ Routine UISpinToWin::GivePrizeFromWheel() {
                 WinParticle->Self().SetActive(true);
                 WinParticle->Play();
             }
-            if (SelectedPrizeBG)
-                SelectedPrizeBG->SetActive(true);
+            SetActiveIfPresent(SelectedPrizeBG, true);
             if (SelectedPrizePart) {
                 SelectedPrizePart->Self().SetActive(true);
                 SelectedPrizePart->SetNewReward(prize);
                 co_await SelectedPrizePart->PlayPrizeEffects(LookTransform);
                 SelectedPrizePart->Self().SetActive(false);
             }
-            if (SelectedPrizeBG)
-                SelectedPrizeBG->SetActive(false);
+            SetActiveIfPresent(SelectedPrizeBG, false);
             co_await NextFrame();
             const std::vector<Held<BrinkoPrize>> prizes = SegmentPrizes();
             if (won) {
@@ -444,8 +433,7 @@ void UISpinToWin::OnUpgradeConfirmed() {
     ShowUpgradeCost();
     if (BrinkoAdManager::Instance)
         BrinkoAdManager::Instance->ShowBannerAd();
-    if (TimerHolder)
-        TimerHolder->SetActive(true);
+    SetActiveIfPresent(TimerHolder, true);
     if (profile) {
         ExpireDate = profile->GetSpinToWinUpgradeExpireDate();
         if (TimerText)
