@@ -21,10 +21,6 @@ constexpr float IconHeight = UIConfirmationWindow::IconHeight;
 constexpr float SparkleAfter = 4;
 constexpr float CloseAfterSparkle = 2;
 
-Inventory* LoadedInventory() {
-    return PlayerProfile::LoadedProfile ? &PlayerProfile::LoadedProfile->PlayerInventory : nullptr;
-}
-
 void PlayDedicated(E_DEDICATED_GAME_SFX sound) {
     if (BrinkoAudioManager::SFXManager)
         BrinkoAudioManager::SFXManager->PlayDedicatedSFX(sound, 1, false, false);
@@ -86,7 +82,7 @@ Ref<PlayerProfile> UIConfirmationWindow_Crafting::CurrentProfile() const {
 }
 
 Inventory* UIConfirmationWindow_Crafting::PlayerInventory() const {
-    return LoadedInventory();
+    return PlayerProfile::LoadedInventory();
 }
 
 void UIConfirmationWindow_Crafting::OpenWindow(std::string_view productName, const Sprite& sprite, Currency cost,
@@ -175,7 +171,7 @@ Ref<PlayerProfile> UIConfirmationWindow_Dabloon::CurrentProfile() const {
 }
 
 Inventory* UIConfirmationWindow_Dabloon::PlayerInventory() const {
-    return LoadedInventory();
+    return PlayerProfile::LoadedInventory();
 }
 
 Ref<UIConfirmationWindow_Dabloon> UIConfirmationWindow_Dabloon::OpenWindow(std::string_view productName,

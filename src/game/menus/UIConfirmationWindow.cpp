@@ -135,7 +135,7 @@ Ref<PlayerProfile> UIConfirmationWindow::CurrentProfile() const {
 }
 
 Inventory* UIConfirmationWindow::PlayerInventory() const {
-    return PlayerProfile::LoadedProfile ? &PlayerProfile::LoadedProfile->PlayerInventory : nullptr;
+    return PlayerProfile::LoadedInventory();
 }
 
 void UIConfirmationWindow::PopulateTextValues(std::string_view productName, Currency curr, bool isBuying) {
@@ -169,8 +169,7 @@ void ShowPurseBesidePrice(const Inventory* inventory, const Currency& price, UIC
 }
 
 int ShowGoldBill(int cost, Label& costText, Label& goldText, Label& leftText) {
-    const Inventory* inventory =
-        PlayerProfile::LoadedProfile ? &PlayerProfile::LoadedProfile->PlayerInventory : nullptr;
+    const Inventory* inventory = PlayerProfile::LoadedInventory();
     const int gold = inventory ? inventory->PlayerCurrency.Gold : 0;
     const int left = gold - cost;
     costText.Text = fmt::format("- {}", cost);

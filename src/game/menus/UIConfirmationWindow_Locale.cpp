@@ -15,13 +15,6 @@
 #include "game/services/audio/BrinkoAudioManager.h"
 
 namespace skerrow {
-namespace {
-
-Inventory* LoadedInventory() {
-    return PlayerProfile::LoadedProfile ? &PlayerProfile::LoadedProfile->PlayerInventory : nullptr;
-}
-
-} // namespace
 
 REFLECT(UIConfirmationWindow_Locale, Component,
         FIELDS(Icon, IconCopy, NameText, DescriptionText, ProfileNameText, ProfileGoldText, GoldCostText, FinalGoldText,
@@ -74,7 +67,7 @@ void UIConfirmationWindow_Locale::Setup(int cost) {
 void UIConfirmationWindow_Locale::ConfirmTransaction() {
     if (HasAnswered)
         return;
-    Inventory* inventory = LoadedInventory();
+    Inventory* inventory = PlayerProfile::LoadedInventory();
     if (!inventory || inventory->PlayerCurrency.Gold < GoldCost)
         return;
     HasAnswered = true;

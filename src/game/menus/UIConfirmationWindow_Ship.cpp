@@ -57,7 +57,7 @@ Ref<PlayerProfile> UIConfirmationWindow_Ship::CurrentProfile() const {
 }
 
 Inventory* UIConfirmationWindow_Ship::PlayerInventory() const {
-    return PlayerProfile::LoadedProfile ? &PlayerProfile::LoadedProfile->PlayerInventory : nullptr;
+    return PlayerProfile::LoadedInventory();
 }
 
 void UIConfirmationWindow_Ship::PopulateTextValues(std::string_view info, const CurveProperties& curveConfig,

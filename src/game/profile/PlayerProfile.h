@@ -51,6 +51,8 @@ public:
 
     /// The profile in play; empty until one is loaded.
     static Held<PlayerProfile> LoadedProfile;
+    /// The loaded profile's inventory; null until one is loaded.
+    static Inventory* LoadedInventory() { return LoadedProfile ? &LoadedProfile->PlayerInventory : nullptr; }
     /// The profiles as of the last refresh, oldest first.
     static std::vector<Held<PlayerProfile>> ProfilesOnSystem;
 

@@ -16,10 +16,6 @@
 namespace skerrow {
 namespace {
 
-Inventory* LoadedInventory() {
-    return PlayerProfile::LoadedProfile ? &PlayerProfile::LoadedProfile->PlayerInventory : nullptr;
-}
-
 void PlayButtonPush() {
     if (BrinkoAudioManager::SFXManager)
         BrinkoAudioManager::SFXManager->PlayButtonPush(1, false, true);
@@ -75,7 +71,7 @@ void UIConfirmationWindow_Cartographer::ConfirmTransaction() {
     if (std::exchange(HasAnswered, true))
         return;
     PlayButtonPush();
-    if (Inventory* inventory = LoadedInventory())
+    if (Inventory* inventory = PlayerProfile::LoadedInventory())
         inventory->TakeCurreny(Currency{.Gold = GoldCost});
     if (OnConfirm)
         OnConfirm();

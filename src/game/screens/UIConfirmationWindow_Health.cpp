@@ -78,7 +78,7 @@ Ref<PlayerProfile> UIConfirmationWindow_Health::CurrentProfile() const {
 }
 
 Inventory* UIConfirmationWindow_Health::PlayerInventory() const {
-    return PlayerProfile::LoadedProfile ? &PlayerProfile::LoadedProfile->PlayerInventory : nullptr;
+    return PlayerProfile::LoadedInventory();
 }
 
 Currency UIConfirmationWindow_Health::GetCost() const {

@@ -29,10 +29,6 @@ void SetCount(const Ref<Label>& text, int count) {
         text->Text = std::to_string(count);
 }
 
-const Inventory* LoadedInventory() {
-    return PlayerProfile::LoadedProfile ? &PlayerProfile::LoadedProfile->PlayerInventory : nullptr;
-}
-
 bool IsEquipMode(E_INVENTORY_TYPE type) {
     return type == E_INVENTORY_TYPE::MISSION || type == E_INVENTORY_TYPE::SELL;
 }
@@ -65,7 +61,7 @@ void UIUpdateItemCardUpgrade::OnItemUpdated(const std::string& itemId, bool dark
     if (UpgradeCostText)
         UpgradeCostText->Text = std::to_string(DabloonCost);
     SetChildrenActive(Self(), true);
-    if (const Inventory* inventory = LoadedInventory())
+    if (const Inventory* inventory = PlayerProfile::LoadedInventory())
         UpdateGlow(itemId, inventory->CollectedDabloons);
 }
 
@@ -123,7 +119,7 @@ void BrinkoItemCard::SetupCard(const std::string& itemId, E_INVENTORY_TYPE inven
     if (DragIcon)
         DragIcon->SetItem(itemId);
     const ShipItem& item = *Item();
-    const Inventory* inventory = LoadedInventory();
+    const Inventory* inventory = PlayerProfile::LoadedInventory();
     Currency prices;
     switch (inventoryType) {
     case E_INVENTORY_TYPE::MISSION:
@@ -197,7 +193,7 @@ void BrinkoItemCard::UpdateQtyText() {
     SetCount(NumOwnedText, 0);
     SetActiveIfPresent(OwnedHolder, false);
     SetActiveIfPresent(NumOwnedHolder, false);
-    const Inventory* inventory = LoadedInventory();
+    const Inventory* inventory = PlayerProfile::LoadedInventory();
     if (!Item() || !inventory)
         return;
     SetActiveIfPresent(EquippedHolder, false);
@@ -301,7 +297,7 @@ void BrinkoCraftingCard::OnCreate() {
 }
 
 bool BrinkoCraftingCard::IsItemNew() const {
-    const Inventory* inventory = LoadedInventory();
+    const Inventory* inventory = PlayerProfile::LoadedInventory();
     return Item() && inventory && inventory->IsItemNew(Item()->ID);
 }
 
@@ -326,7 +322,7 @@ void BrinkoCraftingCard::UpdateQtyText() {
     SetActiveIfPresent(NumOwnedHolder, false);
     if (StatusEffectStatsContainer)
         StatusEffectStatsContainer->Self().SetActive(false);
-    const Inventory* inventory = LoadedInventory();
+    const Inventory* inventory = PlayerProfile::LoadedInventory();
     if (!Item() || !inventory)
         return;
     const int count = inventory->GetTotalItemCount(Item()->ID);

@@ -23,10 +23,6 @@ namespace {
 
 Catalogue<BrinkoPrize> prizes("WheelPrizes/");
 
-Inventory* PlayerInventory() {
-    return PlayerProfile::LoadedProfile ? &PlayerProfile::LoadedProfile->PlayerInventory : nullptr;
-}
-
 void PlaySFX(E_GAME_SFX sfx) {
     if (BrinkoAudioManager::SFXManager)
         BrinkoAudioManager::SFXManager->PlaySFX(sfx);
@@ -92,7 +88,7 @@ std::string BrinkoPrize_Currency::GetPrizeText() const {
 }
 
 void BrinkoPrize_Currency::GivePrize() {
-    if (Inventory* inventory = PlayerInventory())
+    if (Inventory* inventory = PlayerProfile::LoadedInventory())
         inventory->GiveCurrencySingle(CurrencyType, Amount, E_REWARD_SOURCE_TYPE::AD, true);
 }
 
@@ -112,7 +108,7 @@ void BrinkoPrize_Currency::PostPrizeGiven() {
 }
 
 void BrinkoPrize_Chest::GivePrize() {
-    if (Inventory* inventory = PlayerInventory())
+    if (Inventory* inventory = PlayerProfile::LoadedInventory())
         inventory->GiveChest(Rarity, 1);
     BrinkoAnalyticsManager::ChestAcquired(E_ITEM_SOURCE::SPIN_TO_WIN, Rarity, 1);
 }
@@ -136,12 +132,12 @@ void BrinkoPrize_Dabloons::PostPrizeGiven() {
 }
 
 void BrinkoPrize_ExtraLife::GivePrize() {
-    if (Inventory* inventory = PlayerInventory())
+    if (Inventory* inventory = PlayerProfile::LoadedInventory())
         inventory->AddLives(Amount);
 }
 
 void BrinkoPrize_Goods::GivePrize() {
-    if (Inventory* inventory = PlayerInventory())
+    if (Inventory* inventory = PlayerProfile::LoadedInventory())
         inventory->GiveGoods(Amount);
 }
 
@@ -210,7 +206,7 @@ std::string BrinkoPrize_ShipItem::GetPrizeText() const {
 }
 
 void BrinkoPrize_ShipItem::GivePrize() {
-    if (Inventory* inventory = PlayerInventory())
+    if (Inventory* inventory = PlayerProfile::LoadedInventory())
         inventory->GivePrizeItem(ItemID, 1);
 }
 
