@@ -44,14 +44,10 @@ REFLECT(UIPlayerPerk_TimeRemaining, Component, FIELDS(PerkSprite, PerkText));
 
 void UIBuyPerksMenu::OpenMenu() {
     ModalWindows::PlayButtonSound();
-    if (BuyPerksMenu && !BuyPerksMenu->Self().IsDoomed())
-        return;
-    const Ref<UIBuyPerksMenu> menu = BrinkoStatics::GetMenu<UIBuyPerksMenu>("Screen_BuyPerks");
-    if (!menu)
-        return;
-    BuyPerksMenu = menu;
-    menu->ShowTimeRemaining();
-    BrinkoStatics::EnableMenuNavigation(&menu->Self());
+    if (const Ref<UIBuyPerksMenu> menu = BrinkoStatics::OpenMenuOnce(BuyPerksMenu, "Screen_BuyPerks")) {
+        menu->ShowTimeRemaining();
+        BrinkoStatics::EnableMenuNavigation(&menu->Self());
+    }
 }
 
 void UIBuyPerksMenu::OnCreate() {

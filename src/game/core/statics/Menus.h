@@ -38,4 +38,16 @@ Ref<T> GetMenu(std::string_view name) {
     return nullptr;
 }
 
+/// Opens the named menu and keeps it in `open`, unless the one kept there is still up: one that closes this frame no
+/// longer counts. Empty when nothing new opened.
+template <class T>
+Ref<T> OpenMenuOnce(Ref<T>& open, std::string_view name) {
+    if (open && !open->Self().IsDoomed())
+        return nullptr;
+    const Ref<T> menu = GetMenu<T>(name);
+    if (menu)
+        open = menu;
+    return menu;
+}
+
 } // namespace skerrow::BrinkoStatics

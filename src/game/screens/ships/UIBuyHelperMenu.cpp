@@ -58,9 +58,7 @@ SceneObject& CopyModelInto(const SceneObject& model, SceneObject& parent, Vec3 p
 
 void UIBuyHelperMenu::OpenMenu() {
     PlayButtonPush();
-    if (HelperMenu)
-        return;
-    HelperMenu = BrinkoStatics::GetMenu<UIBuyHelperMenu>("Screen_BuyHelper");
+    BrinkoStatics::OpenMenuOnce(HelperMenu, "Screen_BuyHelper");
 }
 
 void UIBuyHelperMenu::OnEnable() {

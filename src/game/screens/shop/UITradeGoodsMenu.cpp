@@ -36,14 +36,10 @@ REFLECT(UITradeGoodsMenu, Component,
 
 void UITradeGoodsMenu::OpenMenu() {
     ModalWindows::PlayButtonSound();
-    if (GoodsMenu && !GoodsMenu->Self().IsDoomed())
-        return;
-    const Ref<UITradeGoodsMenu> menu = BrinkoStatics::GetMenu<UITradeGoodsMenu>("Screen_Trade_Goods");
-    if (!menu)
-        return;
-    GoodsMenu = menu;
-    menu->ResetScreen();
-    BrinkoStatics::EnableMenuNavigation(&menu->Self());
+    if (const Ref<UITradeGoodsMenu> menu = BrinkoStatics::OpenMenuOnce(GoodsMenu, "Screen_Trade_Goods")) {
+        menu->ResetScreen();
+        BrinkoStatics::EnableMenuNavigation(&menu->Self());
+    }
 }
 
 void UITradeGoodsMenu::OnCreate() {
