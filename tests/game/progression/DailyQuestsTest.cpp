@@ -1,26 +1,15 @@
 #include "game/hud/InGameHUD.h"
 #include "game/progression/quests/DailyQuestSettings.h"
-#include "game/progression/quests/DailyQuestUtility.h"
-#include "tests/support/SeaTest.h"
+#include "tests/game/progression/QuestTest.h"
 
 #include <set>
 
 namespace skerrow {
 namespace {
 
-/// A run on the real content, with the clock stopped at nine in the morning.
-class DailyQuests : public SeaTest {
+/// The quests themselves, on the real content.
+class DailyQuests : public QuestTest {
 protected:
-    static inline const DateTime Morning = DateTime::Of({2030, 6, 3, 9});
-
-    DailyQuests() {
-        Clock::Set(Morning);
-        DailyQuestUtility::PopulateDailyQuestsArray(Quests(), Profile().PlayerLevel);
-    }
-    ~DailyQuests() override { Clock::Release(); }
-
-    static std::vector<Held<DailyQuest>>& Quests() { return Profile().CurrentDailyQuests; }
-
     static std::set<E_QUEST_TYPE> KindsOf(const std::vector<Held<DailyQuest>>& quests) {
         std::set<E_QUEST_TYPE> kinds;
         for (const DailyQuest* quest : quests)

@@ -3,27 +3,17 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/Arrangement.h"
 #include "game/hud/InGameHUD.h"
-#include "game/progression/quests/DailyQuestUtility.h"
 #include "game/progression/quests/UIDailyQuest.h"
 #include "game/progression/quests/UINotifyDailyQuestProgress.h"
 #include "game/progression/quests/UIQuestRewards.h"
-#include "tests/support/SeaTest.h"
+#include "tests/game/progression/QuestTest.h"
 
 namespace skerrow {
 namespace {
 
-/// The quest screens of a run, with the clock stopped at nine in the morning.
-class QuestScreens : public SeaTest {
+/// The screens that show the quests of a run.
+class QuestScreens : public QuestTest {
 protected:
-    static inline const DateTime Morning = DateTime::Of({2030, 6, 3, 9});
-
-    QuestScreens() {
-        Clock::Set(Morning);
-        DailyQuestUtility::PopulateDailyQuestsArray(Quests(), Profile().PlayerLevel);
-    }
-    ~QuestScreens() override { Clock::Release(); }
-
-    static std::vector<Held<DailyQuest>>& Quests() { return Profile().CurrentDailyQuests; }
     static DailyQuest& RankQuest() {
         DailyQuest& quest = *Quests()[0];
         quest.RewardType = E_QUEST_REWARD_TYPE::PIRATE_RANK;
