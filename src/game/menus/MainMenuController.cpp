@@ -33,11 +33,6 @@
 namespace skerrow {
 namespace {
 
-void PlayButtonPush() {
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlayButtonPush(1, false, true);
-}
-
 void PlayMenuMusic(E_GAME_MUSIC music, float transition) {
     if (BrinkoAudioManager::BGMManager)
         BrinkoAudioManager::BGMManager->PlayBGM(music, transition, false, true);

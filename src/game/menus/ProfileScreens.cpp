@@ -27,11 +27,6 @@
 namespace skerrow {
 namespace {
 
-void PlayButtonPush() {
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlayButtonPush(1, false, true);
-}
-
 void PlayRefusal() {
     if (BrinkoAudioManager::SFXManager)
         BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::NOT_ENOUGH_MONEY, 1, false, true);

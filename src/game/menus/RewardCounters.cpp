@@ -99,8 +99,7 @@ void UISpinToWinButton::OnEnable() {
 }
 
 void UISpinToWinButton::OpenSpinToWin() {
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlayButtonPush(1, false, true);
+    PlayButtonPush();
     UISpinToWin::OpenWindow();
 }
 

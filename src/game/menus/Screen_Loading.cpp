@@ -31,11 +31,6 @@ namespace {
 constexpr int NativeLevelBelow = 10;
 constexpr int NativeNameUpToLevel = 5;
 
-void PlayButtonPush() {
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlayButtonPush(1, false, true);
-}
-
 int NumLocalesUnlocked() {
     return PlayerProfile::LoadedProfile ? PlayerProfile::LoadedProfile->NumLocalesUnlocked() : 0;
 }

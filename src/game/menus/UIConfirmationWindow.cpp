@@ -236,8 +236,7 @@ void UIConfirmationWindow::PlaySaleParticles() {
 void UIConfirmationWindow::CancelChoice() {
     if (std::exchange(HasAnswered, true))
         return;
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlayButtonPush(1, false, true);
+    PlayButtonPush();
     UiInput::IgnoreAll = true;
     HideWindow();
     OnCancel.Raise();

@@ -73,8 +73,7 @@ void UIConfirmationWindow_Locale::ConfirmTransaction() {
     HasAnswered = true;
     ConfirmButton->SetAvailable(false);
     CancelButton->SetAvailable(false);
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlayButtonPush(1, false, true);
+    PlayButtonPush();
     inventory->TakeCurreny(Currency{.Gold = GoldCost});
     if (OnConfirm)
         OnConfirm();
@@ -123,8 +122,7 @@ void UIConfirmationWindow_Locale::PlayPurchaseParticle() {
 void UIConfirmationWindow_Locale::CloseWindow() {
     if (std::exchange(HasAnswered, true))
         return;
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlayButtonPush(1, false, true);
+    PlayButtonPush();
     Destroy(Self());
 }
 

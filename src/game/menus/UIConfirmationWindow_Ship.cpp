@@ -108,8 +108,7 @@ void UIConfirmationWindow_Ship::ConfirmChoice() {
 void UIConfirmationWindow_Ship::CancelChoice() {
     if (std::exchange(HasAnswered, true))
         return;
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlayButtonPush(1, false, true);
+    PlayButtonPush();
     UiInput::IgnoreAll = true;
     OnCancel.Raise();
     OnCancel.Clear();

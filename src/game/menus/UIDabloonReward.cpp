@@ -27,8 +27,7 @@ void UIDabloonReward::CloseMenu() {
     // The queue goes on once for each showing, however often the button is pressed.
     if (!Self().IsActive())
         return;
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlayButtonPush(1, false, true);
+    PlayButtonPush();
     Self().SetActive(false);
     if (InGameHUD::Instance)
         InGameHUD::Instance->TryShowNextMethod();

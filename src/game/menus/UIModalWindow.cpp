@@ -28,8 +28,7 @@ void ArrangeButtons(Component& window, Grid& grid, bool skipHidden) {
 }
 
 void PlayButtonSound() {
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlayButtonPush(1, false, true);
+    PlayButtonPush();
 }
 
 void ReturnNavigation() {

@@ -28,11 +28,6 @@ namespace {
 
 constexpr float MutedDecibels = -30;
 
-void PlayButtonPush() {
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlayButtonPush(1, false, true);
-}
-
 /// Decibels of the effects' mixer for a volume from 0 to 1.
 float EffectsDecibels(float volume) {
     return volume < 0 ? MutedDecibels : std::min(volume, 1.0f) * 30 - 30;

@@ -20,11 +20,6 @@ namespace {
 
 constexpr float SparedSeconds = 3;
 
-void PlayButtonPush() {
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlayButtonPush(1, false, true);
-}
-
 void HideBannerAd() {
     if (BrinkoAdManager::Instance)
         BrinkoAdManager::Instance->HideBannerAd();

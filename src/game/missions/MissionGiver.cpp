@@ -102,8 +102,7 @@ void MissionGiver::GenerateNewMission() {
 }
 
 void MissionGiver::OnClickCallback() {
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlayButtonPush(1, false, true);
+    PlayButtonPush();
     if (!InGameHUD::Instance)
         return;
     if (CurrentState == E_MISSION_GIVER_STATE::STORY)

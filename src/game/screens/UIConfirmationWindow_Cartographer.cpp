@@ -14,15 +14,6 @@
 #include "game/services/audio/BrinkoAudioManager.h"
 
 namespace skerrow {
-namespace {
-
-void PlayButtonPush() {
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlayButtonPush(1, false, true);
-}
-
-} // namespace
-
 REFLECT(UIConfirmationWindow_Cartographer, Component,
         FIELDS(Icon, NameText, DescriptionText, ProfileNameText, ProfileGoldText, GoldCostText, FinalGoldText,
                ConfirmButton, CancelButton, GoldCost),

@@ -81,8 +81,7 @@ void UIBattlePassButton::DisableNotification() {
 }
 
 void UIBattlePassButton::OpenBattlePass() {
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlayButtonPush();
+    PlayButtonPush();
     const Ref<UIBattlePassMenu> menu = UIBattlePassMenu::Instance();
     if (!menu) {
         Log::Info("Couldn't Find battle pass menu object. Make sure menu is in scene and only 1.");

@@ -140,8 +140,7 @@ void UIBattlePassMenu::OnDisable() {
 }
 
 void UIBattlePassMenu::OnBackClick() {
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlayButtonPush();
+    PlayButtonPush();
     Self().SetActive(false);
 }
 
@@ -294,8 +293,7 @@ void UIBattlePassMenu::OnFinishSeasonClick() {
 }
 
 void UIBattlePassMenu::OpenFinishWindow(std::string_view title, int row, int price, void (UIBattlePassMenu::*buy)()) {
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlayButtonPush();
+    PlayButtonPush();
     CatchUpTierIndex();
     if (TierIndex() >= BattlePassSeason::TierCount || GetFinishRankPrice() < 1 || price < 1)
         return;

@@ -38,11 +38,6 @@ bool IsClaimed(int tierIndex, bool isPaid) {
     return isPaid ? Pass().OwnsPaidReward(tierIndex) : Pass().OwnsFreeReward(tierIndex);
 }
 
-void PlayButtonPush() {
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlayButtonPush();
-}
-
 } // namespace
 
 Ref<UIRewardDescription> UIRewardDescription::OpenWindow(BattlePassTier tier, bool isPaid) {

@@ -47,8 +47,7 @@ void UIKrakenKilledScreen::CloseMenu() {
         return;
     // A tap before the chest is revealed still earns the chest of this kill, not the common default.
     Rarity = EarnedRarity();
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlayButtonPush();
+    PlayButtonPush();
     QueueGameChest(Rarity, false);
     Self().SetActive(false);
     if (InGameHUD::Instance)

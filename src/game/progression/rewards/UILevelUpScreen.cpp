@@ -58,8 +58,7 @@ Routine UILevelUpScreen::PlayLevelUpEffects() {
 void UILevelUpScreen::CloseMenu() {
     if (std::exchange(IsClosing, true))
         return;
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlayButtonPush();
+    PlayButtonPush();
     if (InGameHUD::Instance)
         InGameHUD::Instance->TryShowNextMethod();
     Destroy(Self());

@@ -274,8 +274,7 @@ void UIOpenChest::ShowMessage(std::string_view text) {
 }
 
 void UIOpenChest::PlayButtonSound() {
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlayButtonPush();
+    PlayButtonPush();
 }
 
 bool UIOpenChest::InSeaScene() {

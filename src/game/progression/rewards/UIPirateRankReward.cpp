@@ -75,8 +75,7 @@ void UIPirateRankReward::CloseMenu(Callback<> onClosed) {
         return;
     if (onClosed)
         onClosed();
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlayButtonPush(1, false, true);
+    PlayButtonPush();
     Self().SetActive(false);
     if (InGameHUD::Instance)
         InGameHUD::Instance->TryShowNextMethod();

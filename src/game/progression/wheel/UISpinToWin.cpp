@@ -49,11 +49,6 @@ float SegmentDegrees() {
     return 360.0f / static_cast<float>(BrinkoStatics::NUM_WHEEL_PRIZES);
 }
 
-void PlayButtonPush() {
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlayButtonPush();
-}
-
 void PlayMusic(E_GAME_MUSIC music, E_MIXER_TYPE mixer) {
     if (!BrinkoAudioManager::BGMManager)
         return;

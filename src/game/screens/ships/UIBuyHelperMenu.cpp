@@ -34,11 +34,6 @@ namespace {
 
 constexpr std::string_view ScreenName = "BuyMercenaryMenu";
 
-void PlayButtonPush() {
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlayButtonPush(1, false, true);
-}
-
 } // namespace
 
 SceneObject& CopyModelInto(const SceneObject& model, SceneObject& parent, Vec3 position, Vec3 rotation, float scale) {

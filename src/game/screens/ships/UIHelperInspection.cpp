@@ -32,11 +32,6 @@ namespace {
 
 constexpr float ArmourScale = 100;
 
-void PlayButtonPush() {
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlayButtonPush(1, false, true);
-}
-
 /// 32 hexadecimal digits in groups of 8-4-4-4-12, marked as a random identifier of version 4.
 std::string NewUnitId() {
     std::array<uint8_t, 16> bytes{};

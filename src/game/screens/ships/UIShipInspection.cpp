@@ -46,11 +46,6 @@ constexpr float ArmourScale = 100;
 /// A ship's top speed, in tenths of a unit a second.
 constexpr float SpeedScale = 10;
 
-void PlayButtonPush() {
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlayButtonPush(1, false, true);
-}
-
 } // namespace
 
 // Life of the screen.

@@ -32,15 +32,6 @@ REFLECT(UIShipMenu, Component,
         OPERATIONS(Deactivate, UpdateMenu, TransactionPushCallback, OpenInspectionMenu, FocusOnFirstCard,
                    ResetDragStrength));
 
-namespace {
-
-void PlayButtonPush() {
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlayButtonPush(1, false, true);
-}
-
-} // namespace
-
 // Life of the page.
 
 void UIShipMenu::OnCreate() {

@@ -25,4 +25,10 @@ protected:
     void OnCreate() override;
 };
 
+/// The push that most buttons make. Silent where there is no audio object, as in a bare test.
+inline void PlayButtonPush() {
+    if (BrinkoAudioManager::SFXManager)
+        BrinkoAudioManager::SFXManager->PlayButtonPush();
+}
+
 } // namespace skerrow
