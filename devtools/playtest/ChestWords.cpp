@@ -1,4 +1,5 @@
 #include "Playthrough.h"
+#include "Things.h"
 #include "Vocabulary.h"
 #include "game/profile/PlayerProfile.h"
 
@@ -7,9 +8,7 @@ namespace skerrow::playtest {
 namespace {
 
 Inventory& Hold() {
-    if (!PlayerProfile::LoadedProfile)
-        throw Missing("no profile is loaded");
-    return PlayerProfile::LoadedProfile->PlayerInventory;
+    return LoadedProfile().PlayerInventory;
 }
 
 E_ITEM_RARITY Rarity(Arguments& arguments) {

@@ -1,4 +1,5 @@
 #include "Playthrough.h"
+#include "Things.h"
 #include "Vocabulary.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/ship/Ship.h"
@@ -8,16 +9,11 @@ namespace skerrow::playtest {
 namespace {
 
 const Probe owns("owns ITEM", "How many of an item the loaded profile owns.", [](Arguments& arguments) {
-    if (!PlayerProfile::LoadedProfile)
-        throw Missing("no profile is loaded");
-    return PlayerProfile::LoadedProfile->PlayerInventory.GetTotalItemCount(arguments.Text());
+    return LoadedProfile().PlayerInventory.GetTotalItemCount(arguments.Text());
 });
 
-const Probe equipped("equipped ITEM", "Whether the next ship's loadout holds the item.", [](Arguments& arguments) {
-    if (!PlayerProfile::LoadedProfile)
-        throw Missing("no profile is loaded");
-    return PlayerProfile::LoadedProfile->IsItemSavedInLoadout(arguments.Text());
-});
+const Probe equipped("equipped ITEM", "Whether the next ship's loadout holds the item.",
+                     [](Arguments& arguments) { return LoadedProfile().IsItemSavedInLoadout(arguments.Text()); });
 
 } // namespace
 } // namespace skerrow::playtest

@@ -1,4 +1,5 @@
 #include "Playthrough.h"
+#include "Things.h"
 #include "Vocabulary.h"
 #include "engine/scene/Scene.h"
 #include "game/hud/InGameHUD.h"
@@ -11,15 +12,9 @@
 namespace skerrow::playtest {
 namespace {
 
-PlayerProfile& Profile() {
-    if (!PlayerProfile::LoadedProfile)
-        throw Missing("no profile is loaded");
-    return *PlayerProfile::LoadedProfile;
-}
-
 const SavedBattlePassData::SavedTierState& TierState(Arguments& arguments) {
     const int tier = arguments.Integer();
-    const auto& states = Profile().SavedBattlePass.TierRewardStates;
+    const auto& states = LoadedProfile().SavedBattlePass.TierRewardStates;
     if (tier < 0 || tier >= CountOf(states))
         throw Failure(fmt::format("the season has no tier {}", tier));
     return states[tier];
@@ -27,7 +22,7 @@ const SavedBattlePassData::SavedTierState& TierState(Arguments& arguments) {
 
 const Command giveRank("give-rank N", "Gives battle-pass rank, as a kill or a quest does, and saves.",
                        [](Playthrough&, Arguments& arguments) {
-                           Profile().GiveBattlePassRank(arguments.Integer());
+                           LoadedProfile().GiveBattlePassRank(arguments.Integer());
                            PlayerProfile::SaveProfile();
                        });
 
@@ -49,24 +44,24 @@ const Command celebrate("celebrate title LEVEL|kraken KILLS",
                                     true);
                                 return;
                             }
-                            Profile().TotalKrakensKilled = count;
+                            LoadedProfile().TotalKrakensKilled = count;
                             InGameHUD::Instance->QueueMethod(
                                 {spawner.Get(), [spawner] { SpawnCopy(*spawner->KrakenKilledScreenPrefab); }}, true);
                         });
 
 const Probe rank("pass-rank", "The battle-pass rank of the season in play.",
-                 [](Arguments&) { return Profile().SavedBattlePass.Rank; });
+                 [](Arguments&) { return LoadedProfile().SavedBattlePass.Rank; });
 const Probe tier("pass-tier", "The battle pass's tier index.",
-                 [](Arguments&) { return Profile().SavedBattlePass.TierIndex; });
+                 [](Arguments&) { return LoadedProfile().SavedBattlePass.TierIndex; });
 const Probe season("pass-season", "The battle pass's season order.",
-                   [](Arguments&) { return Profile().SavedBattlePass.SeasonIndex; });
+                   [](Arguments&) { return LoadedProfile().SavedBattlePass.SeasonIndex; });
 const Probe claimed("pass-claimed TIER", "How many of the tier's two rewards are claimed.", [](Arguments& arguments) {
     const auto& state = TierState(arguments);
     return (state.FreeState == BattlePass::RewardState::Claimed ? 1 : 0) +
            (state.PaidState == BattlePass::RewardState::Claimed ? 1 : 0);
 });
 const Probe emeralds("emeralds", "The loaded profile's emeralds.",
-                     [](Arguments&) { return Profile().PlayerInventory.GetCurrency().Emerald; });
+                     [](Arguments&) { return LoadedProfile().PlayerInventory.GetCurrency().Emerald; });
 
 } // namespace
 } // namespace skerrow::playtest

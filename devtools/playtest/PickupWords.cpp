@@ -16,12 +16,6 @@
 namespace skerrow::playtest {
 namespace {
 
-PlayerProfile& Profile() {
-    if (!PlayerProfile::LoadedProfile)
-        throw Missing("no profile is loaded");
-    return *PlayerProfile::LoadedProfile;
-}
-
 Ship& PlayerShip() {
     if (!GameManager::GetPlayer())
         throw Failure("there is no ship");
@@ -43,11 +37,11 @@ Ref<T> Nearest(float reach, Alive alive) {
 }
 
 const Probe goods("goods", "The loaded profile's goods.",
-                  [](Arguments&) { return Profile().PlayerInventory.PlayerGoods; });
+                  [](Arguments&) { return LoadedProfile().PlayerInventory.PlayerGoods; });
 const Probe chests("chests", "The chests that the loaded profile has collected.",
-                   [](Arguments&) { return Profile().TotalChestsCollected; });
+                   [](Arguments&) { return LoadedProfile().TotalChestsCollected; });
 const Probe props("props", "The props that the loaded profile has broken.",
-                  [](Arguments&) { return Profile().TotalObstaclesDestroyed; });
+                  [](Arguments&) { return LoadedProfile().TotalObstaclesDestroyed; });
 
 const Command sinkEnemy("sink-enemy DISTANCE",
                         "Sinks the nearest living enemy within that distance of the ship, with its rewards.",

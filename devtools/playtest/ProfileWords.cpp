@@ -2,6 +2,7 @@
 // commands set a stage, as `spawn` does.
 
 #include "Playthrough.h"
+#include "Things.h"
 #include "Vocabulary.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/profile/save/BrinkoSecurity.h"
@@ -18,12 +19,6 @@ constexpr std::string_view CloudFolder = "Account";
 
 std::string FileOf(std::string_view name) {
     return fmt::format("{}{}{}", PlayerProfile::InternalProfilePath(), name, PlayerProfile::FileExtension);
-}
-
-PlayerProfile& Loaded() {
-    if (!PlayerProfile::LoadedProfile)
-        throw Missing("no profile is loaded");
-    return *PlayerProfile::LoadedProfile;
 }
 
 Routine CreateInto(std::string name, int* result) {
@@ -98,7 +93,7 @@ const Command cloud("cloud on", "Gives the games services an account in the data
                             throw Failure("the services' settings cannot be written");
                     });
 
-const Probe loaded("profile", "The loaded profile's name.", [](Arguments&) { return Loaded().PlayerName; });
+const Probe loaded("profile", "The loaded profile's name.", [](Arguments&) { return LoadedProfile().PlayerName; });
 
 const Probe listed("profiles", "The profiles as the game last listed them, oldest first.", [](Arguments&) {
     return Join(PlayerProfile::ProfilesOnSystem, ", ", [](const auto& each) { return each->PlayerName; });

@@ -1,4 +1,5 @@
 #include "Playthrough.h"
+#include "Things.h"
 #include "Vocabulary.h"
 #include "game/core/GameManager.h"
 #include "game/profile/PlayerProfile.h"
@@ -9,9 +10,7 @@ namespace skerrow::playtest {
 namespace {
 
 Inventory& Purse() {
-    if (!PlayerProfile::LoadedProfile)
-        throw Missing("no profile is loaded");
-    return PlayerProfile::LoadedProfile->PlayerInventory;
+    return LoadedProfile().PlayerInventory;
 }
 
 const Command give("give gold|emerald|lives N", "Puts currency or stored lives in the loaded profile.",
@@ -35,9 +34,7 @@ const Command unlock("unlock LOCALE", "Opens a locale to the loaded profile, suc
                          const std::optional<E_WORLD_LOCALE> locale = ParseEnum<E_WORLD_LOCALE>(name);
                          if (!locale)
                              throw Failure(fmt::format("no locale {}", name));
-                         if (!PlayerProfile::LoadedProfile)
-                             throw Missing("no profile is loaded");
-                         PlayerProfile::LoadedProfile->SetLocaleUnlockState(*locale, true);
+                         LoadedProfile().SetLocaleUnlockState(*locale, true);
                          PlayerProfile::SaveProfile();
                      });
 
@@ -53,9 +50,7 @@ const Command tutorials("tutorials on|off", "Lets the first mate's windows open,
                             const bool on = arguments.Take("on");
                             if (!on && !arguments.Take("off"))
                                 throw Failure("tutorials takes on or off");
-                            if (!PlayerProfile::LoadedProfile)
-                                throw Missing("no profile is loaded");
-                            PlayerProfile::LoadedProfile->ShouldShowGraphicWindows = on;
+                            LoadedProfile().ShouldShowGraphicWindows = on;
                             PlayerProfile::SaveProfile();
                         });
 

@@ -1,4 +1,5 @@
 #include "Playthrough.h"
+#include "Things.h"
 #include "Vocabulary.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/progression/quests/DailyQuest.h"
@@ -13,9 +14,7 @@ DailyQuest& QuestOfKind(Arguments& arguments) {
     const std::optional<E_QUEST_TYPE> kind = ParseEnum<E_QUEST_TYPE>(name);
     if (!kind)
         throw Failure(fmt::format("no quest kind {}", name));
-    if (!PlayerProfile::LoadedProfile)
-        throw Missing("no profile is loaded");
-    for (DailyQuest* quest : PlayerProfile::LoadedProfile->CurrentDailyQuests)
+    for (DailyQuest* quest : LoadedProfile().CurrentDailyQuests)
         if (quest && quest->QuestType == *kind)
             return *quest;
     throw Missing(fmt::format("the profile holds no {} quest", name));
@@ -25,9 +24,7 @@ const Command draw("quests draw", "Gives the loaded profile a fresh set of daily
                    [](Playthrough&, Arguments& arguments) {
                        if (!arguments.Take("draw"))
                            throw Failure("quests takes draw");
-                       if (!PlayerProfile::LoadedProfile)
-                           throw Missing("no profile is loaded");
-                       PlayerProfile& profile = *PlayerProfile::LoadedProfile;
+                       PlayerProfile& profile = LoadedProfile();
                        DailyQuestUtility::PopulateDailyQuestsArray(profile.CurrentDailyQuests, profile.PlayerLevel);
                        PlayerProfile::SaveProfile();
                    });

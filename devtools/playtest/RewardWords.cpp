@@ -1,4 +1,5 @@
 #include "Playthrough.h"
+#include "Things.h"
 #include "Vocabulary.h"
 #include "game/hud/InGameHUD.h"
 #include "game/items/ShipItem.h"
@@ -9,18 +10,12 @@
 namespace skerrow::playtest {
 namespace {
 
-PlayerProfile& Profile() {
-    if (!PlayerProfile::LoadedProfile)
-        throw Missing("no profile is loaded");
-    return *PlayerProfile::LoadedProfile;
-}
-
 void Reward(Playthrough&, Arguments& arguments) {
     if (!InGameHUD::Instance)
         throw Missing("there is no HUD");
     if (arguments.Take("dabloon")) {
         // As an island gives it once its last guard has gone.
-        Profile().GiveDabloons(1);
+        LoadedProfile().GiveDabloons(1);
         InGameHUD::Instance->OpenDabloonRewardMenu();
     } else if (arguments.Take("rank")) {
         const std::string id = arguments.Text();
@@ -28,7 +23,7 @@ void Reward(Playthrough&, Arguments& arguments) {
         if (!item)
             throw Failure(fmt::format("no item {}", id));
         // The popup comes with a new rank: the captain first earns enough to reach the next one.
-        SavedBattlePassData& pass = Profile().SavedBattlePass;
+        SavedBattlePassData& pass = LoadedProfile().SavedBattlePass;
         pass.GiveRank(std::max(pass.GetCurrentTier().RequiredRank - pass.Rank, 1));
         InGameHUD::Instance->OpenPirateRankRewardsMenu(item);
     } else {
@@ -42,7 +37,7 @@ const Command reward("reward dabloon|rank ITEM",
                      Reward);
 
 const Probe dabloons("dabloons", "The loaded profile's dabloons.",
-                     [](Arguments&) { return Profile().PlayerInventory.CollectedDabloons; });
+                     [](Arguments&) { return LoadedProfile().PlayerInventory.CollectedDabloons; });
 
 } // namespace
 } // namespace skerrow::playtest

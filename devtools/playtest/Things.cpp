@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/interaction/HitBox.h"
 #include "engine/ui/interaction/UiInput.h"
+#include "game/profile/PlayerProfile.h"
 
 namespace skerrow::playtest {
 namespace {
@@ -127,6 +128,12 @@ std::pair<Component&, std::string> FindMember(SceneObject& object, std::string_v
     if (!component)
         throw Missing(fmt::format("{} has no {}", object.Path(), name.substr(0, dot)));
     return {*component, std::string(name.substr(dot + 1))};
+}
+
+PlayerProfile& LoadedProfile() {
+    if (!PlayerProfile::LoadedProfile)
+        throw Missing("no profile is loaded");
+    return *PlayerProfile::LoadedProfile;
 }
 
 } // namespace skerrow::playtest

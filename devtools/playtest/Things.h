@@ -3,8 +3,15 @@
 #include "Script.h"
 #include "engine/scene/Component.h"
 
-// How scripts name objects; docs/playtest.md gives the forms.
+namespace skerrow {
+class PlayerProfile;
+}
+
+// How scripts name objects and the profile in play; docs/playtest.md gives the forms.
 namespace skerrow::playtest {
+
+/// The profile in play; throws Missing when none is loaded.
+PlayerProfile& LoadedProfile();
 
 /// The active objects that the word names, in scene order.
 std::vector<SceneObject*> FindThings(const Word& thing);

@@ -1,4 +1,5 @@
 #include "Playthrough.h"
+#include "Things.h"
 #include "Vocabulary.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/ship/PlayerPerk.h"
@@ -7,16 +8,10 @@
 namespace skerrow::playtest {
 namespace {
 
-PlayerProfile& Profile() {
-    if (!PlayerProfile::LoadedProfile)
-        throw Missing("no profile is loaded");
-    return *PlayerProfile::LoadedProfile;
-}
-
 const Command load("load goods N", "Puts goods in the loaded profile's hold.", [](Playthrough&, Arguments& arguments) {
     if (!arguments.Take("goods"))
         throw Failure("load takes goods");
-    Profile().PlayerInventory.PlayerGoods += arguments.Integer();
+    LoadedProfile().PlayerInventory.PlayerGoods += arguments.Integer();
     PlayerProfile::SaveProfile();
 });
 
@@ -26,7 +21,7 @@ const Probe gems("gems EMERALD|SAPPHIRE|RUBY|DIAMOND", "How many of that currenc
                      const std::optional<E_CURRENCY_TYPE> type = ParseEnum<E_CURRENCY_TYPE>(name);
                      if (!type)
                          throw Failure(fmt::format("no currency {}", name));
-                     return Profile().PlayerInventory.PlayerCurrency.GetCurrencyAmount(*type);
+                     return LoadedProfile().PlayerInventory.PlayerCurrency.GetCurrencyAmount(*type);
                  });
 
 const Probe boost("boost XP|GOODS|GOLD", "The whole minutes that the loaded profile's boost of that type has left.",
@@ -35,7 +30,7 @@ const Probe boost("boost XP|GOODS|GOLD", "The whole minutes that the loaded prof
                       const std::optional<E_PERK_TYPE> type = ParseEnum<E_PERK_TYPE>(name);
                       if (!type)
                           throw Failure(fmt::format("no boost {}", name));
-                      for (const Held<PlayerPerk>& perk : Profile().CurrentPerks)
+                      for (const Held<PlayerPerk>& perk : LoadedProfile().CurrentPerks)
                           if (perk && perk->PerkType == *type)
                               return static_cast<int>(std::max(0.0, perk->TimeRemaining().TotalMinutes()));
                       return 0;
