@@ -61,6 +61,13 @@ void BattlePassTierReward::GiveReward() {
         reward->GiveReward(Quantity);
 }
 
+void BattlePassTierReward::ReplaceWithAlternative(const std::string& altId) {
+    if (altId.empty() || altId == "0")
+        return;
+    *this = {
+        .Id = altId, .Index = Index, .Quantity = 1, .RewardType = E_BATTLE_PASS_REWARD_TYPE::CHEST, .Version = Version};
+}
+
 std::string BattlePassTierReward::ToString() const {
     return fmt::format("id={} Qty={} Type={}", Id, Quantity, RewardType);
 }

@@ -28,6 +28,8 @@ struct BattlePassTierReward {
     /// The seconds to wait for the sound.
     float PlayRewardSound();
     void GiveReward();
+    /// Becomes one chest of that id, which the save keeps in place of the tier's own reward; "0" or "" keeps this.
+    void ReplaceWithAlternative(const std::string& altId);
     std::string ToString() const;
 
     /// Filled by GetReward; a copy made before then makes its own.

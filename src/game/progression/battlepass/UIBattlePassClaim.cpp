@@ -165,16 +165,8 @@ void UIBattlePassClaim::ReplaceRewards() {
     if (rewardData.index < 0 || rewardData.index >= CountOf(states))
         return;
     const auto& state = states[rewardData.index];
-    const auto replace = [](BattlePassTierReward& reward, const std::string& altId) {
-        if (!altId.empty() && altId != "0")
-            reward = {.Id = altId,
-                      .Index = reward.Index,
-                      .Quantity = 1,
-                      .RewardType = E_BATTLE_PASS_REWARD_TYPE::CHEST,
-                      .Version = reward.Version};
-    };
-    replace(rewardData.tierData.Free, state.FreeAltID);
-    replace(rewardData.tierData.Paid, state.PaidAltID);
+    rewardData.tierData.Free.ReplaceWithAlternative(state.FreeAltID);
+    rewardData.tierData.Paid.ReplaceWithAlternative(state.PaidAltID);
 }
 
 void UIBattlePassClaim::SetBackgroundWidth(float width) {

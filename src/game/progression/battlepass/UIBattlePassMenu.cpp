@@ -203,16 +203,8 @@ void UIBattlePassMenu::ClaimAllReward() {
     auto& states = Pass().TierRewardStates;
     for (RewardData entry : queued) {
         SavedBattlePassData::SavedTierState& state = states[entry.index];
-        const auto stored = [](BattlePassTierReward& reward, const std::string& altId) {
-            if (!altId.empty() && altId != "0")
-                reward = {.Id = altId,
-                          .Index = reward.Index,
-                          .Quantity = 1,
-                          .RewardType = E_BATTLE_PASS_REWARD_TYPE::CHEST,
-                          .Version = reward.Version};
-        };
-        stored(entry.tierData.Free, state.FreeAltID);
-        stored(entry.tierData.Paid, state.PaidAltID);
+        entry.tierData.Free.ReplaceWithAlternative(state.FreeAltID);
+        entry.tierData.Paid.ReplaceWithAlternative(state.PaidAltID);
         if (entry.claimRewards == ClaimRewards::BothRewards || entry.claimRewards == ClaimRewards::FreeReward) {
             entry.tierData.Free.GiveReward();
             states[entry.tierData.Free.Index].FreeState = RewardState::Claimed;
