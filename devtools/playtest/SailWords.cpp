@@ -50,6 +50,19 @@ void SteerTowards(Playthrough& play, Vec3 wanted) {
     play.Frame();
 }
 
+/// One frame of sailing at a place, unless the ship is already within the distance of it. Says how far is left, or
+/// nothing once there.
+std::string SailCloser(Playthrough& play, Vec3 place, float distance, std::string_view what) {
+    const Vec3 offset = FlatOffset(Hull().Self().Position(), place);
+    if (Length(offset) <= distance)
+        return {};
+    if (!GameManager::GameIsPaused())
+        SteerTowards(play, offset);
+    else
+        CollectQuestReward(play);
+    return fmt::format("the ship is still {:.1f} from {}", Length(offset), what);
+}
+
 void LetGoOfTheHelm(Playthrough& play) {
     play.SetKey(Key::D, false);
     play.SetKey(Key::A, false);
@@ -62,18 +75,7 @@ const Command sailTo("sail-to X Z DISTANCE", "Steers with the helm keys until th
                          const auto z = static_cast<float>(arguments.Number());
                          const auto distance = static_cast<float>(arguments.Number());
                          const Vec3 target(x, 0, z);
-                         play.WaitOut(
-                             [&] {
-                                 const Vec3 offset = FlatOffset(Hull().Self().Position(), target);
-                                 if (Length(offset) <= distance)
-                                     return std::string();
-                                 if (!GameManager::GameIsPaused())
-                                     SteerTowards(play, offset);
-                                 else
-                                     CollectQuestReward(play);
-                                 return fmt::format("the ship is still {:.1f} from the place", Length(offset));
-                             },
-                             SailLimit);
+                         play.WaitOut([&] { return SailCloser(play, target, distance, "the place"); }, SailLimit);
                          LetGoOfTheHelm(play);
                      });
 
@@ -87,14 +89,7 @@ const Command sailAt("sail-at THING DISTANCE",
                                  const std::vector<SceneObject*> found = FindThings(thing);
                                  if (found.empty())
                                      return std::string();
-                                 const Vec3 offset = FlatOffset(Hull().Self().Position(), found.front()->Position());
-                                 if (Length(offset) <= distance)
-                                     return std::string();
-                                 if (!GameManager::GameIsPaused())
-                                     SteerTowards(play, offset);
-                                 else
-                                     CollectQuestReward(play);
-                                 return fmt::format("the ship is still {:.1f} from it", Length(offset));
+                                 return SailCloser(play, found.front()->Position(), distance, "it");
                              },
                              SailLimit);
                          LetGoOfTheHelm(play);
