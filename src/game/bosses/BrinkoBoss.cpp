@@ -40,7 +40,7 @@ void BrinkoBoss::OnCreate() {
     BrinkoEnemy::OnCreate();
     AudioSourceComponent = Self().Get<AudioSource>();
     DeathConditionComp = Self().Get<DeathCondition>();
-    const int level = PlayerProfile::LoadedProfile ? PlayerProfile::LoadedProfile->PlayerLevel : 1;
+    const int level = PlayerProfile::LoadedLevel();
     MaxHealth = CurrentHealth = CurrentHealth + LevelBonus(level);
 }
 

@@ -35,10 +35,6 @@ int NumLocalesUnlocked() {
     return PlayerProfile::LoadedProfile ? PlayerProfile::LoadedProfile->NumLocalesUnlocked() : 0;
 }
 
-int PlayerLevel() {
-    return PlayerProfile::LoadedProfile ? PlayerProfile::LoadedProfile->PlayerLevel : 1;
-}
-
 void SetAllSprites(Button& button, const std::string& sprite) {
     button.NormalSprite = button.HoverSprite = button.PressedSprite = button.DisabledSprite = sprite;
     if (Sprite* face = button.Target ? button.Target->Self().Get<Sprite>() : button.Self().Get<Sprite>())
@@ -99,7 +95,7 @@ void Screen_Loading::OnEnable() {
             ConfirmLocaleButton->Self().SetActive(true);
         SpawnLocaleConfirmed = false;
     }
-    const bool natives = PlayerLevel() < NativeLevelBelow;
+    const bool natives = PlayerProfile::LoadedLevel() < NativeLevelBelow;
     if (BgTexture)
         BgTexture->Image = natives ? BgTextureNatives : BgTextureHumans;
     if (HumanButton)
@@ -264,7 +260,7 @@ void UIConfirmLocaleButton::UpdateLocale(E_WORLD_LOCALE locale) {
     Self().SetActive(true);
     std::string name = EntityInformation::GetRaceDisplayName(locale);
     std::string word(EnumName(locale));
-    if (locale == E_WORLD_LOCALE::HUMAN && PlayerLevel() <= NativeNameUpToLevel) {
+    if (locale == E_WORLD_LOCALE::HUMAN && PlayerProfile::LoadedLevel() <= NativeNameUpToLevel) {
         word = "Native";
         name = "Native Lands";
     }

@@ -53,6 +53,8 @@ public:
     static Held<PlayerProfile> LoadedProfile;
     /// The loaded profile's inventory; null until one is loaded.
     static Inventory* LoadedInventory() { return LoadedProfile ? &LoadedProfile->PlayerInventory : nullptr; }
+    /// The loaded profile's level; 1 until one is loaded.
+    static int LoadedLevel() { return LoadedProfile ? LoadedProfile->PlayerLevel : 1; }
     /// The profiles as of the last refresh, oldest first.
     static std::vector<Held<PlayerProfile>> ProfilesOnSystem;
 

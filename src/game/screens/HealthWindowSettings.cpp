@@ -19,7 +19,7 @@ int HealthWindowSettings::GetHealAmount() const {
         default: return 0;
         }
     }
-    const int level = PlayerProfile::LoadedProfile ? PlayerProfile::LoadedProfile->PlayerLevel : 1;
+    const int level = PlayerProfile::LoadedLevel();
     if (level >= HighHealLevel)
         return HighHealAmount;
     return level >= MidHealLevel ? MidHealAmount : LowHealAmount;

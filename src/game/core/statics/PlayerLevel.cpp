@@ -17,7 +17,7 @@ struct Band {
 /// The value of the highest band that the player has reached. The bands are in rising order.
 template <class T>
 T ByLevel(std::initializer_list<Band<T>> bands) {
-    const int level = PlayerProfile::LoadedProfile ? PlayerProfile::LoadedProfile->PlayerLevel : 1;
+    const int level = PlayerProfile::LoadedLevel();
     const Band<T>* reached = bands.begin();
     for (const Band<T>& band : bands)
         if (level >= band.FromLevel)

@@ -13,8 +13,7 @@ void QueueGameChest(E_ITEM_RARITY rarity, bool standsForStoredChest) {
         return;
     hud->QueueMethod({hud,
                       [hud, rarity, standsForStoredChest] {
-                          const int level =
-                              PlayerProfile::LoadedProfile ? PlayerProfile::LoadedProfile->PlayerLevel : 1;
+                          const int level = PlayerProfile::LoadedLevel();
                           hud->ShowRewards({.ChestRarity = rarity,
                                             .Rewards = BrinkoRewards::PopulateChest(level),
                                             .StandsForStoredChest = standsForStoredChest});

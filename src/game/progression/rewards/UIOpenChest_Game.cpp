@@ -26,10 +26,6 @@ constexpr int ButtonOpen = 0;
 constexpr int ButtonCollect = 1;
 constexpr int ButtonReveal = 2;
 
-int PlayerLevel() {
-    return PlayerProfile::LoadedProfile ? PlayerProfile::LoadedProfile->PlayerLevel : 1;
-}
-
 void PlayShopMusic() {
     if (BrinkoAudioManager::BGMManager)
         BrinkoAudioManager::BGMManager->PlayBGM(E_GAME_MUSIC::SHOP, 1, true, true);
@@ -58,7 +54,7 @@ void UIOpenChest_Game::OnDisable() {
 void UIOpenChest_Game::OpenMenu(bool showChestMesh) {
     // A chest that came without its cards is dealt them now, so that an opening never comes up empty.
     if (ChestReward.Rewards.empty())
-        ChestReward.Rewards = BrinkoRewards::PopulateChest(PlayerLevel());
+        ChestReward.Rewards = BrinkoRewards::PopulateChest(PlayerProfile::LoadedLevel());
     PlayShopMusic();
     IsInBuyChestMenu = false;
     Self().SetActive(true);
@@ -85,7 +81,8 @@ void UIOpenChest_Game::FillQueue() {
 }
 
 void UIOpenChest_Game::PrepareFirstQueued() {
-    ChestReward = {.ChestRarity = Chests.front(), .Rewards = BrinkoRewards::PopulateChest(PlayerLevel())};
+    ChestReward = {.ChestRarity = Chests.front(),
+                   .Rewards = BrinkoRewards::PopulateChest(PlayerProfile::LoadedLevel())};
 }
 
 void UIOpenChest_Game::ShowChestModel(bool showChestMesh) {

@@ -39,10 +39,6 @@ Ref<CollectableItem_Chest> TakeChest(E_COLLECTABLE_ITEM kind, Vec3 position) {
     return TakePickup<CollectableItem_Chest>(kind, position, FromEuler(0, 180, 0));
 }
 
-int PlayerLevel() {
-    return PlayerProfile::LoadedProfile ? PlayerProfile::LoadedProfile->PlayerLevel : 1;
-}
-
 } // namespace
 
 REFLECT(SpawnCollectableOnDeath, Component);
@@ -90,7 +86,7 @@ void SpawnCollectableOnDeath_Chest::SpawnCollectable() {
             chest.Get(), [counted = Callback<>(this, &SpawnCollectableOnDeath_Chest::OnChestCollected)] { counted(); });
         chest->RewardsToGive = BrinkoRewards::PopulateChestWithTutorialItems();
     } else {
-        chest->RewardsToGive = BrinkoRewards::PopulateChest(PlayerLevel());
+        chest->RewardsToGive = BrinkoRewards::PopulateChest(PlayerProfile::LoadedLevel());
     }
     if (OnCollected)
         chest->OnChestCollectedEvent.Add(chest.Get(), [callback = OnCollected] { callback(); });
@@ -108,7 +104,7 @@ void SpawnCollectableOnDeath_ChestAdvanced::SpawnCollectable() {
         TakeChest(BrinkoStatics::CalculateChestRarityFromPlayerLevel(), DropPosition());
     if (!chest)
         return;
-    chest->RewardsToGive = BrinkoRewards::PopulateChest(PlayerLevel());
+    chest->RewardsToGive = BrinkoRewards::PopulateChest(PlayerProfile::LoadedLevel());
     chest->SpawnType = SpawnType;
     chest->Self().SetActive(true);
 }
@@ -162,7 +158,7 @@ int RandomHealthSpawn::GetLerpedHealthChance(float healthFraction) const {
 void SpawnCollectableOnDeath_Health::OnCreate() {
     SpawnCollectableOnDeath::OnCreate();
     std::ranges::stable_sort(HealthSpawns, std::greater{}, &RandomHealthSpawn::Level);
-    const int level = PlayerLevel();
+    const int level = PlayerProfile::LoadedLevel();
     const auto row =
         std::ranges::find_if(HealthSpawns, [level](const RandomHealthSpawn& spawn) { return spawn.Level < level; });
     ChosenHealthSpawn = row != HealthSpawns.end() ? *row : RandomHealthSpawn(level);
