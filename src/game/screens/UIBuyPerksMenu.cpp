@@ -7,6 +7,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/Arrangement.h"
 #include "game/core/helpers/TextExtensions.h"
+#include "game/core/helpers/ViewExtensions.h"
 #include "game/core/statics/Menus.h"
 #include "game/hud/InGameHUD.h"
 #include "game/hud/cards/UICenterOnChild.h"
@@ -248,11 +249,7 @@ void UIBuyPerkButton::SetPerk(Ref<PlayerPerk> perk) {
 }
 
 void UIBuyPerkButton::SetCostText(Label* label, int amount) {
-    if (!label)
-        return;
-    label->Text = std::to_string(amount);
-    if (SceneObject* row = label->Self().Parent())
-        row->SetActive(amount > 0);
+    ShowAmountInRow(label, amount);
 }
 
 void UIBuyPerkButton::SetColorSelected() {

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/InGameCamera.h"
 #include "game/world/Notifiers.h"
@@ -37,6 +38,14 @@ void SetUnitShape(ParticleEmitter& emitter, ShapeKind kind, Vec3 scale) {
 }
 
 } // namespace
+
+void ShowAmountInRow(Label* label, int amount) {
+    if (!label)
+        return;
+    label->Text = std::to_string(amount);
+    if (SceneObject* row = label->Self().Parent())
+        row->SetActive(amount > 0);
+}
 
 void SetSprite(Sprite* sprite, std::string_view spriteName) {
     if (!CanShowSprites(sprite))

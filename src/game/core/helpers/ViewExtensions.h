@@ -6,6 +6,7 @@
 namespace skerrow {
 
 class Camera;
+class Label;
 class ParticleEmitter;
 class Sprite;
 
@@ -20,6 +21,9 @@ inline void SetActiveIfPresent(const Component* component, bool active) {
     if (component)
         component->Self().SetActive(active);
 }
+
+/// Writes the amount in the label, and shows the row that holds it, its parent, only for an amount above 0.
+void ShowAmountInRow(Label* label, int amount);
 
 /// A name that the atlas lacks is an error, and changes nothing.
 void SetSprite(Sprite* sprite, std::string_view spriteName);

@@ -178,11 +178,7 @@ void BrinkoItemCard::ShowPrices(const Currency& prices) {
 }
 
 void BrinkoItemCard::SetCostText(Label* text, int amount) {
-    if (!text)
-        return;
-    text->Text = std::to_string(amount);
-    if (SceneObject* holder = text->Self().Parent())
-        holder->SetActive(amount > 0);
+    ShowAmountInRow(text, amount);
 }
 
 void BrinkoItemCard::UpdateQtyText() {

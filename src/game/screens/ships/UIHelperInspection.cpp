@@ -8,6 +8,7 @@
 #include "game/ai/BrinkoAIManager.h"
 #include "game/ai/BrinkoFriend.h"
 #include "game/core/GameManager.h"
+#include "game/core/helpers/ViewExtensions.h"
 #include "game/hud/cards/UICenterOnChild.h"
 #include "game/hud/controller/UIControllerScroll.h"
 #include "game/hud/layout/BrinkoWarpText.h"
@@ -181,11 +182,7 @@ void UIHelperInspection::DelayedCenter() {
 }
 
 void UIHelperInspection::SetCostText(Label* label, int amount) {
-    if (!label)
-        return;
-    label->Text = std::to_string(amount);
-    if (SceneObject* row = label->Self().Parent())
-        row->SetActive(amount > 0);
+    ShowAmountInRow(label, amount);
 }
 
 // Hiring.

@@ -232,11 +232,7 @@ void UIShipInspection::FocusOnAction() {
 }
 
 void UIShipInspection::SetCostText(Label* label, int amount) {
-    if (!label)
-        return;
-    label->Text = std::to_string(amount);
-    if (SceneObject* row = label->Self().Parent())
-        row->SetActive(amount > 0);
+    ShowAmountInRow(label, amount);
 }
 
 void UIShipInspection::SetupSlotInfo() {
