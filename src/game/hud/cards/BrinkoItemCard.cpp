@@ -29,10 +29,6 @@ void SetCount(const Ref<Label>& text, int count) {
         text->Text = std::to_string(count);
 }
 
-bool IsEquipMode(E_INVENTORY_TYPE type) {
-    return type == E_INVENTORY_TYPE::MISSION || type == E_INVENTORY_TYPE::SELL;
-}
-
 } // namespace
 
 REFLECT(UIUpdateItemCardUpgrade, Component, FIELDS(UpgradeCostText, Glow, GlowAlphaTween));

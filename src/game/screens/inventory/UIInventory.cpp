@@ -55,10 +55,6 @@ bool IsMissionItem(const ShipItem& item) {
     return MissionManager::Instance && MissionManager::Instance->IsItemRequiredForMission(item.ID);
 }
 
-bool IsEquipMode(E_INVENTORY_TYPE type) {
-    return type == E_INVENTORY_TYPE::MISSION || type == E_INVENTORY_TYPE::SELL;
-}
-
 std::vector<Ref<ShipItem>> LookUp(const std::vector<std::string>& ids) {
     std::vector<Ref<ShipItem>> items;
     for (const std::string& id : ids)
