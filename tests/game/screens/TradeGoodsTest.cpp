@@ -71,5 +71,15 @@ TEST_F(TradeGoods, OnlyOneScreenOpensAndCancelClosesIt) {
     EXPECT_FALSE(first);
 }
 
+TEST_F(TradeGoods, AScreenThatClosesThisFrameMakesRoomForANewOne) {
+    const Ref<UITradeGoodsMenu> first = UITradeGoodsMenu::GoodsMenu;
+    Destroy(first->Self());
+    UITradeGoodsMenu::OpenMenu();
+    EXPECT_NE(UITradeGoodsMenu::GoodsMenu, first);
+    RunFrames();
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(UITradeGoodsMenu::GoodsMenu);
+}
+
 } // namespace
 } // namespace skerrow
