@@ -102,6 +102,8 @@ public:
     static std::vector<Ref<T>> GetAllStoryMissions();
     bool IsItemRequiredForMission(const ShipItem* item) const;
     bool IsItemRequiredForMission(std::string_view id) const;
+    /// The same asked of the manager in play; false while there is none.
+    static bool IsMissionItem(std::string_view id) { return Instance && Instance->IsItemRequiredForMission(id); }
     bool IsShipRequiredForMission(std::string_view id) const;
     /// The fetch mission whose pickup is the giver with that id, handing the item over first if it is still due.
     Ref<Mission_Fetch> IsMissionGiverPickup(ObjectId id) const;

@@ -36,7 +36,7 @@ std::vector<Ref<ShipItem>> LookUpKnown(const Ids& itemIds) {
 Ids InOrderOfNeed(const Ids& passives) {
     Ids required, others;
     for (const std::string& id : passives) {
-        const bool isRequired = MissionManager::Instance && MissionManager::Instance->IsItemRequiredForMission(id);
+        const bool isRequired = MissionManager::IsMissionItem(id);
         (isRequired ? required : others).push_back(id);
     }
     std::ranges::stable_partition(others, [](const std::string& id) { return ShipItem::GetItemById(id) != nullptr; });

@@ -51,10 +51,6 @@ void RaiseSlotBars(bool raised) {
             panel->Depth = raised ? RaisedSlotsDepth : 0;
 }
 
-bool IsMissionItem(const ShipItem& item) {
-    return MissionManager::Instance && MissionManager::Instance->IsItemRequiredForMission(item.ID);
-}
-
 std::vector<Ref<ShipItem>> LookUp(const std::vector<std::string>& ids) {
     std::vector<Ref<ShipItem>> items;
     for (const std::string& id : ids)
@@ -70,7 +66,7 @@ std::vector<Ref<ShipItem>> Catalogue() {
             items.push_back(item);
     // An item can be both; it gets one card.
     for (const Ref<ShipItem>& item : ShipItem::AllItems())
-        if (IsMissionItem(*item) && !Contains(items, item))
+        if (MissionManager::IsMissionItem(item->ID) && !Contains(items, item))
             items.push_back(item);
     return items;
 }
@@ -363,7 +359,7 @@ void UIInventory::OnCenteredFinishedCallback() {
 }
 
 bool UIInventory::CanSellItem(const ShipItem& item) {
-    if (IsMissionItem(item))
+    if (MissionManager::IsMissionItem(item.ID))
         return false;
     if (MissionManager::HasCompletedStoryMission(StoryMission::FinalMissionId))
         return true;

@@ -24,10 +24,6 @@ bool IsOn(const Ref<Toggle>& toggle) {
     return toggle && toggle->IsOn();
 }
 
-bool IsMissionItem(const ShipItem& item) {
-    return MissionManager::Instance && MissionManager::Instance->IsItemRequiredForMission(item.ID);
-}
-
 } // namespace
 
 REFLECT(UISortCardsWindow, Component,
@@ -170,7 +166,7 @@ std::vector<Ref<ShipItem>> UISortCardsWindow::SortCards(const std::vector<Ref<Sh
 
     // An empty name equals every other, so the keys are no strict order: an insertion sort stays stable and safe.
     const auto before = [&](const Ref<ShipItem>& a, const Ref<ShipItem>& b) {
-        const bool aNeeded = IsMissionItem(*a), bNeeded = IsMissionItem(*b);
+        const bool aNeeded = MissionManager::IsMissionItem(a->ID), bNeeded = MissionManager::IsMissionItem(b->ID);
         if (aNeeded != bNeeded)
             return aNeeded;
         if (const int price = byPrice.Compare(a->Cost, b->Cost))
