@@ -13,7 +13,7 @@
 #include "game/hud/cards/BrinkoRewardCard.h"
 #include "game/hud/layout/BrinkoWarpText.h"
 #include "game/menus/UIModalWindow.h"
-#include "game/progression/rewards/UIOpenChest_RarityInfo.h"
+#include "game/progression/rewards/UIChestRarityInfo.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/services/audio/BrinkoSFXManager.h"
 

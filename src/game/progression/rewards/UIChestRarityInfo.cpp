@@ -1,4 +1,4 @@
-#include "game/progression/rewards/UIOpenChest_RarityInfo.h"
+#include "game/progression/rewards/UIChestRarityInfo.h"
 
 #include "engine/base/Text.h"
 #include "engine/scene/Reflect.h"
