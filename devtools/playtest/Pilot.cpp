@@ -48,6 +48,10 @@ constexpr float HailSquared = 4 * 4;
 constexpr int MostHails = 3;
 /// Within this of an island's middle, the ship has called there.
 constexpr float CallSquared = 10 * 10;
+/// Places that are land on every island: its middle, and four points about it well inside the smallest shore.
+constexpr std::array LandAroundMiddle{Vec3(0, 0, 0), Vec3(4, 0, 0), Vec3(-4, 0, 0), Vec3(0, 0, 4), Vec3(0, 0, -4)};
+/// Pressed against land this many times in one chase, the captain gives up the enemy beyond it.
+constexpr int MostStucksInChase = 2;
 /// Less than this in half a second means the ship is pressed against land.
 constexpr float StuckDistance = 0.2f;
 constexpr float AimSlack = 0.15f;
@@ -72,6 +76,15 @@ template <class Kind, class Test>
 bool AnyOnScreen(const InGameCamera& eye, Test test) {
     return std::ranges::any_of(Scene::FindAll<Kind>(), [&](const Ref<Kind>& thing) {
         return test(*thing) && eye.IsOnScreen(thing->Self().Position(), 0);
+    });
+}
+
+/// Whether any of an island's land shows, though its middle may be off screen: a ship beside a big island sees only
+/// its shore.
+bool AnyIslandOnScreen(const InGameCamera& eye) {
+    return std::ranges::any_of(Scene::FindAll<Island>(), [&](const Ref<Island>& island) {
+        const Vec3 middle = island->Self().Position();
+        return std::ranges::any_of(LandAroundMiddle, [&](Vec3 offset) { return eye.IsOnScreen(middle + offset, 0); });
     });
 }
 
@@ -154,7 +167,7 @@ void Pilot::KeepLog() {
         return;
     const auto any = [](const auto&) { return true; };
     if (enemyInView || AnyOnScreen<CollectableItem>(*eye, any) || AnyOnScreen<MissionGiverBase>(*eye, any) ||
-        AnyOnScreen<Island>(*eye, any)) {
+        AnyIslandOnScreen(*eye)) {
         Idle = 0;
         return;
     }
@@ -282,6 +295,8 @@ bool Pilot::Sail() {
         // Back off the shore: roam the other way for a few seconds.
         RoamHeading = Flat(-hull.Forward() + Vec3(RoamHeading.z, 0, -RoamHeading.x));
         StuckUntil = Frames + 4 * FramesPerSecond;
+        if (Chasing && ++StucksInChase >= MostStucksInChase)
+            Unreachable.insert(Chased);
     }
     Vec3 wanted = RoamHeading;
     if (Frames >= StuckUntil) {
@@ -295,11 +310,14 @@ bool Pilot::Sail() {
         });
         const bool hardPressed = health < MendBelow || (roused >= Outnumbered && health < MendOutnumberedBelow);
         Mending = Mood == Temper::Careful && Hails < MostHails && (hardPressed || (Mending && health < FightAbove));
-        if (Mending) {
-            if (const std::optional<Vec3> yard = RepairYard(place))
-                wanted = Flat(*yard - place);
+        Chasing = false;
+        // With no repair ship known, there is nothing to break off for: the captain fights on.
+        const std::optional<Vec3> yard = Mending ? RepairYard(place) : std::nullopt;
+        if (yard) {
+            wanted = Flat(*yard - place);
         } else if (const std::optional<Vec3> quarry = Quarry(place)) {
             wanted = Flat(*quarry - place);
+            Chasing = true;
         } else if (const std::optional<Vec3> island = NextIsland(place)) {
             wanted = Flat(*island - place);
         }
@@ -343,6 +361,8 @@ std::optional<Vec3> Pilot::Quarry(Vec3 place) {
     if (!best || !Chased || (best.Id() == Chased && best->Health() < ChasedHealth) || Kills != KillsWhenChased)
         GiveUpChaseAt = Frames + LongestChase;
     KillsWhenChased = Kills;
+    if (best.Id() != Chased)
+        StucksInChase = 0;
     Chased = best.Id();
     if (!best)
         return std::nullopt;
@@ -355,24 +375,35 @@ std::optional<Vec3> Pilot::Quarry(Vec3 place) {
 }
 
 std::optional<Vec3> Pilot::NextIsland(Vec3 place) {
-    std::optional<Vec3> nearest;
-    for (const Ref<Island>& island : Scene::FindAll<Island>(Inactive::Include)) {
-        const Vec3 at = island->Self().Position();
-        if (!IsWaterFor(Mood, at))
-            continue;
-        if (FlatDistanceSquared(at, place) < CallSquared)
-            Called.insert(island.Id());
-        else if (!Called.contains(island.Id()) &&
-                 (!nearest || FlatDistanceSquared(at, place) < FlatDistanceSquared(*nearest, place)))
-            nearest = at;
-    }
-    return nearest;
+    const std::vector<Ref<Island>> islands = Scene::FindAll<Island>(Inactive::Include);
+    const auto nearestUncalled = [&]() {
+        std::optional<Vec3> nearest;
+        for (const Ref<Island>& island : islands) {
+            const Vec3 at = island->Self().Position();
+            if (!IsWaterFor(Mood, at))
+                continue;
+            if (FlatDistanceSquared(at, place) < CallSquared)
+                Called.insert(island.Id());
+            else if (!Called.contains(island.Id()) &&
+                     (!nearest || FlatDistanceSquared(at, place) < FlatDistanceSquared(*nearest, place)))
+                nearest = at;
+        }
+        return nearest;
+    };
+    if (const std::optional<Vec3> nearest = nearestUncalled())
+        return nearest;
+    // Once every island open to the captain has had a call, the round begins again.
+    Called.clear();
+    return nearestUncalled();
 }
 
 std::optional<Vec3> Pilot::RepairYard(Vec3 place) {
     std::optional<Vec3> nearest;
-    for (const Ref<RepairAccessVolume>& yard : Scene::FindAll<RepairAccessVolume>()) {
+    // A repair ship sleeps while the ship is away from it, but the captain remembers where it lies.
+    for (const Ref<RepairAccessVolume>& yard : Scene::FindAll<RepairAccessVolume>(Inactive::Include)) {
         const Vec3 at = yard->Self().Position();
+        if (!IsWaterFor(Mood, at))
+            continue;
         if (!nearest || FlatDistanceSquared(at, place) < FlatDistanceSquared(*nearest, place))
             nearest = at;
     }

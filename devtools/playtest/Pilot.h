@@ -96,6 +96,9 @@ private:
     int ChasedHealth = 0;
     long GiveUpChaseAt = 0;
     int KillsWhenChased = 0;
+    /// Whether the ship last headed for an enemy, and how often it has met land on the way.
+    bool Chasing = false;
+    int StucksInChase = 0;
     std::set<ObjectId> Unreachable;
     int Hails = 0;
     long HailAgainAt = 0;
