@@ -5,13 +5,17 @@
 #include "Vocabulary.h"
 #include "engine/input/DeviceEvent.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/interaction/UiInput.h"
 #include "game/ai/BrinkoEnemy.h"
 #include "game/core/GameManager.h"
 #include "game/core/InGameCamera.h"
 #include "game/core/statics/PlayerLevel.h"
+#include "game/hud/InGameHUD.h"
 #include "game/hud/cards/BrinkoRewardCard.h"
+#include "game/hud/cards/UIBrinkoDragDropItem.h"
+#include "game/hud/cards/UIBrinkoDragDropKinds.h"
 #include "game/items/ShipItem.h"
 #include "game/missions/MissionGiverBase.h"
 #include "game/profile/PlayerProfile.h"
@@ -19,9 +23,11 @@
 #include "game/world/ChunkManager.h"
 #include "game/world/Island.h"
 #include "game/world/RepairAccessVolume.h"
+#include "game/world/ShopAccessVolume.h"
 #include "game/world/pickups/CollectableItem.h"
 
 #include <array>
+#include <fmt/format.h>
 
 namespace skerrow::playtest {
 namespace {
@@ -63,6 +69,14 @@ constexpr double BackPressSeconds = 0.4;
 constexpr std::array MenuButtons{"Buttons/Harbour", "Buttons/Quests", "Buttons/PirateRank", "Buttons/Log", "MapButton"};
 constexpr long VisitEvery = 40 * FramesPerSecond;
 constexpr long TurnsAfloatBeforeScuttling = 60 * FramesPerSecond / LookEvery;
+/// A call at a harbour that has not bought and fitted an item by then is given up, and tried again after a while.
+constexpr long LongestShopping = 60 * FramesPerSecond;
+constexpr long ShopAgainAfter = 3 * 60 * FramesPerSecond;
+/// After the price is paid, the purchase takes a moment to reach the hold.
+constexpr long PurchaseTakes = 5 * FramesPerSecond;
+constexpr int MostDrags = 3;
+constexpr int DragSteps = 12;
+constexpr double DragPause = 0.25;
 
 Vec3 Flat(Vec3 vector) {
     return Normalized(Vec3(vector.x, 0, vector.z));
@@ -107,6 +121,13 @@ std::optional<int> CheapestStockPrice() {
     return cheapest;
 }
 
+/// How many of the item the captain's next ship carries.
+int FittedCopies(const ShipItem& item) {
+    const PlayerProfile& profile = *PlayerProfile::LoadedProfile;
+    return static_cast<int>(std::ranges::count_if(profile.GetItems(profile.NextShipID, item.SlotType()),
+                                                  [&](const Ref<ShipItem>& fitted) { return fitted && fitted->ID == item.ID; }));
+}
+
 } // namespace
 
 float TurnTowards(Vec3 heading, Vec3 wanted) {
@@ -121,7 +142,7 @@ bool Pilot::TakeTurn() {
     }
     if (Frames % LookEvery == 0) {
         KeepLog();
-        progress = AnswerScreen() || VisitMenu() || Sail() || progress;
+        progress = Shop() || AnswerScreen() || VisitMenu() || Sail() || progress;
     }
     ++Frames;
     Play.Frame();
@@ -313,8 +334,11 @@ bool Pilot::Sail() {
         Chasing = false;
         // With no repair ship known, there is nothing to break off for: the captain fights on.
         const std::optional<Vec3> yard = Mending ? RepairYard(place) : std::nullopt;
+        const std::optional<Vec3> harbour = !yard && WantsToShop() ? Harbour(place) : std::nullopt;
         if (yard) {
             wanted = Flat(*yard - place);
+        } else if (harbour) {
+            wanted = Flat(*harbour - place);
         } else if (const std::optional<Vec3> quarry = Quarry(place)) {
             wanted = Flat(*quarry - place);
             Chasing = true;
@@ -413,6 +437,137 @@ std::optional<Vec3> Pilot::RepairYard(Vec3 place) {
         Tap(Key::E);
     }
     return nearest;
+}
+
+bool Pilot::WantsToShop() const {
+    if (Mood != Temper::Careful || HasBought || Frames < ShopAgainAt || !PlayerProfile::LoadedProfile)
+        return false;
+    const std::optional<int> price = CheapestStockPrice();
+    return price && PlayerProfile::LoadedProfile->PlayerInventory.PlayerCurrency.Gold >= *price;
+}
+
+std::optional<Vec3> Pilot::Harbour(Vec3 place) {
+    const Ref<GameManager> game = GameManager::Instance();
+    if (game && game->CurrentShop && Frames >= HailAgainAt) {
+        HailAgainAt = Frames + 3 * FramesPerSecond;
+        Tap(Key::E);
+    }
+    std::optional<Vec3> nearest;
+    for (const Ref<ShopAccessVolume>& shop : Scene::FindAll<ShopAccessVolume>(Inactive::Include)) {
+        const Vec3 at = shop->TargetCircle ? shop->TargetCircle->Position() : shop->Self().Position();
+        if (IsWaterFor(Mood, at) &&
+            (!nearest || FlatDistanceSquared(at, place) < FlatDistanceSquared(*nearest, place)))
+            nearest = at;
+    }
+    return nearest;
+}
+
+bool Pilot::Shop() {
+    const Ref<GameManager> game = GameManager::Instance();
+    const bool open = GameManager::GameIsPaused() && !FindThings(Word{"Harbour/Tabs"}).empty();
+    if (!open || ShoppingSince < 0) {
+        if (!open && ShoppingSince >= 0 && !HasEquipped)
+            ShopAgainAt = Frames + ShopAgainAfter;
+        if (!open)
+            ShoppingSince = -1;
+        // A harbour's menu that the pilot opened on the way, from the HUD, is left to the other looks.
+        if (!open || !game || !game->CurrentShop || !WantsToShop())
+            return false;
+        ShoppingSince = Frames;
+        Choice.clear();
+        PaidAt = -1;
+        Drags = 0;
+    }
+    // A page's tip is read and tapped away.
+    if (!FindThings(Word{"Screen_ToolTip_Services"}).empty() || !FindThings(Word{"@UIToolTipBasic"}).empty()) {
+        Play.ClickAt(Screen::Size() / 2.0f);
+        return true;
+    }
+    if (HasEquipped || Frames - ShoppingSince > LongestShopping)
+        return LeaveHarbour();
+    PlayerProfile& profile = *PlayerProfile::LoadedProfile;
+    if (!HasBought && !Choice.empty() && profile.PlayerInventory.GetTotalItemCount(Choice) > OwnedBefore) {
+        HasBought = true;
+        Log.Bought = Seconds();
+        Log.BoughtItem = Choice;
+        fmt::print("pilot: bought {} {:.0f} s after the warm-up, with {} gold left\n", Choice,
+                   Seconds() - Log.WarmupEnded.value_or(0), profile.PlayerInventory.PlayerCurrency.Gold);
+    }
+    if (HasBought)
+        return EquipBought();
+    if (PaidAt >= 0)
+        return Frames - PaidAt < PurchaseTakes || LeaveHarbour();
+    if (TryClick(FindLabels("Pay", Match::Whole))) {
+        PaidAt = Frames;
+        return true;
+    }
+    if (!Choice.empty() && TryClick(Word{"Pages/Inventory/Purchase"}))
+        return true;
+    return ChooseItem() || TryClick(Word{"Tabs/Items"}) || LeaveHarbour();
+}
+
+bool Pilot::ChooseItem() {
+    const int gold = PlayerProfile::LoadedProfile->PlayerInventory.PlayerCurrency.Gold;
+    Ref<UIBrinkoDragDropShopCard> cheapest;
+    for (const Ref<UIBrinkoDragDropShopCard>& card : Scene::FindAll<UIBrinkoDragDropShopCard>())
+        if (card->Item && card->Item->Cost.HasOnlyGold() && card->Item->Cost.Gold <= gold &&
+            (!cheapest || card->Item->Cost.Gold < cheapest->Item->Cost.Gold))
+            cheapest = card;
+    if (!cheapest)
+        return false;
+    SceneObject* const place[] = {&cheapest->Self()};
+    if (!TryClick(place))
+        return false;
+    Choice = cheapest->Item->ID;
+    OwnedBefore = PlayerProfile::LoadedProfile->PlayerInventory.GetTotalItemCount(Choice);
+    FittedBefore = FittedCopies(*cheapest->Item);
+    return true;
+}
+
+bool Pilot::EquipBought() {
+    const Ref<ShipItem> item = ShipItem::GetItemById(Choice);
+    if (!item || Drags >= MostDrags || !InGameHUD::Instance)
+        return LeaveHarbour();
+    if (FittedCopies(*item) > FittedBefore) {
+        HasEquipped = true;
+        fmt::print("pilot: fitted {} {:.0f} s after the warm-up\n", Choice, Seconds() - Log.WarmupEnded.value_or(0));
+        return LeaveHarbour();
+    }
+    // The hold's card of the item, dragged onto a slot of its kind: an empty one if there is one.
+    Ref<UIBrinkoDragDropCard> card;
+    for (const Ref<UIBrinkoDragDropCard>& held : Scene::FindAll<UIBrinkoDragDropCard>())
+        if (held->Item && held->Item->ID == Choice && !held->Self().Get<UIBrinkoDragDropShopCard>())
+            card = held;
+    // An empty slot of the item's kind, or else one that holds another item.
+    Ref<UIBrinkoDragDropItem> slot;
+    for (const Ref<UIBrinkoDragDropItem>& each : InGameHUD::Instance->ItemSlots())
+        if (each && each->Self().IsActiveInScene() && each->Slot.IsMatchingSlot(&*item) &&
+            (!each->Item || each->Item->ID != Choice) && (!slot || !each->Item))
+            slot = each;
+    if (!card || !slot)
+        return TryClick(Word{"Tabs/Hold"}) || LeaveHarbour();
+    try {
+        SceneObject* const held[] = {&card->Self()};
+        const Vec2 from = ClickablePlace(held);
+        const Vec2 to = ScreenPlace(slot->Self());
+        ++Drags;
+        Steer(0);
+        Play.MoveMouse(from);
+        Play.SetMouseButton(true);
+        for (int step = 1; step <= DragSteps; ++step)
+            Play.MoveMouse(Lerp(from, to, static_cast<float>(step) / DragSteps));
+        Play.Wait(DragPause);
+        Play.SetMouseButton(false);
+    } catch (const Missing&) {
+        return TryClick(Word{"Tabs/Hold"}) || LeaveHarbour();
+    }
+    return true;
+}
+
+bool Pilot::LeaveHarbour() {
+    if (!TryClick(Word{"Harbour/Close"}))
+        Play.Press(Key::Escape);
+    return true;
 }
 
 bool Pilot::Scuttle(Ship& ship) {

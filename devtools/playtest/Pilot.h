@@ -40,12 +40,16 @@ struct Voyage {
     /// When the purse first held the price of the cheapest item that a harbour stocks, and what it was.
     std::optional<double> Affordable;
     int CheapestPrice = 0;
+    /// The first item bought at a harbour, and when.
+    std::optional<double> Bought;
+    std::string BoughtItem;
     std::vector<double> Deaths;
 };
 
 /// Plays the game for the soak, through the same inputs as a player: it answers the screens that it knows by their
 /// buttons, visits the HUD's menus now and then, sails at an enemy in sight or on to the next island, fires its ability
-/// and slots, and retries after a death. It keeps the voyage's log as it goes.
+/// and slots, and retries after a death. A careful one, once its purse holds the price of an item, calls at a harbour,
+/// buys the cheapest that it can pay for, and puts it on the ship. It keeps the voyage's log as it goes.
 class Pilot {
 public:
     Pilot(Playthrough& play, Temper temper) : Play(play), Mood(temper) {}
@@ -82,6 +86,18 @@ private:
     std::optional<Vec3> NextIsland(Vec3 place);
     /// The nearest repair ship, which is hailed once the ship lies beside it.
     std::optional<Vec3> RepairYard(Vec3 place);
+    /// Whether the captain should be on the way to a harbour to buy an item.
+    bool WantsToShop() const;
+    /// The nearest harbour's mooring, where the Interact key opens its menu once the ship lies in it.
+    std::optional<Vec3> Harbour(Vec3 place);
+    /// Goes through the harbour's menu a step at a time: buys an item, drags it onto the ship's slot and leaves.
+    /// Returns false when the harbour's menu is not open for an errand.
+    bool Shop();
+    /// Chooses the cheapest item in the stock that the purse can pay for, and opens the hold at it.
+    bool ChooseItem();
+    bool EquipBought();
+    /// Leaves the harbour; the errand may be tried again later if it came to nothing.
+    bool LeaveHarbour();
     void Steer(float turn);
     void Tap(Key key);
 
@@ -116,6 +132,16 @@ private:
     /// The looks in a row that found the game held by a window that the pilot does not know.
     int HeldLooks = 0;
     long TurnsAfloat = 0;
+    /// The errand to a harbour: the item chosen there, and whether it is bought and on the ship.
+    long ShoppingSince = -1;
+    long ShopAgainAt = 0;
+    std::string Choice;
+    bool HasBought = false;
+    bool HasEquipped = false;
+    int OwnedBefore = 0;
+    int FittedBefore = 0;
+    long PaidAt = -1;
+    int Drags = 0;
 };
 
 } // namespace skerrow::playtest

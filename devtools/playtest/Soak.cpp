@@ -86,9 +86,10 @@ void PrintVoyage(const Voyage& log) {
     for (const double death : log.Deaths)
         deaths.push_back(since(death));
     fmt::print("voyage: warmup_end_s={:.0f} first_enemy_s={} engaged_s={} longest_idle_s={:.0f} level2_s={} "
-               "affordable_s={} cheapest={} deaths_s=[{}]\n",
+               "affordable_s={} cheapest={} bought_s={} bought={} deaths_s=[{}]\n",
                start, since(log.EnemySeen), since(log.EnemyEngaged), log.LongestIdle, since(log.LevelTwo),
-               since(log.Affordable), log.CheapestPrice, fmt::join(deaths, " "));
+               since(log.Affordable), log.CheapestPrice, since(log.Bought),
+               log.BoughtItem.empty() ? "none" : log.BoughtItem, fmt::join(deaths, " "));
 }
 
 } // namespace
