@@ -124,8 +124,9 @@ std::optional<int> CheapestStockPrice() {
 /// How many of the item the captain's next ship carries.
 int FittedCopies(const ShipItem& item) {
     const PlayerProfile& profile = *PlayerProfile::LoadedProfile;
-    return static_cast<int>(std::ranges::count_if(profile.GetItems(profile.NextShipID, item.SlotType()),
-                                                  [&](const Ref<ShipItem>& fitted) { return fitted && fitted->ID == item.ID; }));
+    return static_cast<int>(
+        std::ranges::count_if(profile.GetItems(profile.NextShipID, item.SlotType()),
+                              [&](const Ref<ShipItem>& fitted) { return fitted && fitted->ID == item.ID; }));
 }
 
 } // namespace
@@ -455,8 +456,7 @@ std::optional<Vec3> Pilot::Harbour(Vec3 place) {
     std::optional<Vec3> nearest;
     for (const Ref<ShopAccessVolume>& shop : Scene::FindAll<ShopAccessVolume>(Inactive::Include)) {
         const Vec3 at = shop->TargetCircle ? shop->TargetCircle->Position() : shop->Self().Position();
-        if (IsWaterFor(Mood, at) &&
-            (!nearest || FlatDistanceSquared(at, place) < FlatDistanceSquared(*nearest, place)))
+        if (IsWaterFor(Mood, at) && (!nearest || FlatDistanceSquared(at, place) < FlatDistanceSquared(*nearest, place)))
             nearest = at;
     }
     return nearest;
@@ -477,6 +477,7 @@ bool Pilot::Shop() {
         Choice.clear();
         PaidAt = -1;
         Drags = 0;
+        HoldOpened = false;
     }
     // A page's tip is read and tapped away.
     if (!FindThings(Word{"Screen_ToolTip_Services"}).empty() || !FindThings(Word{"@UIToolTipBasic"}).empty()) {
@@ -538,6 +539,11 @@ bool Pilot::EquipBought() {
     for (const Ref<UIBrinkoDragDropCard>& held : Scene::FindAll<UIBrinkoDragDropCard>())
         if (held->Item && held->Item->ID == Choice && !held->Self().Get<UIBrinkoDragDropShopCard>())
             card = held;
+    // The shop's own page shows the bought card too, but only the hold's cards can be dragged.
+    if (!HoldOpened) {
+        HoldOpened = TryClick(Word{"Tabs/Hold"});
+        return HoldOpened || LeaveHarbour();
+    }
     // An empty slot of the item's kind, or else one that holds another item.
     Ref<UIBrinkoDragDropItem> slot;
     for (const Ref<UIBrinkoDragDropItem>& each : InGameHUD::Instance->ItemSlots())

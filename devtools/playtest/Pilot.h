@@ -142,6 +142,7 @@ private:
     int FittedBefore = 0;
     long PaidAt = -1;
     int Drags = 0;
+    bool HoldOpened = false;
 };
 
 } // namespace skerrow::playtest
