@@ -534,17 +534,16 @@ bool Pilot::EquipBought() {
         fmt::print("pilot: fitted {} {:.0f} s after the warm-up\n", Choice, Seconds() - Log.WarmupEnded.value_or(0));
         return LeaveHarbour();
     }
-    // The hold's card of the item, dragged onto a slot of its kind: an empty one if there is one.
-    Ref<UIBrinkoDragDropCard> card;
-    for (const Ref<UIBrinkoDragDropCard>& held : Scene::FindAll<UIBrinkoDragDropCard>())
-        if (held->Item && held->Item->ID == Choice && !held->Self().Get<UIBrinkoDragDropShopCard>())
-            card = held;
     // The shop's own page shows the bought card too, but only the hold's cards can be dragged.
     if (!HoldOpened) {
         HoldOpened = TryClick(Word{"Tabs/Hold"});
         return HoldOpened || LeaveHarbour();
     }
-    // An empty slot of the item's kind, or else one that holds another item.
+    // The hold's card of the item goes onto an empty slot of its kind, or else onto one that holds another item.
+    Ref<UIBrinkoDragDropCard> card;
+    for (const Ref<UIBrinkoDragDropCard>& held : Scene::FindAll<UIBrinkoDragDropCard>())
+        if (held->Item && held->Item->ID == Choice && !held->Self().Get<UIBrinkoDragDropShopCard>())
+            card = held;
     Ref<UIBrinkoDragDropItem> slot;
     for (const Ref<UIBrinkoDragDropItem>& each : InGameHUD::Instance->ItemSlots())
         if (each && each->Self().IsActiveInScene() && each->Slot.IsMatchingSlot(&*item) &&

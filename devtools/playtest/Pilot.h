@@ -93,7 +93,7 @@ private:
     /// Goes through the harbour's menu a step at a time: buys an item, drags it onto the ship's slot and leaves.
     /// Returns false when the harbour's menu is not open for an errand.
     bool Shop();
-    /// Chooses the cheapest item in the stock that the purse can pay for, and opens the hold at it.
+    /// Clicks the card of the cheapest item in the stock that the purse can pay for, which shows it with its price.
     bool ChooseItem();
     bool EquipBought();
     /// Leaves the harbour; the errand may be tried again later if it came to nothing.
