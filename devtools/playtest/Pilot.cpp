@@ -71,7 +71,7 @@ constexpr long VisitEvery = 40 * FramesPerSecond;
 constexpr long TurnsAfloatBeforeScuttling = 60 * FramesPerSecond / LookEvery;
 /// A call at a harbour that has not bought and fitted an item by then is given up, and tried again after a while.
 constexpr long LongestShopping = 60 * FramesPerSecond;
-constexpr long ShopAgainAfter = 3 * 60 * FramesPerSecond;
+constexpr long ShopAgainAfter = 60 * FramesPerSecond;
 /// After the price is paid, the purchase takes a moment to reach the hold.
 constexpr long PurchaseTakes = 5 * FramesPerSecond;
 constexpr int MostDrags = 3;
@@ -444,7 +444,7 @@ bool Pilot::WantsToShop() const {
     if (Mood != Temper::Careful || HasBought || Frames < ShopAgainAt || !PlayerProfile::LoadedProfile)
         return false;
     const std::optional<int> price = CheapestStockPrice();
-    return price && PlayerProfile::LoadedProfile->PlayerInventory.PlayerCurrency.Gold >= *price;
+    return price && PlayerProfile::LoadedProfile->PlayerInventory.PlayerCurrency.Gold >= std::max(*price, NeededGold);
 }
 
 std::optional<Vec3> Pilot::Harbour(Vec3 place) {
@@ -504,18 +504,29 @@ bool Pilot::Shop() {
     }
     if (!Choice.empty() && TryClick(Word{"Pages/Inventory/Purchase"}))
         return true;
-    return ChooseItem() || TryClick(Word{"Tabs/Items"}) || LeaveHarbour();
+    if (ChooseItem())
+        return true;
+    // A stock that the purse cannot reach yet: the captain comes back richer.
+    if (NeededGold > profile.PlayerInventory.PlayerCurrency.Gold)
+        return LeaveHarbour();
+    // Between pages, the next look finds the shop's.
+    TryClick(Word{"Tabs/Items"});
+    return true;
 }
 
 bool Pilot::ChooseItem() {
     const int gold = PlayerProfile::LoadedProfile->PlayerInventory.PlayerCurrency.Gold;
     Ref<UIBrinkoDragDropShopCard> cheapest;
     for (const Ref<UIBrinkoDragDropShopCard>& card : Scene::FindAll<UIBrinkoDragDropShopCard>())
-        if (card->Item && card->Item->Cost.HasOnlyGold() && card->Item->Cost.Gold <= gold &&
+        if (card->Item && card->Item->Cost.HasOnlyGold() &&
             (!cheapest || card->Item->Cost.Gold < cheapest->Item->Cost.Gold))
             cheapest = card;
     if (!cheapest)
         return false;
+    if (cheapest->Item->Cost.Gold > gold) {
+        NeededGold = cheapest->Item->Cost.Gold;
+        return false;
+    }
     SceneObject* const place[] = {&cheapest->Self()};
     if (!TryClick(place))
         return false;
@@ -537,7 +548,7 @@ bool Pilot::EquipBought() {
     // The shop's own page shows the bought card too, but only the hold's cards can be dragged.
     if (!HoldOpened) {
         HoldOpened = TryClick(Word{"Tabs/Hold"});
-        return HoldOpened || LeaveHarbour();
+        return true;
     }
     // The hold's card of the item goes onto an empty slot of its kind, or else onto one that holds another item.
     Ref<UIBrinkoDragDropCard> card;
@@ -549,8 +560,10 @@ bool Pilot::EquipBought() {
         if (each && each->Self().IsActiveInScene() && each->Slot.IsMatchingSlot(&*item) &&
             (!each->Item || each->Item->ID != Choice) && (!slot || !each->Item))
             slot = each;
-    if (!card || !slot)
-        return TryClick(Word{"Tabs/Hold"}) || LeaveHarbour();
+    if (!card || !slot) {
+        TryClick(Word{"Tabs/Hold"});
+        return true;
+    }
     try {
         SceneObject* const held[] = {&card->Self()};
         const Vec2 from = ClickablePlace(held);
@@ -564,7 +577,7 @@ bool Pilot::EquipBought() {
         Play.Wait(DragPause);
         Play.SetMouseButton(false);
     } catch (const Missing&) {
-        return TryClick(Word{"Tabs/Hold"}) || LeaveHarbour();
+        // The card is not in reach yet.
     }
     return true;
 }

@@ -138,6 +138,8 @@ private:
     std::string Choice;
     bool HasBought = false;
     bool HasEquipped = false;
+    /// The price of the cheapest item in the last stock seen, while the purse could not pay for it.
+    int NeededGold = 0;
     int OwnedBefore = 0;
     int FittedBefore = 0;
     long PaidAt = -1;
