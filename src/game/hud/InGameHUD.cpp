@@ -155,6 +155,7 @@ void InGameHUD::ScaleTouchThresholds() const {
 void InGameHUD::OnLateUpdate() {
     if (GameManager::GameIsPaused())
         return;
+    WatchTheDeck();
     MoveHealthbars();
     MoveLifetimeBars();
     MoveScreenLabels();

@@ -95,6 +95,9 @@ public:
     void TryShowNextMethod();
     /// Whether a screen is open through the queue, or waiting in it.
     bool IsQueueBusy() const { return IsShowing || !Methods.empty(); }
+    /// Whether the first mate may speak up now: the helm has been let go for a moment, and no enemy is on the ship,
+    /// unless the fight has already gone on so long that its end would keep him waiting too.
+    bool IsCalmMoment() const;
     // These four queue their screens.
     void OpenQuestRewards(Held<DailyQuest> quest);
     void OpenPirateRankRewardsMenu(Ref<ShipItem> reward);
@@ -307,12 +310,20 @@ private:
     /// If so, it is the menu's closing that resumes the game and its music: the music takes no order behind it.
     bool IsTabMenuActive() const;
 
+    /// Times, on the running clock, how long the helm and the guns have been still.
+    void WatchTheDeck();
     void MoveHealthbars();
     void MoveLifetimeBars();
     void MoveScreenLabels();
     static Ref<UIBrinkoLabel> LaunchLabel(std::string_view content, QuickLabel flight, E_POOL_LABEL kind);
 
     std::deque<Callback<>> Methods;
+    // Unpaused seconds since the player last steered, since the last fight ended, and of the fight now on. A run
+    // starts at rest.
+    static constexpr float LongAgo = 60;
+    float SecondsOffHelm = LongAgo;
+    float SecondsOutOfFight = LongAgo;
+    float SecondsInFight = 0;
     /// A queued screen is open and has not handed over yet.
     bool IsShowing = false;
     /// The run of the queue, which brackets its screens with the pause. Cleared by the run itself just before it

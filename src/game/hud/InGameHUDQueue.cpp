@@ -1,8 +1,12 @@
 #include "game/hud/InGameHUD.h"
 
+#include "engine/input/Input.h"
+#include "engine/scene/Time.h"
+#include "game/ai/BrinkoAIManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/helpers/TransformExtensions.h"
 #include "game/hud/UIMenuTab.h"
+#include "game/hud/buttons/UIShipTurnButton.h"
 #include "game/menus/UIDabloonReward.h"
 #include "game/progression/quests/DailyQuest.h"
 #include "game/progression/quests/UIQuestRewards.h"
@@ -11,7 +15,49 @@
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/services/audio/BrinkoBGMManager.h"
 
+#include <cmath>
+
 namespace skerrow {
+
+namespace {
+
+// How long the helm must rest, and the sea stay quiet, before the first mate speaks up; and how long a fight may run
+// before he stops waiting for its end.
+constexpr float HelmRestSeconds = 1;
+constexpr float FightRestSeconds = 2;
+constexpr float FightPatienceSeconds = 20;
+
+bool IsHeld(const Ref<SceneObject>& button) {
+    const Ref<UIShipTurnButton> turn = button ? button->Get<UIShipTurnButton>() : nullptr;
+    return turn && turn->IsHeld();
+}
+
+bool IsAnEnemyOnUs() {
+    if (GameManager::Instance() && GameManager::Instance()->IsBossCampAggroed)
+        return true;
+    return GameManager::AI_MANAGER && !GameManager::AI_MANAGER->EnemyAIs().empty();
+}
+
+} // namespace
+
+bool InGameHUD::IsCalmMoment() const {
+    if (SecondsOffHelm < HelmRestSeconds)
+        return false;
+    return SecondsOutOfFight >= FightRestSeconds || SecondsInFight >= FightPatienceSeconds;
+}
+
+void InGameHUD::WatchTheDeck() {
+    const float step = Time::Delta();
+    const bool steering = std::abs(Input::Axis("Horizontal")) > 0.1f || IsHeld(Btn_TurnLeft) || IsHeld(Btn_TurnRight);
+    SecondsOffHelm = steering ? 0 : SecondsOffHelm + step;
+    if (IsAnEnemyOnUs()) {
+        SecondsOutOfFight = 0;
+        SecondsInFight += step;
+    } else {
+        SecondsOutOfFight += step;
+        SecondsInFight = 0;
+    }
+}
 
 void InGameHUD::QueueMethod(Callback<> some, bool pauseMusic) {
     Methods.push_back(std::move(some));

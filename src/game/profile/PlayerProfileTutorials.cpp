@@ -15,6 +15,8 @@ namespace {
 
 constexpr float SecondsBetweenWindows = 5;
 constexpr float SecondsBeforeRetry = 6;
+/// A lesson held back by a turn of the helm or a fight looks again this soon, so that it comes as the moment passes.
+constexpr float SecondsBeforeCalmCheck = 1;
 
 bool IsShown(const Component* screen) {
     return screen && screen->Self().IsActiveInScene();
@@ -62,6 +64,11 @@ void PlayerProfile::TryShowTutorialWindow(E_GRAPHIC_WINDOW_TYPE type, Callback<>
         return;
 
     if (ShowTutorialDelayDelta < 0) {
+        // Never in the middle of a turn or a fight: the window would stop the game under the player's hands.
+        if (!InGameHUD::Instance->IsCalmMoment()) {
+            InvokePauseable({this, [=, this] { TryShowTutorialWindow(type, onClosed); }}, SecondsBeforeCalmCheck);
+            return;
+        }
         InGameHUD::Instance->QueueMethod({this, [=, this] { OpenTutorialWindow(type, onClosed); }}, false);
         return;
     }
@@ -73,9 +80,12 @@ void PlayerProfile::TryShowTutorialWindow(E_GRAPHIC_WINDOW_TYPE type, Callback<>
 void PlayerProfile::OpenTutorialWindow(E_GRAPHIC_WINDOW_TYPE type, Callback<> onClosed) {
     // Lessons asked for together wait their turn: each comes a few seconds of play after the last closed, and none
     // opens over a screen the player has gone to meanwhile. One that must wait asks again later and lets the queue on.
+    // A fight may also have begun behind a screen that came first.
     const Ref<InGameHUD> hud = InGameHUD::Instance;
-    if (ShowTutorialDelayDelta >= 0 || !hud || IsAnyScreenOpen(*hud) || !GameManager::IsPlayerAlive()) {
-        InvokePauseable({this, [=, this] { TryShowTutorialWindow(type, onClosed); }}, SecondsBeforeRetry);
+    const bool calm = hud && hud->IsCalmMoment();
+    if (ShowTutorialDelayDelta >= 0 || !hud || IsAnyScreenOpen(*hud) || !GameManager::IsPlayerAlive() || !calm) {
+        InvokePauseable({this, [=, this] { TryShowTutorialWindow(type, onClosed); }},
+                        calm ? SecondsBeforeRetry : SecondsBeforeCalmCheck);
         if (hud)
             hud->TryShowNextMethod();
         return;

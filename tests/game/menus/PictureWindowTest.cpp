@@ -1,8 +1,10 @@
 #include "game/menus/UIModalWindow_WithGraphic.h"
 
+#include "engine/input/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/controls/Button.h"
+#include "game/ai/BrinkoEnemy.h"
 #include "game/hud/InGameHUD.h"
 #include "tests/support/SeaTest.h"
 
@@ -99,6 +101,69 @@ TEST_F(PictureWindows, TopicsQueuedTogetherTakeTurnsWithPlayBetweenAndNeverOverA
         },
         60));
     RunFrames(2);
+    EXPECT_FALSE(GameManager::GameIsPaused());
+}
+
+TEST_F(PictureWindows, ATopicWaitsForTheHelmToRestAndTheFightToEndButNotForAnEndlessFight) {
+    RunUntil([] { return GameManager::Instance()->CurrentGameState == GameManager::GameState::RUNNING; });
+    DropAnchor();
+    Player().GodMode = true;
+    const auto shown = [](E_GRAPHIC_WINDOW_TYPE topic) { return Profile().HasShownTutorialWindow(topic); };
+    // Runs until the topic's window is up, answering any of the sea's own topics that come first.
+    const auto comesWithin = [&](E_GRAPHIC_WINDOW_TYPE topic, float seconds) {
+        return RunUntil(
+            [&] {
+                if (shown(topic))
+                    return true;
+                if (const Ref<UIModalWindow_WithGraphic> window = UIModalWindow_WithGraphic::CurrentWindow)
+                    window->ConfirmButton->Click();
+                return false;
+            },
+            seconds);
+    };
+    const auto answer = [] {
+        if (const Ref<UIModalWindow_WithGraphic> window = UIModalWindow_WithGraphic::CurrentWindow)
+            window->ConfirmButton->Click();
+        RunFrames(2);
+        Profile().ShowTutorialDelayDelta = -1;
+    };
+    const auto enemyAhead = [] {
+        const Ref<BrinkoEnemy> enemy =
+            &SpawnAt<BrinkoEnemy>("Units/Human/Ship_Small", Player().Self().Position() + Vec3(0, 0, 6));
+        enemy->Activate();
+        RunFrames(2);
+        return enemy;
+    };
+    Profile().ShowTutorialDelayDelta = -1;
+
+    // Asked for in a turn: it waits as long as the helm is held, and comes soon after it is let go.
+    Input::Post(device::KeyMoved{Key::D, 1});
+    RunFrames(2);
+    Profile().TryShowTutorialWindow(E_GRAPHIC_WINDOW_TYPE::CURRENCY);
+    RunSeconds(5);
+    EXPECT_FALSE(shown(E_GRAPHIC_WINDOW_TYPE::CURRENCY));
+    EXPECT_FALSE(GameManager::GameIsPaused());
+    Input::Post(device::KeyMoved{Key::D, 0});
+    ASSERT_TRUE(comesWithin(E_GRAPHIC_WINDOW_TYPE::CURRENCY, 3));
+    answer();
+
+    // Asked for while an enemy is on the ship: it waits for the enemy to go, however still the helm. Other topics that
+    // the enemy brings up wait with it, and may take their turn first.
+    Ref<BrinkoEnemy> enemy = enemyAhead();
+    Profile().TryShowTutorialWindow(E_GRAPHIC_WINDOW_TYPE::HEALTH);
+    RunSeconds(8);
+    EXPECT_FALSE(shown(E_GRAPHIC_WINDOW_TYPE::HEALTH));
+    EXPECT_FALSE(GameManager::GameIsPaused());
+    Destroy(&enemy->Self());
+    ASSERT_TRUE(comesWithin(E_GRAPHIC_WINDOW_TYPE::HEALTH, 20));
+    answer();
+
+    // A fight that goes on and on lets it through at last, once the helm rests.
+    enemy = enemyAhead();
+    Profile().TryShowTutorialWindow(E_GRAPHIC_WINDOW_TYPE::XP);
+    EXPECT_TRUE(comesWithin(E_GRAPHIC_WINDOW_TYPE::XP, 60));
+    EXPECT_TRUE(enemy && enemy->IsAggro());
+    answer();
     EXPECT_FALSE(GameManager::GameIsPaused());
 }
 

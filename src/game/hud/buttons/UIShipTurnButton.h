@@ -17,6 +17,8 @@ public:
     void ShowWheelGO() { WheelGO->SetActive(true); }
     void HideWheelGO() { WheelGO->SetActive(false); }
     void OnPress(bool isPressed) override;
+    /// Whether a finger or the pointer holds it down.
+    bool IsHeld() const { return IsHold; }
 
 protected:
     void OnUpdate() override;
