@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/WidgetRoot.h"
+#include "engine/ui/controls/Bars.h"
 #include "engine/ui/layout/Arrangement.h"
 #include "game/core/BrinkoApplicationStateManager.h"
 #include "game/core/BrinkoPlayerPrefs.h"
@@ -13,14 +14,23 @@
 #include "game/profile/PlayerProfile.h"
 #include "game/progression/quests/DailyQuest.h"
 
+#include <algorithm>
+
 namespace skerrow {
 
-REFLECT(UIDailyQuestNotification, Component, FIELDS(Icon, ProgressText, Index));
-REFLECT(UINotifyDailyQuestProgress, Component, FIELDS(NotifyPrefab, Grid), OPERATIONS(SetupNotifications));
+REFLECT(UIDailyQuestNotification, Component, FIELDS(Icon, ProgressText, Gauge, Index));
+REFLECT(UINotifyDailyQuestProgress, Component, FIELDS(NotifyPrefab, Grid, Header), OPERATIONS(SetupNotifications));
 
 namespace {
 
 constexpr float FirstSetupDelay = 1;
+
+/// How much of the quest is done, from 0 to 1. A quest with no count to reach is either done or not.
+float ShareDone(const DailyQuest& quest) {
+    if (quest.IsComplete)
+        return 1;
+    return quest.TargetValue > 0 ? std::clamp(quest.CurrentValue / static_cast<float>(quest.TargetValue), 0.f, 1.f) : 0;
+}
 
 } // namespace
 
@@ -50,8 +60,12 @@ void UIDailyQuestNotification::UpdateInfo(std::string_view iconName, std::string
 }
 
 void UIDailyQuestNotification::UpdateProgress() {
-    if (const Held<DailyQuest> quest = GetDailyQuest())
-        UpdateInfo(quest->GetIcon(), quest->GetProgressString());
+    const Held<DailyQuest> quest = GetDailyQuest();
+    if (!quest)
+        return;
+    UpdateInfo(quest->GetIcon(), quest->GetProgressString());
+    if (Gauge)
+        Gauge->SetValue(ShareDone(*quest));
 }
 
 void UIDailyQuestNotification::Completed() {
@@ -100,6 +114,15 @@ void UINotifyDailyQuestProgress::ToggleNotifications(bool, int) {
 void UINotifyDailyQuestProgress::UpdateNotifications(bool inApplication, int) {
     if (inApplication && BrinkoPlayerPrefs::ShowQuestInfo())
         SetupNotifications();
+}
+
+void UINotifyDailyQuestProgress::OnLateUpdate() {
+    if (!Header)
+        return;
+    const auto shows = [](const SceneObject* line) { return line->IsActive() && !line->IsDoomed(); };
+    const bool anyLine = Grid && Grid->Self().IsActiveInScene() && std::ranges::any_of(Grid->Self().Children(), shows);
+    if (Header->IsActive() != anyLine)
+        Header->SetActive(anyLine);
 }
 
 void UINotifyDailyQuestProgress::SetupNotifications() {

@@ -8,6 +8,7 @@ namespace skerrow {
 class DailyQuest;
 class Grid;
 class Label;
+class ProgressBar;
 class Sprite;
 
 /// One open quest's line on the HUD: its icon and how far along it is. It goes once the quest is done.
@@ -19,6 +20,8 @@ public:
 
     Ref<Sprite> Icon;
     Ref<Label> ProgressText;
+    /// Fills as the quest goes, so that the line reads as a task and not as an amount held. May be unset.
+    Ref<ProgressBar> Gauge;
     /// The quest's place in the profile's list.
     int Index = 0;
 
@@ -43,6 +46,8 @@ class UINotifyDailyQuestProgress : public Component {
 public:
     Ref<UIDailyQuestNotification> NotifyPrefab;
     Ref<skerrow::Grid> Grid;
+    /// Names the lines; shown only while the grid shows at least one. May be unset.
+    Ref<SceneObject> Header;
 
     void ToggleNotifications(bool isPaused, int yieldTo);
     void UpdateNotifications(bool inApplication, int secondsAway);
@@ -53,6 +58,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnFirstFrame() override { StartRoutine(SetupAfterAMoment()); }
+    void OnLateUpdate() override;
 
 private:
     Routine SetupAfterAMoment();
