@@ -1,5 +1,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/controls/Bars.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/Arrangement.h"
 #include "game/hud/InGameHUD.h"
@@ -50,6 +51,29 @@ TEST_F(QuestScreens, ACompletedQuestLeavesTheHudAMomentLater) {
     RankQuest().SetComplete();
     RunSeconds(1.5f);
     EXPECT_EQ(lines(), Quests().size() - 1);
+}
+
+TEST_F(QuestScreens, AHudLineFillsWithItsQuestAndTheHeaderGoesWithTheLastLine) {
+    UINotifyDailyQuestProgress& panel = *InGameHUD::Instance->DailyQuestHud;
+    panel.SetupNotifications();
+    RunFrames();
+    ASSERT_TRUE(panel.Header);
+    EXPECT_TRUE(panel.Header->IsActive());
+    DailyQuest& quest = *Quests()[0];
+    quest.TargetValue = 20;
+    quest.IncrementProgress(5);
+    const UIDailyQuestNotification& line = *panel.Grid->Self().GetAllInChildren<UIDailyQuestNotification>()[0];
+    ASSERT_TRUE(line.Gauge);
+    EXPECT_FLOAT_EQ(line.Gauge->GetValue(), 0.25f);
+    EXPECT_EQ(line.ProgressText->Text, "5/20");
+
+    // Finished elsewhere, say on another day's list: the lines go at the next setup, and the header with them.
+    for (const Held<DailyQuest>& each : Quests())
+        each->IsComplete = true;
+    panel.SetupNotifications();
+    RunFrames(2);
+    EXPECT_FALSE(GameManager::GameIsPaused());
+    EXPECT_FALSE(panel.Header->IsActive());
 }
 
 TEST_F(QuestScreens, DayPipsCountDownToTheLastDay) {
