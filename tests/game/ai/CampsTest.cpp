@@ -108,16 +108,21 @@ TEST_F(Bounties, KillsBringTheHuntersAndSinkingThemOpensTheNextStage) {
 }
 
 TEST_F(Bounties, TheRatingHalvesOnRequestAndStandsStillInABossFight) {
-    for (int kill = 0; kill < 15; ++kill)
+    // Three quarters of the way to the first patrol, whatever the threshold.
+    const float threshold = Wanted().Bounties.front().BountyValue();
+    const int kills = static_cast<int>(threshold * 0.75f / Wanted().BountyAmount);
+    const float rating = static_cast<float>(kills) * Wanted().BountyAmount;
+    ASSERT_GT(rating, threshold / 2);
+    for (int kill = 0; kill < kills; ++kill)
         Wanted().AddBounty();
     GameManager::OnBossAggroed.Raise();
     Wanted().AddBounty();
     Wanted().ReduceBounty();
-    EXPECT_NEAR(Wanted().WantedRating, 1.5f, 1e-4f);
+    EXPECT_NEAR(Wanted().WantedRating, rating, 1e-4f);
 
     GameManager::OnBossUnaggroed.Raise();
     Wanted().ReduceBounty();
-    EXPECT_NEAR(Wanted().WantedRating, 1.5f - Wanted().Bounties.front().BountyValue() / 2, 1e-4f);
+    EXPECT_NEAR(Wanted().WantedRating, rating - threshold / 2, 1e-4f);
     Wanted().ReduceBounty();
     EXPECT_EQ(Wanted().WantedRating, 0);
 }
