@@ -215,12 +215,16 @@ void PhysicsWorld::FindContacts() {
     if (Fixtures.empty())
         return;
     const LayerMatrix& layers = LayerMatrix::Get();
+    // Every fixture is in place on its object's layer by now, so a pair is judged from the fixtures alone as far as
+    // possible: in a crowd, reaching each collider and object anew for every pair costs more than the test itself.
     Tree.ForEachPair([&](Fixture& first, Fixture& second, btBroadphasePair& pair) {
-        const Collider& one = first.Source;
-        const Collider& other = second.Source;
         if (!BoxesMeet(first, second))
             return Tree.Part(pair);
-        if (!layers.Meet(one.Self().Layer(), other.Self().Layer()) || one.IsIgnoring(other))
+        if (!layers.Meet(first.LeafLayer, second.LeafLayer))
+            return;
+        const Collider& one = first.Source;
+        const Collider& other = second.Source;
+        if (one.IsIgnoring(other))
             return;
         if (one.IsTrigger || other.IsTrigger) {
             if (first.Shape.Overlaps(second.Shape))

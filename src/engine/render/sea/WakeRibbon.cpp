@@ -47,8 +47,8 @@ REFLECT(WakeRibbon, Drawable, FIELDS(Beam, Bow, Lifetime, Spread, FullSpeed, Emi
 
 Bounds WakeRibbon::WorldBounds() const {
     Bounds bounds = Bounds::Around(WithY(Self().Position(), 0), Vec3(0));
-    for (const Rib& rib : Ribs)
-        bounds.Enclose(rib.Centre);
+    if (RibBounds)
+        bounds.Enclose(*RibBounds);
     const Vec3 margin(Bow + Beam + Spread);
     return {bounds.Min - margin, bounds.Max + margin};
 }
@@ -74,12 +74,18 @@ void WakeRibbon::OnEnable() {
     Drawable::OnEnable();
     Hull.reset();
     Ribs.clear();
+    RibBounds.reset();
 }
 
+// The ribs' bounds are gathered as they age, since a crowd of boats leaves many thousands of ribs.
 void WakeRibbon::OnLateUpdate() {
     const float deltaTime = Time::Delta();
-    for (Rib& rib : Ribs)
+    RibBounds.reset();
+    for (Rib& rib : Ribs) {
         rib.Age += deltaTime;
+        if (rib.Age < Lifetime)
+            TakeIntoBounds(rib.Centre);
+    }
     while (!Ribs.empty() && Ribs.back().Age >= Lifetime)
         Ribs.pop_back();
 
@@ -97,6 +103,8 @@ void WakeRibbon::Follow(Vec3 position, float deltaTime) {
     if (distance > Jump) {
         for (Rib& rib : Ribs)
             rib.Centre += moved;
+        if (RibBounds)
+            *RibBounds = {RibBounds->Min + moved, RibBounds->Max + moved};
         return;
     }
     const float strength = Emitting ? std::sqrt(Clamp01(distance / deltaTime / FullSpeed)) : 0;
@@ -104,8 +112,17 @@ void WakeRibbon::Follow(Vec3 position, float deltaTime) {
     if (distance == 0)
         return;
     Hull->Heading = Normalized(Lerp(Hull->Heading, moved / distance, 2 * Response * deltaTime));
-    if (Ribs.empty() || Distance(Ribs.front().Centre, position) >= RibSpacing)
+    if (Ribs.empty() || Distance(Ribs.front().Centre, position) >= RibSpacing) {
         Ribs.push_front(*Hull);
+        TakeIntoBounds(Hull->Centre);
+    }
+}
+
+void WakeRibbon::TakeIntoBounds(Vec3 centre) {
+    if (RibBounds)
+        RibBounds->Enclose(centre);
+    else
+        RibBounds = Bounds::Around(centre, Vec3(0));
 }
 
 } // namespace skerrow

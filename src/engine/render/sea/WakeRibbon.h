@@ -38,10 +38,13 @@ private:
     };
 
     void Follow(Vec3 position, float deltaTime);
+    void TakeIntoBounds(Vec3 centre);
 
     /// Amidships, and those left behind, newest first.
     std::optional<Rib> Hull;
     std::deque<Rib> Ribs;
+    /// Around the ribs' centres, or nothing while there are none.
+    std::optional<Bounds> RibBounds;
 };
 
 } // namespace skerrow
