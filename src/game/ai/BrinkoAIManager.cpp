@@ -4,6 +4,7 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Reflect.h"
 #include "game/ai/BrinkoEntitySpawner.h"
+#include "game/ai/TargetSearch.h"
 #include "game/ai/kinds/Friends.h"
 #include "game/ai/movement/AIBehavior_Movement.h"
 #include "game/bosses/attacks/AIBehavior_Attack.h"
@@ -104,6 +105,7 @@ void BrinkoAIManager::SortTargets() {
     // have nobody to hunt: they keep the targets they had.
     if (!GameManager::GetPlayer())
         return;
+    const TargetSearch::Pass pass(BattleAIs);
     for (std::size_t i = 0; i < BattleAIs.size(); ++i) {
         IBrinkoAI* unit = BattleAIs[i];
         if (!unit || !unit->IsAggro() || unit->Health() < 1 || --unit->CurrentSearchInterval >= 1)

@@ -78,10 +78,9 @@ void BrinkoEnemy::FindAttackTargets(const UnitList& units) {
             info.TargetFollow = info.TargetAttack = target;
         }
     };
-    for (IBrinkoAI* unit : units)
-        if (unit && unit->Layer() != side && unit->Layer() != LAYER_NON_COMBAT_NPC &&
-            TargetSearch::IsCandidate(unit, *this))
-            takeIfNearer(unit, unit->GetTransform().Position());
+    // The seeker is on its own side, so never among them.
+    TargetSearch::ForEachOpponent(units, side,
+                                  [&](IBrinkoAI* unit) { takeIfNearer(unit, unit->GetTransform().Position()); });
     if (side != LAYER_FRIENDLY)
         takeIfNearer(player, player->GetDamageTargetPosition());
 }

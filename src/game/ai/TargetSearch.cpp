@@ -5,6 +5,38 @@
 #include "game/core/GameManager.h"
 
 namespace skerrow {
+namespace {
+
+TargetSearch::Pass* CurrentPass = nullptr;
+
+} // namespace
+
+bool TargetSearch::IsOpponent(const IBrinkoAI* unit, int side) {
+    return unit && unit->Layer() != side && unit->Layer() != LAYER_NON_COMBAT_NPC && unit->Health() > 0 &&
+           unit->IsTargetable();
+}
+
+TargetSearch::Pass::Pass(const UnitList& units) : Units(units), Outer(CurrentPass) {
+    CurrentPass = this;
+}
+
+TargetSearch::Pass::~Pass() {
+    CurrentPass = Outer;
+}
+
+const std::vector<IBrinkoAI*>* TargetSearch::Pass::Opponents(const UnitList& units, int side) {
+    Pass* pass = CurrentPass;
+    if (!pass || &pass->Units != &units)
+        return nullptr;
+    for (const auto& [known, opponents] : pass->BySide)
+        if (known == side)
+            return &opponents;
+    std::vector<IBrinkoAI*>& opponents = pass->BySide.emplace_back(side, std::vector<IBrinkoAI*>()).second;
+    for (IBrinkoAI* unit : units)
+        if (IsOpponent(unit, side))
+            opponents.push_back(unit);
+    return &opponents;
+}
 
 bool TargetSearch::CanSearch(const BrinkoAIEntity& seeker) {
     const char* obstacle = seeker.Health() < 1         ? "Health below 0"

@@ -87,6 +87,24 @@ TEST_F(AIManager, AnEnemyTurnsToThePlayerOnlyWhenThatIsStrictlyNearer) {
     EXPECT_EQ(enemy.BehaviorInfo->TargetAttack, AsTarget(Player()));
 }
 
+TEST_F(AIManager, EveryEnemyOfAPassTakesItsOwnNearestOpenOpponent) {
+    Player().Self().SetPosition({100, 0, 0});
+    BrinkoFriend& west = Awake(Hulk<BrinkoFriend>({-20, 0, 0}));
+    BrinkoFriend& east = Awake(Hulk<BrinkoFriend>({20, 0, 0}));
+    BrinkoFriend& hidden = Awake(Hulk<BrinkoFriend>({-11, 0, 0}));
+    hidden.SetTargetable(false);
+    BrinkoEnemy& westward = Awake(Hulk({-10, 0, 0}));
+    BrinkoEnemy& eastward = Awake(Hulk({10, 0, 0}));
+    Manager().SortTargets();
+    EXPECT_EQ(westward.BehaviorInfo->TargetAttack, AsTarget(west));
+    EXPECT_EQ(eastward.BehaviorInfo->TargetAttack, AsTarget(east));
+
+    Sink(west);
+    Manager().SortTargets();
+    EXPECT_EQ(westward.BehaviorInfo->TargetAttack, AsTarget(east));
+    EXPECT_EQ(eastward.BehaviorInfo->TargetAttack, AsTarget(east));
+}
+
 TEST_F(AIManager, UnitsLeftBehindWhenTheShipLeavesTheSeaStopSearching) {
     BrinkoEnemy& enemy = Awake(Hulk({10, 0, 0}));
     BrinkoEnemy& other = Awake(Hulk({-10, 0, 0}));
