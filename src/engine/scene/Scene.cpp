@@ -61,6 +61,16 @@ void Scene::AdvanceLoad() {
     if (!Pending || Pending->FramesToWait-- > 0)
         return;
     if (!Pending->Contents) {
+        // A scene that takes over as soon as it is built lets the old one go first, so that the two never take up
+        // memory together. One that waits for leave keeps the old scene on show meanwhile.
+        if (Pending->State->AllowActivation) {
+            const std::shared_ptr<SceneLoad> state = Pending->State;
+            detail::Closure::ReleaseOrphans();
+            Clear(false);
+            // What the old scene did as it left may have asked for another.
+            if (!Pending || Pending->State != state)
+                return;
+        }
         Pending->Contents = TemplateBuilder::BuildScene(Pending->Name);
         if (!Pending->Contents)
             return Pending.reset();

@@ -26,6 +26,10 @@
 #include "game/world/map/DiscoveredData.h"
 #include "game/world/pickups/CollectableCreatureSpawner.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace skerrow {
 namespace {
 
@@ -42,6 +46,15 @@ constexpr int WeakDeviceQuality = 1;
 
 Bounds Grown(const Bounds& box, float margin) {
     return {box.Min - margin, box.Max + margin};
+}
+
+/// Building a world makes and drops a great deal at once, such as the colliders of props that are hidden as soon as
+/// they are placed. The allocator would keep the room that they leave, which the world at sea does not fill again, so
+/// it goes back to the system.
+void GiveBackBuildingMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 void ScatterProps() {
@@ -83,6 +96,7 @@ Routine ChunkManager::BuildWorld() {
     LoadingScreen->ToggleFuseBurnSound(false);
     PlaceStructures();
     ScatterProps();
+    GiveBackBuildingMemory();
 
     LoadingScreen->IsWaitingForSelection = true;
     co_await Until([this] { return LoadingScreen->SpawnLocaleConfirmed; });

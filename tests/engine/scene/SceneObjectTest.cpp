@@ -1,3 +1,4 @@
+#include "engine/scene/Reflect.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Recorder.h"
 
@@ -7,6 +8,17 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+
+/// Notes, as a scene is built, whether anything of the scene before is still there.
+class Witness : public Component {
+    REFLECTED(Witness);
+
+public:
+    Witness() { SawOld = Scene::FindTagged("Old") != nullptr; }
+    static inline bool SawOld = false;
+};
+
+REFLECT(Witness, Component);
 
 class SceneObjects : public EngineTest {
 protected:
@@ -142,6 +154,19 @@ TEST_F(SceneObjects, ABackgroundLoadWaitsForItsActivationAndSparesWhatIsKept) {
     RunFrames();
     EXPECT_TRUE(load->IsDone && !old && kept && Scene::FindTagged("Fresh"));
     EXPECT_EQ(Scene::Name(), "Next");
+}
+
+TEST_F(SceneObjects, ASceneThatTakesOverAtOnceIsBuiltOnlyOnceTheOldOneHasGone) {
+    WriteContent("scenes/Next.yaml", "children: {New: {components: {Witness: {}}}}");
+    SceneObject::Create("Old").Tag = "Old";
+    const Ref<SceneObject> kept = SceneObject::Create("Kept");
+    kept->KeepAcrossScenes();
+    Witness::SawOld = true;
+
+    const std::shared_ptr<SceneLoad> load = Scene::LoadInBackground("Next");
+    RunFrames(5);
+    EXPECT_TRUE(load->IsDone && kept && Scene::Find<Witness>());
+    EXPECT_FALSE(Witness::SawOld);
 }
 
 } // namespace
