@@ -10,15 +10,15 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// Notes, as a scene is built, whether anything of the scene before is still there.
-class Witness : public Component {
-    REFLECTED(Witness);
+class BuildWitness : public Component {
+    REFLECTED(BuildWitness);
 
 public:
-    Witness() { SawOld = Scene::FindTagged("Old") != nullptr; }
+    BuildWitness() { SawOld = Scene::FindTagged("Old") != nullptr; }
     static inline bool SawOld = false;
 };
 
-REFLECT(Witness, Component);
+REFLECT(BuildWitness, Component);
 
 class SceneObjects : public EngineTest {
 protected:
@@ -157,16 +157,16 @@ TEST_F(SceneObjects, ABackgroundLoadWaitsForItsActivationAndSparesWhatIsKept) {
 }
 
 TEST_F(SceneObjects, ASceneThatTakesOverAtOnceIsBuiltOnlyOnceTheOldOneHasGone) {
-    WriteContent("scenes/Next.yaml", "children: {New: {components: {Witness: {}}}}");
+    WriteContent("scenes/Next.yaml", "children: {New: {components: {BuildWitness: {}}}}");
     SceneObject::Create("Old").Tag = "Old";
     const Ref<SceneObject> kept = SceneObject::Create("Kept");
     kept->KeepAcrossScenes();
-    Witness::SawOld = true;
+    BuildWitness::SawOld = true;
 
     const std::shared_ptr<SceneLoad> load = Scene::LoadInBackground("Next");
     RunFrames(5);
-    EXPECT_TRUE(load->IsDone && kept && Scene::Find<Witness>());
-    EXPECT_FALSE(Witness::SawOld);
+    EXPECT_TRUE(load->IsDone && kept && Scene::Find<BuildWitness>());
+    EXPECT_FALSE(BuildWitness::SawOld);
 }
 
 } // namespace
