@@ -1,6 +1,7 @@
 #include "game/world/ChunkManager.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/base/Memory.h"
 #include "engine/render/Quality.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scene.h"
@@ -26,10 +27,6 @@
 #include "game/world/map/DiscoveredData.h"
 #include "game/world/pickups/CollectableCreatureSpawner.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace skerrow {
 namespace {
 
@@ -46,15 +43,6 @@ constexpr int WeakDeviceQuality = 1;
 
 Bounds Grown(const Bounds& box, float margin) {
     return {box.Min - margin, box.Max + margin};
-}
-
-/// Building a world makes and drops a great deal at once, such as the colliders of props that are hidden as soon as
-/// they are placed. The allocator would keep the room that they leave, which the world at sea does not fill again, so
-/// it goes back to the system.
-void GiveBackBuildingMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
 }
 
 void ScatterProps() {
@@ -96,7 +84,9 @@ Routine ChunkManager::BuildWorld() {
     LoadingScreen->ToggleFuseBurnSound(false);
     PlaceStructures();
     ScatterProps();
-    GiveBackBuildingMemory();
+    // Scattering makes and drops the colliders of props that are hidden as soon as they are placed; the room that they
+    // leave would not be filled again at sea.
+    Memory::GiveBackFreeRoom();
 
     LoadingScreen->IsWaitingForSelection = true;
     co_await Until([this] { return LoadingScreen->SpawnLocaleConfirmed; });
