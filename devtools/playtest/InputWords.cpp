@@ -82,8 +82,6 @@ const Command wheel("wheel THING NOTCHES", "Turns the wheel over it; negative is
                     });
 
 void Drag(Playthrough& play, Arguments& arguments) {
-    constexpr int steps = 12;
-    constexpr double pauseSeconds = 0.25;
     const Vec2 from = play.Reach(arguments.Next());
     Vec2 to;
     if (arguments.Take("by")) {
@@ -92,12 +90,7 @@ void Drag(Playthrough& play, Arguments& arguments) {
         arguments.Expect("to");
         to = ScreenPlace(FindThing(arguments.Next()));
     }
-    play.MoveMouse(from);
-    play.SetMouseButton(true);
-    for (int step = 1; step <= steps; ++step)
-        play.MoveMouse(Lerp(from, to, static_cast<float>(step) / steps));
-    play.Wait(pauseSeconds);
-    play.SetMouseButton(false);
+    play.Drag(from, to);
 }
 
 const Command drag("drag THING to THING|by X Y", "Drags, by interface units if `by`, and stops before letting go.",

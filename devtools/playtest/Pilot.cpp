@@ -5,34 +5,26 @@
 #include "Vocabulary.h"
 #include "engine/input/DeviceEvent.h"
 #include "engine/input/Input.h"
-#include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/interaction/UiInput.h"
 #include "game/ai/BrinkoEnemy.h"
 #include "game/core/GameManager.h"
 #include "game/core/InGameCamera.h"
-#include "game/core/statics/PlayerLevel.h"
-#include "game/hud/InGameHUD.h"
+#include "game/core/helpers/VectorExtensions.h"
 #include "game/hud/cards/BrinkoRewardCard.h"
-#include "game/hud/cards/UIBrinkoDragDropItem.h"
-#include "game/hud/cards/UIBrinkoDragDropKinds.h"
-#include "game/items/ShipItem.h"
 #include "game/missions/MissionGiverBase.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/ship/Ship.h"
 #include "game/world/ChunkManager.h"
 #include "game/world/Island.h"
 #include "game/world/RepairAccessVolume.h"
-#include "game/world/ShopAccessVolume.h"
 #include "game/world/pickups/CollectableItem.h"
 
 #include <array>
-#include <fmt/format.h>
 
 namespace skerrow::playtest {
 namespace {
 
-constexpr long FramesPerSecond = 60;
 constexpr long LookEvery = FramesPerSecond / 2;
 /// The buttons that move the game on, in the order the pilot prefers them.
 constexpr std::array KnownButtons{"Accept",       "Set sail", "Start Here", "Aye",     "Next",   "Take it",
@@ -69,22 +61,6 @@ constexpr double BackPressSeconds = 0.4;
 constexpr std::array MenuButtons{"Buttons/Harbour", "Buttons/Quests", "Buttons/PirateRank", "Buttons/Log", "MapButton"};
 constexpr long VisitEvery = 40 * FramesPerSecond;
 constexpr long TurnsAfloatBeforeScuttling = 60 * FramesPerSecond / LookEvery;
-/// A call at a harbour that has not bought and fitted an item by then is given up, and tried again after a while.
-constexpr long LongestShopping = 60 * FramesPerSecond;
-constexpr long ShopAgainAfter = 60 * FramesPerSecond;
-/// After the price is paid, the purchase takes a moment to reach the hold.
-constexpr long PurchaseTakes = 5 * FramesPerSecond;
-constexpr int MostDrags = 3;
-constexpr int DragSteps = 12;
-constexpr double DragPause = 0.25;
-
-Vec3 Flat(Vec3 vector) {
-    return Normalized(Vec3(vector.x, 0, vector.z));
-}
-
-float FlatDistanceSquared(Vec3 a, Vec3 b) {
-    return (a.x - b.x) * (a.x - b.x) + (a.z - b.z) * (a.z - b.z);
-}
 
 template <class Kind, class Test>
 bool AnyOnScreen(const InGameCamera& eye, Test test) {
@@ -100,33 +76,6 @@ bool AnyIslandOnScreen(const InGameCamera& eye) {
         const Vec3 middle = island->Self().Position();
         return std::ranges::any_of(LandAroundMiddle, [&](Vec3 offset) { return eye.IsOnScreen(middle + offset, 0); });
     });
-}
-
-/// A careful newcomer keeps to the waters open to the captain, where the enemies suit the level; a careless one sails
-/// anywhere.
-bool IsWaterFor(Temper temper, Vec3 place) {
-    return temper == Temper::Careless ||
-           (ChunkManager::Current && PlayerProfile::LoadedProfile &&
-            PlayerProfile::LoadedProfile->IsLocaleUnlocked(ChunkManager::Current->GetLocaleByPosition(place)));
-}
-
-/// The price, in gold alone, of the cheapest item that a harbour may stock at the captain's level.
-std::optional<int> CheapestStockPrice() {
-    const std::vector<E_ITEM_RARITY> rarities = BrinkoStatics::CalculateStandardRarities();
-    std::optional<int> cheapest;
-    for (const Ref<ShipItem>& item : ShipItem::AllItems())
-        if (item->CanBeChestReward && item->ItemType != E_ITEM_TYPE::CONSUMABLE && item->Cost.HasOnlyGold() &&
-            std::ranges::find(rarities, item->ItemRarity) != rarities.end())
-            cheapest = std::min(cheapest.value_or(item->Cost.Gold), item->Cost.Gold);
-    return cheapest;
-}
-
-/// How many of the item the captain's next ship carries.
-int FittedCopies(const ShipItem& item) {
-    const PlayerProfile& profile = *PlayerProfile::LoadedProfile;
-    return static_cast<int>(
-        std::ranges::count_if(profile.GetItems(profile.NextShipID, item.SlotType()),
-                              [&](const Ref<ShipItem>& fitted) { return fitted && fitted->ID == item.ID; }));
 }
 
 } // namespace
@@ -152,6 +101,12 @@ bool Pilot::TakeTurn() {
 
 double Pilot::Seconds() const {
     return static_cast<double>(Play.FrameMilliseconds().Count()) / FramesPerSecond;
+}
+
+bool Pilot::IsWaterFor(Vec3 place) const {
+    return Mood == Temper::Careless ||
+           (ChunkManager::Current && PlayerProfile::LoadedProfile &&
+            PlayerProfile::LoadedProfile->IsLocaleUnlocked(ChunkManager::Current->GetLocaleByPosition(place)));
 }
 
 void Pilot::KeepLog() {
@@ -315,7 +270,7 @@ bool Pilot::Sail() {
 
     if (!moved && Frames >= StuckUntil) {
         // Back off the shore: roam the other way for a few seconds.
-        RoamHeading = Flat(-hull.Forward() + Vec3(RoamHeading.z, 0, -RoamHeading.x));
+        RoamHeading = Normalized(Flat(-hull.Forward() + Vec3(RoamHeading.z, 0, -RoamHeading.x)));
         StuckUntil = Frames + 4 * FramesPerSecond;
         if (Chasing && ++StucksInChase >= MostStucksInChase)
             Unreachable.insert(Chased);
@@ -337,17 +292,17 @@ bool Pilot::Sail() {
         const std::optional<Vec3> yard = Mending ? RepairYard(place) : std::nullopt;
         const std::optional<Vec3> harbour = !yard && WantsToShop() ? Harbour(place) : std::nullopt;
         if (yard) {
-            wanted = Flat(*yard - place);
+            wanted = DirectionToFlat(place, *yard);
         } else if (harbour) {
-            wanted = Flat(*harbour - place);
+            wanted = DirectionToFlat(place, *harbour);
         } else if (const std::optional<Vec3> quarry = Quarry(place)) {
-            wanted = Flat(*quarry - place);
+            wanted = DirectionToFlat(place, *quarry);
             Chasing = true;
         } else if (const std::optional<Vec3> island = NextIsland(place)) {
-            wanted = Flat(*island - place);
+            wanted = DirectionToFlat(place, *island);
         }
     }
-    const float turn = TurnTowards(Flat(hull.Forward()), wanted);
+    const float turn = TurnTowards(Normalized(Flat(hull.Forward())), wanted);
     Steer(std::abs(turn) < AimSlack ? 0 : turn);
 
     if (Frames % (4 * FramesPerSecond) == 0)
@@ -362,8 +317,7 @@ std::optional<Vec3> Pilot::Quarry(Vec3 place) {
     // Those already roused follow the ship anyway; the careless captain goes on to rouse more.
     const auto sleepers = [&](Vec3 at) {
         return std::ranges::count_if(enemies, [&](const Ref<BrinkoEnemy>& other) {
-            return !other->IsDead() && !other->IsAggro() &&
-                   FlatDistanceSquared(other->Self().Position(), at) < CrowdSquared;
+            return !other->IsDead() && !other->IsAggro() && GetSqrDistXZ(other->Self().Position(), at) < CrowdSquared;
         });
     };
     const bool careless = Mood == Temper::Careless;
@@ -372,8 +326,8 @@ std::optional<Vec3> Pilot::Quarry(Vec3 place) {
     std::pair<long, float> bestScore{0, 0};
     for (const Ref<BrinkoEnemy>& enemy : enemies) {
         const Vec3 at = enemy->Self().Position();
-        const float distance = FlatDistanceSquared(at, place);
-        if (enemy->IsDead() || distance >= sight || Unreachable.contains(enemy.Id()) || !IsWaterFor(Mood, at))
+        const float distance = GetSqrDistXZ(at, place);
+        if (enemy->IsDead() || distance >= sight || Unreachable.contains(enemy.Id()) || !IsWaterFor(at))
             continue;
         // The careful go for the nearest; the careless for the biggest sleeping crowd, and the nearest of equals.
         const std::pair<long, float> score{careless ? sleepers(at) : 0, -distance};
@@ -405,12 +359,12 @@ std::optional<Vec3> Pilot::NextIsland(Vec3 place) {
         std::optional<Vec3> nearest;
         for (const Ref<Island>& island : islands) {
             const Vec3 at = island->Self().Position();
-            if (!IsWaterFor(Mood, at))
+            if (!IsWaterFor(at))
                 continue;
-            if (FlatDistanceSquared(at, place) < CallSquared)
+            if (GetSqrDistXZ(at, place) < CallSquared)
                 Called.insert(island.Id());
             else if (!Called.contains(island.Id()) &&
-                     (!nearest || FlatDistanceSquared(at, place) < FlatDistanceSquared(*nearest, place)))
+                     (!nearest || GetSqrDistXZ(at, place) < GetSqrDistXZ(*nearest, place)))
                 nearest = at;
         }
         return nearest;
@@ -427,165 +381,17 @@ std::optional<Vec3> Pilot::RepairYard(Vec3 place) {
     // A repair ship sleeps while the ship is away from it, but the captain remembers where it lies.
     for (const Ref<RepairAccessVolume>& yard : Scene::FindAll<RepairAccessVolume>(Inactive::Include)) {
         const Vec3 at = yard->Self().Position();
-        if (!IsWaterFor(Mood, at))
+        if (!IsWaterFor(at))
             continue;
-        if (!nearest || FlatDistanceSquared(at, place) < FlatDistanceSquared(*nearest, place))
+        if (!nearest || GetSqrDistXZ(at, place) < GetSqrDistXZ(*nearest, place))
             nearest = at;
     }
-    if (nearest && FlatDistanceSquared(*nearest, place) < HailSquared && Frames >= HailAgainAt) {
+    if (nearest && GetSqrDistXZ(*nearest, place) < HailSquared && Frames >= HailAgainAt) {
         ++Hails;
         HailAgainAt = Frames + 5 * FramesPerSecond;
         Tap(Key::E);
     }
     return nearest;
-}
-
-bool Pilot::WantsToShop() const {
-    if (Mood != Temper::Careful || HasBought || Frames < ShopAgainAt || !PlayerProfile::LoadedProfile)
-        return false;
-    const std::optional<int> price = CheapestStockPrice();
-    return price && PlayerProfile::LoadedProfile->PlayerInventory.PlayerCurrency.Gold >= std::max(*price, NeededGold);
-}
-
-std::optional<Vec3> Pilot::Harbour(Vec3 place) {
-    const Ref<GameManager> game = GameManager::Instance();
-    if (game && game->CurrentShop && Frames >= HailAgainAt) {
-        HailAgainAt = Frames + 3 * FramesPerSecond;
-        Tap(Key::E);
-    }
-    std::optional<Vec3> nearest;
-    for (const Ref<ShopAccessVolume>& shop : Scene::FindAll<ShopAccessVolume>(Inactive::Include)) {
-        const Vec3 at = shop->TargetCircle ? shop->TargetCircle->Position() : shop->Self().Position();
-        if (IsWaterFor(Mood, at) && (!nearest || FlatDistanceSquared(at, place) < FlatDistanceSquared(*nearest, place)))
-            nearest = at;
-    }
-    return nearest;
-}
-
-bool Pilot::Shop() {
-    const Ref<GameManager> game = GameManager::Instance();
-    const bool open = GameManager::GameIsPaused() && !FindThings(Word{"Harbour/Tabs"}).empty();
-    if (!open || ShoppingSince < 0) {
-        if (!open && ShoppingSince >= 0 && !HasEquipped)
-            ShopAgainAt = Frames + ShopAgainAfter;
-        if (!open)
-            ShoppingSince = -1;
-        // A harbour's menu that the pilot opened on the way, from the HUD, is left to the other looks.
-        if (!open || !game || !game->CurrentShop || !WantsToShop())
-            return false;
-        ShoppingSince = Frames;
-        Choice.clear();
-        PaidAt = -1;
-        Drags = 0;
-        HoldOpened = false;
-    }
-    // A page's tip is read and tapped away.
-    if (!FindThings(Word{"Screen_ToolTip_Services"}).empty() || !FindThings(Word{"@UIToolTipBasic"}).empty()) {
-        Play.ClickAt(Screen::Size() / 2.0f);
-        return true;
-    }
-    if (HasEquipped || Frames - ShoppingSince > LongestShopping)
-        return LeaveHarbour();
-    PlayerProfile& profile = *PlayerProfile::LoadedProfile;
-    if (!HasBought && !Choice.empty() && profile.PlayerInventory.GetTotalItemCount(Choice) > OwnedBefore) {
-        HasBought = true;
-        Log.Bought = Seconds();
-        Log.BoughtItem = Choice;
-        fmt::print("pilot: bought {} {:.0f} s after the warm-up, with {} gold left\n", Choice,
-                   Seconds() - Log.WarmupEnded.value_or(0), profile.PlayerInventory.PlayerCurrency.Gold);
-    }
-    if (HasBought)
-        return EquipBought();
-    if (PaidAt >= 0)
-        return Frames - PaidAt < PurchaseTakes || LeaveHarbour();
-    if (TryClick(FindLabels("Pay", Match::Whole))) {
-        PaidAt = Frames;
-        return true;
-    }
-    if (!Choice.empty() && TryClick(Word{"Pages/Inventory/Purchase"}))
-        return true;
-    if (ChooseItem())
-        return true;
-    // A stock that the purse cannot reach yet: the captain comes back richer.
-    if (NeededGold > profile.PlayerInventory.PlayerCurrency.Gold)
-        return LeaveHarbour();
-    // Between pages, the next look finds the shop's.
-    TryClick(Word{"Tabs/Items"});
-    return true;
-}
-
-bool Pilot::ChooseItem() {
-    const int gold = PlayerProfile::LoadedProfile->PlayerInventory.PlayerCurrency.Gold;
-    Ref<UIBrinkoDragDropShopCard> cheapest;
-    for (const Ref<UIBrinkoDragDropShopCard>& card : Scene::FindAll<UIBrinkoDragDropShopCard>())
-        if (card->Item && card->Item->Cost.HasOnlyGold() &&
-            (!cheapest || card->Item->Cost.Gold < cheapest->Item->Cost.Gold))
-            cheapest = card;
-    if (!cheapest)
-        return false;
-    if (cheapest->Item->Cost.Gold > gold) {
-        NeededGold = cheapest->Item->Cost.Gold;
-        return false;
-    }
-    SceneObject* const place[] = {&cheapest->Self()};
-    if (!TryClick(place))
-        return false;
-    Choice = cheapest->Item->ID;
-    OwnedBefore = PlayerProfile::LoadedProfile->PlayerInventory.GetTotalItemCount(Choice);
-    FittedBefore = FittedCopies(*cheapest->Item);
-    return true;
-}
-
-bool Pilot::EquipBought() {
-    const Ref<ShipItem> item = ShipItem::GetItemById(Choice);
-    if (!item || Drags >= MostDrags || !InGameHUD::Instance)
-        return LeaveHarbour();
-    if (FittedCopies(*item) > FittedBefore) {
-        HasEquipped = true;
-        fmt::print("pilot: fitted {} {:.0f} s after the warm-up\n", Choice, Seconds() - Log.WarmupEnded.value_or(0));
-        return LeaveHarbour();
-    }
-    // The shop's own page shows the bought card too, but only the hold's cards can be dragged.
-    if (!HoldOpened) {
-        HoldOpened = TryClick(Word{"Tabs/Hold"});
-        return true;
-    }
-    // The hold's card of the item goes onto an empty slot of its kind, or else onto one that holds another item.
-    Ref<UIBrinkoDragDropCard> card;
-    for (const Ref<UIBrinkoDragDropCard>& held : Scene::FindAll<UIBrinkoDragDropCard>())
-        if (held->Item && held->Item->ID == Choice && !held->Self().Get<UIBrinkoDragDropShopCard>())
-            card = held;
-    Ref<UIBrinkoDragDropItem> slot;
-    for (const Ref<UIBrinkoDragDropItem>& each : InGameHUD::Instance->ItemSlots())
-        if (each && each->Self().IsActiveInScene() && each->Slot.IsMatchingSlot(&*item) &&
-            (!each->Item || each->Item->ID != Choice) && (!slot || !each->Item))
-            slot = each;
-    if (!card || !slot) {
-        TryClick(Word{"Tabs/Hold"});
-        return true;
-    }
-    try {
-        SceneObject* const held[] = {&card->Self()};
-        const Vec2 from = ClickablePlace(held);
-        const Vec2 to = ScreenPlace(slot->Self());
-        ++Drags;
-        Steer(0);
-        Play.MoveMouse(from);
-        Play.SetMouseButton(true);
-        for (int step = 1; step <= DragSteps; ++step)
-            Play.MoveMouse(Lerp(from, to, static_cast<float>(step) / DragSteps));
-        Play.Wait(DragPause);
-        Play.SetMouseButton(false);
-    } catch (const Missing&) {
-        // The card is not in reach yet.
-    }
-    return true;
-}
-
-bool Pilot::LeaveHarbour() {
-    if (!TryClick(Word{"Harbour/Close"}))
-        Play.Press(Key::Escape);
-    return true;
 }
 
 bool Pilot::Scuttle(Ship& ship) {

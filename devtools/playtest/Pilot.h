@@ -66,6 +66,9 @@ public:
 
 private:
     double Seconds() const;
+    /// A careful newcomer keeps to the waters open to the captain, where the enemies suit the level; a careless one
+    /// sails anywhere.
+    bool IsWaterFor(Vec3 place) const;
     bool CountScore();
     /// Notes what the first voyage has come to.
     void KeepLog();
@@ -86,6 +89,8 @@ private:
     std::optional<Vec3> NextIsland(Vec3 place);
     /// The nearest repair ship, which is hailed once the ship lies beside it.
     std::optional<Vec3> RepairYard(Vec3 place);
+    /// The price, in gold alone, of the cheapest item that a harbour may stock at the captain's level.
+    static std::optional<int> CheapestStockPrice();
     /// Whether the captain should be on the way to a harbour to buy an item.
     bool WantsToShop() const;
     /// The nearest harbour's mooring, where the Interact key opens its menu once the ship lies in it.

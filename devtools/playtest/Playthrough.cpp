@@ -177,6 +177,17 @@ void Playthrough::ClickAt(Vec2 screenPoint) {
     SetMouseButton(false);
 }
 
+void Playthrough::Drag(Vec2 from, Vec2 to) {
+    constexpr int steps = 12;
+    constexpr double pauseSeconds = 0.25;
+    MoveMouse(from);
+    SetMouseButton(true);
+    for (int step = 1; step <= steps; ++step)
+        MoveMouse(Lerp(from, to, static_cast<float>(step) / steps));
+    Wait(pauseSeconds);
+    SetMouseButton(false);
+}
+
 Vec2 Playthrough::Reach(const Word& thing) {
     Vec2 place;
     WaitOut(

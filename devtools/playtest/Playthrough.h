@@ -9,6 +9,9 @@
 
 namespace skerrow::playtest {
 
+/// Every frame is one step of game time.
+inline constexpr long FramesPerSecond = 60;
+
 struct Options {
     std::string Scene = "Consent";
     uint64_t Seed = 1;
@@ -49,6 +52,8 @@ public:
     void MoveMouse(Vec2 screenPoint);
     void SetMouseButton(bool down);
     void ClickAt(Vec2 screenPoint);
+    /// Presses the mouse button at one point, moves it to the other in even steps, and lets go after a moment there.
+    void Drag(Vec2 from, Vec2 to);
     /// Clicks a thing, named as in a script, once it is there and uncovered.
     void Click(const Word& thing);
     /// Waits until the thing could be clicked, and gives the place.

@@ -4,6 +4,7 @@
 #include "Things.h"
 #include "Vocabulary.h"
 #include "game/core/GameManager.h"
+#include "game/core/helpers/VectorExtensions.h"
 #include "game/ship/Ship.h"
 
 namespace skerrow::playtest {
@@ -11,7 +12,6 @@ namespace {
 
 constexpr double SailLimit = 90;
 constexpr float AimSlack = 0.08f;
-constexpr long FramesPerSecond = 60;
 /// How hard the helm pulls back onto the circle.
 constexpr float CircleGrip = 4;
 
@@ -20,10 +20,6 @@ const Ship& Hull() {
     if (!ship || !GameManager::IsPlayerAlive())
         throw Failure("there is no ship afloat");
     return *ship;
-}
-
-Vec3 FlatOffset(Vec3 from, Vec3 to) {
-    return Vec3(to.x - from.x, 0, to.z - from.z);
 }
 
 /// A daily quest may finish on the way, and its reward holds the game until it is closed, as a player sailing on
@@ -53,7 +49,7 @@ void SteerTowards(Playthrough& play, Vec3 wanted) {
 /// One frame of sailing at a place, unless the ship is already within the distance of it. Says how far is left, or
 /// nothing once there.
 std::string SailCloser(Playthrough& play, Vec3 place, float distance, std::string_view what) {
-    const Vec3 offset = FlatOffset(Hull().Self().Position(), place);
+    const Vec3 offset = Flat(HeadingTo(Hull().Self(), place));
     if (Length(offset) <= distance)
         return {};
     if (!GameManager::GameIsPaused())
@@ -102,7 +98,7 @@ void CircleOnce(Playthrough& play, Vec3 center, float radius) {
             play.Frame();
         return;
     }
-    const Vec3 out = FlatOffset(center, Hull().Self().Position());
+    const Vec3 out = Flat(HeadingTo(center, Hull().Self()));
     const float away = Length(out);
     const Vec3 radial = away > 0 ? out / away : Vec3(1, 0, 0);
     const Vec3 along(radial.z, 0, -radial.x);
