@@ -128,3 +128,37 @@ has_experience() { (($(experience || echo 0) > 0)); }
 
 # Pixels of the screen, as "R G B" lines, from a box given by its left, top, width and height.
 pixels() { xwd -root -silent | xwdtopnm 2>/dev/null | pamcut "$@" | pnmnoraw | tail -n +4; }
+
+# A picture of the whole screen, kept in the road's folder as NAME.png.
+shot() { xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$work/$1.png" 2>/dev/null; }
+
+# What a game launched with --print-ship last said of its ship: "X Z HEADING HEALTH", the heading in degrees
+# clockwise from north (+Z). Empty until the run has begun.
+ship() { grep '^ship: ' "$work/game.log" 2>/dev/null | tail -1 | cut -d' ' -f2- || true; }
+ship_health() { ship | awk '{ print $4 }'; }
+
+# Consent, a new captain named Anne, and out to sea, where the first mate's walk round the HUD is pressed through and
+# the first window of advice is answered.
+new_captain_at_sea() {
+    within 60 seen Consent || fail "the consent screen did not show"
+    click_to MainMenu 818 578
+    click_to ProfileSelect 246 331
+    click 630 206
+    sleep 1
+    xdotool type --delay 80 Anne
+    xdotool key Return
+    within 10 test -f "$data/Saves/Anne.brnk" || fail "the new captain was not saved"
+    click_to Profile 600 320
+    click_to WorldLoadingScreen 640 447
+    within 120 seen game_start || fail "the sea did not load within 120 s"
+    for _ in $(seq 60); do
+        introduced && break
+        click 926 314
+        within 1 introduced || true
+    done
+    introduced || fail "the first mate's introduction did not end"
+    sleep 2
+    xdotool key Return
+    sleep 1
+}
+introduced() { [[ $(profile_value '<ShowTutorial>(\w+)<') == False ]]; }
