@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A new captain's first bounty and first death in the real game, in a window on a virtual display: the wanted bar
 # fills, the sea patrol comes, the ship goes down under enemy guns, and the
-# captain sails again. The developers' buttons (--develop) stand in for the twenty kills that fill the bar, and keep the
+# captain sails again. The developers' buttons (--develop) stand in for the ten kills that fill the bar, and keep the
 # hull low, so that the enemies sink the ship within a minute or two; the rest is as a player sees it.
 # Usage: bounty.sh SKERROW [FOLDER]. What the game saw and printed is kept in FOLDER (else a temporary one) on failure,
 # with a picture of each step.
@@ -78,8 +78,8 @@ answer_advice
 empty=$(wanted)
 
 echo "== The wanted bar fills"
-# Each press adds the bounty of one kill; the first stage fills at twenty.
-raise_bounty 10
+# Each press adds the bounty of one kill; the first stage fills at ten.
+raise_bounty 5
 sleep 1
 answer_advice
 half=$(wanted)
@@ -90,10 +90,12 @@ echo "== The sea patrol comes hunting"
 # They come with a banner that stays as long as they are afloat, and find a ship already battered, so that they are the
 # likeliest to sink her. The first mate may have more advice meanwhile.
 batter
-raise_bounty 10
+raise_bounty 5
 for _ in $(seq 20); do
     answer_advice
     within 1 came && break
+    # A press that a window took is made again; once the hunters are out, presses change nothing.
+    raise_bounty 1
 done
 came || fail "a full wanted bar did not call the sea patrol"
 
