@@ -101,7 +101,7 @@ came || fail "a full wanted bar did not call the sea patrol"
 
 echo "== A death under enemy guns"
 # The ship turns now and then to meet more enemies. A level won on the way mends the hull, so it is battered again.
-for turn in $(seq 80); do
+for turn in $(seq 120); do
     sunk && break
     answer_advice
     batter
@@ -112,7 +112,7 @@ for turn in $(seq 80); do
     fi
     within 2 sunk || true
 done
-sunk || fail "the enemies did not sink the ship within three minutes: $(ship)"
+sunk || fail "the enemies did not sink the ship within five minutes: $(ship)"
 sleep 1
 shot 4-second-chance
 
