@@ -58,3 +58,6 @@ set_tests_properties(Install PROPERTIES TIMEOUT 120)
 # when it fails, and is skipped where there is no virtual display to run on.
 add_test(NAME Road COMMAND ${PROJECT_SOURCE_DIR}/tests/road/road.sh $<TARGET_FILE:skerrow> road)
 set_tests_properties(Road PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600 PROCESSORS 2)
+# A bounty, a death and a retry, in the same way.
+add_test(NAME RoadBounty COMMAND ${PROJECT_SOURCE_DIR}/tests/road/bounty.sh $<TARGET_FILE:skerrow> road-bounty)
+set_tests_properties(RoadBounty PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600 PROCESSORS 2)

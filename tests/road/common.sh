@@ -1,0 +1,164 @@
+# What the roads share: a virtual display, the game in a window on it, and ways to drive it and to read what it did.
+# A road sets game to the program and sources this with its own arguments, SKERROW [FOLDER]; it exits 77, which ctest
+# counts as skipped, when there is no virtual display to run on.
+# shellcheck shell=bash
+
+for tool in Xvfb xdotool; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "skipped: $tool is not installed (scripts/setup --check installs it)"
+        exit 77
+    fi
+done
+for tool in xwd xwdtopnm pamcut pnmtopng perl; do
+    command -v "$tool" >/dev/null || { echo "FAILED: $tool is missing: run scripts/setup --check"; exit 1; }
+done
+
+work=${2:-$(mktemp -d)}
+# A folder of an earlier road is cleared; any other folder with something in it is left alone.
+if [[ -d $work && -n $(ls -A "$work") && ! -f $work/display ]]; then
+    echo "FAILED: $work holds other things; give an empty folder or one of an earlier road"
+    exit 1
+fi
+rm -rf "$work" && mkdir -p "$work"
+data=$work/data
+events=$data/analytics.jsonl
+server=
+player=
+
+stop() {
+    [[ -n $1 ]] && kill "$1" 2>/dev/null && wait "$1" 2>/dev/null
+    return 0
+}
+finish() {
+    local status=$?
+    stop "$player"
+    stop "$server"
+    if ((status == 0)); then
+        rm -rf "$work"
+    else
+        echo "What the game printed and wrote is in $work"
+    fi
+}
+trap finish EXIT
+trap 'exit 1' INT TERM
+
+fail() {
+    echo "FAILED: $*"
+    if [[ -n $server ]] && command -v xwd >/dev/null; then
+        xwd -root -silent 2>/dev/null | xwdtopnm 2>/dev/null | pnmtopng >"$work/failure.png" 2>/dev/null &&
+            echo "The screen at that moment is $work/failure.png"
+    fi
+    exit 1
+}
+
+# The virtual display takes the first free number and says which.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+server=$!
+exec 3>&-
+for _ in $(seq 100); do
+    [[ -s $work/display ]] && break
+    kill -0 "$server" 2>/dev/null || fail "the virtual display did not start: $(tail -1 "$work/xvfb.log")"
+    sleep 0.1
+done
+[[ -s $work/display ]] || fail "the virtual display did not start within 10 s"
+export DISPLAY=:$(<"$work/display")
+
+# Polls a condition, a shell command, for up to SECONDS.
+within() {
+    local seconds=$1
+    shift
+    local until=$((SECONDS + seconds))
+    while ((SECONDS < until)); do
+        "$@" && return 0
+        running || fail "the game stopped: $(tail -3 "$work/game.log")"
+        sleep 0.25
+    done
+    return 1
+}
+running() { kill -0 "$player" 2>/dev/null; }
+seen() { [[ -f $events ]] && (($(grep -c "\"$1\"" "$events") >= ${2:-1})); }
+visits() { grep -c "\"screenName\":\"$1\"" "$events" 2>/dev/null || true; }
+# Whether the game has shown a screen more often than the given count.
+more() { (($(visits "$1") > $2)); }
+
+# Starts the game, with any further options given, and waits for its window.
+launch() {
+    "$game" --data-dir "$data" --size 1280x720 "$@" >>"$work/game.log" 2>&1 &
+    player=$!
+    within 60 xdotool search --onlyvisible --name '^Skerrow$' >/dev/null || fail "no game window within 60 s"
+    window=$(xdotool search --onlyvisible --name '^Skerrow$' | head -1)
+}
+
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+
+# Clicks a place until the game shows the screen it leads to. A screen that is still sliding in ignores clicks,
+# and a loaded machine may be slow to start one, so one click is not enough. At sea, a window of the first mate's
+# advice may come up at any moment and take the click, so there each try first answers it with Enter.
+click_to() {
+    local screen=$1 x=$2 y=$3 before
+    before=$(visits "$screen")
+    for _ in $(seq 20); do
+        ((${dismiss:-0})) && xdotool key Return && sleep 0.5
+        click "$x" "$y"
+        within 3 more "$screen" "$before" && return 0
+    done
+    fail "clicking at $x,$y did not lead to the $screen screen"
+}
+
+# Presses a key until the game shows the screen it leads to.
+press_to() {
+    local screen=$1 key=$2 before
+    before=$(visits "$screen")
+    for _ in $(seq 20); do
+        xdotool key "$key"
+        within 3 more "$screen" "$before" && return 0
+    done
+    fail "pressing $key did not lead to the $screen screen"
+}
+
+# Reads one value from the saved profile, which is XML with each character shifted left by a bit, as UTF-16.
+profile_value() {
+    perl -e 'local $/; open my $f, "<:raw", $ARGV[0] or exit 1; my $b = <$f>;
+             my $x = join "", map { chr($_ >> 1) } unpack "n*", substr($b, 2);
+             print $x =~ /$ARGV[1]/ ? $1 : "";' "$data/Saves/Anne.brnk" "$1" 2>/dev/null
+}
+experience() { profile_value '<GameSave [^>]*exp="(\d+)'; }
+has_experience() { (($(experience || echo 0) > 0)); }
+
+# Pixels of the screen, as "R G B" lines, from a box given by its left, top, width and height.
+pixels() { xwd -root -silent | xwdtopnm 2>/dev/null | pamcut "$@" | pnmnoraw | tail -n +4; }
+
+# A picture of the whole screen, kept in the road's folder as NAME.png.
+shot() { xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$work/$1.png" 2>/dev/null; }
+
+# What a game launched with --print-ship last said of its ship: "X Z HEADING HEALTH", the heading in degrees
+# clockwise from north (+Z). Empty until the run has begun.
+ship() { grep '^ship: ' "$work/game.log" 2>/dev/null | tail -1 | cut -d' ' -f2- || true; }
+ship_health() { ship | awk '{ print $4 }'; }
+
+# Consent, a new captain named Anne, and out to sea, where the first mate's walk round the HUD is pressed through and
+# the first window of advice is answered.
+new_captain_at_sea() {
+    within 60 seen Consent || fail "the consent screen did not show"
+    click_to MainMenu 818 578
+    click_to ProfileSelect 246 331
+    click 630 206
+    sleep 1
+    xdotool type --delay 80 Anne
+    xdotool key Return
+    within 10 test -f "$data/Saves/Anne.brnk" || fail "the new captain was not saved"
+    click_to Profile 600 320
+    click_to WorldLoadingScreen 640 447
+    within 120 seen game_start || fail "the sea did not load within 120 s"
+    for _ in $(seq 60); do
+        introduced && break
+        click 926 314
+        within 1 introduced || true
+    done
+    introduced || fail "the first mate's introduction did not end"
+    sleep 2
+    xdotool key Return
+    sleep 1
+}
+introduced() { [[ $(profile_value '<ShowTutorial>(\w+)<') == False ]]; }
