@@ -60,4 +60,5 @@ add_test(NAME Road COMMAND ${PROJECT_SOURCE_DIR}/tests/road/road.sh $<TARGET_FIL
 set_tests_properties(Road PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600 PROCESSORS 2)
 # A bounty, a death and a retry, in the same way.
 add_test(NAME RoadBounty COMMAND ${PROJECT_SOURCE_DIR}/tests/road/bounty.sh $<TARGET_FILE:skerrow> road-bounty)
-set_tests_properties(RoadBounty PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600 PROCESSORS 2)
+# Three to five minutes, and at the mercy of where the enemies' shots fall: run by hand with `ctest -L long`.
+set_tests_properties(RoadBounty PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600 PROCESSORS 2 LABELS long)
