@@ -109,7 +109,11 @@ for _ in $(seq 10); do
     click 960 100
     sleep 1.5
     click 246 600
-    within 3 bash -c "! kill -0 $player 2>/dev/null" || true
+    # Not within: a game that closes is what this waits for.
+    for _ in $(seq 12); do
+        running || break
+        sleep 0.25
+    done
 done
 ! running || fail "Quit did not close the game"
 wait "$player" || fail "the game exited with status $? after Quit"
