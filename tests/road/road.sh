@@ -134,9 +134,17 @@ has_experience() { (($(experience || echo 0) > 0)); }
 # Pixels of the screen, as "R G B" lines, from a box given by its left, top, width and height.
 pixels() { xwd -root -silent | xwdtopnm 2>/dev/null | pamcut "$@" | pnmnoraw | tail -n +4; }
 
+# A picture of the screen at each step, for whoever looks into a failure or at what a newcomer sees.
+shots=${ROAD_SHOTS:-$work/shots}
+shoot() {
+    mkdir -p "$shots"
+    xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$shots/$1.png"
+}
+
 echo "== First launch: consent and the main menu"
 launch
 within 60 seen Consent || fail "the consent screen did not show"
+shoot consent
 click_to MainMenu 818 578
 
 echo "== A new captain"
@@ -147,6 +155,8 @@ xdotool type --delay 80 Anne
 xdotool key Return
 within 10 test -f "$data/Saves/Anne.brnk" || fail "the new captain was not saved"
 click_to Profile 600 320
+sleep 1
+shoot captain
 
 echo "== Into the sea"
 click_to WorldLoadingScreen 640 447
@@ -160,6 +170,7 @@ for _ in $(seq 60); do
     within 1 introduced || true
 done
 introduced || fail "the first mate's introduction did not end"
+shoot introduced
 sleep 2
 xdotool key Return
 sleep 1
@@ -191,8 +202,7 @@ for _ in $(seq 40); do
     sleep 2.5
 done
 has_experience || fail "no enemy was sunk within two minutes of sailing"
-
-shots=${ROAD_SHOTS:-$work/shots}
+shoot first-kill
 
 # The game started with --print-ship prints "ship: X Z HEADING HEALTH" each second, then "chest: X Z" for each chest
 # afloat. The helm is steered from these: a key held for as long as the turn takes, then the next line awaited.
@@ -254,10 +264,6 @@ afloat() {
         answer
     done
     return 1
-}
-shoot() {
-    mkdir -p "$shots"
-    xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$shots/$1.png"
 }
 # Sails to a place until the ship is that near it, answering any advice on the way.
 sail_to() {
@@ -387,12 +393,14 @@ for _ in $(seq 8); do
     answer
 done
 moving || fail "the island's dabloon did not let the ship sail on"
+shoot dabloon-taken
 within 10 purse || fail "the island's dabloon was not put in the purse"
 
 echo "== The harbour's shop"
 dismiss=1 click_to HarbourMenu 1232 214
 click_to Shop 645 44
 within 10 seen store_opened || fail "the shop did not open its stock"
+shoot shop
 click 640 600
 sleep 1
 
@@ -442,6 +450,7 @@ launch
 within 60 more MainMenu "$titles" || fail "the third launch did not reach the main menu"
 click_to ProfileSelect 246 331
 click_to Profile 600 320
+shoot captain-again
 [[ $(experience) == "$kept" ]] || fail "the captain's experience was $kept before the restarts and is $(experience) after"
 
 if grep -E "^error:" "$work/game.log"; then
