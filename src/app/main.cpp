@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     commandLine.add_flag("--fullscreen", window.Fullscreen, "Fill the desktop");
     commandLine.add_flag("--develop", BrinkoDebug::IsDevelopmentRun, "Show the developers' test buttons");
     commandLine.add_flag("--print-ship", BrinkoDebug::PrintsShip,
-                         "Print the ship's place, heading and health each second, for scripted runs");
+                         "Print the ship's place, heading and health and the chests afloat each second, for scripts");
     commandLine.failure_message([](const CLI::App*, const CLI::Error& error) {
         return fmt::format("{} (skerrow --help lists the options).\n", error.what());
     });

@@ -129,8 +129,13 @@ has_experience() { (($(experience || echo 0) > 0)); }
 # Pixels of the screen, as "R G B" lines, from a box given by its left, top, width and height.
 pixels() { xwd -root -silent | xwdtopnm 2>/dev/null | pamcut "$@" | pnmnoraw | tail -n +4; }
 
-# A picture of the whole screen, kept in the road's folder as NAME.png.
-shot() { xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$work/$1.png" 2>/dev/null; }
+# A picture of the screen at each step, for whoever looks into a failure or at what a newcomer sees: in FOLDER/shots,
+# or in ROAD_SHOTS when that is set, where they are kept in any case.
+shot() {
+    local into=${ROAD_SHOTS:-$work/shots}
+    mkdir -p "$into"
+    xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$into/$1.png" 2>/dev/null
+}
 
 # What a game launched with --print-ship last said of its ship: "X Z HEADING HEALTH", the heading in degrees
 # clockwise from north (+Z). Empty until the run has begun.

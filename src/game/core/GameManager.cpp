@@ -3,6 +3,7 @@
 #include "engine/base/Text.h"
 #include "engine/physics/Body.h"
 #include "engine/scene/Reflect.h"
+#include "engine/scene/Scene.h"
 #include "game/ai/BrinkoAIManager.h"
 #include "game/core/BrinkoDebug.h"
 #include "game/core/BrinkoLevelLoadManager.h"
@@ -15,6 +16,7 @@
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/ship/Ship.h"
 #include "game/world/ChunkManager.h"
+#include "game/world/pickups/CollectableItem_Chest.h"
 
 #include <cmath>
 #include <cstdio>
@@ -24,7 +26,8 @@ namespace {
 
 constexpr float TimeScaleAfterDeath = 0.5f;
 
-// "ship: X Z HEADING HEALTH" on the standard output, the heading in degrees clockwise from north (+Z).
+// "ship: X Z HEADING HEALTH" on the standard output, the heading in degrees clockwise from north (+Z), and after it
+// "chest: X Z" for each chest afloat, which the hull has to sail over to take.
 Routine PrintShip() {
     for (; !GameManager::HasGameEnded(); co_await RealSeconds(1)) {
         Ref<Ship> ship = GameManager::GetPlayer();
@@ -34,6 +37,8 @@ Routine PrintShip() {
         Vec3 forward = ship->Self().Forward();
         float heading = std::fmod(glm::degrees(std::atan2(forward.x, forward.z)) + 360.0f, 360.0f);
         fmt::print("ship: {:.1f} {:.1f} {:.0f} {}\n", place.x, place.z, heading, ship->Health());
+        for (const Ref<CollectableItem_Chest>& chest : Scene::FindAll<CollectableItem_Chest>())
+            fmt::print("chest: {:.1f} {:.1f}\n", chest->Self().Position().x, chest->Self().Position().z);
         std::fflush(stdout);
     }
 }

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Scene.h"
 #include "game/core/GameManager.h"
 #include "game/hud/InGameHUD.h"
 #include "game/items/ShipItem.h"
@@ -106,6 +107,18 @@ void Ship::ActivateSlot(E_SLOT_TYPE slotType, bool isPressed) {
 
 void Ship::Interact() {
     const Vec3 position = Self().Position();
+    // The place whose ring the ship is in is the one on offer, however far its shore or buildings lie: a cove's
+    // ring reaches well out over its bay.
+    Ref<Interaction> offered;
+    for (const Ref<Interaction>& interaction : Scene::FindAll<Interaction>())
+        if (interaction->HoldsPlayer() && interaction->IsEnabled() &&
+            (!offered || SqrDistance(interaction->GetFollowTransform().Position(), position) <
+                             SqrDistance(offered->GetFollowTransform().Position(), position)))
+            offered = interaction;
+    if (offered) {
+        offered->OnInteract();
+        return;
+    }
     auto near = Physics::OverlapSphere(position, InteractionRadius, AllLayers, Physics::NoLimit, Triggers::Ignore);
     std::ranges::stable_sort(near, {},
                              [&](Collider* solid) { return SqrDistance(solid->Self().Position(), position); });

@@ -17,6 +17,7 @@ void Interaction::OnFirstFrame() {
 void Interaction::OnTriggerEnter(Collider& other) {
     if (!IsPlayersHull(other))
         return;
+    PlayerInside = true;
     ReturnButton();
     FollowButton = UIFollowButton::GetFollowButton(&GetFollowTransform(), {this, &Interaction::Interact});
     if (TargetCircle)
@@ -28,6 +29,7 @@ void Interaction::OnTriggerEnter(Collider& other) {
 void Interaction::OnTriggerExit(Collider& other) {
     if (!IsPlayersHull(other))
         return;
+    PlayerInside = false;
     ReturnButton();
     if (TargetCircle)
         TargetCircle->SetActive(false);

@@ -22,6 +22,8 @@ public:
     Ref<UIFollowButton> FollowButton;
 
     SceneObject& GetFollowTransform() const { return FollowTransform ? *FollowTransform : Self(); }
+    /// Whether the ship is inside the trigger, with the ring and the button showing.
+    bool HoldsPlayer() const { return PlayerInside; }
 
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
@@ -33,6 +35,8 @@ protected:
 private:
     void Interact();
     void ReturnButton();
+
+    bool PlayerInside = false;
 };
 
 inline namespace BrinkoObjectExtensions {

@@ -85,7 +85,7 @@ TEST_F(ShipSailing, ListsEachLivingTargetInRangeOnceNearestFirst) {
     EXPECT_TRUE(Player().Targets().empty());
 }
 
-TEST_F(ShipSailing, InteractsWithTheNearestThingOnly) {
+TEST_F(ShipSailing, InteractsWithThePlaceWhoseRingItIsInElseTheNearestThing) {
     std::vector<float> used;
     for (float side : {4.f, -2.f}) {
         SceneObject& hut = Spawn("{components: {SphereCollider: {}, Interaction: {}}}");
@@ -94,6 +94,14 @@ TEST_F(ShipSailing, InteractsWithTheNearestThingOnly) {
     }
     Hold(Key::E, 0.05f);
     EXPECT_THAT(used, testing::ElementsAre(-2));
+
+    // Inside a cove's wide ring, the cove is what the key opens, though a hut's wall is nearer.
+    SceneObject& cove = Spawn("{components: {SphereCollider: {Radius: 12, IsTrigger: true}, Interaction: {}}}");
+    cove.SetPosition(Player().Self().ToWorld({0, 0, 8}));
+    cove.Require<Interaction>().OnInteract = {Owner(), [&used] { used.push_back(8); }};
+    ASSERT_TRUE(RunUntil([&] { return cove.Require<Interaction>().HoldsPlayer(); }));
+    Hold(Key::E, 0.05f);
+    EXPECT_THAT(used, testing::ElementsAre(-2, 8));
 }
 
 TEST_F(ShipSailing, AnItemThatStaysInItsSlotRunsOnAndAnUnownedOneIsNotEquipped) {
