@@ -52,7 +52,7 @@ answer_advice() {
     for _ in $(seq 10); do
         hunted || true
         advice || return 0
-        [[ -f $work/advice.png ]] || shot advice
+        [[ -f ${ROAD_SHOTS:-$work/shots}/advice.png ]] || shot advice
         xdotool key Return
         within 2 no_advice || true
     done
