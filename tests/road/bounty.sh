@@ -44,7 +44,7 @@ advice() { (($(count 'r > 150 && g < 70 && b < 70' -left 430 -top 100 -width 20 
 no_advice() { ! advice; }
 # Whether the hunters' banner has been seen; a picture is kept of the first time.
 hunted() {
-    [[ -f $work/3-hunters.png ]] && return 0
+    [[ -f ${ROAD_SHOTS:-$work/shots}/3-hunters.png ]] && return 0
     hunters_named && shot 3-hunters
 }
 # Answers the windows of advice that are up, keeping a picture of the first of them.
