@@ -58,7 +58,8 @@ set_tests_properties(Install PROPERTIES TIMEOUT 120)
 # when it fails, and is skipped where there is no virtual display to run on.
 add_test(NAME Road COMMAND ${PROJECT_SOURCE_DIR}/tests/road/road.sh $<TARGET_FILE:skerrow> road)
 set_tests_properties(Road PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600 PROCESSORS 2)
-# A bounty, a death and a retry, in the same way.
+# The story's opening, and a bounty, a death and a retry, in the same way. They take minutes, and depend on where
+# the ship's and the enemies' shots fall, so `./check` leaves them to be run by hand with `ctest -L long`.
+add_test(NAME RoadChapters COMMAND ${PROJECT_SOURCE_DIR}/tests/road/chapters.sh $<TARGET_FILE:skerrow> road-chapters)
 add_test(NAME RoadBounty COMMAND ${PROJECT_SOURCE_DIR}/tests/road/bounty.sh $<TARGET_FILE:skerrow> road-bounty)
-# Three to five minutes, and at the mercy of where the enemies' shots fall: run by hand with `ctest -L long`.
-set_tests_properties(RoadBounty PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600 PROCESSORS 2 LABELS long)
+set_tests_properties(RoadChapters RoadBounty PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600 PROCESSORS 2 LABELS long)

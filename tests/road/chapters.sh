@@ -1,0 +1,217 @@
+#!/usr/bin/env bash
+# The story's opening in the real game, in a window on a virtual display, steered by the ship's printed place: a new
+# captain sails to the pirates' cove and hears its tale, fights the dabloon island's guards and gold boat, turns over
+# the cards of its chest and takes the island's dabloon.
+# Usage: chapters.sh SKERROW [FOLDER]. What the game saw and printed is kept in FOLDER (else a temporary one) on
+# failure, with a picture of each step in FOLDER/shots, or in ROAD_SHOTS when that is set.
+# Exits 77, which ctest counts as skipped, when there is no virtual display to run on.
+set -euo pipefail
+
+game=$(realpath "$1")
+source "$(dirname "$0")/common.sh" "$@"
+
+echo "== A new captain at sea"
+launch --print-ship
+new_captain_at_sea
+shot at-sea
+
+# The game started with --print-ship prints "ship: X Z HEADING HEALTH" each second, then "chest: X Z" for each chest
+# afloat. The helm is steered from these: a key held for as long as the turn takes, then the next line awaited.
+printed() { grep -c '^ship:' "$work/game.log" || true; }
+# The latest place, heading and health, and the first chest printed after them.
+chest_afloat() { awk '/^ship:/ { c = "" } /^chest:/ && c == "" { c = $2 " " $3 } END { print c }' "$work/game.log"; }
+next_line() {
+    local before
+    before=$(printed)
+    for _ in $(seq 50); do
+        (($(printed) > before)) && return 0
+        sleep 0.1
+    done
+    running || fail "the game stopped: $(tail -3 "$work/game.log")"
+    fail "the game printed no place for five seconds"
+}
+# Turns the bow by DEGREES, clockwise when positive, at the helm's pace of about a hundred degrees a second.
+turn_by() {
+    local degrees=$1 key=d
+    ((degrees < 0)) && key=a degrees=$((-degrees))
+    ((degrees > 8)) || return 0
+    xdotool keydown $key
+    sleep "$(awk -v d="$degrees" 'BEGIN { printf "%.2f", d / 110 }')"
+    xdotool keyup $key
+}
+# The distance to a place and the turn that points the bow at it: "DISTANCE DEGREES".
+bearing() {
+    local x z heading
+    read -r x z heading _ <<<"$(ship)"
+    awk -v x="$x" -v z="$z" -v h="$heading" -v tx="$1" -v tz="$2" 'BEGIN {
+        dx = tx - x; dz = tz - z; t = atan2(dx, dz) * 57.29578 - h
+        while (t > 180) t -= 360; while (t <= -180) t += 360
+        printf "%.1f %.0f\n", sqrt(dx * dx + dz * dz), t }'
+}
+# Whether the run stands still: the same place twice running, as while a window of the first mate's advice holds it.
+last_place=
+held() {
+    local place
+    place=$(ship)
+    [[ $place == "$last_place" ]] && return 0
+    last_place=$place
+    return 1
+}
+# Whether the ship moves between two lines: no window holds the run.
+moving() {
+    local before
+    before=$(ship)
+    next_line
+    [[ $(ship) != "$before" ]]
+}
+# Answers a window of the first mate's advice by its green Aye, when one is up. Enter would answer it too, but where no
+# window is up, Enter opens whatever place's ring the ship is in, as a click on the sea may open the place itself.
+answer() {
+    local red green blue
+    read -r red green blue <<<"$(pixels -left 560 -top 556 -width 1 -height 1)"
+    ((green > 150 && red < 130 && blue < 100)) && click 640 556
+    return 0
+}
+# Answers whatever holds the run, such as the first mate's advice queued behind a screen, until the ship sails on.
+afloat() {
+    for _ in $(seq 8); do
+        moving && return 0
+        answer
+    done
+    return 1
+}
+# Sails to a place until the ship is that near it, answering any advice on the way.
+sail_to() {
+    local x=$1 z=$2 near=$3 limit=$((SECONDS + ${4:-60})) distance turn
+    while ((SECONDS < limit)); do
+        next_line
+        # Held still: by a window, or by a shore that the turn takes the ship off.
+        held && answer
+        read -r distance turn <<<"$(bearing "$x" "$z")"
+        awk -v d="$distance" -v n="$near" 'BEGIN { exit !(d <= n) }' && return 0
+        turn_by "$turn"
+    done
+    fail "the ship did not come within $near of $x,$z ($(ship))"
+}
+# Sails clockwise round a place at a distance, leaning in or out to hold it, until the condition holds; a chest
+# afloat nearby is sailed over on the way.
+circle_until() {
+    local x=$1 z=$2 radius=$3 limit=$((SECONDS + $4)) chest px pz heading
+    shift 4
+    while ((SECONDS < limit)); do
+        "$@" && return 0
+        next_line
+        if held; then
+            answer
+            continue
+        fi
+        chest=$(chest_afloat)
+        if [[ -n $chest ]]; then
+            sail_over "${chest% *}" "${chest#* }"
+            continue
+        fi
+        read -r px pz heading _ <<<"$(ship)"
+        turn_by "$(awk -v x="$x" -v z="$z" -v r="$radius" -v px="$px" -v pz="$pz" -v h="$heading" 'BEGIN {
+            ox = px - x; oz = pz - z; d = sqrt(ox * ox + oz * oz); if (d == 0) { ox = 1; d = 1 }
+            ox /= d; oz /= d; c = 4 * (d - r) / r; if (c > 1.5) c = 1.5; if (c < -1.5) c = -1.5
+            wx = oz - ox * c; wz = -ox - oz * c; t = atan2(wx, wz) * 57.29578 - h
+            while (t > 180) t -= 360; while (t <= -180) t += 360; printf "%.0f\n", t }')"
+    done
+    "$@" || fail "circling $x,$z did not end it within the time ($(ship))"
+}
+# Steers at a chest until it is taken and its screen comes up. Close by, a sharp turn would only circle the chest,
+# so the ship sails on a little to come round at it again.
+sail_over() {
+    local x=$1 z=$2 opened distance turn
+    opened=$(visits OpenChestMenu_Game)
+    for _ in $(seq 40); do
+        more OpenChestMenu_Game "$opened" && return 0
+        [[ -n $(chest_afloat) ]] || return 0
+        read -r distance turn <<<"$(bearing "$x" "$z")"
+        if ((${turn#-} < 100)) || awk -v d="$distance" 'BEGIN { exit !(d > 3) }'; then
+            turn_by "$turn"
+        fi
+        next_line
+        held && return 0
+    done
+}
+
+echo "== The first chapter: to the pirates' cove"
+first_chapter() { [[ $(grep -o '"missionID":"[a-z_]*"' "$events" | head -1) == '"missionID":"dabloon_defeat_island"' ]]; }
+within 60 first_chapter || fail "the story did not begin with the dabloon island"
+sail_to -55 -138 4 60
+sail_to -84 -146 3 30
+sail_to -89 -139 2 20
+# Inside the ring round the cove's bay, E opens the cove.
+coves=$(visits PiratesCoveMenu)
+for _ in $(seq 12); do
+    xdotool key e
+    sleep 0.3
+    more PiratesCoveMenu "$coves" && break
+done
+more PiratesCoveMenu "$coves" || fail "E in the cove's ring did not open the pirates' cove ($(ship))"
+sleep 1.5
+shot cove-tale
+# The old salts' tale; its Aye closes the cove as well and sends the ship on to the dabloon island.
+click 640 583
+sleep 1
+shot cove-left
+
+echo "== The dabloon island: its guards, its gold boat and its chest"
+sail_to -40 -128 3 60
+shot dabloon-island
+circle_until -30 -120 5 150 more OpenChestMenu_Game 0
+sleep 1.5
+shot chest
+# Whether the card at that place still lies face down: the back is dark brown where every face is bright.
+face_down() {
+    local red green blue
+    read -r red green blue <<<"$(pixels -left $(($1 - 50)) -top 300 -width 1 -height 1)"
+    ((red < 80 && green < 80 && blue < 80))
+}
+# The chest opens and each card is turned over before Collect. The first mate's tip over the cards takes the first
+# clicks, and a card turns only when none is turning, so each card is clicked until its face shows.
+click 640 630
+sleep 2.5
+shot chest-cards
+for _ in $(seq 15); do
+    down=0
+    for x in 410 640 870; do
+        if face_down $x; then
+            down=1
+            click $x 350
+            sleep 1
+        fi
+    done
+    ((down)) || break
+done
+((down == 0)) || fail "the chest's cards did not turn over"
+sleep 1
+shot chest-turned
+click 640 630
+afloat || fail "the chest's Collect did not let the ship sail on"
+counted() { [[ $(profile_value '<Mission id="dabloon_defeat_island">.*?<Goal>(\d+)<') == 1 ]]; }
+within 10 counted || fail "the chapter did not count the gold boat's chest"
+
+echo "== The island cleared: its dabloon"
+# The next chapter is given as the island pays.
+paid() { grep -q '"missionID":"dabloon_upgrade"' "$events"; }
+purse() { [[ $(profile_value '<CollectedDabloons>(\d+)<') == 1 ]]; }
+circle_until -30 -120 5 90 paid
+sleep 1.5
+shot dabloon
+# Its window's Take it, and the Aye of any advice that comes up before or after it.
+for _ in $(seq 8); do
+    moving && break
+    click 640 510
+    sleep 0.5
+    answer
+done
+moving || fail "the island's dabloon did not let the ship sail on"
+shot dabloon-taken
+within 10 purse || fail "the island's dabloon was not put in the purse"
+
+if grep -E "^error:" "$work/game.log"; then
+    fail "the game logged errors"
+fi
+echo "The opening chapters are open."
