@@ -64,14 +64,6 @@ moving() {
     next_line
     [[ $(ship) != "$before" ]]
 }
-# Answers a window of the first mate's advice by its green Aye, when one is up. Enter would answer it too, but where no
-# window is up, Enter opens whatever place's ring the ship is in, as a click on the sea may open the place itself.
-answer() {
-    local red green blue
-    read -r red green blue <<<"$(pixels -left 560 -top 556 -width 1 -height 1)"
-    ((green > 150 && red < 130 && blue < 100)) && click 640 556
-    return 0
-}
 # Answers whatever holds the run, such as the first mate's advice queued behind a screen, until the ship sails on.
 afloat() {
     for _ in $(seq 8); do

@@ -92,14 +92,23 @@ launch() {
 
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
+# Answers a window of the first mate's advice by its green Aye, when one is up. Enter would answer it too, but where no
+# window is up, Enter presses whatever has the focus, such as the chart, or opens the place whose ring the ship is in.
+answer() {
+    local red green blue
+    read -r red green blue <<<"$(pixels -left 560 -top 556 -width 1 -height 1)"
+    ((green > 150 && red < 130 && blue < 100)) && click 640 556
+    return 0
+}
+
 # Clicks a place until the game shows the screen it leads to. A screen that is still sliding in ignores clicks,
 # and a loaded machine may be slow to start one, so one click is not enough. At sea, a window of the first mate's
-# advice may come up at any moment and take the click, so there each try first answers it with Enter.
+# advice may come up at any moment and take the click, so there each try first answers one.
 click_to() {
     local screen=$1 x=$2 y=$3 before
     before=$(visits "$screen")
     for _ in $(seq 20); do
-        ((${dismiss:-0})) && xdotool key Return && sleep 0.5
+        ((${dismiss:-0})) && answer && sleep 0.5
         click "$x" "$y"
         within 3 more "$screen" "$before" && return 0
     done

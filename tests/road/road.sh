@@ -64,7 +64,7 @@ echo "== A first kill"
 # The guns fire by themselves; the ship turns now and then to find the guards of the first island.
 for _ in $(seq 40); do
     has_experience && break
-    xdotool key Return
+    answer
     xdotool keydown d
     sleep 0.4
     xdotool keyup d
@@ -88,7 +88,7 @@ xdotool key Escape
 before=$(visits Profile)
 for _ in $(seq 8); do
     sleep 1
-    xdotool key Return
+    answer
     sleep 1
     paused=$(visits Pause)
     xdotool key Escape
