@@ -224,15 +224,17 @@ private:
     void Start();
     void ResolveStyle();
     Placement CurrentPlacement() const;
+    Placement CurrentPlacement(Vec3 worldScale) const;
     Mat4 SpaceToWorld() const;
     int ScaledCount(int count) const;
 
     void Step(float deltaTime);
-    Vec3 TrackMovement(float deltaTime);
+    Vec3 TrackMovement(float deltaTime, float worldScale);
     void EmitDue(const Placement& placement, float seconds, Vec3 travel);
     void EmitBursts(const Placement& placement, float from, float to, float frameStart);
     void Spawn(Placement placement, int count, const EmitValues& values, float secondsAhead = 0, Vec3 travel = {});
-    void Move(const Placement& placement, float seconds);
+    /// Whether any particle ended.
+    bool Move(const Placement& placement, float seconds);
     void RemoveEnded();
     void Collide();
     void SenseTriggers();

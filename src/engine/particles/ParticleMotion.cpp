@@ -18,7 +18,13 @@ Vec3 Sway(const Particle& particle) {
 ParticleEmitter::Placement ParticleEmitter::CurrentPlacement() const {
     if (Space == ParticleSpace::Local)
         return {.Scale = Vec3(Look.Scale), .Unit = Look.Scale};
-    const Vec3 scale = Self().WorldScale() * Look.Scale;
+    return CurrentPlacement(Self().WorldScale());
+}
+
+ParticleEmitter::Placement ParticleEmitter::CurrentPlacement(Vec3 worldScale) const {
+    if (Space == ParticleSpace::Local)
+        return {.Scale = Vec3(Look.Scale), .Unit = Look.Scale};
+    const Vec3 scale = worldScale * Look.Scale;
     return {Self().Position(), Self().Rotation(), scale, std::abs(scale.x)};
 }
 
@@ -42,22 +48,30 @@ void ParticleEmitter::Step(float deltaTime) {
         LastPosition.reset();
         return;
     }
-    const Placement placement = CurrentPlacement();
+    // The world scale climbs the whole chain of parents, so it is read once for the frame.
+    const Vec3 worldScale = Self().WorldScale();
+    const Placement placement = CurrentPlacement(worldScale);
     const float seconds = deltaTime * Look.Pace;
-    const Vec3 travel = TrackMovement(deltaTime);
+    const Vec3 travel = TrackMovement(deltaTime, worldScale.x);
     if (IsEmitting())
         EmitDue(placement, seconds, travel);
 
-    const bool hadParticles = !Swarm.empty();
     Hits.clear();
-    Move(placement, seconds);
-    if (hadParticles && Collision.Enabled)
+    if (Swarm.empty()) {
+        Before.clear();
+        if (!IsEmitting())
+            State = Playback::Stopped;
+        return;
+    }
+    const bool ended = Move(placement, seconds);
+    if (Collision.Enabled)
         Collide();
-    if (hadParticles && Trigger.Enabled)
+    if (Trigger.Enabled)
         SenseTriggers();
-    RemoveEnded();
-    if (hadParticles)
-        DeliverContacts();
+    // Only a move or a hit ends particles, so a frame in which neither did needs no sweep of the swarm.
+    if (ended || Collision.Enabled)
+        RemoveEnded();
+    DeliverContacts();
 
     if (Swarm.empty() && !IsEmitting())
         State = Playback::Stopped;
@@ -67,11 +81,11 @@ void ParticleEmitter::RemoveEnded() {
     std::erase_if(Swarm, [](const Particle& particle) { return particle.Remaining <= 0; });
 }
 
-Vec3 ParticleEmitter::TrackMovement(float deltaTime) {
+Vec3 ParticleEmitter::TrackMovement(float deltaTime, float worldScale) {
     const Vec3 position = Self().Position();
     Vec3 travel = position - LastPosition.value_or(position);
     LastPosition = position;
-    if (SqrLength(travel) > Square(LongestStride * Self().WorldScale().x * std::max(Look.Scale, 1.f)))
+    if (SqrLength(travel) > Square(LongestStride * worldScale * std::max(Look.Scale, 1.f)))
         travel = Vec3(0);
 
     OwnVelocity = travel / deltaTime;
@@ -155,7 +169,7 @@ void ParticleEmitter::Spawn(Placement placement, int count, const EmitValues& va
     }
 }
 
-void ParticleEmitter::Move(const Placement& placement, float seconds) {
+bool ParticleEmitter::Move(const Placement& placement, float seconds) {
     Before.clear();
     if (Collision.Enabled || Trigger.Enabled)
         for (const Particle& particle : Swarm)
@@ -166,21 +180,28 @@ void ParticleEmitter::Move(const Placement& placement, float seconds) {
     const Vec3 drift = Drift * placement.Unit;
     const Vec3 lift = Align == ParticleAlign::Flat ? Vec3(0) : fromWorld * Axis::Up * (Look.Lift * placement.Unit);
     const float kept = 1 / (1 + Drag * seconds);
+    // Copied out, so that writing a particle cannot seem to change them and the loop reads no field of the emitter.
+    const bool wanders = Wander != 0;
     const float sway = Wander * placement.Unit * seconds;
+    const bool orbits = Orbit != 0;
     const Quat turn = AngleAxis(Orbit * seconds, Axis::Up);
+    const Spread pace = SpeedMultiplier;
 
+    bool ended = false;
     for (Particle& particle : Swarm) {
         particle.Remaining -= seconds;
+        ended |= particle.Remaining <= 0;
         particle.Velocity = (particle.Velocity + fall) * kept;
-        if (Wander != 0)
+        if (wanders)
             particle.Velocity += Sway(particle) * sway;
         const Vec3 velocity = particle.Velocity + drift + lift * particle.Variation;
-        particle.Position += velocity * (SpeedMultiplier.At(particle.Variation) * seconds);
-        if (Orbit != 0) {
+        particle.Position += velocity * (pace.At(particle.Variation) * seconds);
+        if (orbits) {
             particle.Position = placement.Origin + turn * (particle.Position - placement.Origin);
             particle.Velocity = turn * particle.Velocity;
         }
     }
+    return ended;
 }
 
 } // namespace skerrow

@@ -119,6 +119,18 @@ TEST_F(Particles, PlaysUntilItsLastParticleEndsAndAfreshWhenReactivated) {
     EXPECT_EQ(emitter.LiveCount(), 4);
 }
 
+TEST_F(Particles, AParticleWrittenOffEndsInTheNextFrameAndItsNeighboursLiveOn) {
+    ParticleEmitter& emitter = Emitter("Bursts: [3], Duration: 0.1, Lifetime: 5");
+    RunFrames();
+    ASSERT_EQ(emitter.LiveCount(), 3);
+    const float last = emitter.Particles()[2].Remaining;
+    emitter.Particles()[1].Remaining = 0;
+    RunFrames();
+    ASSERT_EQ(emitter.LiveCount(), 2);
+    EXPECT_LT(emitter.Particles()[1].Remaining, last);
+    EXPECT_GT(emitter.Particles()[1].Remaining, 4);
+}
+
 TEST_F(Particles, WorldParticlesStayBehindAndLocalOnesFollow) {
     for (const auto& [space, expectedX] : {std::pair{"World", 0.f}, {"Local", 3.f}}) {
         ParticleEmitter& emitter = Emitter(fmt::format("Bursts: [1], Speed: 2, Space: {}", space), "scale: 100");
