@@ -155,6 +155,7 @@ ship_health() { ship | awk '{ print $4 }'; }
 # the first window of advice is answered.
 new_captain_at_sea() {
     within 60 seen Consent || fail "the consent screen did not show"
+    shot consent
     click_to MainMenu 818 578
     click_to ProfileSelect 246 331
     click 630 206
@@ -163,6 +164,8 @@ new_captain_at_sea() {
     xdotool key Return
     within 10 test -f "$data/Saves/Anne.brnk" || fail "the new captain was not saved"
     click_to Profile 600 320
+    sleep 1
+    shot captain
     click_to WorldLoadingScreen 640 447
     within 120 seen game_start || fail "the sea did not load within 120 s"
     for _ in $(seq 60); do
@@ -171,6 +174,7 @@ new_captain_at_sea() {
         within 1 introduced || true
     done
     introduced || fail "the first mate's introduction did not end"
+    shot introduced
     sleep 2
     xdotool key Return
     sleep 1

@@ -10,39 +10,9 @@ set -euo pipefail
 game=$(realpath "$1")
 source "$(dirname "$0")/common.sh" "$@"
 
-echo "== First launch: consent and the main menu"
+echo "== First launch: consent, a new captain and the first mate's walk round at sea"
 launch
-within 60 seen Consent || fail "the consent screen did not show"
-shot consent
-click_to MainMenu 818 578
-
-echo "== A new captain"
-click_to ProfileSelect 246 331
-click 630 206
-sleep 1
-xdotool type --delay 80 Anne
-xdotool key Return
-within 10 test -f "$data/Saves/Anne.brnk" || fail "the new captain was not saved"
-click_to Profile 600 320
-sleep 1
-shot captain
-
-echo "== Into the sea"
-click_to WorldLoadingScreen 640 447
-within 120 seen game_start || fail "the sea did not load within 120 s"
-# The first mate's walk round the HUD, pressed through until the captain is marked as shown round; then the
-# first window of advice.
-introduced() { [[ $(profile_value '<ShowTutorial>(\w+)<') == False ]]; }
-for _ in $(seq 60); do
-    introduced && break
-    click 926 314
-    within 1 introduced || true
-done
-introduced || fail "the first mate's introduction did not end"
-shot introduced
-sleep 2
-xdotool key Return
-sleep 1
+new_captain_at_sea
 
 echo "== Steering"
 # The turn button sinks in while its key is held, and its rim leaves the place where it lies at rest.
