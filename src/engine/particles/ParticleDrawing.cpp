@@ -1,6 +1,9 @@
 #include "engine/base/Files.h"
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/render/CameraPass.h"
 #include "engine/render/Quads.h"
+#include "engine/render/Quality.h"
+#include "engine/render/SunLight.h"
 #include "engine/ui/images/Atlas.h"
 
 namespace skerrow {
@@ -15,6 +18,10 @@ constexpr float PullTowardsCamera = 0.6f;
 constexpr float FlatClearance = 0.02f;
 constexpr float TrailSeconds = 0.15f;
 constexpr float Soot = 0.2f;
+/// A shadow on the sea takes the water's own deep blue, as the hulls' do.
+constexpr Color ShadowShade{0.01f, 0.07f, 0.2f, 0.5f};
+/// Just above the wakes, which lie at the water's height.
+constexpr float ShadowClearance = 0.006f;
 
 const Texture& ShapeSheet() {
     static const Texture sheet(
@@ -60,12 +67,18 @@ struct Plane {
 
 void ParticleEmitter::Draw(const View& view, QuadList& quads) const {
     const QuadStyle style{.Picture = &ShapeSheet(), .Blend = Additive ? QuadBlend::Additive : QuadBlend::Alpha};
+    const QuadStyle shadowStyle{.Picture = &ShapeSheet()};
     const Mat4 toWorld = SpaceToWorld();
     const float worldPerUnit = Length(Vec3(toWorld[0]));
     const Vec3 drift = Drift * CurrentPlacement().Unit;
     const bool level = Align == ParticleAlign::Flat || Align == ParticleAlign::Heading;
     const bool alongPath = Align == ParticleAlign::Motion || Align == ParticleAlign::Heading;
     const Plane facing = level ? Plane{Axis::Right, Axis::Forward} : Plane{view.Right, view.Up};
+
+    // Low suns would stretch shadows off the screen; they stay within a little more than the height.
+    const Lighting light = SunLight::CurrentLighting();
+    const float shadowAlpha = Quality::Shadows() ? Shadow * light.ShadowStrength * ShadowShade.A : 0;
+    const Vec3 shadowReach = -WithY(light.ToSun, 0) / std::max(light.ToSun.y, 0.6f);
 
     for (const Particle& particle : Swarm) {
         if (particle.Remaining <= 0)
@@ -99,6 +112,12 @@ void ParticleEmitter::Draw(const View& view, QuadList& quads) const {
         const Plane plane = alongPath ? facing.TurnedTo(velocity) : facing.Turned(particle.Roll + particle.Spin * age);
         const float turn = Flutter > 0 ? std::abs(std::cos(2 * Pi * (Flutter * age + particle.Variation))) : 1;
         const float width = size * Lerp(0.35f, 1, turn);
+        if (shadowAlpha > 0 && centre.y > 0) {
+            const Vec3 under = WithY(centre + shadowReach * centre.y, ShadowClearance);
+            const Plane ground = level ? plane : Plane{Axis::Right, Axis::Forward};
+            quads.Add(shadowStyle, MakeQuad(Sprite, under, ground.Right * (width / 2), ground.Top * (height / 2),
+                                            ShadowShade.WithAlpha(shadowAlpha * color.A)));
+        }
         quads.Add(style, MakeQuad(Sprite, centre, plane.Right * (width / 2), plane.Top * (height / 2), color));
     }
 }

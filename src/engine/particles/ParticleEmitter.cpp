@@ -13,7 +13,7 @@ REFLECT(ParticleEmitter, Component,
         FIELDS(Duration, Loop, Delay, PlayOnActivate, MaxParticles, Rate, RatePerDistance, Bursts, Shape, Space,
                Lifetime, Speed, Size, Roll, Spin, StartColor, OtherColor, InheritVelocity, VelocityFrom, Gravity, Drag,
                Drift, Orbit, Wander, SpeedMultiplier, Collision, Trigger, Sprite, Align, Additive, Aspect, Stretch,
-               Flutter, Trails, Growth, Fade, ColorOverLife, Heat, Scale, Pace, Amount, Reach, Lift, Tint),
+               Flutter, Trails, Shadow, Growth, Fade, ColorOverLife, Heat, Scale, Pace, Amount, Reach, Lift, Tint),
         OPERATIONS(Play, Pause, Stop, Clear, StopAndClear));
 
 void ParticleEmitter::OnEnable() {

@@ -118,6 +118,8 @@ public:
     float Flutter = 0;
     /// Draws a fading streak behind each particle.
     bool Trails = false;
+    /// How dark a shadow each particle lays on the sea below it, away from the sun: birds over the water.
+    float Shadow = 0;
     std::vector<float> Growth;
     std::vector<float> Fade;
     std::vector<Color> ColorOverLife;

@@ -1,7 +1,10 @@
 #include "engine/particles/ParticleEmitter.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/render/CameraPass.h"
 #include "engine/render/Quads.h"
+#include "engine/render/Quality.h"
+#include "engine/render/SunLight.h"
 #include "engine/scene/Reflect.h"
 #include "tests/support/EngineTest.h"
 
@@ -216,6 +219,27 @@ TEST_F(Particles, AVariantScalesAndTintsItsChildrenAndOnlyItsLayerDrawsThem) {
     ASSERT_EQ(quads.Quads().size(), 2u);
     EXPECT_FLOAT_EQ(quads.Quads()[0][0].Position.x, 4);
     EXPECT_EQ(quads.Quads()[0][0].Tint, Color::Red);
+}
+
+TEST_F(Particles, ABirdLaysItsShadowOnTheSeaAwayFromTheSunWhileShadowsAreOn) {
+    ParticleEmitter& gull = Emitter("Bursts: [1], Sprite: Gull, Align: Heading, Shadow: 1, Size: 0.5");
+    gull.Self().SetPosition({0, 2, 0});
+    RunFrames();
+    const View view{.Orthographic = true};
+    QuadList quads;
+    CollectQuads(QuadStage::Particles, view, quads);
+    ASSERT_EQ(quads.Quads().size(), 2u);
+    const auto centreOf = [](const Quad& quad) { return (quad[0].Position + quad[2].Position) / 2.f; };
+    const Vec3 shadow = centreOf(quads.Quads()[0]);
+    const Vec3 bird = centreOf(quads.Quads()[1]);
+    EXPECT_NEAR(shadow.y, 0, 0.01f);
+    EXPECT_LT(Dot(WithY(shadow - bird, 0), SunLight::CurrentLighting().ToSun), -0.5f);
+    EXPECT_LT(quads.Quads()[0][0].Tint.B, 0.5f);
+
+    Quality::SetShadows(false);
+    quads.Clear();
+    CollectQuads(QuadStage::Particles, view, quads);
+    EXPECT_EQ(quads.Quads().size(), 1u);
 }
 
 } // namespace skerrow
