@@ -9,6 +9,7 @@
 #include "engine/render/sea/ShoreMap.h"
 #include "engine/scene/Reflect.h"
 
+#include <algorithm>
 #include <map>
 
 namespace skerrow {
@@ -35,10 +36,29 @@ struct MeshRenderer::Shape {
         try {
             const auto model = LoadModel(Model, Palette);
             Take(model->Geometry);
-            if (std::vector<ShoreMap::Edge> edges = ShoreMap::EdgesOf(model->Shores); !edges.empty())
+            if (std::vector<ShoreMap::Edge> edges = ShoreMap::EdgesOf(model->Shores); !edges.empty()) {
+                AddOffshore(edges);
                 Shores.emplace(std::move(edges));
+            }
         } catch (const std::exception& error) {
             Log::Error("{}", error.what());
+        }
+    }
+
+    /// Jetties, piles and rocks that stand in the water off a shore foam as the shore does.
+    void AddOffshore(std::vector<ShoreMap::Edge>& shore) const {
+        // The land's own waterline runs along its shore, a little inland or out.
+        constexpr float AlongTheShore = 0.15f;
+        if (!Waterline)
+            return;
+        const std::size_t landEdges = shore.size();
+        for (const ShoreMap::Edge& edge : Waterline->AllEdges()) {
+            const Vec2 middle = (edge.From + edge.To) / 2.f;
+            const bool offshore = std::ranges::none_of(std::span(shore.data(), landEdges), [&](const auto& land) {
+                return ShoreMap::SquaredDistance(middle, land) < Square(AlongTheShore);
+            });
+            if (offshore)
+                shore.push_back(edge);
         }
     }
 

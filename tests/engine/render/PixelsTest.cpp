@@ -42,6 +42,20 @@ TEST_F(Pixels, DeepWaterTurnsToShallowsAndFoamAtAShore) {
     EXPECT_GT(At(image, {-3.5f, 0.5f, 2}).R, At(image, {-2.5f, 0.5f, 2}).R + 40) << "the sun is on the left";
 }
 
+TEST_F(Pixels, AJettyAndABoatOffAShoreFoamWhereTheyMeetTheWater) {
+    AddSea().Material->SetNumber("_WaveTexturePower", 0);
+    Quality::SetShadows(false);
+    MeshRenderer& island = SceneObject::Create("Island").Add<MeshRenderer>();
+    island.Model = "islands/start";
+    island.Palette = "human";
+    const Image image = TakeScreenshot();
+
+    // The jetty's last piles and the rowboat beside it lie further out than the beach's own foam reaches.
+    const Pixel besideThePiles = At(image, {-1.2f, 0, -3.7f});
+    const Pixel asFarOffTheBeach = At(image, {1, 0, -3.7f});
+    EXPECT_GT(besideThePiles.R, asFarOffTheBeach.R + 40);
+}
+
 TEST_F(Pixels, EveryQualityLevelCastsAShadowAwayFromTheSun) {
     AddSea();
     AddRock({0, 2, 0});

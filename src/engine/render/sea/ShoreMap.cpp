@@ -10,14 +10,14 @@ constexpr float PixelsPerUnit = 14;
 constexpr int MostPixels = 384;
 constexpr float WidestShallows = 3.6f;
 
-float SquaredDistance(Vec2 point, const ShoreMap::Edge& edge) {
+} // namespace
+
+float ShoreMap::SquaredDistance(Vec2 point, const Edge& edge) {
     const Vec2 along = edge.To - edge.From;
     const float share = Clamp01(Dot(point - edge.From, along) / (SqrLength(along) + 1e-12f));
     const Vec2 gap = point - edge.From - along * share;
     return Dot(gap, gap);
 }
-
-} // namespace
 
 std::vector<ShoreMap::Edge> ShoreMap::EdgesOf(std::span<const std::vector<Vec2>> outlines) {
     std::vector<Edge> edges;

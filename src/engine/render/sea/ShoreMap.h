@@ -26,8 +26,12 @@ public:
     /// Where a mesh passes through its own plane y = 0.
     static std::vector<Edge> WaterlineOf(const Mesh& mesh);
 
+    static float SquaredDistance(Vec2 point, const Edge& edge);
+
     /// There must be at least one edge. Larger land gets wider shallows.
     explicit ShoreMap(std::vector<Edge> edges);
+
+    std::span<const Edge> AllEdges() const { return Edges; }
 
     /// Lays the picture on the sea around land with this pose. Gives nothing when it lies outside the patch.
     std::optional<ShoreDraw> Place(const Mat4& localToWorld, const SeaPatch& patch) const;
