@@ -56,6 +56,16 @@ TEST(Recipes, APaletteChoosesColoursAndStandInsAndAPartMayRepaintThem) {
               Build("it: [{use: nature/fir}]").Geometry->Positions);
 }
 
+TEST(Recipes, ALocaleShapesTheShoresThatARecipeLeavesToIt) {
+    const auto* open = "it: [{island: [[0, 0, 3], [2, 1, 2]]}]";
+    const auto* settled = "it: [{island: [[0, 0, 3], [2, 1, 2]], rough: .3, facet: .9, swell: .6, "
+                          "terraces: [[-.08, -.014, wet], [1, .3, grass]]}]";
+    for (const char* locale : {"orc", "elf", "dwarf", "viking"}) {
+        EXPECT_NE(Build(open, locale).Shores, Build(open, "human").Shores) << locale;
+        EXPECT_EQ(Build(settled, locale).Geometry->Positions, Build(settled, "human").Geometry->Positions) << locale;
+    }
+}
+
 TEST(Recipes, EachPieceOfLandHasAShoreThatFollowsItsPlacement) {
     const Model model = Build("it: [{group: [{island: [[4, 0, 2]], rough: 0, facet: .3}], at: [0, 0, 7], mirror: x}]");
     ASSERT_EQ(model.Shores.size(), 2u);

@@ -17,7 +17,7 @@ bool TakeGlow(std::string_view& text) {
 } // namespace
 
 void Palette::Define(const DataNode& definition) {
-    definition.AllowOnly({"base", "colors", "models"});
+    definition.AllowOnly({"base", "colors", "models", "land"});
     // Only the first palette brings in slots, so that a mistyped one cannot pass for a new one.
     const bool isFirst = Slots.empty();
     const DataNode colors = definition.ValueOr("colors", DataNode());
@@ -36,6 +36,11 @@ void Palette::Define(const DataNode& definition) {
         if (!isFirst)
             Lookup(StandIns, "stand-in", standIn.Text(), standIn);
         StandIns[standIn.Text()] = model;
+    }
+    if (const DataNode* land = definition.Find("land")) {
+        land->AllowOnly({"rough", "facet", "swell", "terraces"});
+        for (const auto& [key, value] : land->Entries())
+            Land[key.Text()] = value;
     }
 }
 
@@ -60,6 +65,11 @@ Pigment Palette::Read(const DataNode& paint) const {
 Pigment Palette::Read(const DataNode& part, std::string_view key, std::string_view defaultSlot) const {
     const DataNode* paint = part.Find(key);
     return paint ? Read(*paint) : Lookup(Slots, "colour slot", defaultSlot, part);
+}
+
+const DataNode* Palette::LandStyle(std::string_view key) const {
+    const auto found = Land.find(key);
+    return found == Land.end() ? nullptr : &found->second;
 }
 
 const DataNode& Palette::ModelFor(const DataNode& name) const {

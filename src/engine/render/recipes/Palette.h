@@ -23,10 +23,13 @@ public:
     /// The model that a "$name" stands for; any other name is its own.
     const DataNode& ModelFor(const DataNode& name) const;
     const auto& AllStandIns() const { return StandIns; }
+    /// How this locale's land meets the sea, under `land`: null when it keeps the usual.
+    const DataNode* LandStyle(std::string_view key) const;
 
 private:
     std::map<std::string, Pigment, std::less<>> Slots;
     std::map<std::string, DataNode, std::less<>> StandIns;
+    std::map<std::string, DataNode, std::less<>> Land;
 };
 
 /// The value under a name, or a failure at the place that asked for it.

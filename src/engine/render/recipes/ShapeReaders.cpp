@@ -215,9 +215,19 @@ std::vector<Stroke> ReadStrokes(const DataNode& list) {
 Landform ReadIsland(const DataNode& part, const Palette& palette, int seed) {
     static const DataNode beachAndGreen = DataNode::Parse(
         "[[-.08, -.014, wet], [.2, .035, sand], [.85, .09, cliff], [.97, .25, verge], [1.15, .3, grass]]", "island");
+    // A locale's style shapes the land that a recipe leaves to it: its shores, how ragged and how faceted they are.
+    const auto styled = [&](std::string_view key, float usual) {
+        const DataNode* style = part.Find(key) ? nullptr : palette.LandStyle(key);
+        return style ? style->As<float>() : usual;
+    };
     Landform island = ReadLandform(part, "island", 0.36f, seed);
-    island.Swell = part.ValueOr("swell", 0.6f);
-    island.Terraces = ReadTerraces(part.ValueOr("terraces", beachAndGreen), palette);
+    island.Roughness *= styled("rough", 1);
+    island.FacetSize *= styled("facet", 1);
+    island.Swell = part.ValueOr("swell", styled("swell", 0.6f));
+    const DataNode* terraces = part.Find("terraces");
+    if (!terraces)
+        terraces = palette.LandStyle("terraces");
+    island.Terraces = ReadTerraces(terraces ? *terraces : beachAndGreen, palette);
     return island;
 }
 
