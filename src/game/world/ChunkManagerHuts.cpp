@@ -1,8 +1,10 @@
 #include "game/world/ChunkManager.h"
 
+#include "engine/base/Text.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "game/core/BrinkoLayerManager.h"
 #include "game/core/GameManager.h"
@@ -28,6 +30,14 @@ constexpr float ServiceSpacing = 60;
 constexpr float GiverSearchRadius = 5;
 
 const Quat Unturned(1, 0, 0, 0);
+
+/// Builds a shop or a hut that the seed has put in a locale in that locale's style; the palettes bear its name.
+void DressForLocale(SceneObject& place, E_WORLD_LOCALE locale) {
+    if (!IsRealLocale(locale))
+        return;
+    if (MeshRenderer* renderer = place.GetInChildren<MeshRenderer>(Inactive::Include))
+        renderer->Palette = ToLower(EnumName(locale));
+}
 
 /// Orders the list by a key that is drawn for each element in turn.
 template <class T>
@@ -61,9 +71,11 @@ Routine ChunkManager::SpawnMissionHuts() {
         const E_WORLD_LOCALE locale = GetLocaleByPosition(spot);
         if (seeded.NextDouble() > HutCandidateAbove)
             candidates.push_back(spot);
-        else if (seeded.NextDouble() <= ShopChance && TryClaim(shops, spot))
-            SpawnCopy(*ShopTemplate, spot, Unturned, &Self()).Locale = locale;
-        else if (seeded.NextDouble() <= CartographerChance && TryClaim(cartographers, spot))
+        else if (seeded.NextDouble() <= ShopChance && TryClaim(shops, spot)) {
+            ShopAccessVolume& shop = SpawnCopy(*ShopTemplate, spot, Unturned, &Self());
+            shop.Locale = locale;
+            DressForLocale(*shop.ShopMeshTransform(), locale);
+        } else if (seeded.NextDouble() <= CartographerChance && TryClaim(cartographers, spot))
             SpawnCopy(*CartographerTemplate, spot, Unturned, &Self());
         else if (Random.Value() <= SightChance)
             SpawnCopy(*GetRandom(EnvironmentTriggers), spot, Unturned, &Self());
@@ -91,6 +103,7 @@ void ChunkManager::DestroyCloseMissionHuts(std::vector<Vec3> candidates, Subtrac
 void ChunkManager::PlaceMissionHut(const MissionGiver& kind, Vec3 position) {
     MissionGiver& hut = SpawnCopy(kind, position, Unturned, &Self());
     hut.Locale = GetLocaleByPosition(position);
+    DressForLocale(hut.Self(), hut.Locale);
     MissionGiver::Register(hut);
     SpawnCopy(*MissionHutCreatureSpawnerTemplate, position, Unturned, hut.Self().Parent());
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Text.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/ai/BrinkoEnemy.h"
 #include "game/core/BrinkoLayerManager.h"
 #include "game/missions/MissionGiver.h"
@@ -10,6 +11,8 @@
 #include "game/world/Placeholders.h"
 #include "game/world/ShopAccessVolume.h"
 #include "game/world/map/Cartographer.h"
+
+#include <set>
 
 namespace skerrow {
 namespace {
@@ -70,6 +73,24 @@ TEST_F(WorldTest, TheWorldSeedAloneDecidesSitesHutsShopsAndCartographers) {
         "-120,150 150,150 -30,120 60,120 -30,90 60,90 -150,30 0,30 -60,0 90,0 -60,-60 90,-60 90,-90 -120,-120 0,-120");
     EXPECT_EQ(first[1],
               "135,-75 -45,-105 135,-15 -105,135 45,75 -15,-15 45,-75 -135,-45 15,-135 -105,15 -15,120 -75,45");
+}
+
+TEST_F(WorldTest, ShopsAndHutsThatTheSeedPlacesAreBuiltInTheStyleOfTheirLocale) {
+    Build(1, 42);
+    std::set<std::string> styles;
+    const auto expectStyle = [&](const SceneObject& place, E_WORLD_LOCALE locale) {
+        if (place.Parent() != &World().Self())
+            return;
+        const auto* renderer = place.GetInChildren<MeshRenderer>(Inactive::Include);
+        ASSERT_TRUE(renderer) << place.Name;
+        EXPECT_EQ(renderer->Palette, ToLower(EnumName(locale))) << place.Name;
+        styles.insert(renderer->Palette);
+    };
+    for (const ShopAccessVolume* shop : Scene::FindAll<ShopAccessVolume>())
+        expectStyle(shop->Self(), shop->Locale);
+    for (const MissionGiver* hut : Scene::FindAll<MissionGiver>())
+        expectStyle(hut->Self(), hut->Locale);
+    EXPECT_GE(styles.size(), 4u);
 }
 
 TEST_F(WorldTest, ADefeatedBossLeavesAPlainIslandOfTheLocale) {
