@@ -61,7 +61,8 @@ void SetBar(const Ref<ProgressBar>& bar, float value) {
 
 REFLECT(UIProfileSelect, Component, FIELDS(CreateProfileTemplate, ButtonTemplate, ScrollView, ButtonGrid),
         OPERATIONS(CloseMenu));
-REFLECT(UICreateProfileButton, Component, FIELDS(ButtonComponent, InputComponenet, NameText, Glow, ProfileNames));
+REFLECT(UICreateProfileButton, Component,
+        FIELDS(ButtonComponent, InputComponenet, NameText, Glow, NamingHint, ProfileNames));
 REFLECT(UIProfileButton, Component,
         FIELDS(ButtonComponent, NameText, DeleteProfileButton, ChestButtonComponent, NumChestsText, InstructionsText,
                GoodsText, GoldText, EmeraldText, SapphireText, RubyText, DiamondText, XPBar, XPText, PercentCompleteBar,
@@ -145,10 +146,12 @@ void UIProfileSelect::CloseMenu() {
 void UICreateProfileButton::OnCreate() {
     ButtonComponent->Clicked.Set(this, &UICreateProfileButton::SetInputFocus);
     InputComponenet->OnSubmit.Set(this, &UICreateProfileButton::NameProfile);
-    // Leaving the field without a name must not leave the keys switched off.
+    // Leaving the field without a name must not leave the keys switched off, nor the proposed name on the entry as
+    // if a captain of that name were being made.
     InputComponenet->OnCancel.Set(this, [this] {
         IsNaming = false;
         SetControllerInput(true);
+        SetupButton(Glow && Glow->IsActive());
     });
     SetupButton(false);
 }
@@ -174,6 +177,8 @@ void UICreateProfileButton::SetupButton(bool glow) {
     InputComponenet->SetValue("Create New Profile");
     if (Glow)
         Glow->SetActive(glow);
+    if (NamingHint)
+        NamingHint->SetActive(false);
 }
 
 void UICreateProfileButton::SetInputFocus() {
@@ -198,6 +203,8 @@ Routine UICreateProfileButton::SetFocusCallback() {
     InputComponenet->SetValue(ProfileNames ? ProfileNames->GetRandomName() : std::string());
     InputComponenet->BeginEditing();
     IsNaming = true;
+    if (NamingHint)
+        NamingHint->SetActive(true);
 }
 
 void UICreateProfileButton::NameProfile() {
@@ -235,6 +242,8 @@ Routine UICreateProfileButton::CreateProfile(std::string name) {
 
 void UICreateProfileButton::Refuse(std::string message) {
     InputComponenet->EndEditing();
+    if (NamingHint)
+        NamingHint->SetActive(false);
     SetControllerInput(true);
     const Ref<UIModalWindow> window = UIModalWindow::OpenWindow(message, false, true);
     if (!window)

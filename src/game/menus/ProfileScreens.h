@@ -54,6 +54,8 @@ public:
     Ref<TextField> InputComponenet;
     Ref<Label> NameText;
     Ref<SceneObject> Glow;
+    /// Shown while a name is being typed: how to keep it, or leave it.
+    Ref<SceneObject> NamingHint;
     Ref<NameContainer> ProfileNames;
     Ref<UIProfileSelect> ProfileScreen;
 
