@@ -47,7 +47,8 @@ void SetSlotCollidersOn(bool on) {
 
 } // namespace
 
-REFLECT(UIBuyItemsMenu, Component, FIELDS(StandardItemGrid, SpecialItemGrid, RefreshShopButton, EmptyNoticeGo),
+REFLECT(UIBuyItemsMenu, Component,
+        FIELDS(StandardItemGrid, SpecialItemGrid, RefreshShopButton, EmptyNoticeGo, StockHeadingsGo),
         OPERATIONS(OpenShop, RefreshShopWithAd, RefreshShop, UpdateShopItems, CloseMenu));
 
 void UIBuyItemsMenu::OnCreate() {
@@ -83,7 +84,8 @@ void UIBuyItemsMenu::OpenShop() {
     UpdateShopItems();
     GameManager::TogglePause(true);
     SetSlotCollidersOn(false);
-    if (PlayerProfile::LoadedProfile)
+    // The tip speaks of the cards, so it waits for a visit that has some to show.
+    if (PlayerProfile::LoadedProfile && !(StandardItemNames.empty() && SpecialItemNames.empty()))
         PlayerProfile::LoadedProfile->TryShowToolTip(ToolTipType::SHOP);
 }
 
@@ -92,6 +94,8 @@ void UIBuyItemsMenu::UpdateShopItems() {
     const bool empty = StandardItemNames.empty() && SpecialItemNames.empty();
     if (EmptyNoticeGo)
         EmptyNoticeGo->SetActive(empty);
+    if (StockHeadingsGo)
+        StockHeadingsGo->SetActive(!empty);
     if (RefreshShopButton)
         RefreshShopButton->Self().SetActive(!empty);
     if (StandardItemGrid)

@@ -18,6 +18,8 @@ public:
     Ref<Button> RefreshShopButton;
     /// Shown instead of the cards while there is nothing for sale, as away from a harbour.
     Ref<SceneObject> EmptyNoticeGo;
+    /// The headings of the two stocks, which have nothing to head while the notice shows.
+    Ref<SceneObject> StockHeadingsGo;
     /// The stock in the order shown. Cards are numbered standard first, as the inventory lists them.
     std::vector<std::string> StandardItemNames;
     std::vector<std::string> SpecialItemNames;
