@@ -14,6 +14,8 @@ foreach(size IN ITEMS 16 24 32 48 64 128 256)
     list(APPEND icon_files "${icon}")
 endforeach()
 add_custom_target(icons ALL DEPENDS ${icon_files})
+# The game is what ./play builds, and an install after it must find the icons drawn.
+add_dependencies(skerrow icons)
 
 install(FILES desktop/skerrow.desktop DESTINATION share/applications)
 install(FILES "${icon_source}" DESTINATION share/icons/hicolor/scalable/apps)
