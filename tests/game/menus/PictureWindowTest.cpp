@@ -6,6 +6,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/controls/Button.h"
 #include "game/ai/BrinkoEnemy.h"
+#include "game/core/TimedActions.h"
 #include "game/hud/InGameHUD.h"
 #include "tests/support/SeaTest.h"
 
@@ -206,6 +207,31 @@ TEST_F(PictureWindows, TopicsWaitingBehindAChestComeAfterAMomentOfPlayAndApart) 
         },
         90));
     EXPECT_GE(windows, 2);
+}
+
+TEST_F(PictureWindows, ATopicAskedForAtEveryCoinWaitsOnceAndStillComes) {
+    RunUntil([] { return GameManager::Instance()->CurrentGameState == GameManager::GameState::RUNNING; });
+    DropAnchor();
+    TimedActionQueue& waiting = GameManager::Instance()->BrinkoInvokes_Pauseable;
+    Profile().ShowTutorialDelayDelta = 3;
+    Profile().TryShowTutorialWindow(E_GRAPHIC_WINDOW_TYPE::CURRENCY);
+    const int once = waiting.Count();
+    for (int coin = 0; coin < 20; ++coin)
+        Profile().TryShowTutorialWindow(E_GRAPHIC_WINDOW_TYPE::CURRENCY);
+    EXPECT_EQ(waiting.Count(), once);
+
+    // A wait that ended with its run holds back no ask after it.
+    waiting.Clear();
+    Profile().ShowTutorialDeltaEvent = nullptr;
+    Profile().TryShowTutorialWindow(E_GRAPHIC_WINDOW_TYPE::CURRENCY);
+    EXPECT_GT(waiting.Count(), 0);
+    EXPECT_TRUE(RunUntil(
+        [] {
+            if (const Ref<UIModalWindow_WithGraphic> window = UIModalWindow_WithGraphic::CurrentWindow)
+                window->ConfirmButton->Click();
+            return Profile().HasShownTutorialWindow(E_GRAPHIC_WINDOW_TYPE::CURRENCY);
+        },
+        40));
 }
 
 TEST_F(PictureWindows, TurnTheirPagesAndCloseAfterTheLast) {
