@@ -153,8 +153,10 @@ void InGameHUD::ScaleTouchThresholds() const {
 }
 
 void InGameHUD::OnLateUpdate() {
-    if (GameManager::GameIsPaused())
+    if (GameManager::GameIsPaused()) {
+        SecondsSincePause = 0;
         return;
+    }
     WatchTheDeck();
     MoveHealthbars();
     MoveLifetimeBars();

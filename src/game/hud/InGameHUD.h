@@ -95,8 +95,9 @@ public:
     void TryShowNextMethod();
     /// Whether a screen is open through the queue, or waiting in it.
     bool IsQueueBusy() const { return IsShowing || !Methods.empty(); }
-    /// Whether the first mate may speak up now: the helm has been let go for a moment, and no enemy is on the ship,
-    /// unless the fight has already gone on so long that its end would keep him waiting too.
+    /// Whether the first mate may speak up now: the game has run on for a few seconds since a screen last held it,
+    /// the helm has been let go for a moment, and no enemy is on the ship, unless the fight has already gone on so long
+    /// that its end would keep him waiting too.
     bool IsCalmMoment() const;
     // These four queue their screens.
     void OpenQuestRewards(Held<DailyQuest> quest);
@@ -324,6 +325,8 @@ private:
     float SecondsOffHelm = LongAgo;
     float SecondsOutOfFight = LongAgo;
     float SecondsInFight = 0;
+    /// Unpaused seconds since a screen last held the game, such as a chest, a reward or another window of advice.
+    float SecondsSincePause = LongAgo;
     /// A queued screen is open and has not handed over yet.
     bool IsShowing = false;
     /// The run of the queue, which brackets its screens with the pause. Cleared by the run itself just before it

@@ -17,12 +17,25 @@
 #include "game/hud/bars/UIHealthbar.h"
 #include "game/hud/bars/UILifetimeBar.h"
 
+#include <algorithm>
+#include <array>
+
 namespace skerrow {
 
 namespace {
 
 /// How far a lifetime bar hangs below the health bar of the same unit.
 constexpr float LifetimeBarDrop = 12;
+
+/// Labels thrown this close together, in place and time, would cover each other: a volley's hits on one hull, or the
+/// coins of one wreck. Later ones have risen clear of the first by then.
+constexpr float CrowdRadius = 100;
+constexpr float CrowdSeconds = 0.4f;
+/// Where the labels of a crowd stand, around the first: beside it, then above, then further out. A crowd larger than
+/// this starts the pattern again a row higher.
+constexpr std::array<Vec2, 8> CrowdPlaces{
+    {{0, 0}, {-84, 40}, {84, 40}, {0, 80}, {-168, 0}, {168, 0}, {-84, 120}, {84, 120}}};
+constexpr float CrowdRowHeight = 160;
 
 /// Null while bars and labels are not wanted.
 InGameHUD* HudForOverlays() {
@@ -51,6 +64,23 @@ void StepBars(Bars& bars, Step step) {
         Stash(entry.second);
         return true;
     });
+}
+
+/// The first of the crowd's places that no young label near the start point takes.
+Vec3 SpreadFrom(const std::vector<QuickLabel>& labels, const SeaProjection& projection, Vec3 start) {
+    std::vector<Vec3> taken;
+    for (const QuickLabel& label : labels) {
+        const bool young = label.Lifetime - label.CurrentLifeTime < CrowdSeconds;
+        if (label.LabelObj && young && Distance(Vec2(projection.Of(label.Anchor())), Vec2(start)) < CrowdRadius)
+            taken.push_back(label.Spread);
+    }
+    for (std::size_t index = 0;; ++index) {
+        const Vec2 place = CrowdPlaces[index % CrowdPlaces.size()];
+        const auto row = static_cast<float>(index / CrowdPlaces.size());
+        const Vec3 spread(place.x, place.y + row * CrowdRowHeight, 0);
+        if (std::ranges::find(taken, spread) == taken.end())
+            return spread;
+    }
 }
 
 } // namespace
@@ -114,7 +144,10 @@ Ref<UIBrinkoLabel> InGameHUD::LaunchLabel(std::string_view content, QuickLabel f
     label->TextComp->Text = content;
     flight.LabelObj = label;
     flight.Lifetime = flight.CurrentLifeTime = label->Lifetime();
-    flight.Show(SeaProjection(*hud->LabelContainer).Of(flight.WorldPos));
+    const SeaProjection projection(*hud->LabelContainer);
+    const Vec3 start = projection.Of(flight.WorldPos);
+    flight.Spread = SpreadFrom(hud->ScreenQuickLabels, projection, start);
+    flight.Show(start);
     label->Self().SetActive(true);
     hud->ScreenQuickLabels.push_back(flight);
     return label;

@@ -26,6 +26,9 @@ namespace {
 constexpr float HelmRestSeconds = 1;
 constexpr float FightRestSeconds = 2;
 constexpr float FightPatienceSeconds = 20;
+// How long the game must run after a screen held it, so that a lesson waiting behind a chest or a reward comes after a
+// moment of play, not on its heels.
+constexpr float ScreenRestSeconds = 3;
 
 bool IsHeld(const Ref<SceneObject>& button) {
     const Ref<UIShipTurnButton> turn = button ? button->Get<UIShipTurnButton>() : nullptr;
@@ -41,7 +44,7 @@ bool IsAnEnemyOnUs() {
 } // namespace
 
 bool InGameHUD::IsCalmMoment() const {
-    if (SecondsOffHelm < HelmRestSeconds)
+    if (SecondsOffHelm < HelmRestSeconds || SecondsSincePause < ScreenRestSeconds)
         return false;
     return SecondsOutOfFight >= FightRestSeconds || SecondsInFight >= FightPatienceSeconds;
 }
@@ -50,6 +53,7 @@ void InGameHUD::WatchTheDeck() {
     const float step = Time::Delta();
     const bool steering = std::abs(Input::Axis("Horizontal")) > 0.1f || IsHeld(Btn_TurnLeft) || IsHeld(Btn_TurnRight);
     SecondsOffHelm = steering ? 0 : SecondsOffHelm + step;
+    SecondsSincePause += step;
     if (IsAnEnemyOnUs()) {
         SecondsOutOfFight = 0;
         SecondsInFight += step;

@@ -188,6 +188,9 @@ public:
     /// The seconds until another tutorial window may open, and the timed action that counts them down.
     float ShowTutorialDelayDelta = 0;
     std::shared_ptr<MicroEvent> ShowTutorialDeltaEvent;
+    /// The topics that wait to be asked for again, each with its timed action: a topic that the sea brings up at every
+    /// coin waits once, not once for each coin. An action that ended with its run waits no more.
+    std::map<E_GRAPHIC_WINDOW_TYPE, std::shared_ptr<MicroEvent>> TutorialRetries;
     Event<> OnDabloonsCollected;
 
     // Ships.
@@ -381,6 +384,7 @@ private:
     /// Puts a copy of the boost in its type's place, with the dates of the one it replaces.
     PlayerPerk& AdoptPerk(const PlayerPerk& perk);
     void OpenTutorialWindow(E_GRAPHIC_WINDOW_TYPE type, Callback<> onClosed);
+    void AskForTutorialAgain(E_GRAPHIC_WINDOW_TYPE type, Callback<> onClosed, float seconds);
     /// False when the record was missing and has just been made.
     bool EnsureBossRecord(E_BOSS_TYPE type);
 };

@@ -59,22 +59,33 @@ void PlayerProfile::TryShowTutorialWindow(E_GRAPHIC_WINDOW_TYPE type, Callback<>
     const BrinkoGraphicWindow* window = GetGraphicWindow(type);
     if (!window || window->HasShownWindow)
         return;
+    // An ask that brings nothing of its own to run at the close adds nothing to one that waits already.
+    if (const auto retry = TutorialRetries.find(type);
+        !onClosed && retry != TutorialRetries.end() && retry->second && retry->second->Action)
+        return;
     Log::Info("Trying to show {} tutorial pop up", type);
     if (!IsGoodTimeForTutorial() || !ShouldShowGraphicWindows || window->IsWindowQueued)
         return;
 
     if (ShowTutorialDelayDelta < 0) {
         // Never in the middle of a turn or a fight: the window would stop the game under the player's hands.
-        if (!InGameHUD::Instance->IsCalmMoment()) {
-            InvokePauseable({this, [=, this] { TryShowTutorialWindow(type, onClosed); }}, SecondsBeforeCalmCheck);
-            return;
-        }
+        if (!InGameHUD::Instance->IsCalmMoment())
+            return AskForTutorialAgain(type, onClosed, SecondsBeforeCalmCheck);
         InGameHUD::Instance->QueueMethod({this, [=, this] { OpenTutorialWindow(type, onClosed); }}, false);
         return;
     }
     if (!ShowTutorialDeltaEvent)
         ShowTutorialDeltaEvent = InvokePauseable(Callback<>(CountDownTutorialDelay), 1, true);
-    InvokePauseable({this, [=, this] { TryShowTutorialWindow(type, onClosed); }}, SecondsBeforeRetry);
+    AskForTutorialAgain(type, onClosed, SecondsBeforeRetry);
+}
+
+void PlayerProfile::AskForTutorialAgain(E_GRAPHIC_WINDOW_TYPE type, Callback<> onClosed, float seconds) {
+    TutorialRetries[type] = InvokePauseable({this,
+                                             [=, this] {
+                                                 TutorialRetries.erase(type);
+                                                 TryShowTutorialWindow(type, onClosed);
+                                             }},
+                                            seconds);
 }
 
 void PlayerProfile::OpenTutorialWindow(E_GRAPHIC_WINDOW_TYPE type, Callback<> onClosed) {
@@ -84,8 +95,7 @@ void PlayerProfile::OpenTutorialWindow(E_GRAPHIC_WINDOW_TYPE type, Callback<> on
     const Ref<InGameHUD> hud = InGameHUD::Instance;
     const bool calm = hud && hud->IsCalmMoment();
     if (ShowTutorialDelayDelta >= 0 || !hud || IsAnyScreenOpen(*hud) || !GameManager::IsPlayerAlive() || !calm) {
-        InvokePauseable({this, [=, this] { TryShowTutorialWindow(type, onClosed); }},
-                        calm ? SecondsBeforeRetry : SecondsBeforeCalmCheck);
+        AskForTutorialAgain(type, onClosed, calm ? SecondsBeforeRetry : SecondsBeforeCalmCheck);
         if (hud)
             hud->TryShowNextMethod();
         return;

@@ -25,6 +25,8 @@ void PiratesCove::OnCreate() {
     Deactivate();
     InteractionComp = &Self().Add<Interaction>();
     InteractionComp->TargetCircle = TargetCircle;
+    // The button hangs in the ring where the ship lies, not up on the land under the HUD's top bar.
+    InteractionComp->FollowTransform = TargetCircle;
     InteractionComp->OnInteract = {this, &PiratesCove::OnClickCallback};
 }
 

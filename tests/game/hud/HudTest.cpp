@@ -118,6 +118,24 @@ TEST_F(HudTest, LabelsStandStillWhilePausedAndGoBackToTheirPoolPlain) {
     EXPECT_FALSE(label->SpriteComp->IsLive());
 }
 
+TEST_F(HudTest, LabelsThrownTogetherAtOnePlaceStandApart) {
+    const auto place = [this](std::size_t index) {
+        return Hud.ScreenQuickLabels.at(index).LabelObj->Self().Position();
+    };
+    for (const char* hit : {"12", "7", "30", "4"})
+        InGameHUD::ThrowScreenLabel(hit, Vec3(0), E_POOL_LABEL::DAMAGE_BASIC);
+    InGameHUD::ThrowScreenLabel("9", Vec3(40, 0, 0), E_POOL_LABEL::DAMAGE_BASIC);
+    RunFrames(1);
+    for (std::size_t a = 0; a < 4; ++a)
+        for (std::size_t b = a + 1; b < 4; ++b)
+            EXPECT_GT(Distance(place(a), place(b)), 60) << a << " and " << b << " cover each other";
+    // Far off, a label has the place to itself; and once the crowd has risen, a new one starts where the first did.
+    EXPECT_EQ(Hud.ScreenQuickLabels.at(4).Spread, Vec3(0));
+    RunSeconds(0.5f);
+    InGameHUD::ThrowScreenLabel("5", Vec3(0), E_POOL_LABEL::DAMAGE_BASIC);
+    EXPECT_EQ(Hud.ScreenQuickLabels.back().Spread, Vec3(0));
+}
+
 TEST_F(HudTest, TheShieldFollowsTheHealthBarOrCoversItsEnd) {
     const auto& display = Piece<UIUpdatePlayerHealth>();
     PlayerHealthContainer& health = PlayerHealthContainer::Container();
@@ -194,10 +212,17 @@ TEST_F(HudTest, AFullWantedBarBringsInTheHuntersWhoGiveWayToABoss) {
 TEST_F(HudTest, PickupTextsMergeOnceTooManyShowAndReuseTheirLabels) {
     auto& texts = Piece<UIBrinkoHUDText_Gold>();
     texts.ShouldAdd = true;
-    for (const char* text : {"1", "2", "3", "4", "5"})
+    texts.MaxToShow = 3;
+    for (const char* text : {"<sprite=1>1", "<sprite=1>2", "<sprite=1>3", "<sprite=1>4", "<sprite=1>5", "x"})
         Inventory::ThrowGoldText.Raise(text);
     ASSERT_EQ(texts.Self().ChildCount(), 4);
-    EXPECT_EQ(texts.Self().Child(3).Require<Label>().Text, "5");
+    // The amounts that merge add up; a text that is not an amount of the same kind takes the label's place.
+    EXPECT_EQ(texts.Self().Child(3).Require<Label>().Text, "x");
+    Inventory::ThrowGoldText.Raise("<sprite=1>4");
+    Inventory::ThrowGoldText.Raise("<sprite=1>5");
+    EXPECT_EQ(texts.Self().Child(3).Require<Label>().Text, "<sprite=1>9");
+    Inventory::ThrowGoldText.Raise("<sprite=2>5");
+    EXPECT_EQ(texts.Self().Child(3).Require<Label>().Text, "<sprite=2>5");
 
     RunSeconds(3.1f);
     texts.Add("6");

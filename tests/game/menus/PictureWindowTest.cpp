@@ -1,10 +1,12 @@
 #include "game/menus/UIModalWindow_WithGraphic.h"
 
 #include "engine/input/Input.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/controls/Button.h"
 #include "game/ai/BrinkoEnemy.h"
+#include "game/core/TimedActions.h"
 #include "game/hud/InGameHUD.h"
 #include "tests/support/SeaTest.h"
 
@@ -165,6 +167,71 @@ TEST_F(PictureWindows, ATopicWaitsForTheHelmToRestAndTheFightToEndButNotForAnEnd
     EXPECT_TRUE(enemy && enemy->IsAggro());
     answer();
     EXPECT_FALSE(GameManager::GameIsPaused());
+}
+
+TEST_F(PictureWindows, TopicsWaitingBehindAChestComeAfterAMomentOfPlayAndApart) {
+    RunUntil([] { return GameManager::Instance()->CurrentGameState == GameManager::GameState::RUNNING; });
+    DropAnchor();
+    RunSeconds(4);
+    Profile().ShowTutorialDelayDelta = -1;
+    InGameHUD& hud = *InGameHUD::Instance;
+    // A chest's screen is up, through the queue, while the sea brings up two topics.
+    bool chestOpen = false;
+    hud.QueueMethod({Owner(), [&] { chestOpen = true; }}, true);
+    ASSERT_TRUE(chestOpen);
+    for (const auto topic : {E_GRAPHIC_WINDOW_TYPE::CURRENCY, E_GRAPHIC_WINDOW_TYPE::XP})
+        Profile().TryShowTutorialWindow(topic);
+    RunSeconds(2);
+    hud.TryShowNextMethod();
+    // The player sails on for a moment before each of them, the sea's own topics among them, and each comes in its
+    // turn, answered as it comes.
+    const auto openWindow = [] {
+        const Ref<UIModalWindow_WithGraphic> window = UIModalWindow_WithGraphic::CurrentWindow;
+        return window && !window->Self().IsDoomed() ? window : nullptr;
+    };
+    const auto bothShown = [] {
+        return Profile().HasShownTutorialWindow(E_GRAPHIC_WINDOW_TYPE::CURRENCY) &&
+               Profile().HasShownTutorialWindow(E_GRAPHIC_WINDOW_TYPE::XP);
+    };
+    double lastClosed = Time::RealNow();
+    int windows = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (const Ref<UIModalWindow_WithGraphic> window = openWindow()) {
+                EXPECT_GT(Time::RealNow() - lastClosed, 3) << "window " << windows << " came on the heels of the last";
+                window->ConfirmButton->Click();
+                lastClosed = Time::RealNow();
+                ++windows;
+            }
+            return bothShown() && !openWindow();
+        },
+        90));
+    EXPECT_GE(windows, 2);
+}
+
+TEST_F(PictureWindows, ATopicAskedForAtEveryCoinWaitsOnceAndStillComes) {
+    RunUntil([] { return GameManager::Instance()->CurrentGameState == GameManager::GameState::RUNNING; });
+    DropAnchor();
+    TimedActionQueue& waiting = GameManager::Instance()->BrinkoInvokes_Pauseable;
+    Profile().ShowTutorialDelayDelta = 3;
+    Profile().TryShowTutorialWindow(E_GRAPHIC_WINDOW_TYPE::CURRENCY);
+    const int once = waiting.Count();
+    for (int coin = 0; coin < 20; ++coin)
+        Profile().TryShowTutorialWindow(E_GRAPHIC_WINDOW_TYPE::CURRENCY);
+    EXPECT_EQ(waiting.Count(), once);
+
+    // A wait that ended with its run holds back no ask after it.
+    waiting.Clear();
+    Profile().ShowTutorialDeltaEvent = nullptr;
+    Profile().TryShowTutorialWindow(E_GRAPHIC_WINDOW_TYPE::CURRENCY);
+    EXPECT_GT(waiting.Count(), 0);
+    EXPECT_TRUE(RunUntil(
+        [] {
+            if (const Ref<UIModalWindow_WithGraphic> window = UIModalWindow_WithGraphic::CurrentWindow)
+                window->ConfirmButton->Click();
+            return Profile().HasShownTutorialWindow(E_GRAPHIC_WINDOW_TYPE::CURRENCY);
+        },
+        40));
 }
 
 TEST_F(PictureWindows, TurnTheirPagesAndCloseAfterTheLast) {

@@ -14,7 +14,7 @@ void QuickLabel::Show(Vec3 projectedAnchor) const {
     const UIBrinkoLabel& label = *LabelObj;
     const float elapsed = Lifetime - CurrentLifeTime;
     label.TextComp->Alpha = label.AlphaCurve.Evaluate(elapsed);
-    label.Self().SetLocalPosition(projectedAnchor + label.PositionCurve.Evaluate(elapsed));
+    label.Self().SetLocalPosition(projectedAnchor + Spread + label.PositionCurve.Evaluate(elapsed));
     label.Self().SetLocalScale(Vec3(label.ScaleCurve.Evaluate(elapsed)));
 }
 

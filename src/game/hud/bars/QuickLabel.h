@@ -17,6 +17,8 @@ struct QuickLabel {
     float Lifetime = 0;
     /// The seconds that are left.
     float CurrentLifeTime = 0;
+    /// Set as it is thrown, so that labels thrown together at one place stand apart, each readable.
+    Vec3 Spread{0};
 
     Vec3 Anchor() const;
     /// Poses the label for its age, over that point of its container.

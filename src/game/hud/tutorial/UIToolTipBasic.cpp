@@ -19,8 +19,15 @@ Ref<UIToolTipBasic> UIToolTipBasic::OpenWindow(std::string_view windowName, floa
     const auto* original = Resources::Load<UIToolTipBasic>(fmt::format("UI/Screens/Screen_ToolTip_{}", windowName));
     if (!original)
         return nullptr;
+    // One at a time: the newest speaks of the screen just opened, which the player clicked through the last one to
+    // reach. It takes over any pause that the last one made, so the game stays held until it goes too.
+    const bool inheritedPause = Shown && !Shown->Self().IsDoomed() && std::exchange(Shown->PausedTheGame, false);
+    if (Shown && !Shown->Self().IsDoomed())
+        Destroy(Shown->Self());
     UIToolTipBasic& window = SpawnCopy(*original);
+    window.PausedTheGame = window.PausedTheGame || inheritedPause;
     window.StartRoutine(window.AllowTapsAfter(interactDelay));
+    Shown = &window;
     return &window;
 }
 

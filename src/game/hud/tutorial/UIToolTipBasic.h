@@ -33,6 +33,8 @@ private:
     void Close();
 
     bool PausedTheGame = false;
+    /// The tip up now; empty once it has gone.
+    static inline Ref<UIToolTipBasic> Shown;
 };
 
 /// The services tool tip: each of its showings points at one more service.
