@@ -213,16 +213,10 @@ TEST_F(HudTest, PickupTextsMergeOnceTooManyShowAndReuseTheirLabels) {
     auto& texts = Piece<UIBrinkoHUDText_Gold>();
     texts.ShouldAdd = true;
     texts.MaxToShow = 3;
-    for (const char* text : {"<sprite=1>1", "<sprite=1>2", "<sprite=1>3", "<sprite=1>4", "<sprite=1>5", "x"})
+    for (const char* text : {"1", "2", "3", "4", "5"})
         Inventory::ThrowGoldText.Raise(text);
     ASSERT_EQ(texts.Self().ChildCount(), 4);
-    // The amounts that merge add up; a text that is not an amount of the same kind takes the label's place.
-    EXPECT_EQ(texts.Self().Child(3).Require<Label>().Text, "x");
-    Inventory::ThrowGoldText.Raise("<sprite=1>4");
-    Inventory::ThrowGoldText.Raise("<sprite=1>5");
-    EXPECT_EQ(texts.Self().Child(3).Require<Label>().Text, "<sprite=1>9");
-    Inventory::ThrowGoldText.Raise("<sprite=2>5");
-    EXPECT_EQ(texts.Self().Child(3).Require<Label>().Text, "<sprite=2>5");
+    EXPECT_EQ(texts.Self().Child(3).Require<Label>().Text, "5");
 
     RunSeconds(3.1f);
     texts.Add("6");

@@ -1,7 +1,6 @@
 #include "game/hud/messages/FloatingTexts.h"
 
 #include "engine/base/Lists.h"
-#include "engine/base/Saturating.h"
 #include "engine/scene/Reflect.h"
 #include "engine/ui/Label.h"
 #include "game/core/GameManager.h"
@@ -9,34 +8,7 @@
 #include "game/hud/bars/SeaProjection.h"
 #include "game/ship/Ship.h"
 
-#include <charconv>
-
 namespace skerrow {
-
-namespace {
-
-/// Where the whole number at the end of a text begins; the text's length when it ends in none.
-std::size_t AmountStart(std::string_view text) {
-    const std::size_t last = text.find_last_not_of("0123456789");
-    return last == std::string_view::npos ? 0 : last + 1;
-}
-
-/// "<sprite=3>10" on "<sprite=3>25" makes "<sprite=3>35": a text that takes in another shows the whole that both
-/// stand for. Texts that are not amounts of one kind replace each other.
-std::string Merged(std::string_view shown, std::string_view added) {
-    const std::size_t shownAt = AmountStart(shown), addedAt = AmountStart(added);
-    int a = 0, b = 0;
-    const auto read = [](std::string_view digits, int& value) {
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        return error == std::errc() && end == digits.data() + digits.size() && !digits.empty();
-    };
-    if (shown.substr(0, shownAt) != added.substr(0, addedAt) || !read(shown.substr(shownAt), a) ||
-        !read(added.substr(addedAt), b))
-        return std::string(added);
-    return fmt::format("{}{}", added.substr(0, addedAt), SaturatingAdd(a, b));
-}
-
-} // namespace
 
 REFLECT(FloatingTexts, Component,
         FIELDS(SpawnText, fontSize, effectColor, Offset, ShouldAdd, MaxToShow, OffsetAmount, StayDuration,
@@ -49,7 +21,7 @@ void FloatingTexts::Add(const std::string& text) {
     Entry& entry = WillAdd ? mList.back() : Create();
     entry.time = Time::RealNow() - (WillAdd ? OffsetAmount : 0);
     entry.label->Tint = effectColor;
-    entry.label->Text = WillAdd ? Merged(entry.label->Text, text) : text;
+    entry.label->Text = text;
     if (!WillAdd)
         std::ranges::stable_sort(mList, {}, &Entry::movementStart);
 }

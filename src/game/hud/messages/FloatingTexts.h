@@ -18,8 +18,7 @@ public:
     Color effectColor = Color::White;
     /// From the player's ship, in the world.
     Vec3 Offset{0};
-    /// Once more than MaxToShow texts show, new ones merge into the newest, until all are gone: amounts of one kind
-    /// add up, and any other text replaces it.
+    /// Once more than MaxToShow texts show, new ones replace the newest, until all are gone.
     bool ShouldAdd = false;
     int MaxToShow = 3;
     /// The age at which a replaced text starts.
