@@ -184,8 +184,7 @@ void UIQuestRewards::CloseMenu() {
     if (QuestCompletedEffect)
         Stash(QuestCompletedEffect.Get());
     QuestCompletedEffect = nullptr;
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlayButtonPush();
+    PlayButtonPush();
     if (currentRankParticle)
         currentRankParticle->Self().SetActive(false);
     Self().SetActive(false);
