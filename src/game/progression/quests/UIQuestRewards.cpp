@@ -160,8 +160,7 @@ void UIQuestRewards::PlayRewardFX() {
         CurrencyParticleComp->Play();
         Stash(CurrencyParticleComp.Get(), ShowerSeconds);
     }
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::CURRENCY_REWARD);
+    PlaySoundEffect(E_GAME_SFX::CURRENCY_REWARD);
     if (ButtonDelay)
         PlayTween(*ButtonDelay);
 }

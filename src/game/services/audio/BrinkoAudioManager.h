@@ -31,4 +31,10 @@ inline void PlayButtonPush() {
         BrinkoAudioManager::SFXManager->PlayButtonPush();
 }
 
+/// A sound of the game's own, silent where there is no audio object.
+inline void PlaySoundEffect(E_GAME_SFX sfx, float volume = 1, bool forcePlay = false, bool modulatePitch = true) {
+    if (BrinkoAudioManager::SFXManager)
+        BrinkoAudioManager::SFXManager->PlaySFX(sfx, volume, forcePlay, modulatePitch);
+}
+
 } // namespace skerrow
