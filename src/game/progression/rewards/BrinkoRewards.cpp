@@ -37,10 +37,6 @@ bool IsConsumable(const ShipItem* item) {
     return item && item->ItemType == E_ITEM_TYPE::CONSUMABLE;
 }
 
-E_ITEM_RARITY Lower(E_ITEM_RARITY rarity) {
-    return static_cast<E_ITEM_RARITY>(std::max(ToInt(rarity) - 1, ToInt(E_ITEM_RARITY::COMMON)));
-}
-
 E_ITEM_RARITY Clamped(E_ITEM_RARITY rarity) {
     return static_cast<E_ITEM_RARITY>(
         std::clamp(ToInt(rarity), ToInt(E_ITEM_RARITY::COMMON), ToInt(E_ITEM_RARITY::LEGENDARY)));
@@ -116,7 +112,7 @@ std::vector<Ref<ShipItem>> GenerateUniqueChestRewards::GenerateConsumeableReward
 
 Ref<ShipItem> GenerateUniqueChestRewards::PickFrom(E_ITEM_RARITY rarity, bool consumables) const {
     const char* error = consumables ? "GetRandomConsumableItem item is NULL" : "TryGetItemOfRarity item is NULL!";
-    for (rarity = Clamped(rarity);; rarity = Lower(rarity)) {
+    for (rarity = Clamped(rarity);; rarity = RarityBelow(rarity)) {
         const std::vector<Ref<ShipItem>> pool =
             consumables ? GenerateConsumeableRewardPool(rarity) : GenerateRewardPool(rarity);
         if (!pool.empty())

@@ -17,10 +17,6 @@ namespace {
 constexpr float FightTransitionSeconds = 1;
 constexpr float LocaleTransitionSeconds = 2;
 
-bool IsBountyActive() {
-    return GameManager::BOUNTY_MANAGER && GameManager::BOUNTY_MANAGER->HasBounty;
-}
-
 bool IsFightingTheUndead() {
     return MissionManager::IsStoryMissionActive(StoryMission::KillUndeadEnemiesId);
 }
@@ -51,12 +47,12 @@ bool BrinkoBGMManager::CanChangeBGM() const {
         return false;
     }
     return MainMenuController::Instance || !GameManager::Instance() ||
-           (!IsBountyActive() && GameManager::IsPlayerAlive());
+           (!BountyManager::ChaseIsOn() && GameManager::IsPlayerAlive());
 }
 
 bool BrinkoBGMManager::StartsFromTheTop(E_MUSIC_TYPE type) const {
     if (type == E_MUSIC_TYPE::BOUNTY)
-        return GameManager::BOUNTY_MANAGER && !IsBountyActive();
+        return GameManager::BOUNTY_MANAGER && !BountyManager::ChaseIsOn();
     return type != E_MUSIC_TYPE::GAME;
 }
 
@@ -84,7 +80,7 @@ void BrinkoBGMManager::PlayLocaleMusic(bool keepAudibleTrack) {
 }
 
 bool BrinkoBGMManager::PlayFightMusic() {
-    if (IsBountyActive())
+    if (BountyManager::ChaseIsOn())
         PlayBGM(GameManager::BOUNTY_MANAGER->GetBountyMusic(), FightTransitionSeconds, /*saveCurrentMusic=*/true,
                 /*islooping=*/true);
     else if (GameManager::Instance()->IsBossCampAggroed)
