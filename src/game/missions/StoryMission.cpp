@@ -47,6 +47,10 @@ std::string StoryMission::HintByLocale::GetNextHint() const {
     return Hints[Index];
 }
 
+bool StoryMission::IsUndeadChapterOn() {
+    return MissionManager::IsStoryMissionActive(KillUndeadEnemiesId);
+}
+
 Ref<StoryMission> StoryMission::GetStoryMission(std::string_view id) {
     return As<StoryMission>(GetMissionById(id));
 }

@@ -35,6 +35,8 @@ public:
     static inline const std::string KillUndeadEnemiesId = "kill_undead_enemies";
     static inline const std::string FinalMissionId = "kill_final_boss";
 
+    /// Whether the chapter under way is the one in which the undead rise.
+    static bool IsUndeadChapterOn();
     /// None for an id that names no chapter.
     static Ref<StoryMission> GetStoryMission(std::string_view id);
     static Ref<StoryMission> GetNextStoryMission(std::string_view id);

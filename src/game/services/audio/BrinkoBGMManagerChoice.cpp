@@ -7,7 +7,6 @@
 #include "game/hud/InGameHUD.h"
 #include "game/hud/UIMenuTab.h"
 #include "game/menus/MainMenuController.h"
-#include "game/missions/MissionManager.h"
 #include "game/missions/StoryMission.h"
 #include "game/services/audio/MusicMenu.h"
 
@@ -16,10 +15,6 @@ namespace {
 
 constexpr float FightTransitionSeconds = 1;
 constexpr float LocaleTransitionSeconds = 2;
-
-bool IsFightingTheUndead() {
-    return MissionManager::IsStoryMissionActive(StoryMission::KillUndeadEnemiesId);
-}
 
 bool IsHarbourMenuOpen() {
     return InGameHUD::Instance && InGameHUD::Instance->MenuTab && InGameHUD::Instance->MenuTab->Self().IsActive();
@@ -85,7 +80,7 @@ bool BrinkoBGMManager::PlayFightMusic() {
                 /*islooping=*/true);
     else if (GameManager::Instance()->IsBossCampAggroed)
         PlayBGM(BossMusic, FightTransitionSeconds);
-    else if (IsFightingTheUndead())
+    else if (StoryMission::IsUndeadChapterOn())
         PlayBGM(E_GAME_MUSIC::UNDEAD, FightTransitionSeconds);
     else
         return false;
@@ -95,7 +90,7 @@ bool BrinkoBGMManager::PlayFightMusic() {
 void BrinkoBGMManager::OnLocaleChanged(E_WORLD_LOCALE locale) {
     if (IsHarbourMenuOpen())
         Log::Error("Menus open");
-    else if (IsFightingTheUndead())
+    else if (StoryMission::IsUndeadChapterOn())
         PlayBGM(E_GAME_MUSIC::UNDEAD, FightTransitionSeconds);
     else if (SelectRotation(locale))
         PlayNextInRotation(/*keepAudibleTrack=*/true);
