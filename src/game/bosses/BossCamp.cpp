@@ -36,13 +36,9 @@ constexpr int MostCentreColliders = 5;
 constexpr float DestroyDelay = 1;
 constexpr float HealthDriftSpeed = 1, HealthDriftDrag = 0.25f, HealthDriftAngularDrag = 0.05f;
 
-bool BountyChaseIsOn() {
-    return GameManager::BOUNTY_MANAGER && GameManager::BOUNTY_MANAGER->HasBounty;
-}
-
 /// Runs the HUD step now, or once the bounty bar has made way for it.
 void AfterBountyBar(float delay, void (*step)()) {
-    if (BountyChaseIsOn())
+    if (BountyManager::ChaseIsOn())
         InvokePauseable(GameManager::Instance().Get(), step, delay);
     else
         step();

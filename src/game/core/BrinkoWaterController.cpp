@@ -7,7 +7,6 @@
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scene.h"
 #include "game/core/GameManager.h"
-#include "game/missions/MissionManager.h"
 #include "game/missions/StoryMission.h"
 
 namespace skerrow {
@@ -16,10 +15,6 @@ namespace {
 constexpr std::string_view WaterColorProperty = "_Color";
 constexpr std::string_view WavePowerProperty = "_WaveTexturePower";
 constexpr int FallbackLook = 2;
-
-bool IsUndeadChapter() {
-    return MissionManager::IsStoryMissionActive(StoryMission::KillUndeadEnemiesId);
-}
 
 /// The texture offset of the frame that is due. It suits sheets of one row only.
 Vec2 SheetOffset(int rows, int columns, int framesPerSecond) {
@@ -66,7 +61,8 @@ void BrinkoWaterController::Apply(const LocaleWaterProperty& look) {
 }
 
 void BrinkoWaterController::SetWaterPropertiesInstant() {
-    Apply(GetWaterProperty(IsUndeadChapter() ? E_WORLD_LOCALE::SPECIAL : GameManager::SpawnStartData.Locale));
+    Apply(GetWaterProperty(StoryMission::IsUndeadChapterOn() ? E_WORLD_LOCALE::SPECIAL
+                                                             : GameManager::SpawnStartData.Locale));
 }
 
 void BrinkoWaterController::ChangeToBlack_Instant() {
@@ -110,7 +106,7 @@ void BrinkoWaterController::StopBlend() {
 Routine BrinkoWaterController::TryTweenWater(LocaleWaterProperty look, Callback<> onFinished) {
     if (GameManager::Instance()->IsFightingFinalBoss) {
         EnteredLocale.reset();
-    } else if (IsUndeadChapter()) {
+    } else if (StoryMission::IsUndeadChapterOn()) {
         co_await GameManager::PlaySeconds(TimeToTransition);
         onFinished();
     } else {

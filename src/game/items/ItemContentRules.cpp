@@ -26,13 +26,9 @@ constexpr int ConsumablesForChest = 3;
 /// How far a ship looks for targets.
 constexpr float LongestUsefulRange = 5;
 
-bool IsConsumable(const ShipItem& item) {
-    return item.ItemType == E_ITEM_TYPE::CONSUMABLE;
-}
-
 int CountChestRewards(E_ITEM_RARITY rarity, bool consumable) {
     return static_cast<int>(std::ranges::count_if(ShipItem::AllItems(), [&](const ShipItem* item) {
-        return item->CanBeChestReward && item->ItemRarity == rarity && IsConsumable(*item) == consumable &&
+        return item->CanBeChestReward && item->ItemRarity == rarity && item->IsConsumable() == consumable &&
                !As<const Item_Scrap>(item);
     }));
 }
@@ -70,12 +66,12 @@ const ContentRule enoughOfEachRarity("Item rarities", [](ContentCheck& check) {
 
 const ContentRule rewardsGiveSomething("Consumables", [](ContentCheck& check) {
     for (const ConsumableItem* item : check.All<ConsumableItem>()) {
-        check.Expect(IsConsumable(*item), *item, "its ItemType must be CONSUMABLE");
+        check.Expect(item->IsConsumable(), *item, "its ItemType must be CONSUMABLE");
         const int roundedAway = item->ShouldRound ? item->RoundToNearest / 2 : 0;
         check.Expect(item->AmountToGiveRange > roundedAway, *item, "its amount can come out as 0");
     }
     for (const Item_Perk* item : check.All<Item_Perk>())
-        check.Expect(IsConsumable(*item) && item->PerkToGive, *item, "it must be CONSUMABLE and name a perk");
+        check.Expect(item->IsConsumable() && item->PerkToGive, *item, "it must be CONSUMABLE and name a perk");
     for (const Item_PirateRankReward* item : check.All<Item_PirateRankReward>())
         check.Expect(item->RewardToGive.Get() != nullptr, *item, "it names no reward");
 });

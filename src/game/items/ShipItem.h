@@ -107,6 +107,7 @@ public:
     int BaseDamage() const { return DamageRange.Average(); }
     float MaxRange() const { return AttackRange.RangeEnd; }
     Currency SellCost() const { return Cost / 2; }
+    bool IsConsumable() const { return ItemType == E_ITEM_TYPE::CONSUMABLE; }
     bool Equals(std::string_view id) const { return ID == id; }
     bool Equals(const ShipItem* other) const { return other && other->ID == ID; }
 

@@ -3,15 +3,12 @@
 #include "engine/assets/ContentCheck.h"
 #include "engine/base/Lists.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 #include "game/core/GameManager.h"
 #include "game/core/InGameCamera.h"
 #include "game/core/TimedActions.h"
 #include "game/core/Variable.h"
-#include "game/core/helpers/ListExtensions.h"
 #include "game/core/helpers/TransformExtensions.h"
-#include "game/core/helpers/VectorExtensions.h"
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/core/pools/PoolObject.h"
 #include "game/hud/InGameHUD.h"
@@ -22,7 +19,6 @@
 #include "game/missions/kinds/Mission_Fetch.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/services/audio/BrinkoSFXManager.h"
-#include "game/world/ChunkManager.h"
 #include "game/world/map/UpdateMapPosition.h"
 #include "game/world/map/Waypoint.h"
 
@@ -30,7 +26,6 @@ namespace skerrow {
 
 namespace {
 
-constexpr FloatRange OffscreenRange{15, 45};
 constexpr float FetchMenuDelay = 0.1f;
 constexpr float MissionCompleteVolume = 1.5f;
 /// The marker is a label shared with other markers, so its look is all in its text.
@@ -49,10 +44,6 @@ const ContentRule hutsShowTheirState("Mission huts", [](ContentCheck& check) {
         check.Expect(hut->AudioLookup != nullptr, *hut, "a hut speaks when its offers open and when a job is paid");
     }
 });
-
-bool InRange(const MissionGiver& giver, Vec3 center, FloatRange range) {
-    return range.IsInRange(DistanceTo(giver.Self().Position(), center));
-}
 
 } // namespace
 
@@ -210,72 +201,6 @@ void MissionGiver::Cleanup() {
         if (offer)
             Destroy(*offer);
     Missions.clear();
-}
-
-std::vector<Ref<MissionGiver>>& MissionGiver::FilledRegistry() {
-    std::erase_if(AllMissionGivers, [](const Ref<MissionGiver>& giver) { return !giver; });
-    if (AllMissionGivers.empty())
-        for (const Ref<MissionGiver>& giver : Scene::FindAll<MissionGiver>(Inactive::Include))
-            AllMissionGivers.push_back(giver);
-    return AllMissionGivers;
-}
-
-E_WORLD_LOCALE MissionGiver::SearchLocale(Vec3 center) {
-    const E_WORLD_LOCALE locale =
-        GameManager::Instance() ? GameManager::Instance()->CurrentLocale : E_WORLD_LOCALE::NONE;
-    if (ToInt(locale) >= 0)
-        return locale;
-    return ChunkManager::Current ? ChunkManager::Current->GetLocaleByPosition(center) : E_WORLD_LOCALE::HUMAN;
-}
-
-std::vector<Ref<MissionGiver>> MissionGiver::FindNearestInRange(Vec3 center, FloatRange range) {
-    const std::vector<Ref<MissionGiver>>& registry = FilledRegistry();
-    const E_WORLD_LOCALE locale = SearchLocale(center);
-    std::vector<Ref<MissionGiver>> found;
-    for (const Ref<MissionGiver>& giver : registry)
-        if (giver->Locale == locale && giver->IsAvailable() && InRange(*giver, center, range))
-            found.push_back(giver);
-    return InRandomOrder(std::move(found));
-}
-
-Ref<MissionGiver> MissionGiver::GetNeatestOffscreenFromPosition(Vec3 inPosition) {
-    const std::vector<Ref<MissionGiver>> found = FindNearestInRange(inPosition, OffscreenRange);
-    return found.empty() ? nullptr : GetRandom(found);
-}
-
-std::vector<Ref<MissionGiver>> MissionGiver::FindAmountInRange(Vec3 center, int amount, FloatRange range) {
-    const std::vector<Ref<MissionGiver>>& registry = FilledRegistry();
-    const E_WORLD_LOCALE locale = SearchLocale(center);
-    const int limit = std::min(amount, CountOf(registry) - 1);
-    const auto pass = [&](bool withinRange) {
-        std::vector<Ref<MissionGiver>> found;
-        for (const Ref<MissionGiver>& giver : InRandomOrder(registry))
-            if (giver->Locale == locale && giver != Ref<MissionGiverBase>(Current) && giver->IsAvailable() &&
-                (!withinRange || InRange(*giver, center, range)))
-                found.push_back(giver);
-        if (CountOf(found) > std::max(limit, 0))
-            found.resize(std::max(limit, 0));
-        return found;
-    };
-    std::vector<Ref<MissionGiver>> found = pass(true);
-    return found.empty() ? pass(false) : found;
-}
-
-Ref<MissionGiver> MissionGiver::FindInRangeByDifficulty(Vec3 center, int amount, FloatRange range,
-                                                        E_MISSION_DIFFICULTY difficulty) {
-    const std::vector<Ref<MissionGiver>> found = FindAmountInRange(center, amount, range);
-    if (found.empty())
-        return nullptr;
-    return found[std::min(ToInt(difficulty), CountOf(found) - 1)];
-}
-
-Ref<MissionGiver> MissionGiver::FindNeatestFromPosition(Vec3 inPosition) {
-    Ref<MissionGiver> nearest;
-    for (const Ref<MissionGiver>& giver : AllMissionGivers)
-        if (giver && (!nearest || DistanceTo(giver->Self().Position(), inPosition) <
-                                      DistanceTo(nearest->Self().Position(), inPosition)))
-            nearest = giver;
-    return nearest;
 }
 
 } // namespace skerrow

@@ -19,7 +19,7 @@ auto* FindStack(auto& stacks, std::string_view itemId) {
 }
 
 bool CanBeHeld(const ShipItem* item) {
-    return item && item->ItemType != E_ITEM_TYPE::CONSUMABLE;
+    return item && !item->IsConsumable();
 }
 
 std::string CurrentShipId() {

@@ -27,7 +27,7 @@ auto* EntryOf(auto& locales, E_WORLD_LOCALE locale) {
 }
 
 bool CountsTowardsCompletion(ShipItem* item) {
-    return item->ItemType != E_ITEM_TYPE::CONSUMABLE && !As<Item_Fetch>(item) && !As<Item_Trident>(item);
+    return !item->IsConsumable() && !As<Item_Fetch>(item) && !As<Item_Trident>(item);
 }
 
 } // namespace

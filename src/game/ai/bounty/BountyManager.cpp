@@ -116,6 +116,10 @@ void BountyManager::ReduceBounty() {
     ShowRating(WantedRating / threshold, BarDrainShare * soundLength);
 }
 
+bool BountyManager::ChaseIsOn() {
+    return GameManager::BOUNTY_MANAGER && GameManager::BOUNTY_MANAGER->HasBounty;
+}
+
 void BountyManager::PlayWantedSFX(E_WANTED_STAGE stage) {
     const Fanfare fanfare = FanfareOf(stage);
     const auto line = static_cast<E_BOUNTY_SFX>(Random.Int(ToInt(fanfare.FirstLine), ToInt(fanfare.LastLine) + 1));

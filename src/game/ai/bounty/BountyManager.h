@@ -57,6 +57,8 @@ public:
     void RemoveBounty();
     /// Of the stage that is being filled or hunted.
     E_GAME_MUSIC GetBountyMusic() const;
+    /// Whether the game's bounty manager has its hunters out.
+    static bool ChaseIsOn();
 
 protected:
     void OnCreate() override;

@@ -48,8 +48,7 @@ void ApplyDamage(IDamageable* hitEnt, DamageHitInfo hitInfo, bool showLabel, boo
     InGameHUD::ThrowScreenLabel(std::to_string(hitInfo.Damage), hitEnt->GetDamageTargetPosition(),
                                 E_POOL_LABEL::DAMAGE_CRITICAL);
     hitEnt->PlayFollowVFX(hitInfo.OnHitVFX, GetDamagePositionWithHalfRadius(*hitEnt, 1), Quat(1, 0, 0, 0));
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::GENERIC_CRITICAL_STRIKE, 1, /*forcePlay*/ true);
+    PlaySoundEffect(E_GAME_SFX::GENERIC_CRITICAL_STRIKE, 1, /*forcePlay*/ true);
 }
 
 Ref<IDamageable> GetClosestDamageable(Vec3 position, float radius, LayerMask layerMask, int maxColliders) {

@@ -20,7 +20,7 @@ int ConsumableItem::GetRandomAmount(IntRange range) const {
 }
 
 bool ConsumableItem::TryGiveAsReward(E_ITEM_SOURCE source) {
-    if (ItemType == E_ITEM_TYPE::CONSUMABLE) {
+    if (IsConsumable()) {
         GiveConsumableReward();
         BrinkoAnalyticsManager::ItemAcquired(source, ID);
     }

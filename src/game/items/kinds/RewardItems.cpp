@@ -76,7 +76,7 @@ std::string Item_Perk::GetItemStatsForCard() const {
 }
 
 bool Item_Perk::TryGiveAsReward(E_ITEM_SOURCE source) {
-    if (ItemType != E_ITEM_TYPE::CONSUMABLE)
+    if (!IsConsumable())
         return false;
     PlayerProfile::LoadedProfile->TryGivePerk(*PerkToGive);
     BrinkoAnalyticsManager::ItemAcquired(source, ID);

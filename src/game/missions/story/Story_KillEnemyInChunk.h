@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/missions/StoryMission.h"
+#include "game/missions/story/StoryMissionKinds.h"
 #include "game/world/IslandModifier.h"
 
 namespace skerrow {

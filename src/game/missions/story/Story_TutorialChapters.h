@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/missions/StoryMission.h"
 #include "game/missions/kinds/Mission_Collect.h"
+#include "game/missions/story/StoryMissionKinds.h"
 
 namespace skerrow {
 

@@ -26,10 +26,6 @@ namespace {
 constexpr float SoundMargin = 0.1f;
 constexpr int ScrapSteps = 6;
 
-float PlaySound(E_GAME_SFX sfx) {
-    return BrinkoAudioManager::SFXManager ? BrinkoAudioManager::SFXManager->PlaySFX(sfx, 1, false, true) : 0;
-}
-
 std::string LowerName(auto member) {
     return ToLower(EnumName(member));
 }
@@ -44,7 +40,7 @@ std::string NewUnitId() {
 } // namespace
 
 float BattlePassReward::PlayRewardSound() {
-    return PlaySound(E_GAME_SFX::PIRATE_RANK_REWARD) + SoundMargin;
+    return PlaySoundEffect(E_GAME_SFX::PIRATE_RANK_REWARD) + SoundMargin;
 }
 
 BattlePassReward_Item::BattlePassReward_Item(const std::string& id)
@@ -71,7 +67,7 @@ void BattlePassReward_Item::GiveReward(int quantity) {
 }
 
 float BattlePassReward_Item::PlayRewardSound() {
-    return PlaySound(E_GAME_SFX::PIRATE_RANK_REWARD) + SoundMargin;
+    return PlaySoundEffect(E_GAME_SFX::PIRATE_RANK_REWARD) + SoundMargin;
 }
 
 BattlePassReward_Boost::BattlePassReward_Boost(const std::string& id) : BattlePassReward_Item(id) {
@@ -321,7 +317,7 @@ void BattlePassReward_HealScrap::GiveReward(int quantity) {
 }
 
 float BattlePassReward_HealScrap::PlayRewardSound() {
-    return PlaySound(E_GAME_SFX::BURST_REPAIR);
+    return PlaySoundEffect(E_GAME_SFX::BURST_REPAIR);
 }
 
 void BattlePassReward_Lives::GiveReward(int quantity) {

@@ -130,6 +130,20 @@ std::vector<std::string> BattlePassSeason::GetCurrentSeasonShipIds() const {
     return ids;
 }
 
+SavedBattlePassData& LoadedPass() {
+    return PlayerProfile::LoadedProfile->SavedBattlePass;
+}
+
+int RequiredRankOf(int tierIndex) {
+    const Ref<BattlePassSeason> season = BattlePassSeason::Current();
+    return season ? season->GetTierAt(tierIndex).RequiredRank : 0;
+}
+
+int LastRequiredRank() {
+    const Ref<BattlePassSeason> season = BattlePassSeason::Current();
+    return season && !season->Tiers.empty() ? season->Tiers.back().RequiredRank : 0;
+}
+
 } // namespace BattlePass
 
 } // namespace skerrow

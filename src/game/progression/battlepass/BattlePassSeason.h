@@ -7,6 +7,8 @@
 
 namespace skerrow {
 
+struct SavedBattlePassData;
+
 namespace BattlePass {
 
 /// One track's reward of a tier, named by its id alone; the id decides what kind of reward it is.
@@ -85,6 +87,13 @@ public:
     /// The ships of the free track in tier order, then those of the paid track.
     std::vector<std::string> GetCurrentSeasonShipIds() const;
 };
+
+/// The loaded profile's place in its season. Only while a profile is loaded.
+SavedBattlePassData& LoadedPass();
+/// The rank at which a tier of the current season is reached; 0 with no season.
+int RequiredRankOf(int tierIndex);
+/// The rank at which the current season's last tier is reached; 0 with no season.
+int LastRequiredRank();
 
 } // namespace BattlePass
 

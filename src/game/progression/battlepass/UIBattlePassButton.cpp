@@ -69,8 +69,7 @@ void UIBattlePassButton::PlayNotifySound() {
     const Ref<UIBattlePassMenu> menu = UIBattlePassMenu::Instance();
     if (menu && menu->Self().IsActiveInScene())
         return;
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::BATTLE_PASS_BUTTON_NOTIFY);
+    PlaySoundEffect(E_GAME_SFX::BATTLE_PASS_BUTTON_NOTIFY);
 }
 
 void UIBattlePassButton::DisableNotification() {

@@ -23,12 +23,8 @@ REFLECT(UIBattlePassClaim, Component,
 
 namespace {
 
-SavedBattlePassData& Pass() {
-    return PlayerProfile::LoadedProfile->SavedBattlePass;
-}
-
 void MarkClaimed(const BattlePassTierReward& reward) {
-    auto& states = Pass().TierRewardStates;
+    auto& states = LoadedPass().TierRewardStates;
     if (reward.Index < 0 || reward.Index >= CountOf(states))
         return;
     auto& state = states[reward.Index];
@@ -161,7 +157,7 @@ void UIBattlePassClaim::GiveAndMark(BattlePassTierReward& reward) const {
 }
 
 void UIBattlePassClaim::ReplaceRewards() {
-    const auto& states = Pass().TierRewardStates;
+    const auto& states = LoadedPass().TierRewardStates;
     if (rewardData.index < 0 || rewardData.index >= CountOf(states))
         return;
     const auto& state = states[rewardData.index];

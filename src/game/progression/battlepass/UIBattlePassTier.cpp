@@ -19,10 +19,6 @@ REFLECT(UIBattlePassTier, Component, FIELDS(FreeUI, PaidUI, TierNumText, TierCir
 
 namespace {
 
-SavedBattlePassData& Pass() {
-    return PlayerProfile::LoadedProfile->SavedBattlePass;
-}
-
 bool IsStoredId(const std::string& id) {
     return !id.empty() && id != "0";
 }
@@ -30,7 +26,7 @@ bool IsStoredId(const std::string& id) {
 } // namespace
 
 void UIBattlePassTier::Initialize(const BattlePassTier& tier, int tierIndex) {
-    if (tierIndex < 0 || tierIndex >= CountOf(Pass().TierRewardStates)) {
+    if (tierIndex < 0 || tierIndex >= CountOf(LoadedPass().TierRewardStates)) {
         Log::Info("Player profile contains no tier reward state at index: {}", tierIndex);
         Destroy(Self());
         return;
@@ -44,7 +40,7 @@ void UIBattlePassTier::Initialize(const BattlePassTier& tier, int tierIndex) {
 
 void UIBattlePassTier::SetUIElements() {
     SetTierData();
-    const SavedBattlePassData::SavedTierState& state = Pass().TierRewardStates[Index];
+    const SavedBattlePassData::SavedTierState& state = LoadedPass().TierRewardStates[Index];
     FreeUI.Initalize(TierData.Free, state.FreeState, Index, false);
     PaidUI.Initalize(TierData.Paid, state.PaidState, Index, true);
     SetTierCircle();
@@ -52,9 +48,9 @@ void UIBattlePassTier::SetUIElements() {
 
 void UIBattlePassTier::SetTierData() {
     const Ref<BattlePassSeason> season = BattlePassSeason::Current();
-    if (!season || Pass().Rank < season->GetTierAt(Index).RequiredRank)
+    if (!season || LoadedPass().Rank < season->GetTierAt(Index).RequiredRank)
         return;
-    SavedBattlePassData::SavedTierState& state = Pass().TierRewardStates[Index];
+    SavedBattlePassData::SavedTierState& state = LoadedPass().TierRewardStates[Index];
     if (state.FreeState == RewardState::Locked) {
         state.FreeState = RewardState::Unlocked;
         Log::Info("Unlocking tier {} free state", Index);
@@ -67,7 +63,7 @@ void UIBattlePassTier::SetTierData() {
 
 void UIBattlePassTier::SetTierCircle() {
     if (TierCircleFillSprite)
-        TierCircleFillSprite->SetActive(Pass().Rank >= TierData.RequiredRank);
+        TierCircleFillSprite->SetActive(LoadedPass().Rank >= TierData.RequiredRank);
 }
 
 void UIBattlePassTier::EnableDragColliders() {
@@ -95,14 +91,13 @@ BattlePassTierReward UIBattlePassTier::UIElements::SetAlternate(const BattlePass
     const Ref<Ship> ship = Ship::GetPlayerShip(reward.Id);
     if (reward.RewardType != E_BATTLE_PASS_REWARD_TYPE::SHIP || !ship)
         return reward;
-    SavedBattlePassData::SavedTierState& state = Pass().TierRewardStates[tierIndex];
+    SavedBattlePassData::SavedTierState& state = LoadedPass().TierRewardStates[tierIndex];
     std::string& altId = isPaid ? state.PaidAltID : state.FreeAltID;
     BattlePassTierReward chest = SetNewTier(ship->ShipLevel);
     if (IsStoredId(altId))
         return chest;
-    const Ref<BattlePassSeason> season = BattlePassSeason::Current();
-    const int required = season ? season->GetTierAt(tierIndex).RequiredRank : 0;
-    if (PlayerProfile::LoadedProfile->OwnsShip(reward.Id) && Pass().Rank < required) {
+    const int required = RequiredRankOf(tierIndex);
+    if (PlayerProfile::LoadedProfile->OwnsShip(reward.Id) && LoadedPass().Rank < required) {
         altId = chest.Id;
         return chest;
     }

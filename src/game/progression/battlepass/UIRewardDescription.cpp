@@ -30,12 +30,8 @@ namespace {
 constexpr float ClaimedMultiplier = 60, ClaimedHeightOffset = 15;
 constexpr float RewardMultiplier = 23, RewardHeightOffset = 31;
 
-const SavedBattlePassData& Pass() {
-    return PlayerProfile::LoadedProfile->SavedBattlePass;
-}
-
 bool IsClaimed(int tierIndex, bool isPaid) {
-    return isPaid ? Pass().OwnsPaidReward(tierIndex) : Pass().OwnsFreeReward(tierIndex);
+    return isPaid ? LoadedPass().OwnsPaidReward(tierIndex) : LoadedPass().OwnsFreeReward(tierIndex);
 }
 
 } // namespace
@@ -98,10 +94,9 @@ void UIRewardDescription::SetDescription(BattlePassTierReward& reward, int tierI
         descriptionText->Text = "You have earned " + reward.GetRewardDescription();
         return;
     }
-    const Ref<BattlePassSeason> season = BattlePassSeason::Current();
-    const int required = season ? season->GetTierAt(tierIndex).RequiredRank : 0;
-    descriptionText->Text =
-        fmt::format("You will earn {}\n<sprite index=17> {}/{}", reward.GetRewardDescription(), Pass().Rank, required);
+    const int required = RequiredRankOf(tierIndex);
+    descriptionText->Text = fmt::format("You will earn {}\n<sprite index=17> {}/{}", reward.GetRewardDescription(),
+                                        LoadedPass().Rank, required);
 }
 
 void UIRewardDescription::SetDescriptionBGSize() {
@@ -151,7 +146,7 @@ void UIRewardButton::SetDescriptionBox() {
     }
     const int i = tier->GetIndex();
     const bool isPaid = price == RewardPrice::Paid;
-    const auto& states = Pass().TierRewardStates;
+    const auto& states = LoadedPass().TierRewardStates;
     const std::string altId = i < CountOf(states) ? (isPaid ? states[i].PaidAltID : states[i].FreeAltID) : "0";
     if (altId == "0") {
         UIRewardDescription::OpenWindow(season->GetTierAt(i), isPaid);

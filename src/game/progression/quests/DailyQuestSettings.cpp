@@ -24,10 +24,6 @@ E_ENTITY_RACE RaceOf(E_WORLD_LOCALE locale) {
     }
 }
 
-PlayerProfile* Profile() {
-    return PlayerProfile::LoadedProfile ? &*PlayerProfile::LoadedProfile : nullptr;
-}
-
 /// "Docks", "Boat".
 std::string Plural(std::string word, int count) {
     return count > 1 ? word + "s" : word;
@@ -60,7 +56,7 @@ REFLECT(DailyQuestSettings_Travel, DailyQuestSettings, FIELDS(RewardsPool));
 REFLECT(DailyQuestSettings_Basic, DailyQuestSettings, FIELDS(RewardsPool));
 
 int DailyQuestSettings::PlayerLevel() {
-    const PlayerProfile* profile = Profile();
+    const PlayerProfile* profile = PlayerProfile::LoadedProfile.Get();
     return profile ? profile->PlayerLevel : 1;
 }
 
@@ -144,7 +140,7 @@ void DailyQuestSettings_Kill::GetRandomQuest(DailyQuest& quest) const {
     ApplyRow(quest, *row);
 
     if (ToInt(row->MinRace) < FirstFactionRace || ToInt(row->MaxRace) < FirstFactionRace) {
-        const PlayerProfile* profile = Profile();
+        const PlayerProfile* profile = PlayerProfile::LoadedProfile.Get();
         std::vector<E_ENTITY_RACE> races;
         for (const E_WORLD_LOCALE locale : profile ? profile->GetUnlockedLocales() : std::vector<E_WORLD_LOCALE>())
             races.push_back(RaceOf(locale));
@@ -199,7 +195,7 @@ std::string DailyQuestSettings_Destructable::GetQuestDescription(const DailyQues
 }
 
 void DailyQuestSettings_Travel::GetRandomQuest(DailyQuest& quest) const {
-    const PlayerProfile* profile = Profile();
+    const PlayerProfile* profile = PlayerProfile::LoadedProfile.Get();
     // Without a profile, or with every locale found, only distance rows will do.
     const bool distanceOnly = !profile || profile->AllLocalesUnlocked();
     std::vector<const QuestReward*> rows = RowsForLevel(RewardsPool, PlayerLevel());

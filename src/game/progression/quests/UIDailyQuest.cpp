@@ -195,8 +195,7 @@ void UIDailyQuest::UpdateCompletedQuest(const Held<DailyQuest>& quest) {
 void UIDailyQuest::KillQuest() {
     if (!Quest)
         return;
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlayButtonPush();
+    PlayButtonPush();
     const Ref<UIModalWindow> window = UIModalWindow::OpenWindow(KillQuestQuestion, true, true);
     if (window)
         window->OnWindowConfirmResult.Add(this, &UIDailyQuest::EndQuest);

@@ -20,8 +20,7 @@ void UIDailyQuestsWindow::OnDisable() {
 }
 
 void UIDailyQuestsWindow::Close() {
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlayButtonPush();
+    PlayButtonPush();
     Self().SetActive(false);
 }
 

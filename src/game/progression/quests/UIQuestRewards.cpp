@@ -160,8 +160,7 @@ void UIQuestRewards::PlayRewardFX() {
         CurrencyParticleComp->Play();
         Stash(CurrencyParticleComp.Get(), ShowerSeconds);
     }
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::CURRENCY_REWARD);
+    PlaySoundEffect(E_GAME_SFX::CURRENCY_REWARD);
     if (ButtonDelay)
         PlayTween(*ButtonDelay);
 }
@@ -184,8 +183,7 @@ void UIQuestRewards::CloseMenu() {
     if (QuestCompletedEffect)
         Stash(QuestCompletedEffect.Get());
     QuestCompletedEffect = nullptr;
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlayButtonPush();
+    PlayButtonPush();
     if (currentRankParticle)
         currentRankParticle->Self().SetActive(false);
     Self().SetActive(false);

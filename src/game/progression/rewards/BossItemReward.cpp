@@ -18,13 +18,9 @@ namespace {
 
 constexpr float ChestScale = 1.5f;
 
-bool IsConsumable(const ShipItem* item) {
-    return item && item->ItemType == E_ITEM_TYPE::CONSUMABLE;
-}
-
 Ref<ShipItem> FirstNonConsumable(const std::vector<Ref<ShipItem>>& items) {
     for (const Ref<ShipItem>& item : items)
-        if (item && !IsConsumable(item.Get()))
+        if (item && !item->IsConsumable())
             return item;
     return nullptr;
 }
@@ -98,7 +94,7 @@ std::vector<Ref<ShipItem>> BossItemReward::GetAllBossItemsOfRarity(E_ITEM_RARITY
     for (const Ref<BossItemReward>& reward : AllItems())
         for (const BossRewardData& row : reward->BossData)
             for (const Ref<ShipItem>& item : row.Items)
-                if (item && item->ItemRarity == rarity && !IsConsumable(item.Get()))
+                if (item && item->ItemRarity == rarity && !item->IsConsumable())
                     items.push_back(item);
     return items;
 }

@@ -33,14 +33,6 @@ bool IsExcludedHere(const ShipItem& item) {
                                [&](const TypeInfo* kind) { return item.RuntimeType().IsA(*kind); });
 }
 
-bool IsConsumable(const ShipItem* item) {
-    return item && item->ItemType == E_ITEM_TYPE::CONSUMABLE;
-}
-
-E_ITEM_RARITY Lower(E_ITEM_RARITY rarity) {
-    return static_cast<E_ITEM_RARITY>(std::max(ToInt(rarity) - 1, ToInt(E_ITEM_RARITY::COMMON)));
-}
-
 E_ITEM_RARITY Clamped(E_ITEM_RARITY rarity) {
     return static_cast<E_ITEM_RARITY>(
         std::clamp(ToInt(rarity), ToInt(E_ITEM_RARITY::COMMON), ToInt(E_ITEM_RARITY::LEGENDARY)));
@@ -94,7 +86,7 @@ std::string GenerateUniqueChestRewards::ConsumableCurvePath(E_ITEM_RARITY rarity
 std::vector<Ref<ShipItem>> GenerateUniqueChestRewards::Pool(E_ITEM_RARITY rarity, bool consumables) const {
     std::vector<Ref<ShipItem>> pool;
     for (const Ref<ShipItem>& item : ShipItem::AllItems())
-        if (item && item->CanBeChestReward && IsConsumable(item.Get()) == consumables && item->ItemRarity == rarity &&
+        if (item && item->CanBeChestReward && item->IsConsumable() == consumables && item->ItemRarity == rarity &&
             !IsExcludedHere(*item))
             pool.push_back(item);
     return pool;
@@ -116,7 +108,7 @@ std::vector<Ref<ShipItem>> GenerateUniqueChestRewards::GenerateConsumeableReward
 
 Ref<ShipItem> GenerateUniqueChestRewards::PickFrom(E_ITEM_RARITY rarity, bool consumables) const {
     const char* error = consumables ? "GetRandomConsumableItem item is NULL" : "TryGetItemOfRarity item is NULL!";
-    for (rarity = Clamped(rarity);; rarity = Lower(rarity)) {
+    for (rarity = Clamped(rarity);; rarity = RarityBelow(rarity)) {
         const std::vector<Ref<ShipItem>> pool =
             consumables ? GenerateConsumeableRewardPool(rarity) : GenerateRewardPool(rarity);
         if (!pool.empty())
@@ -157,7 +149,7 @@ std::vector<Ref<ShipItem>> GenerateUniqueChestRewards_Game::GenerateRewards(int)
     for (int card = 1; card <= CardsPerChest; ++card) {
         const E_ITEM_RARITY rarity = DrawRarity(GameCardCurvePath(chestLevel, card));
         const bool allowed =
-            std::ranges::all_of(Rewards, [](const Ref<ShipItem>& drawn) { return IsConsumable(drawn.Get()); });
+            std::ranges::all_of(Rewards, [](const Ref<ShipItem>& drawn) { return drawn && drawn->IsConsumable(); });
         if (const Ref<ShipItem> drawn = GetRandomItemOfRarity(rarity, allowed))
             Rewards.push_back(drawn);
     }

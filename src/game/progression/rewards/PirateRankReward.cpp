@@ -133,8 +133,7 @@ void PirateRankReward_Currency::GiveReward(const std::string& rewardInfo) {
 }
 
 void PirateRankReward_Currency::PlayRewardEffects() {
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::CURRENCY_REWARD);
+    PlaySoundEffect(E_GAME_SFX::CURRENCY_REWARD);
     if (InGameHUD::Instance)
         InGameHUD::Instance->SpawnCurrencyParticles(SelectedCurrency);
 }

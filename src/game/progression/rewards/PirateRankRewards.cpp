@@ -30,7 +30,7 @@ bool Owned(const ShipItem& item) {
 }
 
 bool IsCandidate(const ShipItem* item, E_ITEM_RARITY rarity) {
-    return item && item->ItemType != E_ITEM_TYPE::CONSUMABLE && item->ItemRarity == rarity;
+    return item && !item->IsConsumable() && item->ItemRarity == rarity;
 }
 
 } // namespace

@@ -39,7 +39,7 @@ const ContentRule chestCards("Chest cards", [](ContentCheck& check) {
         if (!item->CanBeChestReward || item->ItemRarity != E_ITEM_RARITY::COMMON ||
             item->RuntimeType().IsA(Item_Scrap::StaticType()))
             continue;
-        ++(item->ItemType == E_ITEM_TYPE::CONSUMABLE ? consumables : items);
+        ++(item->IsConsumable() ? consumables : items);
     }
     check.Expect(consumables >= MinimumCommonCards && items >= MinimumCommonCards, "Items",
                  "a chest deals three different cards, so it needs three common chest consumables and three common "
@@ -56,7 +56,7 @@ const ContentRule bossRewards("Boss rewards", [](ContentCheck& check) {
         check.Expect(levelsInOrder, *reward, "a boss's rows are its levels 1, 10 and 20, in that order");
         for (const BossRewardData& row : reward->BossData) {
             const auto nonConsumables = std::ranges::count_if(
-                row.Items, [](const Ref<ShipItem>& item) { return item && item->ItemType != E_ITEM_TYPE::CONSUMABLE; });
+                row.Items, [](const Ref<ShipItem>& item) { return item && !item->IsConsumable(); });
             check.Expect(row.Items.size() == 3 && nonConsumables == 1, *reward,
                          "a boss's chest holds three cards, one of them the boss's own item");
         }

@@ -48,8 +48,7 @@ Routine UILevelUpScreen::PlayLevelUpEffects() {
     PlayerProfile::LoadedProfile->PlayerInventory.GiveWholeCurrency(CurrencyToGive);
     // Kept at once: a title comes once, so a gift lost to a closed game would never come again.
     PlayerProfile::SaveProfile();
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::CURRENCY_REWARD);
+    PlaySoundEffect(E_GAME_SFX::CURRENCY_REWARD);
     if (InGameHUD::Instance && CurrencyHolder)
         InGameHUD::Instance->SpawnCurrencyParticlesOnMe(CurrencyToGive, *CurrencyHolder);
     UiInput::IgnoreAll = false;

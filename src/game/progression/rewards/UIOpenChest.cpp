@@ -28,11 +28,6 @@ REFLECT(UIOpenChest, Component,
 
 namespace {
 
-void PlaySFX(E_GAME_SFX sfx) {
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlaySFX(sfx);
-}
-
 void Play(const Ref<ParticleEmitter>& particles) {
     if (particles) {
         particles->Self().SetActive(true);
@@ -163,7 +158,7 @@ void UIOpenChest::ChestButtonClicked() {
 
 Routine UIOpenChest::CollectCards(Callback<> then) {
     if (!AllCardsDoneTweening()) {
-        PlaySFX(E_GAME_SFX::EQUIP_SAIL);
+        PlaySoundEffect(E_GAME_SFX::EQUIP_SAIL);
         for (const Ref<BrinkoRewardCard>& card : Cards)
             if (card)
                 card->MoveCard();
@@ -241,7 +236,7 @@ Routine UIOpenChest::ShowCards(ChestRewardsData data) {
             chest.ChestAnim->Self().SetActive(true);
             chest.ChestAnim->Play("Open");
         }
-        PlaySFX(E_GAME_SFX::CHEST_OPEN_UI);
+        PlaySoundEffect(E_GAME_SFX::CHEST_OPEN_UI);
         co_await Seconds(DelayParticleStart);
         Play(chest.OpenChestParticle);
         co_await Seconds(DelayParticleFinish);
@@ -259,7 +254,7 @@ Routine UIOpenChest::ShowCards(ChestRewardsData data) {
         co_await EndOfFrame();
         if (card && card->Item())
             card->OnItemCardUpdated.Raise(card->Item()->ID, false);
-        PlaySFX(E_GAME_SFX::ITEM_CARDS_CHEST);
+        PlaySoundEffect(E_GAME_SFX::ITEM_CARDS_CHEST);
         co_await Seconds(DelayNextCard);
     }
     OnAllCardsSetup();

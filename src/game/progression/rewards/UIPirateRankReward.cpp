@@ -29,8 +29,7 @@ void UIPirateRankReward::ShowReward(Ref<ShipItem> reward) {
     if (!reward)
         return;
     CloseButton->Clicked.Set(this, [this, reward] { CloseMenu({reward.Get(), [reward] { reward->OnItemGiven(); }}); });
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::DAILY_QUEST_ACHIEVED, 1, false, true);
+    PlaySoundEffect(E_GAME_SFX::DAILY_QUEST_ACHIEVED, 1, false, true);
     if (Self().ChildCount() > 0) {
         SceneObject& panel = Self().Child(0);
         panel.SetLocalScale(Vec3(0.25f));
@@ -53,8 +52,7 @@ void UIPirateRankReward::ShowReward(Ref<ShipItem> reward) {
 void UIPirateRankReward::PlayRewardParticles(const std::vector<Ref<ParticleEmitter>>& effects) {
     if (effects.empty())
         return;
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::CURRENCY_REWARD, 1, false, true);
+    PlaySoundEffect(E_GAME_SFX::CURRENCY_REWARD, 1, false, true);
     for (const Ref<ParticleEmitter>& effect : effects) {
         if (!effect)
             continue;

@@ -19,8 +19,7 @@ void UIRankRewardController::PlayEffect(int) {
     }
     if (RankParticle)
         RankParticle->Play();
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::PIRATE_RANK_REWARD);
+    PlaySoundEffect(E_GAME_SFX::PIRATE_RANK_REWARD);
 }
 
 } // namespace skerrow

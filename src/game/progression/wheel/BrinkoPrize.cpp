@@ -23,11 +23,6 @@ namespace {
 
 Catalogue<BrinkoPrize> prizes("WheelPrizes/");
 
-void PlaySFX(E_GAME_SFX sfx) {
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlaySFX(sfx);
-}
-
 BrinkoPrize::ParticleList Shower(const Ref<CurrencyParticle>& particle, int amount) {
     if (!particle)
         return {};
@@ -99,7 +94,7 @@ BrinkoPrize::ParticleList BrinkoPrize_Currency::GetPrizeParticles() {
 }
 
 void BrinkoPrize_Currency::PlayRewardSound() const {
-    PlaySFX(E_GAME_SFX::CURRENCY_REWARD);
+    PlaySoundEffect(E_GAME_SFX::CURRENCY_REWARD);
 }
 
 void BrinkoPrize_Currency::PostPrizeGiven() {
@@ -148,7 +143,7 @@ BrinkoPrize::ParticleList BrinkoPrize_Goods::GetPrizeParticles() {
 }
 
 void BrinkoPrize_Goods::PlayRewardSound() const {
-    PlaySFX(E_GAME_SFX::REWARD_GOODS);
+    PlaySoundEffect(E_GAME_SFX::REWARD_GOODS);
 }
 
 void BrinkoPrize_Goods::PostPrizeGiven() {

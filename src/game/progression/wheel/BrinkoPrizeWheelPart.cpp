@@ -158,8 +158,7 @@ Routine BrinkoPrizeWheelPart::PlayGetNewPrizeEffect(Held<BrinkoPrize> newPrize) 
     ScaleTween::Start(Self(), SettleSeconds, Vec3(1))
         .Then({this,
                [this] {
-                   if (BrinkoAudioManager::SFXManager)
-                       BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::WHEEL_NEW_ITEM);
+                   PlaySoundEffect(E_GAME_SFX::WHEEL_NEW_ITEM);
                    EnableText();
                    PlayPooledSparkle(ToInt(E_POOL_UI::WHEEL_NEW_ITEM), Vec3(NewPrizeSparkleOffset, 0, 0));
                }})

@@ -16,7 +16,6 @@
 #include "game/core/helpers/ViewExtensions.h"
 #include "game/hud/InGameHUD.h"
 #include "game/menus/MainMenuController.h"
-#include "game/menus/UIConfirmationWindow.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/progression/wheel/BrinkoPrizeWheelHinge.h"
 #include "game/progression/wheel/BrinkoPrizeWheelPart.h"
@@ -26,8 +25,6 @@
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/services/audio/BrinkoBGMManager.h"
 #include "game/services/audio/BrinkoSFXManager.h"
-
-#include <cmath>
 
 namespace skerrow {
 
@@ -42,7 +39,6 @@ REFLECT(UISpinToWin, Component,
 
 namespace {
 
-constexpr float RefillDelay = 0.5f;
 constexpr float FastForwardSeconds = 5;
 
 float SegmentDegrees() {
@@ -56,26 +52,12 @@ void PlayMusic(E_GAME_MUSIC music, E_MIXER_TYPE mixer) {
     BrinkoAudioManager::BGMManager->PlayBGM(music, 1, false, true);
 }
 
-E_ITEM_RARITY Next(E_ITEM_RARITY rarity) {
-    return static_cast<E_ITEM_RARITY>(std::min(ToInt(rarity) + 1, ToInt(E_ITEM_RARITY::LEGENDARY)));
-}
-
 std::string WheelName(E_ITEM_RARITY rarity) {
     return Capitalised(ToLower(EnumName(rarity))) + " Wheel";
 }
 
-const std::string* AtRarity(const std::vector<std::string>& sprites, E_ITEM_RARITY rarity) {
-    if (sprites.empty())
-        return nullptr;
-    return &sprites[std::clamp<size_t>(static_cast<size_t>(std::max(ToInt(rarity), 0)), 0, sprites.size() - 1)];
-}
-
 bool InSeaScene() {
     return GameManager::Instance() != nullptr;
-}
-
-PlayerProfile* Profile() {
-    return PlayerProfile::LoadedProfile.Get();
 }
 
 } // namespace
@@ -135,7 +117,7 @@ void UISpinToWin::OnFirstFrame() {
     SetActiveIfPresent(TimerHolder, WheelRarity != E_ITEM_RARITY::COMMON);
     ShowRaritySprites();
     ShowUpgradeCost();
-    if (Profile() && Profile()->GetNumFreeSpins() < 1)
+    if (const PlayerProfile* profile = PlayerProfile::LoadedProfile.Get(); profile && profile->GetNumFreeSpins() < 1)
         ShowWatchAdButton();
     else
         ShowSpinButton();
@@ -188,14 +170,15 @@ void UISpinToWin::RefreshWheelParts() {
 void UISpinToWin::BuildWheelFromProfile() {
     IsWheelBuilding = true;
     ClearWheel();
-    if (PlayerProfile* profile = Profile()) {
+    if (PlayerProfile* profile = PlayerProfile::LoadedProfile.Get()) {
         ExpireDate = profile->GetSpinToWinUpgradeExpireDate();
         WheelRarity = profile->GetSavedWheelRarity();
         if (ShouldDowngradeWheel())
             DowngradeWheelRarity();
     }
+    const PlayerProfile* saved = PlayerProfile::LoadedProfile.Get();
     const std::vector<Held<BrinkoPrize>> prizes =
-        Profile() ? Profile()->GetSavedWheelPrizes() : std::vector<Held<BrinkoPrize>>();
+        saved ? saved->GetSavedWheelPrizes() : std::vector<Held<BrinkoPrize>>();
     for (int i = 0; i < BrinkoStatics::NUM_WHEEL_PRIZES; ++i) {
         if (const Ref<BrinkoPrizeWheelPart> segment = AddSegment(i)) {
             if (i < static_cast<int>(prizes.size()))
@@ -210,7 +193,7 @@ void UISpinToWin::BuildWheelFromProfile() {
 
 void UISpinToWin::DowngradeWheelRarity() {
     WheelRarity = E_ITEM_RARITY::COMMON;
-    if (PlayerProfile* profile = Profile()) {
+    if (PlayerProfile* profile = PlayerProfile::LoadedProfile.Get()) {
         profile->SetWheelRarity(E_ITEM_RARITY::COMMON);
         profile->IncreaseWheelRarityExpirationDate();
         profile->SetWheelPrizes(
@@ -228,7 +211,7 @@ std::vector<Held<BrinkoPrize>> UISpinToWin::SegmentPrizes() const {
 }
 
 void UISpinToWin::StorePrizes() {
-    if (PlayerProfile* profile = Profile()) {
+    if (PlayerProfile* profile = PlayerProfile::LoadedProfile.Get()) {
         profile->SetWheelPrizes(SegmentPrizes());
         profile->SetWheelRarity(WheelRarity);
     }
@@ -238,7 +221,7 @@ void UISpinToWin::OnUpdate() {
     if (TimerFastForward) {
         TimerFastForward = false;
         ExpireDate = Clock::Now() + TimeSpan::Seconds(FastForwardSeconds);
-        if (PlayerProfile* profile = Profile())
+        if (PlayerProfile* profile = PlayerProfile::LoadedProfile.Get())
             profile->SetSpinToWinUpgradeExpireDate(ExpireDate);
     }
     const bool busy = IsWheelBuilding || IsSpinning;
@@ -255,7 +238,7 @@ void UISpinToWin::OnUpdate() {
     if (WheelRarityText)
         WheelRarityText->Text = WheelName(WheelRarity);
     if (UpgradeWheelRarityText)
-        UpgradeWheelRarityText->Text = WheelName(Next(WheelRarity));
+        UpgradeWheelRarityText->Text = WheelName(RarityAbove(WheelRarity));
     if (TimerHolder && TimerHolder->IsActive() && Clock::Now() >= ExpireDate)
         TimerHolder->SetActive(false);
     else if (TimerText)
@@ -280,193 +263,6 @@ void UISpinToWin::GetSpin() {
 
 void UISpinToWin::BlockInput(bool blocked) {
     UiInput::IgnoreAll = blocked;
-}
-
-void UISpinToWin::StartSpin() {
-    BlockInput(true);
-    if (IsSpinning)
-        return;
-    PlayButtonPush();
-    if (PlayerProfile* profile = Profile()) {
-        profile->DecrementNumSpins();
-        PlayerProfile::SaveProfile();
-    }
-    IsSpinning = true;
-    if (Striker)
-        Striker->SetWheelSpinning(true);
-    if (WheelHinge) {
-        WheelHinge->UseMotor = true;
-        WheelHinge->MotorSpeed = SpinSpeed;
-    }
-    StartRoutine(Spin());
-}
-
-Routine UISpinToWin::Spin() {
-    if (WheelHinge)
-        WheelHinge->AngularDrag = 0;
-    co_await Seconds(MotorDelayRange.GetRandom());
-    if (WheelHinge)
-        WheelHinge->UseMotor = false;
-    const float maxTime = TimeToEndDragRange.GetRandom();
-    for (float t = 0; WheelHinge && t < maxTime && std::abs(WheelHinge->AngularVelocity) > MaxSpeed;
-         t += Time::Delta()) {
-        WheelHinge->AngularDrag = std::clamp(t / maxTime, 0.0f, 1.0f) * EndDrag;
-        co_await NextFrame();
-    }
-    if (WheelHinge)
-        WheelHinge->AngularDrag = EndDrag;
-    IsSpinning = false;
-    if (Striker)
-        Striker->SetWheelSpinning(false);
-    co_await ResetToMiddle();
-    co_await GivePrizeFromWheel();
-}
-
-Routine UISpinToWin::ResetToMiddle() {
-    if (!WheelHinge)
-        co_return;
-    WheelHinge->AngularVelocity = 0;
-    co_await NextPhysicsStep();
-    WheelHinge->UpdateStriker();
-    const float angle = Striker ? Striker->GetAngle() : 0;
-    // Wrapped, never mirrored, so that a turn of -30 stays on the segment that it showed.
-    const float start = WheelHinge->Angle() - 360.0f * std::floor(WheelHinge->Angle() / 360.0f);
-    const float target = start + angle;
-    for (float t = 0; t < ResetToCenterSpeed; t += Time::Delta()) {
-        WheelHinge->SetAngle(Lerp(start, target, t / ResetToCenterSpeed));
-        co_await NextFrame();
-    }
-    WheelHinge->SetAngle(target);
-    co_await NextPhysicsStep();
-    WheelHinge->AngularVelocity = 0;
-    co_await NextFrame();
-}
-
-Routine UISpinToWin::GivePrizeFromWheel() {
-    ShowWatchAdButton();
-    RefreshWheelParts();
-    const Ref<BrinkoPrizeWheelPart> won = Striker ? Striker->WheelPrize : nullptr;
-    if (won) {
-        won->GivePrize();
-        if (const Held<BrinkoPrize> prize = won->GetPrize()) {
-            won->Self().SetActive(false);
-            won->Self().SetLocalScale(Vec3(0));
-            if (WinParticle) {
-                WinParticle->Self().SetActive(true);
-                WinParticle->Play();
-            }
-            SetActiveIfPresent(SelectedPrizeBG, true);
-            if (SelectedPrizePart) {
-                SelectedPrizePart->Self().SetActive(true);
-                SelectedPrizePart->SetNewReward(prize);
-                co_await SelectedPrizePart->PlayPrizeEffects(LookTransform);
-                SelectedPrizePart->Self().SetActive(false);
-            }
-            SetActiveIfPresent(SelectedPrizeBG, false);
-            co_await NextFrame();
-            const std::vector<Held<BrinkoPrize>> prizes = SegmentPrizes();
-            if (won) {
-                won->Self().SetActive(true);
-                const auto lower =
-                    static_cast<E_ITEM_RARITY>(std::max(ToInt(prize->Rarity) - 1, ToInt(E_ITEM_RARITY::COMMON)));
-                co_await won->PlayGetNewPrizeEffect(PrizeGenerator.GetRandomPrize(prizes, lower));
-            }
-            prize->PostPrizeGiven();
-        }
-    }
-    RefreshWheelParts();
-    // The wheel as it now stands, so that a game closed here neither shows the old prize nor loses a paid upgrade.
-    StorePrizes();
-    PlayerProfile::SaveProfile();
-    BlockInput(false);
-}
-
-const UpgradeCostData* UISpinToWin::CostOf(E_ITEM_RARITY rarity) const {
-    const auto found = std::ranges::find(UpgradeData, rarity, &UpgradeCostData::Rarity);
-    return found == UpgradeData.end() ? nullptr : &*found;
-}
-
-void UISpinToWin::ShowUpgradeCost() {
-    const UpgradeCostData* cost = CostOf(Next(WheelRarity));
-    if (UpgradeCostText)
-        UpgradeCostText->Text = std::to_string(cost ? cost->Cost.Gold : 0);
-}
-
-void UISpinToWin::ShowRaritySprites() {
-    if (WheelSprite)
-        if (const std::string* sprite = AtRarity(WheelRaritySprites, WheelRarity))
-            WheelSprite->Image = *sprite;
-    if (NamePlateSprite)
-        if (const std::string* sprite = AtRarity(NamePlateRaritySprites, WheelRarity))
-            NamePlateSprite->Image = *sprite;
-}
-
-void UISpinToWin::UpgradeWheelRarity() {
-    PlayButtonPush();
-    const UpgradeCostData* data = CostOf(static_cast<E_ITEM_RARITY>(ToInt(WheelRarity) + 1));
-    PendingCost = data ? data->Cost : Currency{};
-    if (BrinkoAdManager::Instance)
-        BrinkoAdManager::Instance->HideBannerAd();
-    const Sprite* icon = data && data->SpriteGo ? data->SpriteGo.Get() : WheelSprite.Get();
-    if (!icon)
-        return;
-    if (const Ref<UIConfirmationWindow> window = UIConfirmationWindow::OpenWindow(
-            "Upgrade Wheel\nLasts 24 Hrs", *icon, PendingCost, true, E_DEDICATED_GAME_SFX::MAKE_TRANSACTION)) {
-        window->OnWindow.Add(this, &UISpinToWin::OnUpgradeConfirmed);
-        window->OnCancel.Add(this, &UISpinToWin::OnUpgradeCancelled);
-    }
-}
-
-void UISpinToWin::OnUpgradeConfirmed() {
-    WheelRarity = Next(WheelRarity);
-    PlayerProfile* profile = Profile();
-    if (profile) {
-        profile->SetWheelRarity(WheelRarity);
-        profile->IncreaseWheelRarityExpirationDate();
-    }
-    StartRoutine(GeneratePrizes(WheelRarity));
-    ShowUpgradeCost();
-    if (BrinkoAdManager::Instance)
-        BrinkoAdManager::Instance->ShowBannerAd();
-    SetActiveIfPresent(TimerHolder, true);
-    if (profile) {
-        ExpireDate = profile->GetSpinToWinUpgradeExpireDate();
-        if (TimerText)
-            TimerText->Text = TimerFormatted();
-        profile->PlayerInventory.TakeCurreny(PendingCost);
-    }
-}
-
-void UISpinToWin::OnUpgradeCancelled() {
-    if (BrinkoAdManager::Instance)
-        BrinkoAdManager::Instance->ShowBannerAd();
-}
-
-Routine UISpinToWin::GeneratePrizes(E_ITEM_RARITY rarity) {
-    BlockInput(true);
-    co_await Seconds(RefillDelay);
-    ShowRaritySprites();
-    IsWheelBuilding = true;
-    if (UpgradeSound)
-        UpgradeSound->Play();
-    if (UpgradeParticle) {
-        UpgradeParticle->Self().SetActive(true);
-        UpgradeParticle->Play();
-    }
-    ClearWheel();
-    const std::vector<Held<BrinkoPrize>> prizes =
-        PrizeGenerator.GenerateRandomPrizes(rarity, BrinkoStatics::NUM_WHEEL_PRIZES);
-    for (int i = 0; i < static_cast<int>(prizes.size()); ++i) {
-        if (const Ref<BrinkoPrizeWheelPart> segment = AddSegment(i))
-            segment->StartRoutine(segment->PlayGetNewPrizeEffect(prizes[i]));
-        co_await Seconds(TimeBetweenNewPrize);
-        AddPeg(i);
-    }
-    RefreshWheelParts();
-    IsWheelBuilding = false;
-    StorePrizes();
-    PlayerProfile::SaveProfile();
-    BlockInput(false);
 }
 
 void UISpinToWin::HideWindow() {

@@ -26,9 +26,15 @@ protected:
 };
 
 /// The push that most buttons make. Silent where there is no audio object, as in a bare test.
-inline void PlayButtonPush() {
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlayButtonPush();
+inline float PlayButtonPush() {
+    return BrinkoAudioManager::SFXManager ? BrinkoAudioManager::SFXManager->PlayButtonPush() : 0;
+}
+
+/// A sound of the game's own, silent where there is no audio object.
+inline float PlaySoundEffect(E_GAME_SFX sfx, float volume = 1, bool forcePlay = false, bool modulatePitch = true) {
+    return BrinkoAudioManager::SFXManager
+               ? BrinkoAudioManager::SFXManager->PlaySFX(sfx, volume, forcePlay, modulatePitch)
+               : 0;
 }
 
 } // namespace skerrow

@@ -7,7 +7,6 @@
 #include "game/hud/InGameHUD.h"
 #include "game/hud/UIMenuTab.h"
 #include "game/menus/MainMenuController.h"
-#include "game/missions/MissionManager.h"
 #include "game/missions/StoryMission.h"
 #include "game/services/audio/MusicMenu.h"
 
@@ -16,14 +15,6 @@ namespace {
 
 constexpr float FightTransitionSeconds = 1;
 constexpr float LocaleTransitionSeconds = 2;
-
-bool IsBountyActive() {
-    return GameManager::BOUNTY_MANAGER && GameManager::BOUNTY_MANAGER->HasBounty;
-}
-
-bool IsFightingTheUndead() {
-    return MissionManager::IsStoryMissionActive(StoryMission::KillUndeadEnemiesId);
-}
 
 bool IsHarbourMenuOpen() {
     return InGameHUD::Instance && InGameHUD::Instance->MenuTab && InGameHUD::Instance->MenuTab->Self().IsActive();
@@ -51,12 +42,12 @@ bool BrinkoBGMManager::CanChangeBGM() const {
         return false;
     }
     return MainMenuController::Instance || !GameManager::Instance() ||
-           (!IsBountyActive() && GameManager::IsPlayerAlive());
+           (!BountyManager::ChaseIsOn() && GameManager::IsPlayerAlive());
 }
 
 bool BrinkoBGMManager::StartsFromTheTop(E_MUSIC_TYPE type) const {
     if (type == E_MUSIC_TYPE::BOUNTY)
-        return GameManager::BOUNTY_MANAGER && !IsBountyActive();
+        return GameManager::BOUNTY_MANAGER && !BountyManager::ChaseIsOn();
     return type != E_MUSIC_TYPE::GAME;
 }
 
@@ -84,12 +75,12 @@ void BrinkoBGMManager::PlayLocaleMusic(bool keepAudibleTrack) {
 }
 
 bool BrinkoBGMManager::PlayFightMusic() {
-    if (IsBountyActive())
+    if (BountyManager::ChaseIsOn())
         PlayBGM(GameManager::BOUNTY_MANAGER->GetBountyMusic(), FightTransitionSeconds, /*saveCurrentMusic=*/true,
                 /*islooping=*/true);
     else if (GameManager::Instance()->IsBossCampAggroed)
         PlayBGM(BossMusic, FightTransitionSeconds);
-    else if (IsFightingTheUndead())
+    else if (StoryMission::IsUndeadChapterOn())
         PlayBGM(E_GAME_MUSIC::UNDEAD, FightTransitionSeconds);
     else
         return false;
@@ -99,7 +90,7 @@ bool BrinkoBGMManager::PlayFightMusic() {
 void BrinkoBGMManager::OnLocaleChanged(E_WORLD_LOCALE locale) {
     if (IsHarbourMenuOpen())
         Log::Error("Menus open");
-    else if (IsFightingTheUndead())
+    else if (StoryMission::IsUndeadChapterOn())
         PlayBGM(E_GAME_MUSIC::UNDEAD, FightTransitionSeconds);
     else if (SelectRotation(locale))
         PlayNextInRotation(/*keepAudibleTrack=*/true);

@@ -52,8 +52,8 @@ void ActiveShipAbility::TryFireActiveAbility() {
 void ActiveShipAbility::PlaySFX() {
     if (AudioSourceComponent)
         AudioSourceComponent->Play();
-    else if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlaySFX(OnAbilitySFX);
+    else
+        PlaySoundEffect(OnAbilitySFX);
 }
 
 Routine ActiveShipAbility::FireAbilityCallback() {
