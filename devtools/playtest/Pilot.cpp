@@ -3,6 +3,7 @@
 #include "Playthrough.h"
 #include "Things.h"
 #include "Vocabulary.h"
+#include "engine/base/Enum.h"
 #include "engine/input/DeviceEvent.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
@@ -21,6 +22,8 @@
 #include "game/world/pickups/CollectableItem.h"
 
 #include <array>
+#include <fmt/format.h>
+#include <map>
 
 namespace skerrow::playtest {
 namespace {
@@ -61,6 +64,8 @@ constexpr double BackPressSeconds = 0.4;
 constexpr std::array MenuButtons{"Buttons/Harbour", "Buttons/Quests", "Buttons/PirateRank", "Buttons/Log", "MapButton"};
 constexpr long VisitEvery = 40 * FramesPerSecond;
 constexpr long TurnsAfloatBeforeScuttling = 60 * FramesPerSecond / LookEvery;
+/// How many looks back a sinking's report follows the hull.
+constexpr size_t HullTrailLooks = 20;
 
 template <class Kind, class Test>
 bool AnyOnScreen(const InGameCamera& eye, Test test) {
@@ -117,6 +122,8 @@ void Pilot::KeepLog() {
     }
     if (GameManager::GameIsPaused())
         return;
+    if (const Ref<Ship> ship = GameManager::GetPlayer())
+        WatchHull(*ship);
     if (!Log.WarmupEnded && !GameManager::IsWarmupMode())
         Log.WarmupEnded = now;
     if (PlayerProfile::LoadedProfile) {
@@ -149,7 +156,10 @@ void Pilot::KeepLog() {
         return;
     }
     Idle += LastLook - now;
-    Log.LongestIdle = std::max(Log.LongestIdle, Idle);
+    if (Idle > Log.LongestIdle) {
+        Log.LongestIdle = Idle;
+        Log.LongestIdleEnded = LastLook;
+    }
 }
 
 bool Pilot::CountScore() {
@@ -168,9 +178,37 @@ bool Pilot::CountScore() {
     DeathsSeen = profile->TotalDeaths;
     Kills += std::max(kills, 0);
     Deaths += std::max(deaths, 0);
-    for (int death = 0; death < deaths; ++death)
+    for (int death = 0; death < deaths; ++death) {
         Log.Deaths.push_back(Seconds());
+        ReportSinking();
+    }
     return kills > 0 || deaths > 0;
+}
+
+void Pilot::WatchHull(const Ship& ship) {
+    HullTrail.push_back(ship.Health());
+    if (HullTrail.size() > HullTrailLooks)
+        HullTrail.pop_front();
+    LastAfloat = ship.Self().Position();
+    std::map<std::string, int> roused;
+    for (const Ref<BrinkoEnemy>& enemy : Scene::FindAll<BrinkoEnemy>())
+        if (!enemy->IsDead() && enemy->IsAggro())
+            ++roused[enemy->ShipName()];
+    LastRoused.clear();
+    for (const auto& [name, count] : roused)
+        LastRoused += fmt::format("{}{} x{}", LastRoused.empty() ? "" : ", ", name, count);
+}
+
+void Pilot::ReportSinking() const {
+    const std::string waters = ChunkManager::Current ? EnumName(ChunkManager::Current->GetLocaleByPosition(LastAfloat))
+                                                     : std::string("unknown");
+    const PlayerProfile* profile = PlayerProfile::LoadedProfile ? &*PlayerProfile::LoadedProfile : nullptr;
+    fmt::print("pilot: sank {:.0f} s after the warm-up in the {} waters at {:.0f},{:.0f}, level {}, {} gold, {}, "
+               "{} hails; set on by [{}]; hull over the last {} s: [{}]\n",
+               Seconds() - Log.WarmupEnded.value_or(0), waters, LastAfloat.x, LastAfloat.z,
+               profile ? profile->PlayerLevel : 0, profile ? profile->PlayerInventory.PlayerCurrency.Gold : 0,
+               Mending ? "mending" : "fighting", Hails, LastRoused,
+               static_cast<double>(HullTrail.size() * LookEvery) / FramesPerSecond, fmt::join(HullTrail, " "));
 }
 
 bool Pilot::AnswerScreen() {
