@@ -7,6 +7,7 @@
 #include "engine/input/DeviceEvent.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/interaction/UiInput.h"
 #include "game/ai/BrinkoEnemy.h"
 #include "game/core/GameManager.h"
@@ -15,6 +16,7 @@
 #include "game/hud/cards/BrinkoRewardCard.h"
 #include "game/missions/MissionGiverBase.h"
 #include "game/profile/PlayerProfile.h"
+#include "game/screens/UIConfirmationWindow_Health.h"
 #include "game/ship/Ship.h"
 #include "game/world/ChunkManager.h"
 #include "game/world/Island.h"
@@ -162,6 +164,10 @@ void Pilot::KeepLog() {
     }
 }
 
+int Pilot::Gold() {
+    return PlayerProfile::LoadedProfile ? PlayerProfile::LoadedProfile->PlayerInventory.PlayerCurrency.Gold : 0;
+}
+
 bool Pilot::CountScore() {
     if (!PlayerProfile::LoadedProfile)
         return false;
@@ -223,6 +229,14 @@ bool Pilot::AnswerScreen() {
     for (const Ref<BrinkoRewardCard>& card : Scene::FindAll<BrinkoRewardCard>())
         if (!card->IsRevealed() && ClickCard(*card))
             return true;
+    // A repair ship's offer is taken by its own button while the purse can pay: Submit would press whichever button
+    // the pointer rests on, Cancel as often as not.
+    for (const Ref<UIConfirmationWindow_Health_Game>& offer : Scene::FindAll<UIConfirmationWindow_Health_Game>())
+        if (offer->Btn_Confirm && offer->GetCost().Gold <= Gold()) {
+            SceneObject* const button[] = {&offer->Btn_Confirm->Self()};
+            if (TryClick(button))
+                return true;
+        }
     // An existing captain is chosen before a new one is made.
     if (std::ranges::any_of(KnownButtons, press) || TryClick(Word{"ProfileEntry", false}) ||
         press("Create New Profile"))
@@ -316,7 +330,8 @@ bool Pilot::Sail() {
     Vec3 wanted = RoamHeading;
     if (Frames >= StuckUntil) {
         const float health = static_cast<float>(ship->Health()) / static_cast<float>(std::max(ship->MaxHealth(), 1));
-        if (health >= FightAbove)
+        // A hail that the purse paid for was not in vain, however little it mended under fire.
+        if (health >= FightAbove || (Hails > 0 && Gold() < GoldAtHail))
             Hails = 0;
         // Outnumbered, a careful captain breaks off sooner. One who has hailed the yard in vain, with too little gold,
         // fights on.
@@ -426,6 +441,7 @@ std::optional<Vec3> Pilot::RepairYard(Vec3 place) {
     }
     if (nearest && GetSqrDistXZ(*nearest, place) < HailSquared && Frames >= HailAgainAt) {
         ++Hails;
+        GoldAtHail = Gold();
         HailAgainAt = Frames + 5 * FramesPerSecond;
         Tap(Key::E);
     }

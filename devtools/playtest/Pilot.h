@@ -69,6 +69,7 @@ public:
 
 private:
     double Seconds() const;
+    static int Gold();
     /// A careful newcomer keeps to the waters open to the captain, where the enemies suit the level; a careless one
     /// sails anywhere.
     bool IsWaterFor(Vec3 place) const;
@@ -129,6 +130,8 @@ private:
     int StucksInChase = 0;
     std::set<ObjectId> Unreachable;
     int Hails = 0;
+    /// The purse at the last hail, to tell a repair that was paid for from one refused for want of gold.
+    int GoldAtHail = 0;
     long HailAgainAt = 0;
     std::string LastScene;
     const void* ScoredProfile = nullptr;
