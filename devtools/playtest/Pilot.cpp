@@ -21,6 +21,7 @@
 #include "game/world/ChunkManager.h"
 #include "game/world/Island.h"
 #include "game/world/RepairAccessVolume.h"
+#include "game/world/ShopAccessVolume.h"
 #include "game/world/pickups/CollectableItem.h"
 
 #include <array>
@@ -153,7 +154,7 @@ void Pilot::KeepLog() {
         return;
     const auto any = [](const auto&) { return true; };
     if (enemyInView || AnyOnScreen<CollectableItem>(*eye, any) || AnyOnScreen<MissionGiverBase>(*eye, any) ||
-        AnyIslandOnScreen(*eye)) {
+        AnyOnScreen<ShopAccessVolume>(*eye, any) || AnyIslandOnScreen(*eye)) {
         Idle = 0;
         return;
     }

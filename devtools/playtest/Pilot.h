@@ -35,8 +35,8 @@ struct Voyage {
     /// The first enemy on screen, and the first that turned on the ship.
     std::optional<double> EnemySeen;
     std::optional<double> EnemyEngaged;
-    /// The longest stretch at sea with no enemy, pickup, mission giver or island on screen, and when it ended (or was
-    /// last seen going on).
+    /// The longest stretch at sea with no enemy, pickup, mission giver, harbour or island on screen, and when it ended
+    /// (or was last seen going on).
     double LongestIdle = 0;
     std::optional<double> LongestIdleEnded;
     std::optional<double> LevelTwo;
