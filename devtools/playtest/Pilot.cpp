@@ -209,11 +209,10 @@ void Pilot::WatchHull(const Ship& ship) {
 void Pilot::ReportSinking() const {
     const std::string waters = ChunkManager::Current ? EnumName(ChunkManager::Current->GetLocaleByPosition(LastAfloat))
                                                      : std::string("unknown");
-    const PlayerProfile* profile = PlayerProfile::LoadedProfile ? &*PlayerProfile::LoadedProfile : nullptr;
+    const int level = PlayerProfile::LoadedProfile ? PlayerProfile::LoadedProfile->PlayerLevel : 0;
     fmt::print("pilot: sank {:.0f} s after the warm-up in the {} waters at {:.0f},{:.0f}, level {}, {} gold, {}, "
                "{} hails; set on by [{}]; hull over the last {} s: [{}]\n",
-               Seconds() - Log.WarmupEnded.value_or(0), waters, LastAfloat.x, LastAfloat.z,
-               profile ? profile->PlayerLevel : 0, profile ? profile->PlayerInventory.PlayerCurrency.Gold : 0,
+               Seconds() - Log.WarmupEnded.value_or(0), waters, LastAfloat.x, LastAfloat.z, level, Gold(),
                Mending ? "mending" : "fighting", Hails, LastRoused,
                static_cast<double>(HullTrail.size() * LookEvery) / FramesPerSecond, fmt::join(HullTrail, " "));
 }
