@@ -3,9 +3,11 @@
 #include "Playthrough.h"
 #include "Things.h"
 #include "Vocabulary.h"
+#include "engine/base/Enum.h"
 #include "engine/input/DeviceEvent.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/interaction/UiInput.h"
 #include "game/ai/BrinkoEnemy.h"
 #include "game/core/GameManager.h"
@@ -14,13 +16,17 @@
 #include "game/hud/cards/BrinkoRewardCard.h"
 #include "game/missions/MissionGiverBase.h"
 #include "game/profile/PlayerProfile.h"
+#include "game/screens/UIConfirmationWindow_Health.h"
 #include "game/ship/Ship.h"
 #include "game/world/ChunkManager.h"
 #include "game/world/Island.h"
 #include "game/world/RepairAccessVolume.h"
+#include "game/world/ShopAccessVolume.h"
 #include "game/world/pickups/CollectableItem.h"
 
 #include <array>
+#include <fmt/format.h>
+#include <map>
 
 namespace skerrow::playtest {
 namespace {
@@ -61,6 +67,8 @@ constexpr double BackPressSeconds = 0.4;
 constexpr std::array MenuButtons{"Buttons/Harbour", "Buttons/Quests", "Buttons/PirateRank", "Buttons/Log", "MapButton"};
 constexpr long VisitEvery = 40 * FramesPerSecond;
 constexpr long TurnsAfloatBeforeScuttling = 60 * FramesPerSecond / LookEvery;
+/// How many looks back a sinking's report follows the hull.
+constexpr size_t HullTrailLooks = 20;
 
 template <class Kind, class Test>
 bool AnyOnScreen(const InGameCamera& eye, Test test) {
@@ -117,6 +125,8 @@ void Pilot::KeepLog() {
     }
     if (GameManager::GameIsPaused())
         return;
+    if (const Ref<Ship> ship = GameManager::GetPlayer())
+        WatchHull(*ship);
     if (!Log.WarmupEnded && !GameManager::IsWarmupMode())
         Log.WarmupEnded = now;
     if (PlayerProfile::LoadedProfile) {
@@ -144,12 +154,19 @@ void Pilot::KeepLog() {
         return;
     const auto any = [](const auto&) { return true; };
     if (enemyInView || AnyOnScreen<CollectableItem>(*eye, any) || AnyOnScreen<MissionGiverBase>(*eye, any) ||
-        AnyIslandOnScreen(*eye)) {
+        AnyOnScreen<ShopAccessVolume>(*eye, any) || AnyIslandOnScreen(*eye)) {
         Idle = 0;
         return;
     }
     Idle += LastLook - now;
-    Log.LongestIdle = std::max(Log.LongestIdle, Idle);
+    if (Idle > Log.LongestIdle) {
+        Log.LongestIdle = Idle;
+        Log.LongestIdleEnded = LastLook;
+    }
+}
+
+int Pilot::Gold() {
+    return PlayerProfile::LoadedProfile ? PlayerProfile::LoadedProfile->PlayerInventory.PlayerCurrency.Gold : 0;
 }
 
 bool Pilot::CountScore() {
@@ -168,9 +185,36 @@ bool Pilot::CountScore() {
     DeathsSeen = profile->TotalDeaths;
     Kills += std::max(kills, 0);
     Deaths += std::max(deaths, 0);
-    for (int death = 0; death < deaths; ++death)
+    for (int death = 0; death < deaths; ++death) {
         Log.Deaths.push_back(Seconds());
+        ReportSinking();
+    }
     return kills > 0 || deaths > 0;
+}
+
+void Pilot::WatchHull(const Ship& ship) {
+    HullTrail.push_back(ship.Health());
+    if (HullTrail.size() > HullTrailLooks)
+        HullTrail.pop_front();
+    LastAfloat = ship.Self().Position();
+    std::map<std::string, int> roused;
+    for (const Ref<BrinkoEnemy>& enemy : Scene::FindAll<BrinkoEnemy>())
+        if (!enemy->IsDead() && enemy->IsAggro())
+            ++roused[enemy->ShipName()];
+    LastRoused.clear();
+    for (const auto& [name, count] : roused)
+        LastRoused += fmt::format("{}{} x{}", LastRoused.empty() ? "" : ", ", name, count);
+}
+
+void Pilot::ReportSinking() const {
+    const std::string waters = ChunkManager::Current ? EnumName(ChunkManager::Current->GetLocaleByPosition(LastAfloat))
+                                                     : std::string("unknown");
+    const int level = PlayerProfile::LoadedProfile ? PlayerProfile::LoadedProfile->PlayerLevel : 0;
+    fmt::print("pilot: sank {:.0f} s after the warm-up in the {} waters at {:.0f},{:.0f}, level {}, {} gold, {}, "
+               "{} hails; set on by [{}]; hull over the last {} s: [{}]\n",
+               Seconds() - Log.WarmupEnded.value_or(0), waters, LastAfloat.x, LastAfloat.z, level, Gold(),
+               Mending ? "mending" : "fighting", Hails, LastRoused,
+               static_cast<double>(HullTrail.size() * LookEvery) / FramesPerSecond, fmt::join(HullTrail, " "));
 }
 
 bool Pilot::AnswerScreen() {
@@ -185,6 +229,14 @@ bool Pilot::AnswerScreen() {
     for (const Ref<BrinkoRewardCard>& card : Scene::FindAll<BrinkoRewardCard>())
         if (!card->IsRevealed() && ClickCard(*card))
             return true;
+    // A repair ship's offer is taken by its own button while the purse can pay: Submit would press whichever button
+    // the pointer rests on, Cancel as often as not.
+    for (const Ref<UIConfirmationWindow_Health_Game>& offer : Scene::FindAll<UIConfirmationWindow_Health_Game>())
+        if (offer->Btn_Confirm && offer->GetCost().Gold <= Gold()) {
+            SceneObject* const button[] = {&offer->Btn_Confirm->Self()};
+            if (TryClick(button))
+                return true;
+        }
     // An existing captain is chosen before a new one is made.
     if (std::ranges::any_of(KnownButtons, press) || TryClick(Word{"ProfileEntry", false}) ||
         press("Create New Profile"))
@@ -278,7 +330,8 @@ bool Pilot::Sail() {
     Vec3 wanted = RoamHeading;
     if (Frames >= StuckUntil) {
         const float health = static_cast<float>(ship->Health()) / static_cast<float>(std::max(ship->MaxHealth(), 1));
-        if (health >= FightAbove)
+        // A hail that the purse paid for was not in vain, however little it mended under fire.
+        if (health >= FightAbove || (Hails > 0 && Gold() < GoldAtHail))
             Hails = 0;
         // Outnumbered, a careful captain breaks off sooner. One who has hailed the yard in vain, with too little gold,
         // fights on.
@@ -388,6 +441,7 @@ std::optional<Vec3> Pilot::RepairYard(Vec3 place) {
     }
     if (nearest && GetSqrDistXZ(*nearest, place) < HailSquared && Frames >= HailAgainAt) {
         ++Hails;
+        GoldAtHail = Gold();
         HailAgainAt = Frames + 5 * FramesPerSecond;
         Tap(Key::E);
     }

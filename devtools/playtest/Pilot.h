@@ -4,6 +4,7 @@
 #include "engine/input/Key.h"
 #include "engine/scene/Object.h"
 
+#include <deque>
 #include <optional>
 #include <set>
 #include <span>
@@ -34,8 +35,10 @@ struct Voyage {
     /// The first enemy on screen, and the first that turned on the ship.
     std::optional<double> EnemySeen;
     std::optional<double> EnemyEngaged;
-    /// The longest stretch at sea with no enemy, pickup, mission giver or island on screen.
+    /// The longest stretch at sea with no enemy, pickup, mission giver, harbour or island on screen, and when it ended
+    /// (or was last seen going on).
     double LongestIdle = 0;
+    std::optional<double> LongestIdleEnded;
     std::optional<double> LevelTwo;
     /// When the purse first held the price of the cheapest item that a harbour stocks, and what it was.
     std::optional<double> Affordable;
@@ -66,12 +69,17 @@ public:
 
 private:
     double Seconds() const;
+    static int Gold();
     /// A careful newcomer keeps to the waters open to the captain, where the enemies suit the level; a careless one
     /// sails anywhere.
     bool IsWaterFor(Vec3 place) const;
     bool CountScore();
     /// Notes what the first voyage has come to.
     void KeepLog();
+    /// Notes how the ship stands while afloat, to say how it sank.
+    void WatchHull(const Ship& ship);
+    /// Prints where the ship went down, to whom, and how its hull fell over its last seconds.
+    void ReportSinking() const;
     bool IsAnythingToDo() const;
     bool AnswerScreen();
     /// Now and then opens one of the screens that the HUD's buttons lead to, which the next looks then close.
@@ -122,11 +130,17 @@ private:
     int StucksInChase = 0;
     std::set<ObjectId> Unreachable;
     int Hails = 0;
+    /// The purse at the last hail, to tell a repair that was paid for from one refused for want of gold.
+    int GoldAtHail = 0;
     long HailAgainAt = 0;
     std::string LastScene;
     const void* ScoredProfile = nullptr;
     int KillsSeen = 0;
     int DeathsSeen = 0;
+    /// The hull at each of the last looks afloat, the oldest first, and the enemies that had turned on the ship then.
+    std::deque<int> HullTrail;
+    std::string LastRoused;
+    Vec3 LastAfloat{0};
     Vec3 LastPlace{0};
     Vec3 RoamHeading{0, 0, 1};
     long StuckUntil = 0;

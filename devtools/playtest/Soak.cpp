@@ -85,10 +85,10 @@ void PrintVoyage(const Voyage& log) {
     std::vector<std::string> deaths;
     for (const double death : log.Deaths)
         deaths.push_back(since(death));
-    fmt::print("voyage: warmup_end_s={:.0f} first_enemy_s={} engaged_s={} longest_idle_s={:.0f} level2_s={} "
-               "affordable_s={} cheapest={} bought_s={} bought={} deaths_s=[{}]\n",
-               start, since(log.EnemySeen), since(log.EnemyEngaged), log.LongestIdle, since(log.LevelTwo),
-               since(log.Affordable), log.CheapestPrice, since(log.Bought),
+    fmt::print("voyage: warmup_end_s={:.0f} first_enemy_s={} engaged_s={} longest_idle_s={:.0f} idle_until_s={} "
+               "level2_s={} affordable_s={} cheapest={} bought_s={} bought={} deaths_s=[{}]\n",
+               start, since(log.EnemySeen), since(log.EnemyEngaged), log.LongestIdle, since(log.LongestIdleEnded),
+               since(log.LevelTwo), since(log.Affordable), log.CheapestPrice, since(log.Bought),
                log.BoughtItem.empty() ? "none" : log.BoughtItem, fmt::join(deaths, " "));
 }
 
