@@ -1,12 +1,12 @@
 #include "engine/render/sea/WavePattern.h"
 
+#include "engine/base/Bands.h"
 #include "engine/base/Math.h"
 
 #include <algorithm>
 #include <cmath>
 #include <future>
 #include <random>
-#include <thread>
 #include <vector>
 
 namespace skerrow {
@@ -110,12 +110,7 @@ Image Paint(int mostThreads) {
         }
     };
     // It is painted while the game starts, so several cores take a band of rows each.
-    const int bands = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, mostThreads);
-    std::vector<std::jthread> painters;
-    for (int band = 1; band < bands; ++band)
-        painters.emplace_back(paintRows, PatternSize * band / bands, PatternSize * (band + 1) / bands);
-    paintRows(0, PatternSize / bands);
-    painters.clear();
+    DoInBands(PatternSize, mostThreads, paintRows);
     return pattern;
 }
 
