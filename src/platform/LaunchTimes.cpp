@@ -37,7 +37,7 @@ double FindLaunch() {
     if (afterName == std::string::npos || clock_gettime(CLOCK_BOOTTIME, &sinceBoot) != 0)
         return now;
     std::size_t field = afterName + 1;
-    for (int skipped = 0; skipped < 20 && field != std::string::npos; ++skipped)
+    for (int skipped = 0; skipped < 19 && field != std::string::npos; ++skipped)
         field = record->find(' ', field + 1);
     if (field == std::string::npos)
         return now;
