@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/BrinkoDebug.h"
 #include "platform/GameLoop.h"
+#include "platform/LaunchTimes.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -26,6 +27,7 @@ int Play(const WindowOptions& options) {
     GameLoop loop(options);
     if (!Scene::LoadNow(FirstScene))
         return EXIT_FAILURE;
+    LaunchTimes::Mark("scene");
     loop.Run();
     return EXIT_SUCCESS;
 }
@@ -33,9 +35,11 @@ int Play(const WindowOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    LaunchTimes::Mark("main");
     WindowOptions window{.Title = "Skerrow"};
     std::string dataFolder;
     std::vector<int> size;
+    bool printsLaunchTimes = false;
 
     CLI::App commandLine("Skerrow, a pirate action game.", "skerrow");
     commandLine.set_version_flag("--version", "Skerrow " SKERROW_VERSION);
@@ -50,11 +54,14 @@ int main(int argc, char** argv) {
     commandLine.add_flag("--develop", BrinkoDebug::IsDevelopmentRun, "Show the developers' test buttons");
     commandLine.add_flag("--print-ship", BrinkoDebug::PrintsShip,
                          "Print the ship's place, heading and health and the chests afloat each second, for scripts");
+    commandLine.add_flag("--print-launch-times", printsLaunchTimes,
+                         "Print how long the way from launch to the first frame took, for measuring");
     commandLine.failure_message([](const CLI::App*, const CLI::Error& error) {
         return fmt::format("{} (skerrow --help lists the options).\n", error.what());
     });
     CLI11_PARSE(commandLine, argc, argv);
 
+    LaunchTimes::SetPrinted(printsLaunchTimes);
     if (!size.empty())
         window.Size = {size[0], size[1]};
     try {

@@ -2,8 +2,11 @@
 
 #include "engine/audio/Speakers.h"
 #include "engine/render/Quality.h"
+#include "engine/render/recipes/Model.h"
+#include "engine/render/sea/WavePattern.h"
 #include "engine/scene/Engine.h"
 #include "platform/DeviceFigures.h"
+#include "platform/LaunchTimes.h"
 #include "platform/services/Desktop.h"
 #include "platform/services/Notifications.h"
 
@@ -25,8 +28,11 @@ volatile std::sig_atomic_t Signalled = 0;
 Window* Shown = nullptr;
 
 void PresentFrame() {
-    if (Shown)
-        Shown->Present();
+    if (!Shown)
+        return;
+    LaunchTimes::Mark("update");
+    Shown->Present();
+    LaunchTimes::FrameShown();
 }
 
 const FrameSystem Presentation("Window", Phase::Draw, &PresentFrame, 1);
@@ -37,7 +43,18 @@ double Now() {
 
 } // namespace
 
+GameLoop::HeadStart::HeadStart() {
+    Speakers::OpenInBackground();
+    PaintWavePatternAhead();
+    LoadModelsAhead();
+}
+
+GameLoop::HeadStart::~HeadStart() {
+    Speakers::Close();
+}
+
 GameLoop::GameLoop(const WindowOptions& options) : Display(options) {
+    LaunchTimes::Mark("renderer");
     Signalled = 0;
     for (const int signal : {SIGINT, SIGTERM, SIGHUP})
         std::signal(signal, [](int) { Signalled = 1; });
@@ -45,7 +62,6 @@ GameLoop::GameLoop(const WindowOptions& options) : Display(options) {
     Quality::SetSoftwareRendered(Display.GetRenderer().IsSoftware());
     ThisDevice = DeviceFigures::Measure(Quality::IsSoftwareRendered());
     KeptQuality.emplace();
-    Speakers::Open();
     Desktop::Connect();
     Shown = &Display;
 }

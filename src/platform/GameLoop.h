@@ -24,6 +24,14 @@ private:
     void Handle(const SDL_Event& event);
     void SetFocus(bool focused);
 
+    /// Sets off what is slow and needs no window, so that it is done by the time the window is open.
+    struct HeadStart {
+        HeadStart();
+        /// Also when the window cannot be opened.
+        ~HeadStart();
+    };
+
+    HeadStart Early;
     Window Display;
     SdlInput Devices;
     std::optional<QualityFile> KeptQuality;

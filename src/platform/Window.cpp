@@ -1,6 +1,7 @@
 #include "platform/Window.h"
 
 #include "engine/render/Screen.h"
+#include "platform/LaunchTimes.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -26,6 +27,7 @@ glm::ivec2 DefaultSize() {
 }
 
 SDL_Window* OpenWindow(const WindowOptions& options) {
+    LaunchTimes::Mark("display");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -73,6 +75,7 @@ Window::Window(const WindowOptions& options)
       Context(SDL_GL_CreateContext(Handle.get()), &SDL_GL_DeleteContext) {
     if (!Context)
         FailWithoutOpenGl();
+    LaunchTimes::Mark("window");
     SDL_GL_SetSwapInterval(1);
     Drawing.emplace();
 }

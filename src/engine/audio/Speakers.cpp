@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <map>
 
 namespace skerrow {
@@ -55,6 +57,8 @@ struct Device {
 };
 
 std::shared_ptr<Device> Current;
+/// The system's device while it is still being opened, which can take a tenth of a second.
+std::future<ALCdevice*> Opening;
 
 /// What all voices share. One that outlives its device does nothing.
 class SourceVoice : public Voice {
@@ -175,11 +179,23 @@ bool Adopt(ALCdevice* handle, std::vector<ALCint> attributes) {
     return false;
 }
 
+/// Takes over the device that was being opened: at once when it is ready, or, if asked to wait, when it is.
+void Settle(bool wait) {
+    using namespace std::chrono_literals;
+    if (Opening.valid() && (wait || Opening.wait_for(0s) == std::future_status::ready))
+        Adopt(Opening.get(), {});
+}
+
 } // namespace
 
 bool Speakers::Open() {
     Close();
     return Adopt(alcOpenDevice(nullptr), {});
+}
+
+void Speakers::OpenInBackground() {
+    Close();
+    Opening = std::async(std::launch::async, [] { return alcOpenDevice(nullptr); });
 }
 
 bool Speakers::OpenLoopback() {
@@ -189,14 +205,19 @@ bool Speakers::OpenLoopback() {
 }
 
 void Speakers::Close() {
+    if (Opening.valid())
+        if (ALCdevice* handle = Opening.get())
+            alcCloseDevice(handle);
     Current.reset();
 }
 
 bool Speakers::IsOpen() {
+    Settle(false);
     return Current != nullptr;
 }
 
 void Speakers::SetSuspended(bool suspended) {
+    Settle(true);
     if (Current)
         (suspended ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(Current->Handle);
 }
@@ -211,6 +232,7 @@ std::vector<float> Speakers::Record(float seconds) {
 
 std::unique_ptr<Voice> Speakers::Start(const std::filesystem::path& file, float position,
                                        const VoiceSettings& settings) {
+    Settle(false);
     if (!Current || Current->Voices == MaxVoices)
         return nullptr;
     auto decoded = Current->Decoded.find(file);

@@ -29,6 +29,9 @@ namespace Speakers {
 
 /// Opens the system's default device; warns and answers false when there is none.
 bool Open();
+/// Opens the system's default device on another thread, so that nobody waits for it. Until it is open the game runs
+/// in silence; a source that is already playing then comes in where it has got to.
+void OpenInBackground();
 /// Opens a device that plays into Record, for tests.
 bool OpenLoopback();
 void Close();

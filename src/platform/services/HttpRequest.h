@@ -22,8 +22,8 @@ public:
     int ResponseCode() const;
 
 private:
-    void* Transfers;
-    void* Transfer;
+    void* Transfers = nullptr;
+    void* Transfer = nullptr;
     bool Done = false;
     std::string Error;
 };

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/Speakers.h"
 #include "tests/support/EngineTest.h"
 
 namespace skerrow {
@@ -117,6 +118,21 @@ TEST_F(HeardSource, MusicStreamsPastItsQueueAndAroundItsEnd) {
     source.PlayFrom(source.Clip.Length() - 6);
     for (int stretch = 0; stretch < 5; ++stretch)
         EXPECT_GT(Listen(2.5f).Left, 0.03) << "stretch " << stretch;
+}
+
+TEST(Speakers, ADeviceOpenedInTheBackgroundEndsAsOneOpenedAtOnceOrClosesUnfinished) {
+    const bool opens = Speakers::Open();
+    Speakers::Close();
+
+    Speakers::OpenInBackground();
+    Speakers::Close();
+    EXPECT_FALSE(Speakers::IsOpen());
+
+    Speakers::OpenInBackground();
+    // Suspending waits for the device, since it must not start playing after it.
+    Speakers::SetSuspended(true);
+    EXPECT_EQ(Speakers::IsOpen(), opens);
+    Speakers::Close();
 }
 
 } // namespace

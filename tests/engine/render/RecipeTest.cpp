@@ -1,3 +1,5 @@
+#include "engine/base/Statics.h"
+#include "engine/render/recipes/Model.h"
 #include "engine/render/recipes/RecipeBook.h"
 
 #include <gmock/gmock.h>
@@ -27,6 +29,16 @@ float AreaOf(const Outline& shore) {
         area += (shore[i].x * next.y - shore[i].y * next.x) / 2;
     }
     return area;
+}
+
+TEST(Recipes, ReadAheadTheyAreTheSameAndAResetMidwayLetsThemGo) {
+    const std::vector<std::string> names = RecipeBook::LoadContent().RecipeNames;
+    LoadModelsAhead();
+    ResetStatics();
+    LoadModelsAhead();
+    EXPECT_EQ(ModelNames(), names);
+    EXPECT_GT(LoadModel("ships/sloop")->Geometry->Positions.size(), 0);
+    ResetStatics();
 }
 
 TEST(Recipes, SolidsAreClosedAndFaceOutwardsHoweverTheyArePlaced) {

@@ -4,26 +4,34 @@
 #include "engine/render/recipes/RecipeBook.h"
 
 #include <algorithm>
+#include <future>
 
 namespace skerrow {
 
 namespace {
 
 std::optional<RecipeBook> LoadedBook;
+std::future<RecipeBook> LoadingBook;
 std::map<std::pair<std::string, std::string>, std::shared_ptr<const Model>> Built;
 
 const ResetHook ForgetModels([] {
+    LoadingBook = {};
     LoadedBook.reset();
     Built.clear();
 });
 
 const RecipeBook& Book() {
     if (!LoadedBook)
-        LoadedBook = RecipeBook::LoadContent();
+        LoadedBook = LoadingBook.valid() ? LoadingBook.get() : RecipeBook::LoadContent();
     return *LoadedBook;
 }
 
 } // namespace
+
+void LoadModelsAhead() {
+    if (!LoadedBook && !LoadingBook.valid())
+        LoadingBook = std::async(std::launch::async, RecipeBook::LoadContent);
+}
 
 std::shared_ptr<const Model> LoadModel(std::string_view name, std::string_view palette) {
     auto& model = Built[{std::string(name), std::string(palette)}];

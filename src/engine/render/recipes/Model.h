@@ -32,6 +32,10 @@ struct Model {
 /// An unknown name or a faulty recipe throws.
 std::shared_ptr<const Model> LoadModel(std::string_view name, std::string_view palette = {});
 
+/// Reads the recipes on another thread, so that the first LoadModel only waits for what is left. A mistake in them
+/// is reported by that call, as it would have been without.
+void LoadModelsAhead();
+
 bool HasModel(std::string_view name);
 bool HasPalette(std::string_view name);
 

@@ -1,5 +1,7 @@
 #include "engine/render/sea/ShoreMap.h"
 
+#include "engine/base/Bands.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -8,6 +10,7 @@ namespace {
 
 constexpr float PixelsPerUnit = 14;
 constexpr int MostPixels = 384;
+constexpr int MostPaintingThreads = 4;
 constexpr float WidestShallows = 3.6f;
 
 } // namespace
@@ -84,21 +87,29 @@ Image ShoreMap::Paint() const {
     const auto pixelAt = [&](Vec2 point) { return glm::clamp(glm::ivec2((point - Low) / step), {0, 0}, pixels - 1); };
 
     std::vector<float> nearest(static_cast<std::size_t>(pixels.x) * pixels.y, ShallowsWidth * ShallowsWidth);
-    for (const Edge& edge : Edges) {
-        const glm::ivec2 first = pixelAt(glm::min(edge.From, edge.To) - ShallowsWidth);
-        const glm::ivec2 last = pixelAt(glm::max(edge.From, edge.To) + ShallowsWidth);
-        for (int y = first.y; y <= last.y; ++y) {
-            for (int x = first.x; x <= last.x; ++x) {
-                float& best = nearest[static_cast<std::size_t>(y) * pixels.x + x];
-                best = std::min(best, SquaredDistance(Low + (Vec2(x, y) + 0.5f) * step, edge));
+    Image picture(pixels.x, pixels.y);
+    // A long coast has thousands of edges, and the sea waits for its picture before it can draw, so several cores
+    // take a band of rows each.
+    DoInBands(pixels.y, MostPaintingThreads, [&](int firstRow, int endRow) {
+        for (const Edge& edge : Edges) {
+            const glm::ivec2 first = pixelAt(glm::min(edge.From, edge.To) - ShallowsWidth);
+            const glm::ivec2 last = pixelAt(glm::max(edge.From, edge.To) + ShallowsWidth);
+            for (int y = std::max(first.y, firstRow); y <= std::min(last.y, endRow - 1); ++y) {
+                for (int x = first.x; x <= last.x; ++x) {
+                    float& best = nearest[static_cast<std::size_t>(y) * pixels.x + x];
+                    best = std::min(best, SquaredDistance(Low + (Vec2(x, y) + 0.5f) * step, edge));
+                }
             }
         }
-    }
-
-    Image picture(pixels.x, pixels.y);
-    std::ranges::transform(nearest, picture.Pixels.begin(), [&](float squared) {
-        const float distance = std::sqrt(squared);
-        return Pixel::From({1 - distance / FoamReach, 1 - distance / ShallowsWidth, 0});
+        const auto rows = [&](std::span<const float> values) {
+            return values.subspan(static_cast<std::size_t>(firstRow) * pixels.x,
+                                  static_cast<std::size_t>(endRow - firstRow) * pixels.x);
+        };
+        std::ranges::transform(rows(nearest), picture.Pixels.begin() + static_cast<std::ptrdiff_t>(firstRow) * pixels.x,
+                               [&](float squared) {
+                                   const float distance = std::sqrt(squared);
+                                   return Pixel::From({1 - distance / FoamReach, 1 - distance / ShallowsWidth, 0});
+                               });
     });
     return picture;
 }

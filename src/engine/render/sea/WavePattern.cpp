@@ -1,11 +1,12 @@
 #include "engine/render/sea/WavePattern.h"
 
+#include "engine/base/Bands.h"
 #include "engine/base/Math.h"
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <random>
-#include <thread>
 #include <vector>
 
 namespace skerrow {
@@ -13,6 +14,8 @@ namespace {
 
 constexpr int PatternSize = 384;
 constexpr int MostPaintingThreads = 8;
+/// Painting ahead, it has time, and leaves the other cores to opening the window.
+constexpr int MostThreadsAhead = 3;
 
 /// A random point of the unit square for each cell of a grid that repeats.
 class Lattice {
@@ -87,9 +90,9 @@ private:
     std::vector<Vec2> Points;
 };
 
-} // namespace
+std::future<Image> PaintedAhead;
 
-Image PaintWavePattern() {
+Image Paint(int mostThreads) {
     const Lattice bendX({7, 7}, 1), bendY({9, 6}, 2);
     const Lattice swells({4, 9}, 3), chop({9, 20}, 4), ripples({26, 34}, 5), net({13, 15}, 6), wavelets({6, 9}, 7);
 
@@ -106,14 +109,20 @@ Image PaintWavePattern() {
             }
         }
     };
-    // It is painted while the game starts, so every core takes a band of rows.
-    const int bands = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, MostPaintingThreads);
-    std::vector<std::jthread> painters;
-    for (int band = 1; band < bands; ++band)
-        painters.emplace_back(paintRows, PatternSize * band / bands, PatternSize * (band + 1) / bands);
-    paintRows(0, PatternSize / bands);
-    painters.clear();
+    // It is painted while the game starts, so several cores take a band of rows each.
+    DoInBands(PatternSize, mostThreads, paintRows);
     return pattern;
+}
+
+} // namespace
+
+Image PaintWavePattern() {
+    return PaintedAhead.valid() ? PaintedAhead.get() : Paint(MostPaintingThreads);
+}
+
+void PaintWavePatternAhead() {
+    if (!PaintedAhead.valid())
+        PaintedAhead = std::async(std::launch::async, Paint, MostThreadsAhead);
 }
 
 } // namespace skerrow

@@ -9,4 +9,7 @@ namespace skerrow {
 /// do.
 Image PaintWavePattern();
 
+/// Begins painting the pattern on other threads, so that the next PaintWavePattern only waits for what is left.
+void PaintWavePatternAhead();
+
 } // namespace skerrow
