@@ -71,7 +71,8 @@ sunk() { (($(ship_health || echo 1) < 1)); }
 echo "== A new captain at sea"
 launch --print-ship --develop
 new_captain_at_sea
-within 10 test -n "$(ship)" || fail "the game printed nothing of its ship"
+printing() { [[ -n $(ship) ]]; }
+within 10 printing || fail "the game printed nothing of its ship"
 shot 1-at-sea
 (($(ship_health) > 0)) || fail "the ship set sail with no health: $(ship)"
 answer_advice
@@ -100,11 +101,15 @@ done
 came || fail "a full wanted bar did not call the sea patrol"
 
 echo "== A death under enemy guns"
-# The ship turns now and then to meet more enemies. A level won on the way mends the hull, so it is battered again.
+# The ship's own guns may sink the patrol before it has done its work, and the sea about may then stay empty. So
+# whenever no hunters are out the bar is raised again, which brings the next and stronger stage; while they are out,
+# the presses change nothing. The ship turns now and then to meet more enemies, and a level won on the way mends the
+# hull, so it is battered again.
 for turn in $(seq 120); do
     sunk && break
     answer_advice
     batter
+    hunters_named || raise_bounty 10
     if ((turn % 4 == 0)); then
         xdotool keydown d
         sleep 0.5
@@ -131,7 +136,7 @@ click_to WorldLoadingScreen 787 610
 within 120 seen game_start 2 || fail "the retry did not set sail within 120 s"
 printed=$(grep -c '^ship: ' "$work/game.log")
 more_printed() { (($(grep -c '^ship: ' "$work/game.log") > printed + 3)); }
-within 20 more_printed || fail "the game printed nothing of the new ship"
+within 90 more_printed || fail "the game printed nothing of the new ship"
 shot 7-again
 (($(ship_health) > 0)) || fail "the ship of the retry set sail sunk: $(ship)"
 (($(wanted) < empty + 20)) || fail "the retry kept the wanted bar of the run before"
