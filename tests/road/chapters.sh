@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The story's opening in the real game, in a window on a virtual display, steered by the ship's printed place: a new
 # captain sails to the pirates' cove and hears its tale, fights the dabloon island's guards and gold boat, turns over
-# the cards of its chest and takes the island's dabloon.
+# the cards of its chest and takes the island's dabloon; spends it at the cove on a brass cannon, dragging the old
+# cannon into the upgrade slot; then, at the harbour, drags the new patch kit from the hold onto the ship, and mends
+# the hull with its key at sea.
 # Usage: chapters.sh SKERROW [FOLDER]. What the game saw and printed is kept in FOLDER (else a temporary one) on
 # failure, with a picture of each step in FOLDER/shots, or in ROAD_SHOTS when that is set.
 # Exits 77, which ctest counts as skipped, when there is no virtual display to run on.
@@ -72,18 +74,36 @@ afloat() {
     done
     return 1
 }
-# Sails to a place until the ship is that near it, answering any advice on the way.
+# Sails to a place until the ship is that near it, answering any advice on the way. It fails when the ship has come
+# no nearer for that many seconds: a loaded machine sails slowly, and windows of advice hold the run, but neither
+# stops the ship gaining on the place, as a shore or a circle round it would.
 sail_to() {
-    local x=$1 z=$2 near=$3 limit=$((SECONDS + ${4:-60})) distance turn
+    local x=$1 z=$2 near=$3 patience=${4:-30} best=1000000 stuck=0 limit distance turn
+    limit=$((SECONDS + patience))
     while ((SECONDS < limit)); do
         next_line
-        # Held still: by a window, or by a shore that the turn takes the ship off.
-        held && answer
+        # Held still: by a window, which is answered, or by a shore. A ship wedged on a rock while she points at the
+        # place is turned hard off it, and comes round again from clear water.
+        if held; then
+            answer
+            if ((++stuck >= 3)); then
+                stuck=0
+                turn_by 100
+                next_line
+                next_line
+            fi
+        else
+            stuck=0
+        fi
         read -r distance turn <<<"$(bearing "$x" "$z")"
         awk -v d="$distance" -v n="$near" 'BEGIN { exit !(d <= n) }' && return 0
+        if awk -v d="$distance" -v b="$best" 'BEGIN { exit !(d < b - 1) }'; then
+            best=$distance
+            limit=$((SECONDS + patience))
+        fi
         turn_by "$turn"
     done
-    fail "the ship did not come within $near of $x,$z ($(ship))"
+    fail "the ship came no nearer than $best to $x,$z in $patience s ($(ship))"
 }
 # Sails clockwise round a place at a distance, leaning in or out to hold it, until the condition holds; a chest
 # afloat nearby is sailed over on the way.
@@ -111,6 +131,18 @@ circle_until() {
     done
     "$@" || fail "circling $x,$z did not end it within the time ($(ship))"
 }
+# Presses E, inside the ring round a place, until the screen of that place shows.
+open_by_e() {
+    local screen=$1 before
+    before=$(visits "$screen")
+    for _ in $(seq 12); do
+        xdotool key e
+        sleep 0.3
+        more "$screen" "$before" && return 0
+        answer
+    done
+    fail "E did not open the $screen screen ($(ship))"
+}
 # Steers at a chest until it is taken and its screen comes up. Close by, a sharp turn would only circle the chest,
 # so the ship sails on a little to come round at it again.
 sail_over() {
@@ -131,17 +163,12 @@ sail_over() {
 echo "== The first chapter: to the pirates' cove"
 first_chapter() { [[ $(grep -o '"missionID":"[a-z_]*"' "$events" | head -1) == '"missionID":"dabloon_defeat_island"' ]]; }
 within 60 first_chapter || fail "the story did not begin with the dabloon island"
-sail_to -55 -138 4 60
-sail_to -84 -146 3 30
-sail_to -89 -139 2 20
+sail_to -50 -127 3
+sail_to -55 -138 4
+sail_to -84 -146 3
+sail_to -89 -139 2
 # Inside the ring round the cove's bay, E opens the cove.
-coves=$(visits PiratesCoveMenu)
-for _ in $(seq 12); do
-    xdotool key e
-    sleep 0.3
-    more PiratesCoveMenu "$coves" && break
-done
-more PiratesCoveMenu "$coves" || fail "E in the cove's ring did not open the pirates' cove ($(ship))"
+open_by_e PiratesCoveMenu
 sleep 1.5
 shot cove-tale
 # The old salts' tale; its Aye closes the cove as well and sends the ship on to the dabloon island.
@@ -150,9 +177,9 @@ sleep 1
 shot cove-left
 
 echo "== The dabloon island: its guards, its gold boat and its chest"
-sail_to -40 -128 3 60
+sail_to -40 -128 3
 shot dabloon-island
-circle_until -30 -120 5 150 more OpenChestMenu_Game 0
+circle_until -30 -120 5 300 more OpenChestMenu_Game 0
 sleep 1.5
 shot chest
 # Whether the card at that place still lies face down: the back is dark brown where every face is bright.
@@ -189,7 +216,7 @@ echo "== The island cleared: its dabloon"
 # The next chapter is given as the island pays.
 paid() { grep -q '"missionID":"dabloon_upgrade"' "$events"; }
 purse() { [[ $(profile_value '<CollectedDabloons>(\d+)<') == 1 ]]; }
-circle_until -30 -120 5 90 paid
+circle_until -30 -120 5 180 paid
 sleep 1.5
 shot dabloon
 # Its window's Take it, and the Aye of any advice that comes up before or after it.
@@ -203,7 +230,114 @@ moving || fail "the island's dabloon did not let the ship sail on"
 shot dabloon-taken
 within 10 purse || fail "the island's dabloon was not put in the purse"
 
+echo "== The dabloon spent at the cove"
+# The next chapter sends the ship back to the cove, whose upgrades take dabloons. The dabloon is spent there as soon
+# as the ship arrives; the chapter counts the upgrade even before its word comes.
+sail_to -50 -127 3
+sail_to -55 -138 4
+sail_to -84 -146 3
+sail_to -89 -139 2
+open_by_e PiratesCoveMenu
+sleep 1.5
+shot cove-upgrades
+# A tip on the first visit with dabloons says what they buy; any click carries on.
+click 640 250
+sleep 1
+# Whether a button at that place is lit: gold, as a button that can be pressed is, or red, as the Close of a window
+# that no other window covers.
+lit() {
+    local red green blue
+    read -r red green blue <<<"$(pixels -left "$2" -top "$3" -width 1 -height 1)"
+    case $1 in
+    gold) ((red > 200 && green > 140 && blue < 90)) ;;
+    red) ((red > 180 && green < 100 && blue < 80)) ;;
+    esac
+}
+gold() { lit gold "$@"; }
+for _ in $(seq 5); do
+    click 640 538
+    sleep 1.5
+    gold 640 538 || break
+done
+shot upgrade-menu
+# Another tip over the cards; then the cannon's card is dragged into the slot, which lights the Upgrade button.
+click 640 428
+sleep 1
+for _ in $(seq 5); do
+    drag 640 300 334 528
+    sleep 1
+    gold 900 553 && break
+    click 640 428
+done
+gold 900 553 || fail "dragging the cannon into the upgrade slot did not light the Upgrade button"
+shot upgrade-placed
+click 955 553
+sleep 1.5
+shot upgrade-confirm
+click 766 537
+upgraded() { [[ $(profile_value '<CollectedDabloons>(\d+)<') == 0 ]] && profile_value '(Cannon_Brass)' | grep -q .; }
+within 10 upgraded || fail "the upgrade did not spend the dabloon on a brass cannon"
+completed() { grep -q "\"mission_completed\".*\"missionID\":\"$1\"" "$events"; }
+within 10 completed dabloon_upgrade || fail "the upgrade did not end its chapter"
+# The question goes once the anvil has rung, and the upgrades' Close can be pressed again.
+within 15 lit red 1062 60 || fail "the upgrade's question did not go away"
+sleep 0.5
+shot upgraded
+click 1080 60
+within 5 lit red 1030 141 || fail "closing the upgrades did not lead back to the cove"
+click 1047 141
+afloat || fail "closing the cove did not let the ship sail on"
+shot brass-cannon
+
+echo "== The new patch kit fitted at the shop"
+# The chapter after sends the ship round the start island to its harbour, whose hold has the chapters' new gear:
+# out of the cove's bay to the south, east past its arm, and up the channel between the two islands.
+sail_to -86 -147 3
+sail_to -76 -145 3
+sail_to -79 -130 3
+sail_to -78 -110 3
+sail_to -62 -108 2
+open_by_e HarbourMenu
+sleep 1.5
+shot harbour
+# A tip points at the hold.
+click 640 600
+sleep 1
+click_to Inventory 820 44
+sleep 1.5
+shot hold
+# And one there says how to fit an item; then the patch kit's card goes onto the first of the two slots for gear
+# that is pressed, which the ship page calls its specials.
+click 1000 600
+sleep 1
+fitted() { profile_value '<Item id="(ShipRepair_Tutorial)"' | grep -q .; }
+for _ in $(seq 5); do
+    drag 420 300 240 660
+    within 5 fitted && break
+    click 1000 600
+    sleep 1
+done
+fitted || fail "dragging the patch kit onto a slot did not fit it"
+shot patch-kit-fitted
+click 1230 40
+afloat || fail "closing the harbour did not let the ship sail on"
+sleep 1
+shot patch-kit-at-sea
+# Its key mends the hull, over a moment; a hull that the fights left whole has nothing to mend, and the kit waits.
+# A key is held for a few frames, since a loaded machine may draw none between a quick press and its release.
+before=$(ship_health)
+xdotool keydown 1
+sleep 0.3
+xdotool keyup 1
+mended() { (($(ship_health) > before)); }
+if ((before < 500)); then
+    within 8 mended || fail "the patch kit's key did not mend the hull ($before, then $(ship_health))"
+fi
+shot patch-kit-used
+acquired() { grep -q "\"mission_acquired\".*\"missionID\":\"$1\"" "$events"; }
+within 60 acquired equip_tutorial_items || fail "the chapter of the new items did not begin"
+
 if grep -E "^error:" "$work/game.log"; then
     fail "the game logged errors"
 fi
-echo "The opening chapters are open."
+echo "The opening chapters are open, the dabloon spent and the new gear fitted."

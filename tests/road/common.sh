@@ -91,6 +91,19 @@ launch() {
 }
 
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+# Drags with the left button held from one place to another, in steps, as a hand would.
+drag() {
+    local x=$1 y=$2 tx=$3 ty=$4 step
+    xdotool mousemove --window "$window" "$x" "$y"
+    sleep 0.2
+    xdotool mousedown 1
+    for step in $(seq 12); do
+        sleep 0.05
+        xdotool mousemove --window "$window" $((x + (tx - x) * step / 12)) $((y + (ty - y) * step / 12))
+    done
+    sleep 0.3
+    xdotool mouseup 1
+}
 
 # Answers a window of the first mate's advice by its green Aye, when one is up. Enter would answer it too, but where no
 # window is up, Enter presses whatever has the focus, such as the chart, or opens the place whose ring the ship is in.
