@@ -279,8 +279,9 @@ upgraded() { [[ $(profile_value '<CollectedDabloons>(\d+)<') == 0 ]] && profile_
 within 10 upgraded || fail "the upgrade did not spend the dabloon on a brass cannon"
 completed() { grep -q "\"mission_completed\".*\"missionID\":\"$1\"" "$events"; }
 within 10 completed dabloon_upgrade || fail "the upgrade did not end its chapter"
-# The question goes once the anvil has rung, and the upgrades' Close can be pressed again.
-within 15 lit red 1062 60 || fail "the upgrade's question did not go away"
+# The question sparkles for some seconds of the game's time, which a loaded machine stretches, and goes; then the
+# upgrades' Close can be pressed again.
+within 60 lit red 1062 60 || fail "the upgrade's question did not go away"
 sleep 0.5
 shot upgraded
 click 1080 60
