@@ -324,15 +324,23 @@ click 1230 40
 afloat || fail "closing the harbour did not let the ship sail on"
 sleep 1
 shot patch-kit-at-sea
-# Its key mends the hull, over a moment; a hull that the fights left whole has nothing to mend, and the kit waits.
-# A key is held for a few frames, since a loaded machine may draw none between a quick press and its release.
-before=$(ship_health)
-xdotool keydown 1
-sleep 0.3
-xdotool keyup 1
-mended() { (($(ship_health) > before)); }
-if ((before < 500)); then
-    within 8 mended || fail "the patch kit's key did not mend the hull ($before, then $(ship_health))"
+# Its key mends the hull over a moment, once the kit's first cooldown, which begins as it is fitted, has run out: the
+# key is pressed until the hull gains, as nothing else mends it there. It is held for a few frames, since a loaded machine may draw none between a
+# quick press and its release. A hull that the fights left whole has nothing to mend, and the kit waits.
+lowest=$(ship_health)
+mend() {
+    local health
+    health=$(ship_health)
+    ((health < lowest)) && lowest=$health
+    ((health > lowest)) && return 0
+    xdotool keydown 1
+    sleep 0.3
+    xdotool keyup 1
+    sleep 1
+    (($(ship_health) > lowest))
+}
+if ((lowest < 500)); then
+    within 120 mend || fail "the patch kit's key did not mend the hull ($lowest, then $(ship_health))"
 fi
 shot patch-kit-used
 acquired() { grep -q "\"mission_acquired\".*\"missionID\":\"$1\"" "$events"; }

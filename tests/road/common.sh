@@ -107,10 +107,24 @@ drag() {
 
 # Answers a window of the first mate's advice by its green Aye, when one is up. Enter would answer it too, but where no
 # window is up, Enter presses whatever has the focus, such as the chart, or opens the place whose ring the ship is in.
+# The reward of a daily quest done holds the run too, with a green Onward lower down; it is looked for only after the
+# game has shown one that is not yet answered, since grass may be as green there.
+rewards_answered=0
+rewards_clicked=0
 answer() {
     local red green blue
     read -r red green blue <<<"$(pixels -left 560 -top 556 -width 1 -height 1)"
     ((green > 150 && red < 130 && blue < 100)) && click 640 556
+    if (($(visits QuestRewards) > rewards_answered)); then
+        read -r red green blue <<<"$(pixels -left 560 -top 650 -width 1 -height 1)"
+        if ((green > 150 && red < 130 && blue < 100)); then
+            click 640 638
+            rewards_clicked=1
+        elif ((rewards_clicked)); then
+            rewards_answered=$(visits QuestRewards)
+            rewards_clicked=0
+        fi
+    fi
     return 0
 }
 
