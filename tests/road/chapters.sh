@@ -307,8 +307,8 @@ sleep 1
 click_to Inventory 820 44
 sleep 1.5
 shot hold
-# And one there says how to fit an item; then the patch kit's card goes onto the first of the two slots for gear
-# that is pressed, which the ship page calls its specials.
+# And one there says how to fit an item; then the patch kit's card goes onto slot 1, bottom left, whose gear is
+# worked by a key.
 click 1000 600
 sleep 1
 fitted() { profile_value '<Item id="(ShipRepair_Tutorial)"' | grep -q .; }
