@@ -78,14 +78,17 @@ afloat() {
 # no nearer for that many seconds: a loaded machine sails slowly, and windows of advice hold the run, but neither
 # stops the ship gaining on the place, as a shore or a circle round it would.
 sail_to() {
-    local x=$1 z=$2 near=$3 patience=${4:-30} best=1000000 stuck=0 limit distance turn
+    local x=$1 z=$2 near=$3 patience=${4:-30} best=1000000 stuck=0 limit last distance turn
     limit=$((SECONDS + patience))
-    while ((SECONDS < limit)); do
+    last=$((SECONDS + 300))
+    while ((SECONDS < limit && SECONDS < last)); do
         next_line
-        # Held still: by a window, which is answered, or by a shore. A ship wedged on a rock while she points at the
-        # place is turned hard off it, and comes round again from clear water.
+        # Held still: by a window, which is answered, or by a shore. Neither counts against the patience, up to five
+        # minutes in all. A ship wedged on a rock while she points at the place is turned hard off it, and comes round
+        # again from clear water.
         if held; then
             answer
+            limit=$((limit + 1))
             if ((++stuck >= 3)); then
                 stuck=0
                 turn_by 100
