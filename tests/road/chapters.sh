@@ -146,6 +146,18 @@ open_by_e() {
     done
     fail "E did not open the $screen screen ($(ship))"
 }
+# Whether a button at that place is lit: gold or green, as a button that can be pressed is, or red, as the Close of a
+# window that no other window covers.
+lit() {
+    local red green blue
+    read -r red green blue <<<"$(pixels -left "$2" -top "$3" -width 1 -height 1)"
+    case $1 in
+    gold) ((red > 200 && green > 140 && blue < 90)) ;;
+    red) ((red > 180 && green < 100 && blue < 80)) ;;
+    green) ((green > 150 && red < 130 && blue < 100)) ;;
+    esac
+}
+gold() { lit gold "$@"; }
 # Steers at a chest until it is taken and its screen comes up. Close by, a sharp turn would only circle the chest,
 # so the ship sails on a little to come round at it again.
 sail_over() {
@@ -172,11 +184,16 @@ sail_to -84 -146 3
 sail_to -89 -139 2
 # Inside the ring round the cove's bay, E opens the cove.
 open_by_e PiratesCoveMenu
-sleep 1.5
-shot cove-tale
-# The old salts' tale; its Aye closes the cove as well and sends the ship on to the dabloon island.
-click 640 583
+# The old salts' tale comes up over the cove, on a loaded machine a while after it; its Aye closes the cove as well
+# and sends the ship on to the dabloon island. An Aye of the first mate's pressed as the tale came in may leave the
+# cove open, and its Close is then pressed.
+within 20 lit green 560 583 || fail "the old salts' tale did not come up over the cove"
 sleep 1
+shot cove-tale
+click 640 583
+sleep 1.5
+lit red 1030 141 && click 1047 141
+afloat || fail "the old salts' tale did not let the ship sail on"
 shot cove-left
 
 echo "== The dabloon island: its guards, its gold boat and its chest"
@@ -246,17 +263,6 @@ shot cove-upgrades
 # A tip on the first visit with dabloons says what they buy; any click carries on.
 click 640 250
 sleep 1
-# Whether a button at that place is lit: gold, as a button that can be pressed is, or red, as the Close of a window
-# that no other window covers.
-lit() {
-    local red green blue
-    read -r red green blue <<<"$(pixels -left "$2" -top "$3" -width 1 -height 1)"
-    case $1 in
-    gold) ((red > 200 && green > 140 && blue < 90)) ;;
-    red) ((red > 180 && green < 100 && blue < 80)) ;;
-    esac
-}
-gold() { lit gold "$@"; }
 for _ in $(seq 5); do
     click 640 538
     sleep 1.5
