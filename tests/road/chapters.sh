@@ -263,10 +263,11 @@ shot cove-upgrades
 # A tip on the first visit with dabloons says what they buy; any click carries on.
 click 640 250
 sleep 1
-for _ in $(seq 5); do
+# Upgrade items opens the upgrades, whose Close shows red once no tip covers it; a tip that came late takes a click.
+for _ in $(seq 10); do
+    lit red 1062 60 && break
     click 640 538
     sleep 1.5
-    gold 640 538 || break
 done
 shot upgrade-menu
 # Another tip over the cards; then the cannon's card is dragged into the slot, which lights the Upgrade button.
