@@ -186,7 +186,8 @@ new_captain_at_sea() {
     click_to MainMenu 818 578
     click_to ProfileSelect 246 331
     click 630 206
-    sleep 1
+    # The name's entry takes the keys only once it has come up, which a loaded machine may take a while to do.
+    sleep 2
     xdotool type --delay 80 Anne
     xdotool key Return
     within 10 test -f "$data/Saves/Anne.brnk" || fail "the new captain was not saved"
