@@ -184,8 +184,6 @@ bool ParticleEmitter::Move(const Placement& placement, float seconds) {
     // Copied out, so that writing a particle cannot seem to change them and the loop reads no field of the emitter.
     const bool wanders = Wander != 0;
     const float sway = Wander * placement.Unit * seconds;
-    const bool orbits = Orbit != 0;
-    const Quat turn = AngleAxis(Orbit * seconds, Axis::Up);
     const Spread pace = SpeedMultiplier;
 
     const std::size_t count = Swarm.Count();
@@ -197,21 +195,23 @@ bool ParticleEmitter::Move(const Placement& placement, float seconds) {
 
     bool ended = false;
     for (std::size_t i = 0; i < count; ++i) {
-        remaining[i] -= seconds;
-        ended |= remaining[i] <= 0;
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-        Vec3 speed = (velocities[i] + fall) * kept;
+        const float left = remaining[i] - seconds;
+        const float variation = variations[i];
+        remaining[i] = left;
+        ended |= left <= 0;
+        Vec3 velocity = (velocities[i] + fall) * kept;
         if (wanders)
-            speed += Sway(lifetimes[i] - remaining[i], variations[i]) * sway;
-        velocities[i] = speed;
-        positions[i] += (speed + drift + lift * variations[i]) * (pace.At(variations[i]) * seconds);
+            velocity += Sway(lifetimes[i] - left, variation) * sway;
+        velocities[i] = velocity;
+        positions[i] += (velocity + drift + lift * variation) * (pace.At(variation) * seconds);
     }
-    if (orbits)
+    if (Orbit != 0) {
+        const Quat turn = AngleAxis(Orbit * seconds, Axis::Up);
         for (std::size_t i = 0; i < count; ++i) {
             positions[i] = placement.Origin + turn * (positions[i] - placement.Origin);
             velocities[i] = turn * velocities[i];
         }
+    }
     return ended;
 }
 

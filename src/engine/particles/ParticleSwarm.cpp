@@ -1,5 +1,7 @@
 #include "engine/particles/Particle.h"
 
+#include <algorithm>
+
 namespace skerrow {
 
 void ParticleSwarm::Add(const ParticleBirth& birth) {
@@ -39,16 +41,31 @@ void ParticleSwarm::RemoveEnded() {
         ++kept;
     if (kept == count)
         return;
+
+    // Particles mostly end oldest first, so the survivors lie in a few long runs, each moved as one block.
+    Runs.clear();
+    for (std::size_t from = kept; from < count;) {
+        while (from < count && Remaining[from] <= 0)
+            ++from;
+        const std::size_t start = from;
+        while (from < count && Remaining[from] > 0)
+            ++from;
+        if (from > start)
+            Runs.emplace_back(start, from);
+    }
     const auto compact = [&](auto& values) {
         std::size_t to = kept;
-        for (std::size_t from = kept; from < count; ++from)
-            if (Remaining[from] > 0)
-                values[to++] = values[from];
+        for (const auto [from, end] : Runs) {
+            std::copy(values.begin() + static_cast<std::ptrdiff_t>(from),
+                      values.begin() + static_cast<std::ptrdiff_t>(end),
+                      values.begin() + static_cast<std::ptrdiff_t>(to));
+            to += end - from;
+        }
         values.resize(to);
     };
-    // Remaining decides what stays, so it is compacted last.
     compact(Positions);
     compact(Velocities);
+    compact(Remaining);
     compact(Lifetimes);
     compact(Sizes);
     compact(Rolls);
@@ -58,7 +75,6 @@ void ParticleSwarm::RemoveEnded() {
     compact(Touching);
     compact(InTrigger);
     compact(EnteredTrigger);
-    compact(Remaining);
 }
 
 } // namespace skerrow
