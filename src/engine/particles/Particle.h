@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace skerrow {
@@ -60,10 +59,6 @@ public:
     void Clear();
     /// Drops the particles with no time left, keeping the order of the others.
     void RemoveEnded();
-
-private:
-    /// Where the survivors of a sweep lie, kept to spare allocations.
-    std::vector<std::pair<std::size_t, std::size_t>> Runs;
 };
 
 /// What one call of Emit sets for its particles, in place of the emitter's own values.

@@ -1,7 +1,5 @@
 #include "engine/particles/Particle.h"
 
-#include <algorithm>
-
 namespace skerrow {
 
 void ParticleSwarm::Add(const ParticleBirth& birth) {
@@ -41,40 +39,37 @@ void ParticleSwarm::RemoveEnded() {
         ++kept;
     if (kept == count)
         return;
-
-    // Particles mostly end oldest first, so the survivors lie in a few long runs, each moved as one block.
-    Runs.clear();
-    for (std::size_t from = kept; from < count;) {
-        while (from < count && Remaining[from] <= 0)
-            ++from;
-        const std::size_t start = from;
-        while (from < count && Remaining[from] > 0)
-            ++from;
-        if (from > start)
-            Runs.emplace_back(start, from);
+    // One pass moves every value of a survivor together, which for the small swarms of most effects is cheaper than
+    // a pass for each array.
+    for (std::size_t from = kept + 1; from < count; ++from) {
+        if (Remaining[from] <= 0)
+            continue;
+        Positions[kept] = Positions[from];
+        Velocities[kept] = Velocities[from];
+        Remaining[kept] = Remaining[from];
+        Lifetimes[kept] = Lifetimes[from];
+        Sizes[kept] = Sizes[from];
+        Rolls[kept] = Rolls[from];
+        Spins[kept] = Spins[from];
+        Variations[kept] = Variations[from];
+        StartColors[kept] = StartColors[from];
+        Touching[kept] = Touching[from];
+        InTrigger[kept] = InTrigger[from];
+        EnteredTrigger[kept] = EnteredTrigger[from];
+        ++kept;
     }
-    const auto compact = [&](auto& values) {
-        std::size_t to = kept;
-        for (const auto [from, end] : Runs) {
-            std::copy(values.begin() + static_cast<std::ptrdiff_t>(from),
-                      values.begin() + static_cast<std::ptrdiff_t>(end),
-                      values.begin() + static_cast<std::ptrdiff_t>(to));
-            to += end - from;
-        }
-        values.resize(to);
-    };
-    compact(Positions);
-    compact(Velocities);
-    compact(Remaining);
-    compact(Lifetimes);
-    compact(Sizes);
-    compact(Rolls);
-    compact(Spins);
-    compact(Variations);
-    compact(StartColors);
-    compact(Touching);
-    compact(InTrigger);
-    compact(EnteredTrigger);
+    Positions.resize(kept);
+    Velocities.resize(kept);
+    Remaining.resize(kept);
+    Lifetimes.resize(kept);
+    Sizes.resize(kept);
+    Rolls.resize(kept);
+    Spins.resize(kept);
+    Variations.resize(kept);
+    StartColors.resize(kept);
+    Touching.resize(kept);
+    InTrigger.resize(kept);
+    EnteredTrigger.resize(kept);
 }
 
 } // namespace skerrow
