@@ -4,29 +4,61 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace skerrow {
 
-/// One live particle. Position, velocity and size are in the space that its emitter simulates in.
+/// One live particle as a visitor reads it; what the visitor writes is kept. Position and velocity are in the space
+/// that its emitter simulates in.
 struct Particle {
     Vec3 Position{0};
     Vec3 Velocity{0};
     /// Seconds left. Write 0 to end it.
     float Remaining = 0;
+};
+
+/// What a particle starts with.
+struct ParticleBirth {
+    Vec3 Position{0};
+    Vec3 Velocity{0};
+    float Remaining = 0;
     float Lifetime = 0;
     float Size = 0;
-    /// Degrees clockwise at birth, and degrees a second.
     float Roll = 0;
     float Spin = 0;
-    /// From 0 to 1 and fixed at birth: where the particle lies in every spread that is read later in its life.
     float Variation = 0;
     Color StartColor;
-    /// The id of the object that it rests on or is passing through, or 0.
-    std::uint64_t Touching = 0;
-    bool InTrigger = false;
-    bool EnteredTrigger = false;
+};
 
-    float Age() const { return Lifetime - Remaining; }
+/// The live particles of one emitter, oldest first, with an array for each of their values, so that a pass reads only
+/// the values that it needs.
+class ParticleSwarm {
+public:
+    std::vector<Vec3> Positions;
+    std::vector<Vec3> Velocities;
+    /// Seconds left, and the whole life.
+    std::vector<float> Remaining;
+    std::vector<float> Lifetimes;
+    std::vector<float> Sizes;
+    /// Degrees clockwise at birth, and degrees a second.
+    std::vector<float> Rolls;
+    std::vector<float> Spins;
+    /// From 0 to 1 and fixed at birth: where the particle lies in every spread that is read later in its life.
+    std::vector<float> Variations;
+    std::vector<Color> StartColors;
+    /// The id of the object that it rests on or is passing through, or 0.
+    std::vector<std::uint64_t> Touching;
+    std::vector<std::uint8_t> InTrigger;
+    std::vector<std::uint8_t> EnteredTrigger;
+
+    std::size_t Count() const { return Positions.size(); }
+    bool Empty() const { return Positions.empty(); }
+    float Age(std::size_t index) const { return Lifetimes[index] - Remaining[index]; }
+
+    void Add(const ParticleBirth& birth);
+    void Clear();
+    /// Drops the particles with no time left, keeping the order of the others.
+    void RemoveEnded();
 };
 
 /// What one call of Emit sets for its particles, in place of the emitter's own values.

@@ -49,10 +49,10 @@ void ParticleEmitter::Collide() {
     // One query finds whatever lies near the swarm; each particle is then swept against those few shapes.
     Bounds swarm{Before.front(), Before.front()};
     float largest = 0;
-    for (std::size_t i = 0; i < Swarm.size(); ++i) {
-        swarm.Min = glm::min(swarm.Min, glm::min(Before[i], Swarm[i].Position));
-        swarm.Max = glm::max(swarm.Max, glm::max(Before[i], Swarm[i].Position));
-        largest = std::max(largest, Swarm[i].Size);
+    for (std::size_t i = 0; i < Swarm.Count(); ++i) {
+        swarm.Min = glm::min(swarm.Min, glm::min(Before[i], Swarm.Positions[i]));
+        swarm.Max = glm::max(swarm.Max, glm::max(Before[i], Swarm.Positions[i]));
+        largest = std::max(largest, Swarm.Sizes[i]);
     }
     swarm = swarm.Transformed(toWorld);
     Found<Obstacle> obstacles;
@@ -61,10 +61,11 @@ void ParticleEmitter::Collide() {
         obstacles.emplace_back(*collider);
 
     const Mat4 fromWorld = glm::inverse(toWorld);
-    for (std::size_t i = 0; i < Swarm.size(); ++i) {
-        Particle& particle = Swarm[i];
-        const Path path{TransformPoint(toWorld, Before[i]), TransformPoint(toWorld, particle.Position),
-                        std::max(particle.Size * radiusPerSize, LeastRadius)};
+    for (std::size_t i = 0; i < Swarm.Count(); ++i) {
+        Vec3& position = Swarm.Positions[i];
+        float& remaining = Swarm.Remaining[i];
+        const Path path{TransformPoint(toWorld, Before[i]), TransformPoint(toWorld, position),
+                        std::max(Swarm.Sizes[i] * radiusPerSize, LeastRadius)};
         std::optional<Impact> nearest;
         SceneObject* struck = nullptr;
         for (const Obstacle& obstacle : obstacles)
@@ -74,17 +75,18 @@ void ParticleEmitter::Collide() {
             }
 
         // Resting on a surface or passing through a hull is one hit, not one for every frame.
-        const ObjectId touchedBefore = std::exchange(particle.Touching, struck ? struck->InstanceId() : 0);
-        if (!nearest || particle.Remaining <= 0)
+        const ObjectId touching = struck ? struck->InstanceId() : 0;
+        const ObjectId touchedBefore = std::exchange(Swarm.Touching[i], touching);
+        if (!nearest || remaining <= 0)
             continue;
-        const Vec3 velocity = TransformVector(toWorld, particle.Velocity);
-        if (particle.Touching != touchedBefore) {
+        const Vec3 velocity = TransformVector(toWorld, Swarm.Velocities[i]);
+        if (touching != touchedBefore) {
             Hits.push_back({struck, {nearest->Point, nearest->Normal, velocity}});
-            particle.Remaining -= Collision.LifetimeLoss * particle.Lifetime;
+            remaining -= Collision.LifetimeLoss * Swarm.Lifetimes[i];
         }
         if (!Collision.Pierce && Dot(velocity, nearest->Normal) < 0) {
-            particle.Position = TransformPoint(fromWorld, MoveTowards(path.From, path.To, nearest->Distance));
-            particle.Velocity = TransformVector(fromWorld, Rebound(velocity, nearest->Normal, Collision));
+            position = TransformPoint(fromWorld, MoveTowards(path.From, path.To, nearest->Distance));
+            Swarm.Velocities[i] = TransformVector(fromWorld, Rebound(velocity, nearest->Normal, Collision));
         }
     }
 }
@@ -96,13 +98,12 @@ void ParticleEmitter::SenseTriggers() {
             volumes.emplace_back(*collider);
 
     const Mat4 toWorld = SpaceToWorld();
-    for (std::size_t i = 0; i < Swarm.size(); ++i) {
-        Particle& particle = Swarm[i];
-        const Path path{TransformPoint(toWorld, Before[i]), TransformPoint(toWorld, particle.Position), LeastRadius};
+    for (std::size_t i = 0; i < Swarm.Count(); ++i) {
+        const Path path{TransformPoint(toWorld, Before[i]), TransformPoint(toWorld, Swarm.Positions[i]), LeastRadius};
         const auto crosses = [&](const Obstacle& volume) { return path.Meet(volume).has_value(); };
         const bool inside = std::ranges::any_of(volumes, crosses);
-        particle.EnteredTrigger = inside && !particle.InTrigger;
-        particle.InTrigger = inside;
+        Swarm.EnteredTrigger[i] = inside && !Swarm.InTrigger[i] ? 1 : 0;
+        Swarm.InTrigger[i] = inside ? 1 : 0;
     }
 }
 

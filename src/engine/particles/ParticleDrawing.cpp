@@ -80,15 +80,15 @@ void ParticleEmitter::Draw(const View& view, QuadList& quads) const {
     const float shadowAlpha = Quality::Shadows() ? Shadow * light.ShadowStrength * ShadowShade.A : 0;
     const Vec3 shadowReach = -WithY(light.ToSun, 0) / std::max(light.ToSun.y, 0.6f);
 
-    for (const Particle& particle : Swarm) {
-        if (particle.Remaining <= 0)
+    for (std::size_t i = 0; i < Swarm.Count(); ++i) {
+        if (Swarm.Remaining[i] <= 0)
             continue;
-        const float age = particle.Age();
-        const float life = age / particle.Lifetime;
-        const float size = particle.Size * worldPerUnit * SampleOverLife(Growth, life, 1.f);
-        const Vec3 velocity = TransformVector(toWorld, particle.Velocity + drift);
+        const float age = Swarm.Age(i);
+        const float life = age / Swarm.Lifetimes[i];
+        const float size = Swarm.Sizes[i] * worldPerUnit * SampleOverLife(Growth, life, 1.f);
+        const Vec3 velocity = TransformVector(toWorld, Swarm.Velocities[i] + drift);
         const float height = size * Aspect + (Stretch > 0 ? Stretch * Length(velocity) : 0);
-        Vec3 centre = TransformPoint(toWorld, particle.Position);
+        Vec3 centre = TransformPoint(toWorld, Swarm.Positions[i]);
         if (size <= 0 || !view.Sees(centre, std::max(size, height)))
             continue;
 
@@ -98,7 +98,7 @@ void ParticleEmitter::Draw(const View& view, QuadList& quads) const {
             centre -=
                 (view.Orthographic ? view.Forward : Normalized(centre - view.Position)) * (size * PullTowardsCamera);
 
-        Color color = particle.StartColor * SampleOverLife(ColorOverLife, life, Color::White);
+        Color color = Swarm.StartColors[i] * SampleOverLife(ColorOverLife, life, Color::White);
         if (!Heat.empty())
             color = color * Heated(Look.Tint, SampleOverLife(Heat, life, 0.f));
         color.A *= SampleOverLife(Fade, life, 1.f);
@@ -109,8 +109,9 @@ void ParticleEmitter::Draw(const View& view, QuadList& quads) const {
             quads.Add(style, MakeQuad(ParticleSprite::Ray, centre - half, streak.Right * (size / 3), -half, color));
         }
 
-        const Plane plane = alongPath ? facing.TurnedTo(velocity) : facing.Turned(particle.Roll + particle.Spin * age);
-        const float turn = Flutter > 0 ? std::abs(std::cos(2 * Pi * (Flutter * age + particle.Variation))) : 1;
+        const Plane plane =
+            alongPath ? facing.TurnedTo(velocity) : facing.Turned(Swarm.Rolls[i] + Swarm.Spins[i] * age);
+        const float turn = Flutter > 0 ? std::abs(std::cos(2 * Pi * (Flutter * age + Swarm.Variations[i]))) : 1;
         const float width = size * Lerp(0.35f, 1, turn);
         if (shadowAlpha > 0 && centre.y > 0) {
             const Vec3 under = WithY(centre + shadowReach * centre.y, ShadowClearance);

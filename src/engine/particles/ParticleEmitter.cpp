@@ -44,6 +44,7 @@ void ParticleEmitter::Play(Reaching reaching) {
     ForEachReached(reaching, [](ParticleEmitter& emitter) {
         if (!std::exchange(emitter.Paused, false) && !emitter.IsEmitting())
             emitter.Start();
+        emitter.Wake();
     });
 }
 
@@ -54,13 +55,15 @@ void ParticleEmitter::Pause(Reaching reaching) {
 void ParticleEmitter::Stop(Reaching reaching) {
     ForEachReached(reaching, [](ParticleEmitter& emitter) {
         emitter.State = Playback::Stopped;
-        emitter.Paused = false;
+        // Particles that a pause held still move on.
+        if (std::exchange(emitter.Paused, false))
+            emitter.Wake();
     });
 }
 
 void ParticleEmitter::Clear(Reaching reaching) {
     ForEachReached(reaching, [](ParticleEmitter& emitter) {
-        emitter.Swarm.clear();
+        emitter.Swarm.Clear();
         ++emitter.Clears;
     });
 }
@@ -73,7 +76,7 @@ void ParticleEmitter::StopAndClear(Reaching reaching) {
 bool ParticleEmitter::IsAlive() {
     bool alive = false;
     ForEachReached(Reaching::WithChildren, [&](const ParticleEmitter& emitter) {
-        alive = alive || emitter.State == Playback::Playing || !emitter.Swarm.empty();
+        alive = alive || emitter.State == Playback::Playing || !emitter.Swarm.Empty();
     });
     return alive;
 }
@@ -101,6 +104,11 @@ void ParticleEmitter::Start() {
     Owed = 0.5f;
     LastPosition.reset();
     OwnVelocity = Vec3(0);
+    Wake();
+}
+
+void ParticleEmitter::Wake() {
+    ParticleWorld::Wake(*this);
 }
 
 void ParticleEmitter::ResolveStyle() {

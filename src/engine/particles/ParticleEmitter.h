@@ -153,7 +153,7 @@ public:
     bool IsPlaying() const { return State == Playback::Playing && !Paused; }
     bool IsEmitting() const;
     bool IsPaused() const { return Paused; }
-    int LiveCount() const { return static_cast<int>(Swarm.size()); }
+    int LiveCount() const { return static_cast<int>(Swarm.Count()); }
     /// Whether it, or an emitter below it, is playing or has particles.
     bool IsAlive();
 
@@ -163,9 +163,13 @@ public:
     /// below it each let out all their bursts, or one particle when they have none.
     void EmitEffect(int times, const EmitValues& values = {});
 
-    /// The live particles, to read and rewrite. Emitting and clearing invalidate the span.
-    std::span<Particle> Particles() { return Swarm; }
-    Vec3 WorldPosition(const Particle& particle) const;
+    /// The live particles' values, oldest first, to read and rewrite. Emitting and clearing invalidate the spans.
+    std::span<Vec3> Positions() { return Swarm.Positions; }
+    std::span<Vec3> Velocities() { return Swarm.Velocities; }
+    /// Seconds left. Write 0 to end a particle.
+    std::span<float> Remaining() { return Swarm.Remaining; }
+    /// Of a particle's position.
+    Vec3 WorldPosition(Vec3 position) const;
     /// Moves the world particles along with an emitter that is being teleported.
     void ShiftParticles(Vec3 offset);
 
@@ -174,8 +178,8 @@ public:
 
     /// For OnParticleTrigger: visits the particles that entered a trigger this frame, or that are inside one.
     /// The visitor may change the particle, and may emit from or clear this emitter.
-    void ForEachEntered(auto visit) { ForEachWith(&Particle::EnteredTrigger, visit); }
-    void ForEachInside(auto visit) { ForEachWith(&Particle::InTrigger, visit); }
+    void ForEachEntered(auto visit) { ForEachWith(&ParticleSwarm::EnteredTrigger, visit); }
+    void ForEachInside(auto visit) { ForEachWith(&ParticleSwarm::InTrigger, visit); }
 
 protected:
     void OnEnable() override;
@@ -210,16 +214,18 @@ private:
     };
 
     void ForEachReached(Reaching reaching, auto action);
-    void ForEachWith(bool Particle::* flag, auto visit) {
-        for (std::size_t i = 0; i < Swarm.size(); ++i) {
-            if (!(Swarm[i].*flag))
+    void ForEachWith(std::vector<std::uint8_t> ParticleSwarm::* flags, auto visit) {
+        for (std::size_t i = 0; i < Swarm.Count(); ++i) {
+            if (!(Swarm.*flags)[i])
                 continue;
-            Particle particle = Swarm[i];
+            Particle particle{Swarm.Positions[i], Swarm.Velocities[i], Swarm.Remaining[i]};
             const int clearsBefore = Clears;
             visit(particle);
             if (Clears != clearsBefore)
                 return;
-            Swarm[i] = particle;
+            Swarm.Positions[i] = particle.Position;
+            Swarm.Velocities[i] = particle.Velocity;
+            Swarm.Remaining[i] = particle.Remaining;
         }
     }
 
@@ -230,7 +236,10 @@ private:
     Mat4 SpaceToWorld() const;
     int ScaledCount(int count) const;
 
-    void Step(float deltaTime);
+    /// Whether it needs stepping again: it plays, or has particles, and is not paused.
+    bool Step(float deltaTime);
+    /// Asks the world to step it again.
+    void Wake();
     Vec3 TrackMovement(float deltaTime, float worldScale);
     void EmitDue(const Placement& placement, float seconds, Vec3 travel);
     void EmitBursts(const Placement& placement, float from, float to, float frameStart);
@@ -243,7 +252,7 @@ private:
     void DeliverContacts();
     void Draw(const View& view, QuadList& quads) const;
 
-    std::vector<Particle> Swarm;
+    ParticleSwarm Swarm;
     /// Where each particle stood before this frame's move; kept only for collisions and triggers.
     std::vector<Vec3> Before;
     std::vector<RecordedHit> Hits;

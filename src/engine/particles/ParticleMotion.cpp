@@ -8,8 +8,8 @@ namespace {
 /// Further than this in one frame, at the emitter's own scale, is a teleport and leaves no trail.
 constexpr float LongestStride = 6;
 
-Vec3 Sway(const Particle& particle) {
-    const float phase = particle.Age() * 2 + particle.Variation * 40;
+Vec3 Sway(float age, float variation) {
+    const float phase = age * 2 + variation * 40;
     return {std::sin(phase), 0.3f * std::sin(phase * 1.7f), std::cos(phase * 0.8f)};
 }
 
@@ -32,21 +32,21 @@ Mat4 ParticleEmitter::SpaceToWorld() const {
     return Space == ParticleSpace::Local ? Self().WorldMatrix() : Mat4(1);
 }
 
-Vec3 ParticleEmitter::WorldPosition(const Particle& particle) const {
-    return TransformPoint(SpaceToWorld(), particle.Position);
+Vec3 ParticleEmitter::WorldPosition(Vec3 position) const {
+    return TransformPoint(SpaceToWorld(), position);
 }
 
 void ParticleEmitter::ShiftParticles(Vec3 offset) {
     LastPosition.reset();
     if (Space == ParticleSpace::World)
-        for (Particle& particle : Swarm)
-            particle.Position += offset;
+        for (Vec3& position : Swarm.Positions)
+            position += offset;
 }
 
-void ParticleEmitter::Step(float deltaTime) {
-    if (Paused || (State == Playback::Stopped && Swarm.empty())) {
+bool ParticleEmitter::Step(float deltaTime) {
+    if (Paused || (State == Playback::Stopped && Swarm.Empty())) {
         LastPosition.reset();
-        return;
+        return false;
     }
     // The world scale climbs the whole chain of parents, so it is read once for the frame.
     const Vec3 worldScale = Self().WorldScale();
@@ -57,11 +57,11 @@ void ParticleEmitter::Step(float deltaTime) {
         EmitDue(placement, seconds, travel);
 
     Hits.clear();
-    if (Swarm.empty()) {
+    if (Swarm.Empty()) {
         Before.clear();
         if (!IsEmitting())
             State = Playback::Stopped;
-        return;
+        return State == Playback::Playing;
     }
     const bool ended = Move(placement, seconds);
     if (Collision.Enabled)
@@ -73,12 +73,13 @@ void ParticleEmitter::Step(float deltaTime) {
         RemoveEnded();
     DeliverContacts();
 
-    if (Swarm.empty() && !IsEmitting())
+    if (Swarm.Empty() && !IsEmitting())
         State = Playback::Stopped;
+    return State == Playback::Playing || !Swarm.Empty();
 }
 
 void ParticleEmitter::RemoveEnded() {
-    std::erase_if(Swarm, [](const Particle& particle) { return particle.Remaining <= 0; });
+    Swarm.RemoveEnded();
 }
 
 Vec3 ParticleEmitter::TrackMovement(float deltaTime, float worldScale) {
@@ -157,23 +158,23 @@ void ParticleEmitter::Spawn(Placement placement, int count, const EmitValues& va
         const Color color = OtherColor == Color::Clear ? StartColor : Lerp(StartColor, OtherColor, random.Value());
         // Strung out along the emitter's path, so that a fast shot leaves an even trail.
         const Vec3 origin = placement.Origin - travel * (static_cast<float>(count - 1 - i) / static_cast<float>(count));
-        Swarm.push_back({.Position = onShape ? origin + placement.Rotation * (start.Origin * placement.Scale) : origin,
-                         .Velocity = values.Velocity.value_or(placement.Rotation * start.Direction * speed + inherited),
-                         .Remaining = lifetime + secondsAhead,
-                         .Lifetime = lifetime,
-                         .Size = values.Size.value_or(Size.At(random.Value())) * placement.Unit,
-                         .Roll = Roll.At(random.Value()),
-                         .Spin = Spin.At(random.Value()),
-                         .Variation = random.Value(),
-                         .StartColor = values.StartColor.value_or(color)});
+        Swarm.Add({.Position = onShape ? origin + placement.Rotation * (start.Origin * placement.Scale) : origin,
+                   .Velocity = values.Velocity.value_or(placement.Rotation * start.Direction * speed + inherited),
+                   .Remaining = lifetime + secondsAhead,
+                   .Lifetime = lifetime,
+                   .Size = values.Size.value_or(Size.At(random.Value())) * placement.Unit,
+                   .Roll = Roll.At(random.Value()),
+                   .Spin = Spin.At(random.Value()),
+                   .Variation = random.Value(),
+                   .StartColor = values.StartColor.value_or(color)});
     }
+    Wake();
 }
 
 bool ParticleEmitter::Move(const Placement& placement, float seconds) {
     Before.clear();
     if (Collision.Enabled || Trigger.Enabled)
-        for (const Particle& particle : Swarm)
-            Before.push_back(particle.Position);
+        Before = Swarm.Positions;
 
     const Quat fromWorld = Space == ParticleSpace::Local ? Inverse(Self().Rotation()) : Quat(1, 0, 0, 0);
     const Vec3 fall = fromWorld * Physics::Gravity() * (Gravity * placement.Unit * seconds);
@@ -183,22 +184,32 @@ bool ParticleEmitter::Move(const Placement& placement, float seconds) {
     // Copied out, so that writing a particle cannot seem to change them and the loop reads no field of the emitter.
     const bool wanders = Wander != 0;
     const float sway = Wander * placement.Unit * seconds;
-    const bool orbits = Orbit != 0;
-    const Quat turn = AngleAxis(Orbit * seconds, Axis::Up);
     const Spread pace = SpeedMultiplier;
 
+    const std::size_t count = Swarm.Count();
+    float* const remaining = Swarm.Remaining.data();
+    const float* const lifetimes = Swarm.Lifetimes.data();
+    const float* const variations = Swarm.Variations.data();
+    Vec3* const positions = Swarm.Positions.data();
+    Vec3* const velocities = Swarm.Velocities.data();
+
     bool ended = false;
-    for (Particle& particle : Swarm) {
-        particle.Remaining -= seconds;
-        ended |= particle.Remaining <= 0;
-        particle.Velocity = (particle.Velocity + fall) * kept;
+    for (std::size_t i = 0; i < count; ++i) {
+        const float left = remaining[i] - seconds;
+        const float variation = variations[i];
+        remaining[i] = left;
+        ended |= left <= 0;
+        Vec3 velocity = (velocities[i] + fall) * kept;
         if (wanders)
-            particle.Velocity += Sway(particle) * sway;
-        const Vec3 velocity = particle.Velocity + drift + lift * particle.Variation;
-        particle.Position += velocity * (pace.At(particle.Variation) * seconds);
-        if (orbits) {
-            particle.Position = placement.Origin + turn * (particle.Position - placement.Origin);
-            particle.Velocity = turn * particle.Velocity;
+            velocity += Sway(lifetimes[i] - left, variation) * sway;
+        velocities[i] = velocity;
+        positions[i] += (velocity + drift + lift * variation) * (pace.At(variation) * seconds);
+    }
+    if (Orbit != 0) {
+        const Quat turn = AngleAxis(Orbit * seconds, Axis::Up);
+        for (std::size_t i = 0; i < count; ++i) {
+            positions[i] = placement.Origin + turn * (positions[i] - placement.Origin);
+            velocities[i] = turn * velocities[i];
         }
     }
     return ended;

@@ -10,6 +10,8 @@ namespace {
 
 /// An emitter that leaves is replaced by null until the next step has ended, since it may leave during one.
 std::vector<ParticleEmitter*> Emitters;
+/// Beside each emitter: whether it is stepped. Kept apart, so that a crowd of idle emitters costs a byte each.
+std::vector<std::uint8_t> Awake;
 std::uint64_t Seeds = Resettable(Seeds, 0);
 
 /// After clips and tweens, which move emitters.
@@ -23,6 +25,12 @@ const QuadSourceRegistration Drawing(QuadStage::Particles, &ParticleWorld::Draw)
 void ParticleWorld::Add(ParticleEmitter& emitter) {
     emitter.Slot = Emitters.size();
     Emitters.push_back(&emitter);
+    Awake.push_back(1);
+}
+
+void ParticleWorld::Wake(ParticleEmitter& emitter) {
+    if (emitter.Slot < Emitters.size() && Emitters[emitter.Slot] == &emitter)
+        Awake[emitter.Slot] = 1;
 }
 
 void ParticleWorld::Remove(ParticleEmitter& emitter) {
@@ -37,12 +45,22 @@ void ParticleWorld::Step(float deltaTime) {
     // Effects that the hits of this step set off join in the next.
     if (deltaTime > 0)
         for (std::size_t i = 0, count = Emitters.size(); i < count; ++i)
-            if (Emitters[i])
-                Emitters[i]->Step(deltaTime);
+            if (Awake[i] && Emitters[i])
+                Awake[i] = Emitters[i]->Step(deltaTime) ? 1 : 0;
 
-    if (std::erase(Emitters, nullptr) > 0)
-        for (std::size_t i = 0; i < Emitters.size(); ++i)
-            Emitters[i]->Slot = i;
+    if (std::ranges::find(Emitters, nullptr) == Emitters.end())
+        return;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < Emitters.size(); ++i) {
+        if (!Emitters[i])
+            continue;
+        Emitters[kept] = Emitters[i];
+        Awake[kept] = Awake[i];
+        Emitters[kept]->Slot = kept;
+        ++kept;
+    }
+    Emitters.resize(kept);
+    Awake.resize(kept);
 }
 
 void ParticleWorld::Draw(const View& view, QuadList& quads) {

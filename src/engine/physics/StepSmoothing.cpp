@@ -62,6 +62,9 @@ void NoteMoves() {
 void ShowDrawnPoses() {
     const float behind = 1 - Time::StepFraction();
     ForEachGlider([&](Glider& glider, SceneObject& object) {
+        // What did not move in the last step is drawn where it is.
+        if (glider.Travel == Vec3(0) && !glider.Turn)
+            return;
         glider.Real = LocalPose::Of(object);
         if (glider.Travel != Vec3(0))
             object.SetLocalPosition(glider.Real.Position - glider.Travel * behind);

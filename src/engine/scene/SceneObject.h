@@ -83,7 +83,7 @@ public:
     Quat Rotation() const { return WorldPose().Rotation; }
     Vec3 Euler() const { return ToEuler(Rotation()); }
     /// Exact unless a turned object lies under an unevenly scaled one.
-    Vec3 WorldScale() const;
+    Vec3 WorldScale() const { return WorldPose().Scale; }
     Vec3 Forward() const { return Rotation() * Axis::Forward; }
     Vec3 Right() const { return Rotation() * Axis::Right; }
     Vec3 Up() const { return Rotation() * Axis::Up; }
@@ -202,6 +202,7 @@ private:
     struct Pose {
         Mat4 Matrix;
         Quat Rotation;
+        Vec3 Scale{1};
         uint32_t Revision = 0;
     };
 

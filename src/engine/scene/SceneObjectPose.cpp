@@ -22,17 +22,6 @@ void SceneObject::SetLocalScale(Vec3 scale) {
     Moved();
 }
 
-Vec3 SceneObject::WorldScale() const {
-    if (!Parent())
-        return Scaling;
-    // An even scale passes through any rotation unchanged, and must not drift as an object goes from pool to scene.
-    const Vec3 inherited = Above->WorldScale();
-    if (inherited.x == inherited.y && inherited.y == inherited.z)
-        return Scaling * inherited;
-    const Mat4& matrix = WorldMatrix();
-    return {Dot(Right(), matrix[0]), Dot(Up(), matrix[1]), Dot(Forward(), matrix[2])};
-}
-
 void SceneObject::SetPosition(Vec3 position) {
     SetLocalPosition(Parent() ? Above->ToLocal(position) : position);
 }
@@ -81,10 +70,19 @@ void SceneObject::MarkStale() {
 void SceneObject::RefreshPose() const {
     World.Matrix = ComposeMatrix(Offset, Turn, Scaling);
     World.Rotation = Turn;
+    World.Scale = Scaling;
     if (Parent()) {
         const Pose& parent = Above->WorldPose();
         World.Matrix = parent.Matrix * World.Matrix;
         World.Rotation = parent.Rotation * Turn;
+        // An even scale passes through any rotation unchanged, and must not drift as an object goes from pool to scene.
+        const Vec3 inherited = parent.Scale;
+        if (inherited.x == inherited.y && inherited.y == inherited.z)
+            World.Scale = Scaling * inherited;
+        else
+            World.Scale = {Dot(World.Rotation * Axis::Right, World.Matrix[0]),
+                           Dot(World.Rotation * Axis::Up, World.Matrix[1]),
+                           Dot(World.Rotation * Axis::Forward, World.Matrix[2])};
     }
     ++World.Revision;
     Stale = false;

@@ -178,7 +178,10 @@ void InGameHUD::MoveHealthbars() {
     StepBars(EntityHealthBars, [&](UIHealthbar& bar) {
         if (!bar.Parent || bar.Parent->Health() <= 0)
             return false;
-        bar.Self().SetLocalPosition(projection.Of(bar.Parent->GetDamageTargetPosition(), HealthbarHeight));
+        // A bar that stays in its place keeps its layout.
+        if (const Vec3 place = projection.Of(bar.Parent->GetDamageTargetPosition(), HealthbarHeight);
+            place != bar.Self().LocalPosition())
+            bar.Self().SetLocalPosition(place);
         bar.UpdateBar();
         return true;
     });

@@ -72,7 +72,7 @@ bool Projectile_Particle::CanFire() {
 void Projectile_Particle::OnParticleTrigger() {
     ParticleEmitter& emitter = *ParticleSystemComp();
     emitter.ForEachEntered([&](Particle& particle) {
-        const Vec3 position = emitter.WorldPosition(particle);
+        const Vec3 position = emitter.WorldPosition(particle.Position);
         BrinkoAudioManager::SFXManager->PlayDedicatedSFX(OnSplashSFX);
         BrinkoObjectManager::Instance->PlayVFX(OnSplashVFX, WithY(position, SplashHeight));
         if (KillOnHitWater)

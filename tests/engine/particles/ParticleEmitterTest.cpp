@@ -108,6 +108,28 @@ TEST_F(Particles, PlayPauseStopAndClearReachTheChildren) {
     EXPECT_FALSE(root.IsAlive());
 }
 
+TEST_F(Particles, AQuietOrPausedEmitterMovesWhatItIsGivenOnceItMayRunAgain) {
+    ParticleEmitter& emitter = Emitter("PlayOnActivate: false, Speed: 1, Lifetime: 10");
+    RunFrames(5);
+    emitter.Emit(1);
+    const Vec3 start = emitter.Positions()[0];
+    RunFrames(30);
+    const Vec3 afterEmit = emitter.Positions()[0];
+    EXPECT_NEAR(Distance(start, afterEmit), 0.5f, 0.02f);
+
+    emitter.Pause();
+    RunFrames(30);
+    EXPECT_EQ(emitter.Positions()[0], afterEmit);
+    emitter.Stop();
+    RunFrames(30);
+    EXPECT_NEAR(Distance(afterEmit, emitter.Positions()[0]), 0.5f, 0.02f);
+
+    emitter.Pause();
+    emitter.Play();
+    RunFrames(30);
+    EXPECT_NEAR(Distance(start, emitter.Positions()[0]), 1.5f, 0.03f);
+}
+
 TEST_F(Particles, PlaysUntilItsLastParticleEndsAndAfreshWhenReactivated) {
     ParticleEmitter& emitter = Emitter("Bursts: [4], Duration: 0.1, Lifetime: 1");
     RunSeconds(0.9f);
@@ -126,12 +148,12 @@ TEST_F(Particles, AParticleWrittenOffEndsInTheNextFrameAndItsNeighboursLiveOn) {
     ParticleEmitter& emitter = Emitter("Bursts: [3], Duration: 0.1, Lifetime: 5");
     RunFrames();
     ASSERT_EQ(emitter.LiveCount(), 3);
-    const float last = emitter.Particles()[2].Remaining;
-    emitter.Particles()[1].Remaining = 0;
+    const float last = emitter.Remaining()[2];
+    emitter.Remaining()[1] = 0;
     RunFrames();
     ASSERT_EQ(emitter.LiveCount(), 2);
-    EXPECT_LT(emitter.Particles()[1].Remaining, last);
-    EXPECT_GT(emitter.Particles()[1].Remaining, 4);
+    EXPECT_LT(emitter.Remaining()[1], last);
+    EXPECT_GT(emitter.Remaining()[1], 4);
 }
 
 TEST_F(Particles, WorldParticlesStayBehindAndLocalOnesFollow) {
@@ -139,7 +161,7 @@ TEST_F(Particles, WorldParticlesStayBehindAndLocalOnesFollow) {
         ParticleEmitter& emitter = Emitter(fmt::format("Bursts: [1], Speed: 2, Space: {}", space), "scale: 100");
         RunFrames(30);
         emitter.Self().SetPosition({3, 0, 0});
-        const Vec3 position = emitter.WorldPosition(emitter.Particles()[0]);
+        const Vec3 position = emitter.WorldPosition(emitter.Positions()[0]);
         EXPECT_NEAR(position.x, expectedX, 0.01f) << space;
         EXPECT_NEAR(position.z, 100, 0.1f) << space;
     }
@@ -151,7 +173,7 @@ TEST_F(Particles, ATrailIsEvenAndATeleportLeavesNone) {
     trail.Self().SetPosition({1, 0, 0});
     RunFrames();
     ASSERT_EQ(trail.LiveCount(), 10);
-    EXPECT_NEAR(trail.Particles()[4].Position.x, 0.5f, 0.01f);
+    EXPECT_NEAR(trail.Positions()[4].x, 0.5f, 0.01f);
 
     trail.Self().SetPosition({300, 0, 0});
     RunFrames();
@@ -181,8 +203,8 @@ TEST_F(Particles, ASurvivorBouncesOrPiercesAndHitsOnlyOnce) {
         RunFrames(60);
         ASSERT_EQ(gun.LiveCount(), 1);
         EXPECT_EQ(Witness->Hits.size(), 1u) << collision;
-        EXPECT_NEAR(gun.Particles()[0].Velocity.z, speedAfter, 0.01f) << collision;
-        EXPECT_NEAR(gun.Particles()[0].Remaining, 2, 0.02f) << collision;
+        EXPECT_NEAR(gun.Velocities()[0].z, speedAfter, 0.01f) << collision;
+        EXPECT_NEAR(gun.Remaining()[0], 2, 0.02f) << collision;
     }
 }
 

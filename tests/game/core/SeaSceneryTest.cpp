@@ -117,13 +117,13 @@ TEST_F(Scenery, AWrapCarriesCameraWavesAndWeatherAsFarAsTheShip) {
     RunSeconds(1);
     const Vec3 jump{-200, 0, 66};
     const Vec3 eye = Eye().Self().Position();
-    const Vec3 flake = Weather("Snow/Flakes").Particles().front().Position;
+    const Vec3 flake = Weather("Snow/Flakes").Positions().front();
 
     GameManager::OnPrePlayerTeleport.Raise();
     GameManager::GetPlayer()->Self().Move(jump);
     GameManager::OnPlayerTeleported.Raise({jump.x / 2, jump.z / 2});
     EXPECT_LT(Distance(Eye().Self().Position(), eye + jump), 0.01f);
-    EXPECT_LT(Distance(Weather("Snow/Flakes").Particles().front().Position, flake + jump), 0.01f);
+    EXPECT_LT(Distance(Weather("Snow/Flakes").Positions().front(), flake + jump), 0.01f);
     EXPECT_LT(Distance(Water().WaterMaterial->TextureOffset, Vec2(-200, 66) / 330.f), 0.001f);
 }
 

@@ -82,9 +82,9 @@ TEST_F(WorldTest, EveryEdgeWrapsTheShipWithCameraWakeWeatherAndPursuersAlsoAfter
         EXPECT_LT(Distance(offsetOf(pursuer), chase - step), 0.6f);
         int wake = 0;
         for (ParticleEmitter* emitter : Player().Self().GetAllInChildren<ParticleEmitter>())
-            for (const Particle& particle : emitter->Particles()) {
+            for (const Vec3 position : emitter->Positions()) {
                 ++wake;
-                EXPECT_LT(DistanceTo(Player().Self(), emitter->WorldPosition(particle)), 30) << emitter->Self().Name;
+                EXPECT_LT(DistanceTo(Player().Self(), emitter->WorldPosition(position)), 30) << emitter->Self().Name;
             }
         EXPECT_GT(wake, 0);
         Destroy(pursuer.Self());

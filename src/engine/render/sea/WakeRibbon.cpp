@@ -64,8 +64,9 @@ void WakeRibbon::Submit(CameraPass& pass) const {
         strip.Add(Hull->Centre + Hull->Heading * (ahead * (Bow + Beam / 4)), Hull->Heading,
                   hullWidth * std::pow(1 - Square(ahead), 0.7f), Hull->Strength);
     }
-    for (const Rib& rib : Ribs) {
-        const float life = Clamp01(rib.Age / Lifetime);
+    for (std::size_t i = 0; i < Ribs.size(); ++i) {
+        const Rib& rib = Ribs[i];
+        const float life = Clamp01(Ages[i] / Lifetime);
         strip.Add(rib.Centre, rib.Heading, hullWidth + Spread * life * (1.4f - 0.4f * life), rib.Strength * (1 - life));
     }
 }
@@ -74,20 +75,27 @@ void WakeRibbon::OnEnable() {
     Drawable::OnEnable();
     Hull.reset();
     Ribs.clear();
+    Ages.clear();
     RibBounds.reset();
+    BoundsMoved = false;
 }
 
-// The ribs' bounds are gathered as they age, since a crowd of boats leaves many thousands of ribs.
+// A crowd of boats leaves many thousands of ribs, so the bounds are kept up as ribs come and go, and gathered afresh
+// only when a rib on their edge goes. Ribs age from the newest to the oldest, so the old ones go from the back.
 void WakeRibbon::OnLateUpdate() {
     const float deltaTime = Time::Delta();
-    RibBounds.reset();
-    for (Rib& rib : Ribs) {
-        rib.Age += deltaTime;
-        if (rib.Age < Lifetime)
-            TakeIntoBounds(rib.Centre);
-    }
-    while (!Ribs.empty() && Ribs.back().Age >= Lifetime)
+    for (float& age : Ages)
+        age += deltaTime;
+    bool shrunk = std::exchange(BoundsMoved, false);
+    while (!Ages.empty() && Ages.back() >= Lifetime) {
+        shrunk = shrunk || OnBoundsEdge(Ribs.back().Centre);
         Ribs.pop_back();
+        Ages.pop_back();
+    }
+    if (Ribs.empty())
+        RibBounds.reset();
+    else if (shrunk)
+        GatherBounds();
 
     const Vec3 position = WithY(Self().Position(), 0);
     if (!Hull)
@@ -105,6 +113,7 @@ void WakeRibbon::Follow(Vec3 position, float deltaTime) {
             rib.Centre += moved;
         if (RibBounds)
             *RibBounds = {RibBounds->Min + moved, RibBounds->Max + moved};
+        BoundsMoved = true;
         return;
     }
     const float strength = Emitting ? std::sqrt(Clamp01(distance / deltaTime / FullSpeed)) : 0;
@@ -114,8 +123,24 @@ void WakeRibbon::Follow(Vec3 position, float deltaTime) {
     Hull->Heading = Normalized(Lerp(Hull->Heading, moved / distance, 2 * Response * deltaTime));
     if (Ribs.empty() || Distance(Ribs.front().Centre, position) >= RibSpacing) {
         Ribs.push_front(*Hull);
+        Ages.push_front(0);
         TakeIntoBounds(Hull->Centre);
     }
+}
+
+void WakeRibbon::GatherBounds() {
+    RibBounds.reset();
+    for (const Rib& rib : Ribs)
+        TakeIntoBounds(rib.Centre);
+}
+
+bool WakeRibbon::OnBoundsEdge(Vec3 centre) const {
+    if (!RibBounds)
+        return false;
+    for (int axis = 0; axis < 3; ++axis)
+        if (centre[axis] <= RibBounds->Min[axis] || centre[axis] >= RibBounds->Max[axis])
+            return true;
+    return false;
 }
 
 void WakeRibbon::TakeIntoBounds(Vec3 centre) {

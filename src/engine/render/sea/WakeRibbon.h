@@ -34,17 +34,22 @@ private:
         Vec3 Centre{0};
         Vec3 Heading = Axis::Forward;
         float Strength = 0;
-        float Age = 0;
     };
 
     void Follow(Vec3 position, float deltaTime);
     void TakeIntoBounds(Vec3 centre);
+    void GatherBounds();
+    bool OnBoundsEdge(Vec3 centre) const;
 
     /// Amidships, and those left behind, newest first.
     std::optional<Rib> Hull;
     std::deque<Rib> Ribs;
+    /// Beside the ribs: their ages in seconds, apart so that ageing a long wake reads nothing else.
+    std::deque<float> Ages;
     /// Around the ribs' centres, or nothing while there are none.
     std::optional<Bounds> RibBounds;
+    /// After a jump the bounds are only moved along, and are gathered afresh in the next frame.
+    bool BoundsMoved = false;
 };
 
 } // namespace skerrow

@@ -28,7 +28,8 @@ void UIHealthbar::UpdateBar() {
     if (!ShieldSprite)
         return;
     const bool isShielded = Parent && Parent->Shield() > 0;
-    ShieldSprite->Self().SetActive(isShielded);
+    if (ShieldSprite->Self().IsActive() != isShielded)
+        ShieldSprite->Self().SetActive(isShielded);
     if (!isShielded)
         return;
     ShieldSprite->Fill = Parent->GetShieldDelta();

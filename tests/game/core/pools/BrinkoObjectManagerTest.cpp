@@ -98,8 +98,8 @@ TEST_F(Pools, TheSharedTemplateShowsAWholeSplashWhereAskedAndNowhereElse) {
     ASSERT_GT(emitters.size(), 1u);
     for (ParticleEmitter* emitter : emitters) {
         EXPECT_GT(emitter->LiveCount(), 0);
-        for (const Particle& particle : emitter->Particles())
-            EXPECT_LT(Distance(particle.Position, spot), 1);
+        for (const Vec3 position : emitter->Positions())
+            EXPECT_LT(Distance(position, spot), 1);
     }
     EXPECT_FALSE(Pool.GetVFX(E_POOL_VFX::SPLASH_BASIC)->IsAlive());
 }
