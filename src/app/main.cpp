@@ -64,14 +64,7 @@ int main(int argc, char** argv) {
         ->option_text(fmt::format("FOLDER [{}]", Files::DataFolder().string()));
     commandLine.add_option("--size", sizeText, "The size of the window, such as 1280x720")
         ->option_text("WxH")
-        ->check(CLI::Validator(
-            [](const std::string& text) {
-                return ReadWindowSize(text) ? std::string()
-                                            : fmt::format("the window's width and height are two whole numbers up to "
-                                                          "{} joined by an x, such as 1280x720",
-                                                          LargestWindowSide);
-            },
-            "WxH"));
+        ->expected(0, 1);
     commandLine.add_flag("--fullscreen", window.Fullscreen, "Fill the desktop");
     commandLine.add_flag("--develop", BrinkoDebug::IsDevelopmentRun, "Show the developers' test buttons");
     commandLine.add_flag("--print-ship", BrinkoDebug::PrintsShip,
@@ -84,8 +77,17 @@ int main(int argc, char** argv) {
     CLI11_PARSE(commandLine, argc, argv);
 
     LaunchTimes::SetPrinted(printsLaunchTimes);
-    if (const auto size = ReadWindowSize(sizeText))
+    if (commandLine.count("--size") > 0) {
+        const auto size = ReadWindowSize(sizeText);
+        if (!size) {
+            fmt::print(stderr,
+                       "--size takes the window's width and height, whole numbers up to {} joined by an x, such as "
+                       "--size 1280x720.\n",
+                       LargestWindowSide);
+            return EXIT_FAILURE;
+        }
         window.Size = *size;
+    }
     try {
         Files::SetDataFolder(dataFolder);
         return Play(window);
