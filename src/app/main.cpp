@@ -8,7 +8,9 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <charconv>
 #include <cstdlib>
+#include <optional>
 #include <random>
 
 namespace {
@@ -32,24 +34,37 @@ int Play(const WindowOptions& options) {
     return EXIT_SUCCESS;
 }
 
+/// Reads a window size such as "1280x720".
+std::optional<glm::ivec2> ReadWindowSize(std::string_view text) {
+    const size_t cross = text.find('x');
+    if (cross == std::string_view::npos)
+        return std::nullopt;
+    glm::ivec2 size{};
+    const auto read = [](std::string_view figure, int& into) {
+        const auto [end, failure] = std::from_chars(figure.data(), figure.data() + figure.size(), into);
+        return failure == std::errc() && end == figure.data() + figure.size() && into > 0 && into <= LargestWindowSide;
+    };
+    if (!read(text.substr(0, cross), size[0]) || !read(text.substr(cross + 1), size[1]))
+        return std::nullopt;
+    return size;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     LaunchTimes::Mark("main");
     WindowOptions window{.Title = "Skerrow"};
     std::string dataFolder;
-    std::vector<int> size;
+    std::string sizeText;
     bool printsLaunchTimes = false;
 
     CLI::App commandLine("Skerrow, a pirate action game.", "skerrow");
     commandLine.set_version_flag("--version", "Skerrow " SKERROW_VERSION);
     commandLine.add_option("--data-dir", dataFolder, "Where saves and settings live")
         ->option_text(fmt::format("FOLDER [{}]", Files::DataFolder().string()));
-    commandLine.add_option("--size", size, "The size of the window, such as 1280x720")
+    commandLine.add_option("--size", sizeText, "The size of the window, such as 1280x720")
         ->option_text("WxH")
-        ->delimiter('x')
-        ->expected(2)
-        ->check(CLI::Range(0, LargestWindowSide));
+        ->expected(0, 1);
     commandLine.add_flag("--fullscreen", window.Fullscreen, "Fill the desktop");
     commandLine.add_flag("--develop", BrinkoDebug::IsDevelopmentRun, "Show the developers' test buttons");
     commandLine.add_flag("--print-ship", BrinkoDebug::PrintsShip,
@@ -62,8 +77,17 @@ int main(int argc, char** argv) {
     CLI11_PARSE(commandLine, argc, argv);
 
     LaunchTimes::SetPrinted(printsLaunchTimes);
-    if (!size.empty())
-        window.Size = {size[0], size[1]};
+    if (commandLine.count("--size") > 0) {
+        const auto size = ReadWindowSize(sizeText);
+        if (!size) {
+            fmt::print(stderr,
+                       "--size takes the window's width and height, whole numbers up to {} joined by an x, such as "
+                       "--size 1280x720.\n",
+                       LargestWindowSide);
+            return EXIT_FAILURE;
+        }
+        window.Size = *size;
+    }
     try {
         Files::SetDataFolder(dataFolder);
         return Play(window);

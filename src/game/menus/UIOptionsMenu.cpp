@@ -118,6 +118,21 @@ void UIOptionsMenu::SetupOptions() {
         TutorialToggle->Self().SetActive(hasProfile);
     if (ShowToolTipsToggle)
         ShowToolTipsToggle->Self().SetActive(hasProfile);
+    FitFrameToRows(hasProfile);
+}
+
+void UIOptionsMenu::FitFrameToRows(bool showsCaptainRows) {
+    // Without a captain the row of the captain's own switches is hidden; the frame loses its height, so that the
+    // buttons at its foot close up under the switches that are left instead of leaving a hole above them.
+    if (!OptionsMenu || !TutorialToggle)
+        return;
+    SceneObject* frame = OptionsMenu->FindChild("Frame");
+    Widget* frameWidget = frame ? frame->Get<Widget>() : nullptr;
+    if (!frameWidget)
+        return;
+    if (FullFrameHeight <= 0)
+        FullFrameHeight = frameWidget->Size.y;
+    frameWidget->Size.y = showsCaptainRows ? FullFrameHeight : FullFrameHeight - CaptainRowHeight;
 }
 
 void UIOptionsMenu::ShowVolume(Slider& slider, Label* text, SceneObject* muted, bool& playTest, AudioSource* test) {

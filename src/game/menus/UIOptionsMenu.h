@@ -60,8 +60,14 @@ public:
     static void ShowMark(Toggle* toggle, bool check);
 
 private:
+    /// The distance from one row of switches to the next.
+    static constexpr float CaptainRowHeight = 110;
+
+    void FitFrameToRows(bool showsCaptainRows);
+
     bool ShouldPlayMusic = false;
     bool ShouldPlaySound = false;
+    float FullFrameHeight = 0;
 };
 
 /// The options with the daily quests' line on the HUD, a page of hints at sea, the quality screen and the way out.

@@ -111,6 +111,8 @@ void ShipCard::Refresh() {
     const bool owned = profile->OwnsShip(OwnedShip->ID);
     if (PadlockGO)
         PadlockGO->SetActive(!owned);
+    if (SceneObject* mark = Self().FindChild("Owned"))
+        mark->SetActive(owned);
     if (!CostInfo)
         return;
     // The name shows on every card; the price only on those of ships still to buy.
