@@ -3,7 +3,6 @@
 #include "Playthrough.h"
 #include "Things.h"
 #include "Vocabulary.h"
-#include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "game/core/GameManager.h"
 #include "game/core/helpers/VectorExtensions.h"
@@ -88,9 +87,9 @@ bool Pilot::Shop() {
         Drags = 0;
         HoldOpened = false;
     }
-    // A page's tip is read and tapped away.
+    // A page's tip is read and put away by its note: a click beside the note would reach the page under it.
     if (!FindThings(Word{"Screen_ToolTip_Services"}).empty() || !FindThings(Word{"@UIToolTipBasic"}).empty()) {
-        Play.ClickAt(Screen::Size() / 2.0f);
+        TryClick(Word{"@UIToolTipBasic/Note"});
         return true;
     }
     if (HasEquipped || Frames - ShoppingSince > LongestShopping)
