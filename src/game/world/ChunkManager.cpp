@@ -22,6 +22,7 @@
 #include "game/world/RepairAccessVolume.h"
 #include "game/world/ShopAccessVolume.h"
 #include "game/world/SpawnInBoxVolume.h"
+#include "game/world/WorldDraws.h"
 #include "game/world/WorldLocaleVolume.h"
 #include "game/world/map/Cartographer.h"
 #include "game/world/map/DiscoveredData.h"
@@ -45,10 +46,12 @@ Bounds Grown(const Bounds& box, float margin) {
     return {box.Min - margin, box.Max + margin};
 }
 
-void ScatterProps() {
+void ScatterProps(uint64_t worldDraw) {
     const std::vector<Ref<SpawnInBoxVolume>> volumes = Scene::FindAll<SpawnInBoxVolume>();
-    for (SpawnInBoxVolume* volume : volumes)
+    for (SpawnInBoxVolume* volume : volumes) {
+        const DrawingFrom draws(WorldStream(worldDraw, E_WORLD_PASS::PROPS, volume->Self().Position()));
         volume->Spawn();
+    }
     for (SpawnInBoxVolume* volume : volumes)
         volume->FinishedSpawning();
 }
@@ -69,13 +72,17 @@ Routine ChunkManager::BuildWorld() {
     co_await NextFrame();
     co_await NextFrame();
 
+    WorldDraw = uint64_t{Random.Bits()} << 32 | Random.Bits();
     ChooseIslandSets();
     co_await Seconds(SecondsBeforeIslands);
     co_await SpawnIslands();
     co_await SpawnMissionHuts();
 
     SetWorldBounds();
-    GameManager::BOUNTY_MANAGER->SpawnBounties();
+    {
+        const DrawingFrom draws(WorldStream(WorldDraw, E_WORLD_PASS::BOUNTIES));
+        GameManager::BOUNTY_MANAGER->SpawnBounties();
+    }
     DestroyMobileShipRepairs();
     co_await NextFrame();
     DestroyGoldShips();
@@ -83,7 +90,7 @@ Routine ChunkManager::BuildWorld() {
     LoadingScreen->ToggleLoadingProgressBar(false);
     LoadingScreen->ToggleFuseBurnSound(false);
     PlaceStructures();
-    ScatterProps();
+    ScatterProps(WorldDraw);
     // Scattering makes and drops the colliders of props that are hidden as soon as they are placed; the room that they
     // leave would not be filled again at sea.
     Memory::GiveBackFreeRoom();
@@ -91,6 +98,8 @@ Routine ChunkManager::BuildWorld() {
     LoadingScreen->IsWaitingForSelection = true;
     co_await Until([this] { return LoadingScreen->SpawnLocaleConfirmed; });
     co_await UnloadAssets();
+    // What the islands drew as they woke differs with what they hold, and must not steer the voyage.
+    Random = WorldStream(WorldDraw, E_WORLD_PASS::VOYAGE);
     co_await LaunchShip();
     FinishLoading();
 }

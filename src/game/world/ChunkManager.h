@@ -29,8 +29,8 @@ class SubtractiveRandom;
 class WorldLocaleVolume;
 
 /// Builds the world once for each run, by filling the island slots below it, and then knows what lies where. Islands
-/// differ from run to run; building sites, huts, shops and cartographers follow the profile's WorldSeed. Distances are
-/// flat. See docs/world.md.
+/// differ from run to run; building sites, huts, shops and cartographers follow the profile's WorldSeed. Each slot
+/// draws from a stream of its own (see WorldDraws.h). Distances are flat. See docs/world.md.
 class ChunkManager : public Component {
     REFLECTED(ChunkManager);
 
@@ -177,6 +177,8 @@ private:
     Routine SpawnMissionHuts();
     void DestroyCloseMissionHuts(std::vector<Vec3> candidates, SubtractiveRandom& seeded);
     void PlaceMissionHut(const MissionGiver& kind, Vec3 position);
+    /// Sometimes puts a sight where no hut or service went.
+    bool TryPlaceSight(Vec3 spot);
     void CheckIfNearGiverOnSpawn();
 
     /// Notes the ship's place in the box, which is taken to lie about the origin.
@@ -185,6 +187,8 @@ private:
     void WrapAround(SceneObject& ship);
 
     mutable std::vector<Ref<WorldLocaleVolume>> LocaleVolumes;
+    /// Taken from the run's stream as the world begins; every stream that builds the world is made from it.
+    uint64_t WorldDraw = 0;
     bool StructuresRestored = false;
 };
 

@@ -14,6 +14,7 @@
 #include "game/profile/PlayerProfile.h"
 #include "game/world/EnvironmentTriggers.h"
 #include "game/world/ShopAccessVolume.h"
+#include "game/world/WorldDraws.h"
 #include "game/world/map/Cartographer.h"
 #include "game/world/pickups/CollectableCreatureSpawner.h"
 
@@ -77,14 +78,20 @@ Routine ChunkManager::SpawnMissionHuts() {
             DressForLocale(*shop.ShopMeshTransform(), locale);
         } else if (seeded.NextDouble() <= CartographerChance && TryClaim(cartographers, spot))
             SpawnCopy(*CartographerTemplate, spot, Unturned, &Self());
-        else if (Random.Value() <= SightChance)
-            SpawnCopy(*GetRandom(EnvironmentTriggers), spot, Unturned, &Self());
-        else
+        else if (!TryPlaceSight(spot))
             HutPositions.AddPosition(locale, spot);
         Destroy(placeholder->Self());
     }
     DestroyCloseMissionHuts(std::move(candidates), seeded);
     co_await NextFrame();
+}
+
+bool ChunkManager::TryPlaceSight(Vec3 spot) {
+    const DrawingFrom draws(WorldStream(WorldDraw, E_WORLD_PASS::HUT_SIGHTS, spot));
+    if (Random.Value() > SightChance)
+        return false;
+    SpawnCopy(*GetRandom(EnvironmentTriggers), spot, Unturned, &Self());
+    return true;
 }
 
 // The index passes over some candidates, both after a lone one and after a hut.

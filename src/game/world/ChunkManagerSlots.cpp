@@ -11,6 +11,7 @@
 #include "game/world/IslandTrigger.h"
 #include "game/world/Placeholders.h"
 #include "game/world/RepairAccessVolume.h"
+#include "game/world/WorldDraws.h"
 
 namespace skerrow {
 namespace {
@@ -71,6 +72,7 @@ void ChunkManager::PrepareSlots(const SlotList& slots) {
 }
 
 void ChunkManager::FillSlot(IslandTrigger& slot, const SlotList& slots, bool avoidNeighbours) {
+    const DrawingFrom draws(WorldStream(WorldDraw, E_WORLD_PASS::ISLANDS, slot.Self().Position()));
     if (IsBossIslandModifier(slot.IslandModifier))
         CheckIfBossDefeated(slot);
     const Ref<Island> kind =
@@ -134,6 +136,7 @@ void ChunkManager::DestroyMobileShipRepairs() {
         const Ref<Dummy_Single> ship = FindSingle(*slot, StandsForRepairShip);
         if (!ship)
             continue;
+        const DrawingFrom draws(WorldStream(WorldDraw, E_WORLD_PASS::REPAIR_SHIPS, slot->Self().Position()));
         const float draw = Random.Value();
         if (draw < NoRepairShipBelow) {
             Destroy(ship->Self());
@@ -166,6 +169,7 @@ void ChunkManager::DestroyGoldShips() {
         const Ref<Dummy_Single> ship = FindSingle(*slot, StandsForGoldShip);
         if (!ship || !IsRealLocale(GetLocaleByPosition(position)))
             continue;
+        const DrawingFrom draws(WorldStream(WorldDraw, E_WORLD_PASS::GOLD_SHIPS, position));
         if (!AnyCloserThan(GoldShipSpacing, kept, position) && Random.Value() <= chance)
             kept.push_back(position);
         else

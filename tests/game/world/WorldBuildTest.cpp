@@ -1,5 +1,7 @@
 #include "tests/game/world/WorldTest.h"
 
+#include "engine/assets/Resources.h"
+#include "engine/base/Random.h"
 #include "engine/base/Text.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
@@ -99,6 +101,36 @@ TEST_F(WorldTest, ADefeatedBossLeavesAPlainIslandOfTheLocale) {
     EXPECT_TRUE(World().GetIslandTriggers(Modifier::BOSS_CRAB).empty());
     EXPECT_EQ(ChunkManager::GetClosestIsland(Vec3(-150, 0, -60))->IslandLocale, E_WORLD_LOCALE::ORC);
     EXPECT_EQ(World().GetIslandTriggers(Modifier::BOSS_SNAKE).size(), 1u);
+}
+
+TEST_F(WorldTest, WhatOneLocaleHoldsNeverMovesTheIslandsOfAnother) {
+    const auto nativeIslesOf = [](uint64_t runSeed) {
+        Random = RandomStream(runSeed);
+        Build(10, 7);
+        std::vector<std::string> seen;
+        for (const IslandTrigger* slot : World().GetIslandTriggers())
+            if (const Ref<Island> island = TryGetComponentInChildren<Island>(slot->Self());
+                island && slot->IslandLocale == E_WORLD_LOCALE::HUMAN)
+                seen.push_back(fmt::format("{} {:.1f} ships {}", island->Self().Name, slot->Self().Euler().y,
+                                           TryGetComponentsInChildren<Dummy_Single>(slot->Self()).size()));
+        return seen;
+    };
+    const auto before = nativeIslesOf(5);
+    ASSERT_FALSE(before.empty());
+
+    // An orc island that turns draws a number that one keeping still does not, which once moved every island filled
+    // after it.
+    std::vector<Ref<Island>> orcs = Resources::LoadAll<Island>("Islands/Lv10/");
+    std::erase_if(orcs, [](const Island* island) { return island->IslandLocale != E_WORLD_LOCALE::ORC; });
+    ASSERT_FALSE(orcs.empty());
+    for (Island* orc : orcs)
+        orc->CanRotate = !orc->CanRotate;
+    const auto after = nativeIslesOf(5);
+    for (Island* orc : orcs)
+        orc->CanRotate = !orc->CanRotate;
+
+    EXPECT_EQ(after, before);
+    EXPECT_NE(nativeIslesOf(6), before);
 }
 
 TEST_F(WorldTest, RarityThinsCampsAndIsGentleBesideAStart) {
