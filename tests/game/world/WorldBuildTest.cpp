@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/ai/BrinkoEnemy.h"
 #include "game/core/BrinkoLayerManager.h"
+#include "game/core/helpers/TransformExtensions.h"
 #include "game/missions/MissionGiver.h"
 #include "game/missions/StoryMissionGiver.h"
 #include "game/world/Island.h"
