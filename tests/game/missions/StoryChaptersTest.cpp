@@ -241,6 +241,7 @@ TEST_F(WorldTest, TheGoldBoatChapterIsPassedOverWithoutABoatAndEndsAtAChest) {
 TEST_F(WorldTest, TheEquipChapterScoldsAfterAShopVisitWithoutTheNewItemsAndEndsTwoMinutesLater) {
     Build();
     DropAnchor();
+    Player().GodMode = true;
     MissionManager& manager = *MissionManager::Instance;
     manager.RemoveMission(manager.GetLoadedStoryMission());
     manager.GiveStoryMission("equip_tutorial_items");
