@@ -87,7 +87,7 @@ bool Pilot::Shop() {
         Drags = 0;
         HoldOpened = false;
     }
-    // A page's tip is read and put away by its note: a click beside the note would reach the page under it.
+    // A page's tip is read, and put away by a click on its note.
     if (!FindThings(Word{"Screen_ToolTip_Services"}).empty() || !FindThings(Word{"@UIToolTipBasic"}).empty()) {
         TryClick(Word{"@UIToolTipBasic/Note"});
         return true;

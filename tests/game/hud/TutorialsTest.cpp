@@ -1,6 +1,8 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Widget.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/interaction/HitBox.h"
 #include "game/hud/InGameHUD.h"
 #include "game/hud/controller/UIControllerScroll.h"
 #include "game/hud/tutorial/BrinkoHintLookup.h"
@@ -106,6 +108,30 @@ TEST_F(Tutorials, ATapClosesAToolTipOnlyAfterItsDelayAndNotThroughALocaleWindow)
     tap();
     EXPECT_FALSE(tip);
     EXPECT_FALSE(GameManager::GameIsPaused());
+}
+
+TEST_F(Tutorials, AToolTipKeepsClicksBesideItsRingAndLetsThoseOnItThrough) {
+    const Ref<UIToolTipBasic> tip = UIToolTipBasic::OpenWindow("DabloonUpgradeMenu", 1);
+    ASSERT_TRUE(tip && tip->Ring);
+    RunSeconds(0.5f);
+    const SceneObject& ring = tip->Ring->Self();
+    const Rect rect = tip->Ring->LocalRect();
+    const auto caughtAt = [&](Vec2 fromCentre) {
+        const Vec2 local = rect.Centre() + fromCentre * rect.Size() / 2.f;
+        const HitBox* box = HitBox::At(*ScreenPointOf(ring, ring.ToWorld({local, 0})));
+        return box && box->Self().IsWithin(tip->Self());
+    };
+    for (const Vec2 inside : {Vec2(0), Vec2(-0.9f, -0.9f), Vec2(0.9f, 0.9f), Vec2(-0.9f, 0.9f), Vec2(0.9f, -0.9f)})
+        EXPECT_FALSE(caughtAt(inside)) << "inside the ring at " << inside.x << ", " << inside.y;
+    for (const Vec2 beside : {Vec2(0, 1.1f), Vec2(0, -1.1f), Vec2(-1.02f, 0), Vec2(1.02f, 0), Vec2(1.02f, 1.1f)})
+        EXPECT_TRUE(caughtAt(beside)) << "beside the ring at " << beside.x << ", " << beside.y;
+
+    // Without a ring on show the whole screen is the tip's.
+    tip->Ring->Self().SetActive(false);
+    RunFrames(2);
+    EXPECT_TRUE(caughtAt(Vec2(0)));
+    tip->CloseWindow();
+    RunFrames(2);
 }
 
 TEST_F(Tutorials, ToolTipsAreCountedUpToTheirShowings) {

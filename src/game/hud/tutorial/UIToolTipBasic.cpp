@@ -4,7 +4,9 @@
 #include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Reflect.h"
+#include "engine/ui/Widget.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/interaction/HitBox.h"
 #include "game/core/GameManager.h"
 #include "game/menus/UIConfirmationWindow_Locale.h"
 #include "game/menus/UIModalWindow.h"
@@ -12,7 +14,7 @@
 
 namespace skerrow {
 
-REFLECT(UIToolTipBasic, Component, FIELDS(closeButton), OPERATIONS(CloseWindow));
+REFLECT(UIToolTipBasic, Component, FIELDS(closeButton, Ring, Catchers), OPERATIONS(CloseWindow));
 REFLECT(UIToolTip_ServicesMenu, UIToolTipBasic, FIELDS(Tweens));
 
 Ref<UIToolTipBasic> UIToolTipBasic::OpenWindow(std::string_view windowName, float interactDelay) {
@@ -52,6 +54,45 @@ void UIToolTipBasic::OnUpdate() {
         Close();
 }
 
+void UIToolTipBasic::OnLateUpdate() {
+    LayCatchers();
+}
+
+void UIToolTipBasic::LayCatchers() {
+    if (Catchers.empty() || !Catchers.front())
+        return;
+    const Widget* screen = Catchers.front()->Self().GetInParents<Widget>();
+    if (!screen)
+        return;
+    const SceneObject& space = Catchers.front()->Self();
+    const Rect whole = screen->LocalRect();
+
+    // The ring's corners, brought into the catchers' space and kept on the screen.
+    std::optional<Rect> hole;
+    if (Ring && Ring->Self().IsActiveInScene()) {
+        const Rect ring = Ring->LocalRect();
+        const Vec3 low = space.ToLocal(Ring->Self().ToWorld({ring.Min, 0}));
+        const Vec3 high = space.ToLocal(Ring->Self().ToWorld({ring.Max, 0}));
+        const Vec2 min = glm::max(glm::min(Vec2(low), Vec2(high)), whole.Min);
+        const Vec2 max = glm::min(glm::max(Vec2(low), Vec2(high)), whole.Max);
+        if (min.x < max.x && min.y < max.y)
+            hole = Rect{min, max};
+    }
+
+    std::array<Rect, 4> parts{whole, Rect{}, Rect{}, Rect{}};
+    if (hole)
+        parts = {Rect{{whole.Min.x, hole->Max.y}, whole.Max}, Rect{whole.Min, {whole.Max.x, hole->Min.y}},
+                 Rect{{whole.Min.x, hole->Min.y}, {hole->Min.x, hole->Max.y}},
+                 Rect{{hole->Max.x, hole->Min.y}, {whole.Max.x, hole->Max.y}}};
+    for (size_t i = 0; i < Catchers.size(); ++i) {
+        if (!Catchers[i])
+            continue;
+        const Rect part = i < parts.size() ? parts[i] : Rect{};
+        Catchers[i]->Size = part.Size();
+        Catchers[i]->Offset = part.Centre();
+    }
+}
+
 void UIToolTipBasic::CloseWindow() {
     if (Self().IsDoomed())
         return;
@@ -84,6 +125,7 @@ void UIToolTip_ServicesMenu::OnEnable() {
     if (index < 0 || index >= static_cast<int>(Tweens.size()) || !Tweens[index])
         return;
     Tweens[index]->Self().SetActive(true);
+    Ring = Tweens[index]->Self().Get<Widget>();
     Tweens[index]->Reset();
     Tweens[index]->PlayForward();
 }
