@@ -47,6 +47,7 @@ bool Devices::Apply(const device::KeyMoved& event) {
     MergeDevices(event.Which);
     if (key.Down && !wasDown) {
         AnyPressed = true;
+        GamepadLast = IsOnGamepad(event.Which);
         key.ClaimedBy.clear();
         key.Hidden = TextEntry && !IsOnGamepad(event.Which);
         if (key.Hidden)
@@ -77,6 +78,7 @@ bool Devices::Apply(const device::PointerDown& event) {
                            : Pointers.end();
     Pointers.insert(place, {.Pointer = event.Pointer, .Phase = TouchPhase::Began, .Position = event.Position});
     AnyPressed = true;
+    GamepadLast = false;
     return true;
 }
 

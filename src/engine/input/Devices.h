@@ -36,6 +36,8 @@ public:
     Vec2 MouseDelta{};
     float Wheel = 0;
     bool AnyPressed = false;
+    /// The last key, button or finger to go down was a gamepad's.
+    bool GamepadLast = false;
     bool TextEntry = false;
 
 private:

@@ -81,6 +81,10 @@ bool AnyPressed() {
     return devices.AnyPressed;
 }
 
+bool GamepadLast() {
+    return devices.GamepadLast;
+}
+
 bool PointerPressed() {
     return std::ranges::any_of(Touches(), [](const Touch& touch) { return touch.Phase == TouchPhase::Began; });
 }

@@ -25,6 +25,8 @@ bool Pressed(Key key);
 bool AnyPressed();
 /// The left mouse button or a finger went down.
 bool PointerPressed();
+/// The last key, button or finger to go down was on a gamepad, so that hints should name its buttons.
+bool GamepadLast();
 
 /// Fingers and the left mouse button, oldest first, including those lifted this frame.
 std::span<const Touch> Touches();
