@@ -203,6 +203,9 @@ void UIConfirmationWindow_Dabloon::PopulateTextValues(std::string_view productNa
 void UIConfirmationWindow_Dabloon::ConfirmChoice() {
     if (std::exchange(HasAnswered, true))
         return;
+    // The buttons stay grey through the celebration; the caption says that it is under way.
+    if (Label* caption = Btn_Confirm->Self().GetInChildren<Label>())
+        caption->Text = "Upgrading...";
     Btn_Confirm->SetAvailable(false);
     Btn_Cancel->SetAvailable(false);
     ModalWindows::PlayButtonSound();
