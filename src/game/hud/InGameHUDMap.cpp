@@ -29,7 +29,7 @@ bool InGameHUD::PreOpenMap() {
         return false;
     if (!UIMapManager::Instance || !GameManager::MAP_MANAGER)
         return false;
-    BrinkoAudioManager::SFXManager->PlayButtonPush();
+    PlayButtonPush();
     GameManager::TogglePause(true);
     ShipWheelsGo->SetActive(false);
     GameManager::MAP_MANAGER->SetCameraActive(true);
@@ -50,7 +50,7 @@ void InGameHUD::OpenMapToPosition(Vec3 position, E_MAP_MODE mapMode) {
 }
 
 void InGameHUD::CloseMap() {
-    BrinkoAudioManager::SFXManager->PlayButtonPush();
+    PlayButtonPush();
     GameManager::TogglePause(false);
     ToggleHUD(true);
     UIMapManager::Instance->CloseFullscreenMap();

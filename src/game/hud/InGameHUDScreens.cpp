@@ -74,7 +74,7 @@ void InGameHUD::OpenBuyItemsMenu() {
     if (!Panel_ShopMenu)
         return;
     if (!IsOpen(Panel_ShopMenu))
-        BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::OPEN_ITEM_MENU);
+        PlaySoundEffect(E_GAME_SFX::OPEN_ITEM_MENU);
     GameManager::TogglePause(true);
     if (Panel_OpenChest && Panel_OpenChest->IsLive())
         return;
@@ -113,7 +113,7 @@ void InGameHUD::RemoveSpecialItemsFromShop(const std::string& itemID) {
 }
 
 void InGameHUD::OpenCartographerMenu() {
-    BrinkoAudioManager::SFXManager->PlayButtonPush();
+    PlayButtonPush();
     if (const auto menu = TryGetComponentInChildren<UICartographerMenu>(Self()))
         menu->Self().SetActive(true);
 }

@@ -39,10 +39,6 @@ namespace {
 
 constexpr float MusicTransition = 0.5f;
 
-void PlayButtonSound() {
-    BrinkoAudioManager::SFXManager->PlayButtonPush();
-}
-
 void PlayMusic(E_GAME_MUSIC music, bool saveMusic) {
     BrinkoAudioManager::BGMManager->PlayBGM(music, MusicTransition, saveMusic, true);
 }
@@ -220,7 +216,7 @@ void UIMenuTab::OpenShipMenu() {
     Pause();
     ShowTabMenu();
     PlayMusic(E_GAME_MUSIC::SHIP_PURCHASE, false);
-    PlayButtonSound();
+    PlayButtonPush();
     HidePages();
     if (ShipMenu)
         ShipMenu->Activate(false);
@@ -235,7 +231,7 @@ void UIMenuTab::OpenBuyItemsMenu() {
     HidePages();
     if (BuyItemsMenu)
         BuyItemsMenu->OpenShop();
-    PlayButtonSound();
+    PlayButtonPush();
     SelectTab(ShopMenuButton);
     ToggleBackButtonVisibility(false, true);
 }
@@ -259,7 +255,7 @@ void UIMenuTab::OpenPlayerInventoryMenu() {
     }
 
     HidePages();
-    PlayButtonSound();
+    PlayButtonPush();
     InventoryMenu->OpenInventory(index, ids, E_INVENTORY_TYPE::SELL, false);
     SelectTab(InventoryMenuButton);
     ToggleBackButtonVisibility(false, true);
@@ -268,7 +264,7 @@ void UIMenuTab::OpenPlayerInventoryMenu() {
 void UIMenuTab::OpenServicesMenu(bool saveMusic) {
     ShowTabMenu();
     PlayMusic(E_GAME_MUSIC::INVENTORY, saveMusic);
-    PlayButtonSound();
+    PlayButtonPush();
     HidePages();
     SetActiveIfPresent(ServicesMenu, true);
     SelectTab(ServicesButton);
@@ -278,7 +274,7 @@ void UIMenuTab::OpenServicesMenu(bool saveMusic) {
 void UIMenuTab::OpenShopMenu() {
     ShowTabMenu();
     PlayMusic(E_GAME_MUSIC::INVENTORY, false);
-    PlayButtonSound();
+    PlayButtonPush();
     HidePages();
     SetActiveIfPresent(ShopMenu, true);
     SelectTab(ServicesButton);
@@ -365,7 +361,7 @@ void UIMenuTab::DisplayNumNewItems(const std::string& /*itemID*/) {
 }
 
 void UIMenuTab::TryClose() {
-    PlayButtonSound();
+    PlayButtonPush();
     if (InventoryMenu && InventoryMenu->Self().IsActiveInScene() &&
         InventoryMenu->InventoryType == E_INVENTORY_TYPE::MISSION)
         TryShowMessageForMissionItem();

@@ -38,11 +38,6 @@ void PlayMenuMusic(E_GAME_MUSIC music, float transition) {
         BrinkoAudioManager::BGMManager->PlayBGM(music, transition, false, true);
 }
 
-void HideBannerAd() {
-    if (BrinkoAdManager::Instance)
-        BrinkoAdManager::Instance->HideBannerAd();
-}
-
 } // namespace
 
 REFLECT(MainMenuController, Component,
@@ -169,7 +164,7 @@ void MainMenuController::LaunchGame() {
     if (BrinkoAudioManager::BGMManager)
         BrinkoAudioManager::BGMManager->StopBGM();
     PlayButtonPush();
-    HideBannerAd();
+    BrinkoAdManager::HideBannerAd();
     if (!BrinkoLevelLoadManager::LoadGameScene()) {
         // Nothing will take the player away, so give the menu back.
         UiInput::IgnoreAll = false;
@@ -308,7 +303,7 @@ Routine UIMainMenu::StartAnimations() {
 }
 
 void UIMainMenu::OnUpdate() {
-    HideBannerAd();
+    BrinkoAdManager::HideBannerAd();
 }
 
 void UIMainMenu::ResetAnimEvent() {
@@ -335,8 +330,7 @@ void UIMainMenu::PlayAnimation(std::string_view objectName, std::string_view cli
             continue;
         player->SetEnabled(true);
         player->Play(*clip, 1, Playback::Once);
-        if (BrinkoAudioManager::SFXManager)
-            BrinkoAudioManager::SFXManager->PlaySFX(sound, 1, false, true);
+        PlaySoundEffect(sound, 1, false, true);
         PendingClip.Stop();
         PendingClip = StartRoutine(FireAfter(clip->Length));
         played = true;

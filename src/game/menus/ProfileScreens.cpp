@@ -28,8 +28,7 @@ namespace skerrow {
 namespace {
 
 void PlayRefusal() {
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::NOT_ENOUGH_MONEY, 1, false, true);
+    PlaySoundEffect(E_GAME_SFX::NOT_ENOUGH_MONEY, 1, false, true);
 }
 
 void PlayTheme() {
@@ -40,11 +39,6 @@ void PlayTheme() {
 void SetMixer(E_MIXER_TYPE mixer) {
     if (BrinkoAudioManager::BGMManager)
         BrinkoAudioManager::BGMManager->SetAudioMixerGroup(mixer);
-}
-
-void HideBannerAd() {
-    if (BrinkoAdManager::Instance)
-        BrinkoAdManager::Instance->HideBannerAd();
 }
 
 void SetText(const Ref<Label>& label, std::string text) {
@@ -138,7 +132,7 @@ Ref<UIProfileButton> UIProfileSelect::GetLastButton() const {
 void UIProfileSelect::CloseMenu() {
     PlayButtonPush();
     MainMenuController::Instance->GoToMainMenu();
-    HideBannerAd();
+    BrinkoAdManager::HideBannerAd();
 }
 
 // Creating a profile.
@@ -438,7 +432,7 @@ void UIProfile::PlayGame() {
     UiInput::IgnoreAll = true;
     PlayButtonPush();
     PlayButton->PlaySpin();
-    HideBannerAd();
+    BrinkoAdManager::HideBannerAd();
     BrinkoServicesManager::SaveGame();
 }
 

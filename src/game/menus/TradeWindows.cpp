@@ -21,11 +21,6 @@ constexpr float IconHeight = UIConfirmationWindow::IconHeight;
 constexpr float SparkleAfter = 4;
 constexpr float CloseAfterSparkle = 2;
 
-void PlayDedicated(E_DEDICATED_GAME_SFX sound) {
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlayDedicatedSFX(sound, 1, false, false);
-}
-
 /// The icon at the height of the others, keeping its shape.
 void FitIcon(Sprite& icon) {
     const Vec2 size = icon.NativeSize();
@@ -59,7 +54,7 @@ template <class Window>
 void Decline(Window& window, bool& hasAnswered) {
     if (std::exchange(hasAnswered, true))
         return;
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     UiInput::IgnoreAll = true;
     window.HideWindow();
 }
@@ -147,8 +142,8 @@ void UIConfirmationWindow_Crafting::ConfirmChoice() {
     if (std::exchange(HasAnswered, true))
         return;
     UiInput::IgnoreAll = true;
-    ModalWindows::PlayButtonSound();
-    PlayDedicated(PurchaseSound);
+    PlayButtonPush();
+    PlayDedicatedSound(PurchaseSound);
     HideWindow();
 }
 
@@ -208,7 +203,7 @@ void UIConfirmationWindow_Dabloon::ConfirmChoice() {
         caption->Text = "Upgrading...";
     Btn_Confirm->SetAvailable(false);
     Btn_Cancel->SetAvailable(false);
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     StartRoutine(RewardEffects());
 }
 
@@ -216,7 +211,7 @@ Routine UIConfirmationWindow_Dabloon::RewardEffects() {
     co_await Seconds(SparkleAfter);
     if (RewardSparkleObject)
         RewardSparkleObject->SetActive(true);
-    PlayDedicated(PurchaseSound);
+    PlayDedicatedSound(PurchaseSound);
     co_await Seconds(CloseAfterSparkle);
     if (OnPostConfirm)
         OnPostConfirm();

@@ -207,7 +207,7 @@ void UIConfirmationWindow::ConfirmChoice() {
     UiInput::IgnoreAll = true;
     if (BrinkoAudioManager::SFXManager) {
         BrinkoAudioManager::SFXManager->PlayButtonPush(1, false, true);
-        BrinkoAudioManager::SFXManager->PlayDedicatedSFX(PurchaseSound, 1, false, false);
+        PlayDedicatedSound(PurchaseSound);
     }
     if (IsBuying) {
         HideWindow();
@@ -225,8 +225,7 @@ Routine UIConfirmationWindow::CloseAfterSale() {
 }
 
 void UIConfirmationWindow::PlaySaleParticles() {
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::CURRENCY_REWARD, 1, false, true);
+    PlaySoundEffect(E_GAME_SFX::CURRENCY_REWARD, 1, false, true);
     if (!GameManager::OBJECT_MANAGER || !CurrencySpawn)
         return;
     for (const Ref<CurrencyParticle>& particle : GameManager::OBJECT_MANAGER->GetCurrencyParticles(DisplayCurrency))

@@ -83,8 +83,7 @@ void UIConfirmationWindow_Locale::ConfirmTransaction() {
 Routine UIConfirmationWindow_Locale::PurchaseConfirmation() {
     if (ScaledUI)
         ScaledUI->SetActive(true);
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlayDedicatedSFX(E_DEDICATED_GAME_SFX::MAKE_TRANSACTION, 1, false, false);
+    PlayDedicatedSound(E_DEDICATED_GAME_SFX::MAKE_TRANSACTION);
     for (size_t i = 0; i < ScalingSprites.size(); ++i) {
         ScaleTween* tween = ScalingSprites[i].Get();
         if (!tween)

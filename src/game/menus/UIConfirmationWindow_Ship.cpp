@@ -97,7 +97,7 @@ void UIConfirmationWindow_Ship::ConfirmChoice() {
     UiInput::IgnoreAll = true;
     if (BrinkoAudioManager::SFXManager) {
         BrinkoAudioManager::SFXManager->PlayButtonPush(1, false, true);
-        BrinkoAudioManager::SFXManager->PlayDedicatedSFX(PurchaseSound, 1, false, false);
+        PlayDedicatedSound(PurchaseSound);
     }
     OnConfirm.Raise();
     OnConfirm.Clear();

@@ -16,8 +16,7 @@ void UIDabloonReward::OnCreate() {
 
 void UIDabloonReward::Setup() {
     Self().SetActive(true);
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::PIRATES_CHEERING, 1, false, true);
+    PlaySoundEffect(E_GAME_SFX::PIRATES_CHEERING, 1, false, true);
     if (InGameHUD::Instance)
         InGameHUD::Instance->SpawnDabloonsParticle(1, DabloonParticleSpawnTransform.Get());
     BrinkoStatics::EnableMenuNavigation(&CloseButton->Self());

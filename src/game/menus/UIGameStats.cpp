@@ -426,8 +426,7 @@ void UIGameOverGoldPot::CollectGold() {
 }
 
 void UIGameOverGoldPot::SpawnGoldVFX() {
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::CURRENCY_REWARD, 1, true, true);
+    PlaySoundEffect(E_GAME_SFX::CURRENCY_REWARD, 1, true, true);
     if (InGameHUD::Instance)
         InGameHUD::Instance->SpawnCurrencyParticles(Currency{.Gold = GoldAmount()});
 }

@@ -27,10 +27,6 @@ void ArrangeButtons(Component& window, Grid& grid, bool skipHidden) {
         inner->Reposition();
 }
 
-void PlayButtonSound() {
-    PlayButtonPush();
-}
-
 void ReturnNavigation() {
     if (InGameHUD::Instance)
         BrinkoStatics::EnableMenuNavigation(&InGameHUD::Instance->Self());
@@ -74,7 +70,7 @@ void UIModalWindow::Close(ConfirmationWindowResult& answer) {
     // A second press in the same frame finds the window already closing.
     if (Window != this)
         return;
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     answer.Raise();
     OnWindowConfirmResult.Clear();
     OnWindowCancelResult.Clear();
@@ -116,7 +112,7 @@ void UIModalWindow_Glow::Confirm() {
 void UIModalWindow_Glow::Close(const Callback<>& answer) {
     if (Self().IsDoomed())
         return;
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     OnWindowConfirmResult = {};
     OnWindowCancelResult = {};
     if (answer)
@@ -163,7 +159,7 @@ void UIModalWindow_Important::InitializeToggles() {
 }
 
 void UIModalWindow_Important::CheckAllChecked() {
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     const bool allTicked =
         !Toggles.empty() && std::ranges::all_of(Toggles, [](const Ref<Toggle>& toggle) { return toggle->IsOn(); });
     ConfirmButton->SetAvailable(allTicked);
@@ -172,7 +168,7 @@ void UIModalWindow_Important::CheckAllChecked() {
 void UIModalWindow_Important::Confirm() {
     if (Self().IsDoomed())
         return;
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     OnWindowResult.Raise();
     OnWindowResult.Clear();
     ModalWindows::ReturnNavigation();
@@ -184,7 +180,7 @@ void UIModalWindow_Important::Confirm() {
 void UIModalWindow_Important::Cancel() {
     if (Self().IsDoomed())
         return;
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     OnWindowResult.Clear();
     ModalWindows::ReturnNavigation();
     Destroy(Self());

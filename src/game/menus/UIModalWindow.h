@@ -95,8 +95,7 @@ namespace ModalWindows {
 
 /// Shows each button that is wanted, lets the grid close up around a hidden one if asked, and lays it out now.
 void ArrangeButtons(Component& window, Grid& grid, bool skipHidden);
-/// The button-push sound and the focus back to the HUD's menus, which every window's answer begins with.
-void PlayButtonSound();
+/// The focus back to the HUD's menus, which every window's answer begins with after its button push.
 void ReturnNavigation();
 /// A window that is closing, though still there until the frame's end, no longer counts as open.
 inline bool IsOpen(const Component* window) {

@@ -13,6 +13,7 @@
 #include "game/hud/tutorial/BrinkoGraphicWindow.h"
 #include "game/menus/UIModalWindow.h"
 #include "game/profile/PlayerProfile.h"
+#include "game/services/audio/BrinkoAudioManager.h"
 
 namespace skerrow {
 namespace {
@@ -70,7 +71,7 @@ template <class W>
 void ClosePicture(W& window, bool confirmed) {
     if (window.Self().IsDoomed())
         return;
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     if (confirmed)
         RunClosed(window);
     ModalWindows::ReturnNavigation();
@@ -410,7 +411,7 @@ void UIModalWindow_Dialogue::UnPause() {
 void UIModalWindow_Dialogue::Confirm() {
     if (Self().IsDoomed())
         return;
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     if (msgIndex < static_cast<int>(windowSettings.size())) {
         PopulateWindowDialogue();
         return;

@@ -20,11 +20,6 @@ namespace {
 
 constexpr float SparedSeconds = 3;
 
-void HideBannerAd() {
-    if (BrinkoAdManager::Instance)
-        BrinkoAdManager::Instance->HideBannerAd();
-}
-
 void StartRevive(SceneObject& screen, int health) {
     if (const Ref<GameManager> game = GameManager::Instance())
         game->StartRoutine(SecondLife::Revive(&screen, health));
@@ -53,8 +48,7 @@ Routine Revive(Ref<SceneObject> screen, int health) {
     if (screen)
         Destroy(*screen);
     co_await NextFrame();
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlayDedicatedSFX(E_DEDICATED_GAME_SFX::SLIGHT_REPAIR, 1, false, false);
+    PlayDedicatedSound(E_DEDICATED_GAME_SFX::SLIGHT_REPAIR);
     const Ref<Ship> ship = GameManager::GetPlayer();
     if (ship) {
         ship->GiveHealth(std::min(health, ship->MaxHealth()));
@@ -91,7 +85,7 @@ void UISecondLifeScreen::OnEnable() {
 }
 
 void UISecondLifeScreen::OnUpdate() {
-    HideBannerAd();
+    BrinkoAdManager::HideBannerAd();
     WatchAdButton->SetAvailable(BrinkoAdManager::Instance && BrinkoAdManager::Instance->GetIsRewardAdLoaded());
 }
 
@@ -128,7 +122,7 @@ void UISecondLifeScreen_Consume::OnEnable() {
 }
 
 void UISecondLifeScreen_Consume::OnUpdate() {
-    HideBannerAd();
+    BrinkoAdManager::HideBannerAd();
 }
 
 void UISecondLifeScreen_Consume::ConsumeLife() {
@@ -168,7 +162,7 @@ void UISecondLifeScreen_IAP::OnEnable() {
 }
 
 void UISecondLifeScreen_IAP::OnUpdate() {
-    HideBannerAd();
+    BrinkoAdManager::HideBannerAd();
 }
 
 void UISecondLifeScreen_IAP::SetNumDeaths(int numDeaths) {

@@ -44,7 +44,7 @@ REFLECT(UIPlayerPerk_TimeRemaining, Component, FIELDS(PerkSprite, PerkText));
 // The screen.
 
 void UIBuyPerksMenu::OpenMenu() {
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     if (const Ref<UIBuyPerksMenu> menu = BrinkoStatics::OpenMenuOnce(BuyPerksMenu, "Screen_BuyPerks")) {
         menu->ShowTimeRemaining();
         BrinkoStatics::EnableMenuNavigation(&menu->Self());
@@ -145,8 +145,7 @@ bool UIBuyPerksMenu::IsPanelShown() const {
 void UIBuyPerksMenu::ShowPanelFor(const PlayerPerk& perk) {
     if (!PlayerProfile::LoadedProfile ||
         !PlayerProfile::LoadedProfile->PlayerInventory.HasEnoughCurrencyToPurchase(perk.Cost)) {
-        if (BrinkoAudioManager::SFXManager)
-            BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::NOT_ENOUGH_MONEY, 1, false, true);
+        PlaySoundEffect(E_GAME_SFX::NOT_ENOUGH_MONEY, 1, false, true);
         RefuseShortPurse();
         return;
     }
@@ -161,7 +160,7 @@ void UIBuyPerksMenu::ShowPanelFor(const PlayerPerk& perk) {
 }
 
 void UIBuyPerksMenu::OpenPerkInfoPanelFromCenter() {
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     const Ref<PlayerPerk> perk = CenteredPerk();
     if (IsPanelShown() || !perk)
         return;
@@ -170,7 +169,7 @@ void UIBuyPerksMenu::OpenPerkInfoPanelFromCenter() {
 }
 
 void UIBuyPerksMenu::OpenPerkInfoPanel(Ref<PlayerPerk> perk) {
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     if (IsPanelShown())
         return;
     PerkToPurchase = perk;
@@ -179,7 +178,7 @@ void UIBuyPerksMenu::OpenPerkInfoPanel(Ref<PlayerPerk> perk) {
 }
 
 void UIBuyPerksMenu::ClosePerkInfoPanel() {
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     if (PerkInfoPanel)
         PerkInfoPanel->SetActive(false);
     if (PurchaseButtonGlow)
@@ -188,7 +187,7 @@ void UIBuyPerksMenu::ClosePerkInfoPanel() {
 }
 
 void UIBuyPerksMenu::PurchaseCenteredPerk() {
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     // The panel stays open until the receipt is acknowledged, so a second press here would pay again.
     if (!PerkToPurchase || !IsPanelShown() || ModalWindows::IsOpen(UIModalWindow::Window.Get()))
         return;
@@ -196,7 +195,7 @@ void UIBuyPerksMenu::PurchaseCenteredPerk() {
 }
 
 void UIBuyPerksMenu::CloseMenu() {
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     const Ref<BrinkoBGMManager> music = BrinkoAudioManager::BGMManager;
     if (MainMenuController::Instance) {
         if (music)
@@ -271,14 +270,14 @@ void UIBuyPerkButton::SetColorUnselected() {
 }
 
 void UIBuyPerkButton::OpenPerkMenu() {
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     FindMenu();
     if (PerkMenu)
         PerkMenu->OpenPerkInfoPanel(PerkToPurchase);
 }
 
 void UIBuyPerkButton::PurchasePerk() {
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     if (!PerkToPurchase) {
         Log::Warning("Perk to purchase is null!");
         return;

@@ -111,16 +111,15 @@ void UIConfirmationWindow_Health::ConfirmChoice() {
     // A gamepad can press a button that only looks unavailable, so the purse is asked again.
     Inventory* inventory = PlayerInventory();
     if (inventory && !inventory->HasEnoughCurrencyToPurchase(GetCost())) {
-        if (BrinkoAudioManager::SFXManager)
-            BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::NOT_ENOUGH_MONEY, 1, false, true);
+        PlaySoundEffect(E_GAME_SFX::NOT_ENOUGH_MONEY, 1, false, true);
         return;
     }
     HasAnswered = true;
     UiInput::IgnoreAll = true;
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     OnHealthRewarded();
     if (BrinkoAudioManager::SFXManager && HealthConfig)
-        BrinkoAudioManager::SFXManager->PlayDedicatedSFX(HealthConfig->OnPurchaseSFX(), 1, false, false);
+        PlayDedicatedSound(HealthConfig->OnPurchaseSFX());
     OnWindowConfirmResult.Raise();
     OnWindowConfirmResult.Clear();
     ModalWindows::ReturnNavigation();
@@ -140,7 +139,7 @@ void UIConfirmationWindow_Health::OnHealthRewarded() {
 void UIConfirmationWindow_Health::WatchAd() {
     if (HasAnswered)
         return;
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     if (BrinkoAdManager::Instance)
         BrinkoAdManager::Instance->StartShowRewardAd(
             {this, &UIConfirmationWindow_Health::OnHealthRewardedFromAdCallback});
@@ -173,7 +172,7 @@ Routine UIConfirmationWindow_Health::CloseAfterRepair() {
 void UIConfirmationWindow_Health::CancelChoice() {
     if (std::exchange(HasAnswered, true))
         return;
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     OnWindowCancelResult.Raise();
     OnWindowCancelResult.Clear();
     HideWindow();
@@ -192,7 +191,7 @@ void UIConfirmationWindow_Health::HideWindow() {
 
 void UIConfirmationWindow_Health::PlayRepairSFX() {
     if (BrinkoAudioManager::SFXManager && HealthConfig)
-        BrinkoAudioManager::SFXManager->PlayDedicatedSFX(HealthConfig->OnRepairSFX(), 1, false, false);
+        PlayDedicatedSound(HealthConfig->OnRepairSFX());
 }
 
 } // namespace skerrow

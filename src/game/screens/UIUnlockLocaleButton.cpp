@@ -7,6 +7,7 @@
 #include "game/menus/UIModalWindow.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/services/BrinkoAnalyticsManager.h"
+#include "game/services/audio/BrinkoAudioManager.h"
 #include "game/world/ShopAccessVolume.h"
 
 namespace skerrow {
@@ -33,7 +34,7 @@ std::string UIUnlockLocaleButton::GetLocaleSpriteName() const {
 }
 
 void UIUnlockLocaleButton::UnlockBiome() {
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     const Ref<ShopAccessVolume> shop = CurrentShop();
     if (!shop)
         return;

@@ -60,8 +60,7 @@ void FlyBirds(E_POOL_VFX effect, E_GAME_SFX call, float distanceFromCamera, floa
     birds.SetActive(true);
     if (!flock->IsPlaying())
         flock->Play();
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlaySFX(call);
+    PlaySoundEffect(call);
     InvokePauseable(
         flock.Get(),
         [flock] {

@@ -43,9 +43,8 @@ void WhaleFXData::PlayFX() const {
             BrinkoObjectManager::Instance->PlayVFX(id, VFXTransform->Position());
     for (ParticleEmitter* emitter : VFXTransform->GetAllInChildren<ParticleEmitter>())
         emitter->Play();
-    if (BrinkoAudioManager::SFXManager)
-        for (const E_GAME_SFX sound : SFX)
-            BrinkoAudioManager::SFXManager->PlaySFX(sound);
+    for (const E_GAME_SFX sound : SFX)
+        PlaySoundEffect(sound);
 }
 
 void WhaleController::OnCreate() {

@@ -40,7 +40,7 @@ void UIFollowButton::SetOnClick(Callback<> action) {
     ButtonComp->Clicked.Set(this, [action = std::move(action)] {
         if (!GameManager::CanDetectWorldInput)
             return;
-        BrinkoAudioManager::SFXManager->PlayButtonPush();
+        PlayButtonPush();
         action();
     });
 }

@@ -32,10 +32,6 @@ constexpr float CollectRise = 5;
 constexpr float CollectSeconds = 0.5f;
 constexpr int RevealedIconDepth = 100;
 
-void PlaySFX(E_GAME_SFX sfx) {
-    BrinkoAudioManager::SFXManager->PlaySFX(sfx);
-}
-
 E_GAME_SFX RevealSound(const ShipItem& item) {
     if (item.ItemType == E_ITEM_TYPE::CONSUMABLE)
         return item.OnRewardSFX;
@@ -188,11 +184,11 @@ Routine BrinkoRewardCard::TurnOver() {
     StopCardAudio();
     if (AnimationComponent)
         AnimationComponent->Play("3d_Card_Spin");
-    PlaySFX(E_GAME_SFX::CARD_TURN_OVER);
+    PlaySoundEffect(E_GAME_SFX::CARD_TURN_OVER);
     co_await Seconds(TurnHalfSeconds);
     if (Item()->ItemRarity == E_ITEM_RARITY::LEGENDARY)
-        PlaySFX(E_GAME_SFX::CARD_REWARD_LEGENDARY);
-    PlaySFX(RevealSound(*Item()));
+        PlaySoundEffect(E_GAME_SFX::CARD_REWARD_LEGENDARY);
+    PlaySoundEffect(RevealSound(*Item()));
     co_await Seconds(TurnHalfSeconds);
     Turning = false;
     OnCardRevealed();
@@ -232,7 +228,7 @@ void BrinkoRewardCard::OnDrag(Vec2 delta) {
     const float heightFromBottom = UiInput::Current().Position.y * WidgetRoot::Height / Screen::Height();
     if (heightFromBottom < MinDragDist)
         return;
-    PlaySFX(E_GAME_SFX::EQUIP_SAIL);
+    PlaySoundEffect(E_GAME_SFX::EQUIP_SAIL);
     MoveCard();
     CanDrag = false;
     SetColliderEnabled(false);

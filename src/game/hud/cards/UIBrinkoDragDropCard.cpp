@@ -21,17 +21,13 @@ namespace skerrow {
 
 namespace {
 
-void PlaySFX(E_GAME_SFX sfx) {
-    BrinkoAudioManager::SFXManager->PlaySFX(sfx);
-}
-
 bool IsMissionItem(const ShipItem* item) {
     return item && MissionManager::Instance && MissionManager::Instance->IsItemRequiredForMission(item->ID);
 }
 
 void Refuse(std::string_view message) {
     UIModalWindow::OpenWindow(message, false, true);
-    PlaySFX(E_GAME_SFX::NOT_ENOUGH_MONEY);
+    PlaySoundEffect(E_GAME_SFX::NOT_ENOUGH_MONEY);
 }
 
 } // namespace
@@ -73,7 +69,7 @@ void UIBrinkoDragDropCard::DragEnd() {
 
 void UIBrinkoDragDropCard::OnDragDropRelease(SceneObject* surface) {
     if (surface && !surface->Get<UIBrinkoDragDropItem>())
-        PlaySFX(E_GAME_SFX::ITEM_EQUIP);
+        PlaySoundEffect(E_GAME_SFX::ITEM_EQUIP);
     else if (surface && !DropOnSlot(*surface))
         DragEnd();
     UIBrinkoDragDrop::OnDragDropRelease(surface);
@@ -81,7 +77,7 @@ void UIBrinkoDragDropCard::OnDragDropRelease(SceneObject* surface) {
 
 bool UIBrinkoDragDropCard::PassesEquipRules(const ShipItem& item, const UIBrinkoDragDropItem& slot) {
     if (!item.CanEquip()) {
-        PlaySFX(E_GAME_SFX::NOT_ENOUGH_MONEY);
+        PlaySoundEffect(E_GAME_SFX::NOT_ENOUGH_MONEY);
         return false;
     }
     if (IsMissionItem(slot.Item.Get())) {
@@ -122,7 +118,7 @@ void UIBrinkoDragDropItemCard::OnDragStart() {
     if (!DetermineCanStartDrag())
         return;
     mTouch = UiInput::Current().Id;
-    PlaySFX(E_GAME_SFX::ITEM_EQUIP);
+    PlaySoundEffect(E_GAME_SFX::ITEM_EQUIP);
     UIBrinkoDragDropCard::OnDragStart();
 }
 

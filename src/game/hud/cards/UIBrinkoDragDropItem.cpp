@@ -184,7 +184,7 @@ void UIBrinkoDragDropItem::OnClone(SceneObject& source) {
     else if (Item)
         PlayerProfile::LoadedProfile->RemoveItem(player->ID, Item->SlotType(), ItemIndex);
     from->SetItem("");
-    BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::PICK_UP_ITEM);
+    PlaySoundEffect(E_GAME_SFX::PICK_UP_ITEM);
 }
 
 void UIBrinkoDragDropItem::OnDragDropStart() {
@@ -200,7 +200,7 @@ void UIBrinkoDragDropItem::OnDragDropMove(Vec2 delta) {
 void UIBrinkoDragDropItem::OnDragDropRelease(SceneObject* surface) {
     if (DabloonDropArea)
         return DragAndDropDabloonMenu(surface);
-    BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::ITEM_EQUIP);
+    PlaySoundEffect(E_GAME_SFX::ITEM_EQUIP);
     const std::string itemId = Item ? Item->ID : std::string();
     if (surface) {
         if (const Ref<UIBrinkoDragDropItem> slot = surface->Get<UIBrinkoDragDropItem>()) {
@@ -237,7 +237,7 @@ void UIBrinkoDragDropItem::DragAndDropDabloonMenu(SceneObject* surface) {
         Log::Info("{} dropped onto {}", ClassName(), surface->Name);
         if (surface == &DabloonDropArea->Self() || surface->Get<UIBrinkoDragDropDabloonItem>()) {
             // Offered for the upgrade, it stays on the ship.
-            BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::ITEM_EQUIP);
+            PlaySoundEffect(E_GAME_SFX::ITEM_EQUIP);
             DabloonDropArea->TryAddItem(itemId);
             if (source)
                 source->SetItem(itemId);
@@ -245,7 +245,7 @@ void UIBrinkoDragDropItem::DragAndDropDabloonMenu(SceneObject* surface) {
         }
     }
     // Anywhere else it comes off the ship, which must hear of it as after any other drop.
-    BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::NOT_ENOUGH_MONEY);
+    PlaySoundEffect(E_GAME_SFX::NOT_ENOUGH_MONEY);
     Inventory::OnItemQtyUpdated.Raise("");
     SavePlayerEquippedItems();
 }
@@ -254,7 +254,7 @@ void UIBrinkoDragDropItem::DropOnSlot(UIBrinkoDragDropItem& slot) {
     const std::string itemId = Item ? Item->ID : std::string();
     if (slot.Item && MissionManager::Instance && MissionManager::Instance->IsItemRequiredForMission(slot.Item->ID)) {
         UIModalWindow::OpenWindow("This item cannot be replaced until the mission is complete.", false, true);
-        BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::NOT_ENOUGH_MONEY);
+        PlaySoundEffect(E_GAME_SFX::NOT_ENOUGH_MONEY);
         if (OriginalSlot)
             OriginalSlot->SetItem(itemId);
         DragEnd();
@@ -262,7 +262,7 @@ void UIBrinkoDragDropItem::DropOnSlot(UIBrinkoDragDropItem& slot) {
     }
     if (!Item || !slot.Slot.IsMatchingSlot(Item.Get())) {
         UIModalWindow::OpenWindow(SlotData::HandleErrorMessage(Item ? Item->SlotType() : Slot.Type), false, true);
-        BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::NOT_ENOUGH_MONEY);
+        PlaySoundEffect(E_GAME_SFX::NOT_ENOUGH_MONEY);
         DragEnd();
         return;
     }

@@ -24,13 +24,9 @@ namespace skerrow {
 
 namespace {
 
-void PlaySFX(E_GAME_SFX sfx) {
-    BrinkoAudioManager::SFXManager->PlaySFX(sfx);
-}
-
 void Refuse(std::string_view message) {
     UIModalWindow::OpenWindow(message, false, true);
-    PlaySFX(E_GAME_SFX::NOT_ENOUGH_MONEY);
+    PlaySoundEffect(E_GAME_SFX::NOT_ENOUGH_MONEY);
 }
 
 void ShowPrice(const Ref<Label>& text, int amount) {
@@ -103,13 +99,13 @@ void UIBrinkoDragDropDabloonMenu::OnClone(SceneObject& source) {
 void UIBrinkoDragDropDabloonMenu::OnDragDropRelease(SceneObject* surface) {
     // The upgrade screen offers every item owned, also one of which every copy is on the ship already.
     if (surface && Item && surface->Get<UIBrinkoDragDropItem>() && !BrinkoStatics::CanTryEquipItem(Item->ID)) {
-        PlaySFX(E_GAME_SFX::NOT_ENOUGH_MONEY);
+        PlaySoundEffect(E_GAME_SFX::NOT_ENOUGH_MONEY);
         DragEnd();
         UIBrinkoDragDrop::OnDragDropRelease(surface);
         return;
     }
     if (surface && Item) {
-        PlaySFX(E_GAME_SFX::ITEM_EQUIP);
+        PlaySoundEffect(E_GAME_SFX::ITEM_EQUIP);
         if (const Ref<UIDabloonDragDropArea> area = surface->Get<UIDabloonDragDropArea>())
             area->TryAddItem(Item->ID);
         else if (const auto* placed = surface->Get<UIBrinkoDragDropDabloonItem>();
@@ -143,7 +139,7 @@ void UIBrinkoDragDropCraftingCard::OnDragStart() {
 }
 
 void UIBrinkoDragDropCraftingCard::OnDragDropRelease(SceneObject* surface) {
-    PlaySFX(E_GAME_SFX::ITEM_EQUIP);
+    PlaySoundEffect(E_GAME_SFX::ITEM_EQUIP);
     if (const Ref<UICraftingDropArea> anvil = Scene::Find<UICraftingDropArea>();
         anvil && surface && Item && (surface == &anvil->Self() || surface->Get<UIBrinkoDragDropCraftingItem>())) {
         anvil->TryAddItem(Item->ID);
@@ -174,11 +170,11 @@ void UIBrinkoDragDropPlacedItem::OnDragStart() {
 
 void UIBrinkoDragDropPlacedItem::OnDragDropStart() {
     UIBrinkoDragDrop::OnDragDropStart();
-    PlaySFX(E_GAME_SFX::PICK_UP_ITEM);
+    PlaySoundEffect(E_GAME_SFX::PICK_UP_ITEM);
 }
 
 void UIBrinkoDragDropPlacedItem::OnDragDropRelease(SceneObject* surface) {
-    PlaySFX(E_GAME_SFX::ITEM_EQUIP);
+    PlaySoundEffect(E_GAME_SFX::ITEM_EQUIP);
     UIBrinkoDragDrop::OnDragDropRelease(surface);
     if (!surface || !Item)
         return;
@@ -251,7 +247,7 @@ void UIBrinkoDragDropDabloonItem::DropOnSlot(UIBrinkoDragDropItem& slot) {
     }
     // The upgrade slot only shows an item: equipping it needs a copy that no slot holds yet.
     if (!BrinkoStatics::CanTryEquipItem(Item->ID)) {
-        PlaySFX(E_GAME_SFX::NOT_ENOUGH_MONEY);
+        PlaySoundEffect(E_GAME_SFX::NOT_ENOUGH_MONEY);
         DragEnd();
         return;
     }

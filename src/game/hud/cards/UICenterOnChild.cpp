@@ -84,8 +84,7 @@ void UICenterOnChild::OnCentered(SceneObject& child) {
     CentID = child.InstanceId();
     if (CentID != PrevID) {
         PrevID = CentID;
-        if (BrinkoAudioManager::SFXManager)
-            BrinkoAudioManager::SFXManager->PlaySFX(OnCenterSFX);
+        PlaySoundEffect(OnCenterSFX);
         DoCenter();
     } else if (!CheckCenterChange) {
         DoCenter();

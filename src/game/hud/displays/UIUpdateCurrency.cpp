@@ -100,7 +100,7 @@ void UIUpdateCurrency_Menu::OnCreate() {
 }
 
 void UIUpdateCurrency_Menu::OpenTradeGoodsMenu() {
-    BrinkoAudioManager::SFXManager->PlayButtonPush();
+    PlayButtonPush();
     UITradeGoodsMenu::OpenMenu();
 }
 

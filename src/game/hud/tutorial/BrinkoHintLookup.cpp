@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/menus/UIModalWindow.h"
+#include "game/services/audio/BrinkoAudioManager.h"
 
 namespace skerrow {
 
@@ -98,13 +99,13 @@ void DisplayHintOnInput::OnFirstFrame() {
 }
 
 void DisplayHintOnInput::DisplayNextHint() {
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     if (HintLookup)
         Show(HintLookup->GetNextHint());
 }
 
 void DisplayHintOnInput::DisplayPreviousHint() {
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     if (HintLookup)
         Show(HintLookup->GetPreviousHint());
 }

@@ -83,7 +83,7 @@ void UICaptainsLog::ToggleLog() {
 }
 
 void UICaptainsLog::ShowLog() {
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     GameManager::TogglePause(true);
     if (DabloonsText)
         DabloonsText->Text = fmt::format("= {}", CurrDabloonsAmount());
@@ -100,13 +100,13 @@ void UICaptainsLog::ShowLog() {
 }
 
 void UICaptainsLog::CloseLog() {
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     GameManager::TogglePause(false);
     HideHolder();
 }
 
 void UICaptainsLog::CloseLogNoPause() {
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     HideHolder();
 }
 
@@ -150,14 +150,14 @@ void UICaptainsLog::UnlockPage2Content() {
 }
 
 void UICaptainsLog::PreviousPage() {
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     if (SceneObject* glow = GlowOf(PreviousPageButton); glow && glow->IsActive())
         glow->SetActive(false);
     GoToPage(PageIndex - 1);
 }
 
 void UICaptainsLog::NextPage() {
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     if (SceneObject* glow = GlowOf(NextPageButton); glow && glow->IsActive())
         glow->SetActive(false);
     SetActiveIfPresent(NotificationGo, false);
@@ -205,7 +205,7 @@ Routine UICaptainsLogButton::ShowBadgeSoon() {
 }
 
 void UICaptainsLogButton::OpenCaptainsLog() {
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     ClearNotification(E_NOTIFICATION_TYPE::CAPTAINS_LOG_PAGE1);
     SetActiveIfPresent(NotificationGo, false);
     if (InGameHUD::Instance)

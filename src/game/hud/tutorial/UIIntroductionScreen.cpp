@@ -133,7 +133,7 @@ Routine UIIntroductionScreen::Open() {
 void UIIntroductionScreen::ShowNextData() {
     if (Self().IsDoomed())
         return;
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     const int count = static_cast<int>(Data.size());
     if (Index >= 0 && Index < count)
         Data[Index].Close();
@@ -217,7 +217,7 @@ void UITutorialScreen::CloseTutorial() {
     if (Closed)
         return;
     Closed = true;
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     if (auto& profile = PlayerProfile::LoadedProfile) {
         profile->ShouldShowTutorial = false;
         profile->SaveProfile();
@@ -227,7 +227,7 @@ void UITutorialScreen::CloseTutorial() {
 }
 
 void UITutorialScreen::ToggleShowTutorial() {
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     SetEyeballSprite();
 }
 

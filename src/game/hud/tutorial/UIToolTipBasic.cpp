@@ -11,6 +11,7 @@
 #include "game/menus/UIConfirmationWindow_Locale.h"
 #include "game/menus/UIModalWindow.h"
 #include "game/profile/PlayerProfile.h"
+#include "game/services/audio/BrinkoAudioManager.h"
 
 namespace skerrow {
 
@@ -96,7 +97,7 @@ void UIToolTipBasic::LayCatchers() {
 void UIToolTipBasic::CloseWindow() {
     if (Self().IsDoomed())
         return;
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     Close();
 }
 

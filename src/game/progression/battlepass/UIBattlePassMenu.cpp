@@ -94,8 +94,7 @@ void UIBattlePassMenu::OnDisable() {
         InGameHUD::Instance->ToggleHUD(true);
     if (BrinkoAudioManager::BGMManager)
         BrinkoAudioManager::BGMManager->UnPauseBGM(true);
-    if (BrinkoAdManager::Instance)
-        BrinkoAdManager::Instance->HideBannerAd();
+    BrinkoAdManager::HideBannerAd();
     availableRewards.clear();
     scrollCoroutine.Stop();
     GameManager::TogglePause(false);

@@ -22,15 +22,6 @@ int TierPrice() {
     return std::clamp(RoundToInt((1 - LoadedPass().GetTierDelta()) * PricePerTier), 1, PricePerTier);
 }
 
-void ShowBannerAd(bool show) {
-    if (!BrinkoAdManager::Instance)
-        return;
-    if (show)
-        BrinkoAdManager::Instance->ShowBannerAd();
-    else
-        BrinkoAdManager::Instance->HideBannerAd();
-}
-
 } // namespace
 
 float UIBattlePassMenu::GetProgressBarValue() const {
@@ -89,7 +80,7 @@ void UIBattlePassMenu::OpenFinishWindow(std::string_view title, int row, int pri
         return;
     if (row < 0 || row >= CountOf(tiers) || !tiers[row] || !tiers[row]->GetFreeIcon())
         return;
-    ShowBannerAd(false);
+    BrinkoAdManager::HideBannerAd();
     const Ref<UIConfirmationWindow> window =
         UIConfirmationWindow::OpenWindow(title, *tiers[row]->GetFreeIcon(), "Gold_Pirate_Hat",
                                          Currency{.Emerald = price}, true, E_DEDICATED_GAME_SFX::PURCHASE_ITEM);
@@ -97,9 +88,9 @@ void UIBattlePassMenu::OpenFinishWindow(std::string_view title, int row, int pri
         return;
     window->OnWindow.Add(this, [this, buy] {
         (this->*buy)();
-        ShowBannerAd(true);
+        BrinkoAdManager::ShowBannerAd();
     });
-    window->OnCancel.Add(this, [] { ShowBannerAd(true); });
+    window->OnCancel.Add(this, [] { BrinkoAdManager::ShowBannerAd(); });
 }
 
 void UIBattlePassMenu::BuyTier(int tierIndex) {

@@ -111,15 +111,13 @@ void UIRewardDescription::SetDescriptionBGSize() {
 void UIRewardDescription::ViewItemCard() {
     const Ref<UIRewardDescription> self = this;
     const auto reopen = [self] {
-        if (BrinkoAdManager::Instance)
-            BrinkoAdManager::Instance->ShowBannerAd();
+        BrinkoAdManager::ShowBannerAd();
         if (self)
             self->Self().SetActive(true);
     };
     if (!UICardWindow::OpenWindow(rewardID, {this, reopen}))
         return;
-    if (BrinkoAdManager::Instance)
-        BrinkoAdManager::Instance->HideBannerAd();
+    BrinkoAdManager::HideBannerAd();
     Self().SetActive(false);
 }
 

@@ -132,7 +132,7 @@ void UIOpenChest::ChangeCloseButtonState(const std::string& text, CloseLook look
     // The Disabled look still answers a tap, with the reason why it cannot go on yet.
     CloseButton->SetState(look == CloseLook::Disabled ? ButtonState::Disabled : ButtonState::Normal);
     CloseButton->Clicked.Set(this, [onClick = std::move(onClick)] {
-        PlayButtonSound();
+        PlayButtonPush();
         onClick();
     });
 }
@@ -266,10 +266,6 @@ Routine UIOpenChest::ShowCards(ChestRewardsData data) {
 
 void UIOpenChest::ShowMessage(std::string_view text) {
     UIModalWindow::OpenWindow(text, false, true);
-}
-
-void UIOpenChest::PlayButtonSound() {
-    PlayButtonPush();
 }
 
 bool UIOpenChest::InSeaScene() {

@@ -100,7 +100,6 @@ protected:
     /// Whatever the button shows: one look and one action a frame, set only when they change.
     void SetCloseButton(const std::string& text, CloseLook look, Callback<> onClick, int key);
     static void ShowMessage(std::string_view text);
-    static void PlayButtonSound();
     static bool InSeaScene();
 
 private:

@@ -38,8 +38,7 @@ void UIOpenChest_Game::OnEnable() {
     BrinkoAnalyticsManager::ScreenVisit("OpenChestMenu_Game");
     if (!IAPChestMenu)
         IAPChestMenu = Scene::Find<UIOpenChest_IAP>(Inactive::Include);
-    if (BrinkoAdManager::Instance)
-        BrinkoAdManager::Instance->HideBannerAd();
+    BrinkoAdManager::HideBannerAd();
     if (InSeaScene() && InGameHUD::Instance)
         InGameHUD::Instance->ToggleHUD(false);
 }
@@ -156,7 +155,7 @@ void UIOpenChest_Game::NextChest() {
     PrepareFirstQueued();
     if (!AllCardsRevealed() && !AllCardsDeactivated())
         return ShowMessage(RevealToContinueText);
-    PlayButtonSound();
+    PlayButtonPush();
     DisableChestAnims();
     RefreshUnopenedChests();
     ShowChestModel(true);
@@ -187,7 +186,7 @@ void UIOpenChest_Game::RefreshUnopenedChests() {
 }
 
 void UIOpenChest_Game::OnUnopenedChestButtonIAPClick() {
-    PlayButtonSound();
+    PlayButtonPush();
     if (!InSeaScene() && MainMenuController::Instance)
         MainMenuController::Instance->OpenChestMenu(true);
     else if (IAPChestMenu)
@@ -195,7 +194,7 @@ void UIOpenChest_Game::OnUnopenedChestButtonIAPClick() {
 }
 
 void UIOpenChest_Game::OnUnopenedChestButtonGameClick() {
-    PlayButtonSound();
+    PlayButtonPush();
     if (InSeaScene() && InGameHUD::Instance)
         InGameHUD::Instance->ShowRewardsFromChestMenu();
     else

@@ -42,8 +42,7 @@ void UIOpenChest_IAP::OnEnable() {
     BrinkoAnalyticsManager::ScreenVisit("OpenChestMenu_IAP");
     if (!GameChestMenu)
         GameChestMenu = Scene::Find<UIOpenChest_Game>(Inactive::Include);
-    if (BrinkoAdManager::Instance)
-        BrinkoAdManager::Instance->HideBannerAd();
+    BrinkoAdManager::HideBannerAd();
 }
 
 void UIOpenChest_IAP::OnDisable() {
@@ -123,7 +122,7 @@ void UIOpenChest_IAP::NextChest() {
         return ShowMessage("Open the current chest to continue.");
     if (!AllCardsRevealed() && !AllCardsDeactivated())
         return ShowMessage(RevealToContinueText);
-    PlayButtonSound();
+    PlayButtonPush();
     DisableChestAnims();
     RefreshUnopenedChests(true);
     CanOpenChest = true;
@@ -133,14 +132,14 @@ void UIOpenChest_IAP::NextChest() {
 }
 
 void UIOpenChest_IAP::OnMenuClosed() {
-    PlayButtonSound();
+    PlayButtonPush();
     if (!Chests.empty())
         return;
     ReturnToMenus();
 }
 
 void UIOpenChest_IAP::CloseMenu() {
-    PlayButtonSound();
+    PlayButtonPush();
     ReturnToMenus();
 }
 
@@ -158,14 +157,14 @@ void UIOpenChest_IAP::RefreshUnopenedChests(bool showFirstChest) {
 }
 
 void UIOpenChest_IAP::OnUnopenedChestButtonIAPClick() {
-    PlayButtonSound();
+    PlayButtonPush();
     if (GameChestMenu)
         GameChestMenu->Self().SetActive(false);
     NextChest();
 }
 
 void UIOpenChest_IAP::OnUnopenedChestButtonGameClick() {
-    PlayButtonSound();
+    PlayButtonPush();
     if (InSeaScene() && InGameHUD::Instance)
         return InGameHUD::Instance->ShowRewardsFromChestMenu();
     if (MainMenuController::Instance)

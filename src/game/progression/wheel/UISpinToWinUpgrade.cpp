@@ -52,8 +52,7 @@ void UISpinToWin::UpgradeWheelRarity() {
     PlayButtonPush();
     const UpgradeCostData* data = CostOf(static_cast<E_ITEM_RARITY>(ToInt(WheelRarity) + 1));
     PendingCost = data ? data->Cost : Currency{};
-    if (BrinkoAdManager::Instance)
-        BrinkoAdManager::Instance->HideBannerAd();
+    BrinkoAdManager::HideBannerAd();
     const Sprite* icon = data && data->SpriteGo ? data->SpriteGo.Get() : WheelSprite.Get();
     if (!icon)
         return;
@@ -73,8 +72,7 @@ void UISpinToWin::OnUpgradeConfirmed() {
     }
     StartRoutine(GeneratePrizes(WheelRarity));
     ShowUpgradeCost();
-    if (BrinkoAdManager::Instance)
-        BrinkoAdManager::Instance->ShowBannerAd();
+    BrinkoAdManager::ShowBannerAd();
     SetActiveIfPresent(TimerHolder, true);
     if (profile) {
         ExpireDate = profile->GetSpinToWinUpgradeExpireDate();
@@ -85,8 +83,7 @@ void UISpinToWin::OnUpgradeConfirmed() {
 }
 
 void UISpinToWin::OnUpgradeCancelled() {
-    if (BrinkoAdManager::Instance)
-        BrinkoAdManager::Instance->ShowBannerAd();
+    BrinkoAdManager::ShowBannerAd();
 }
 
 Routine UISpinToWin::GeneratePrizes(E_ITEM_RARITY rarity) {

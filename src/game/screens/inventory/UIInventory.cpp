@@ -219,7 +219,7 @@ void UIInventory::OpenInventory(int index, const std::vector<std::string>& items
     }
 
     UpdateCards(index);
-    BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::OPEN_ITEM_MENU);
+    PlaySoundEffect(E_GAME_SFX::OPEN_ITEM_MENU);
     if (Grid) {
         const bool high = options == E_INVENTORY_TYPE::BUY || options == E_INVENTORY_TYPE::SELL;
         const Vec3 at = Grid->Self().LocalPosition();
@@ -367,7 +367,7 @@ bool UIInventory::CanSellItem(const ShipItem& item) {
 }
 
 void UIInventory::Deactivate() {
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     PlayerProfile::SaveProfile();
     if (InGameHUD* hud = InGameHUD::Instance) {
         hud->OpenBuyItemsMenu();

@@ -96,7 +96,7 @@ void UIInventory::ShowStripForMode(const ShipItem& item) {
 }
 
 void UIInventory::SellItem() {
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     const Ref<BrinkoItemCard> card = GetCenteredBrinkoCard();
     if (!card || !card->Item())
         return;
@@ -118,7 +118,7 @@ void UIInventory::SellItem() {
 }
 
 void UIInventory::PrePurchaseItemCheck() {
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     if (IsPurchasing || ModalWindows::IsOpen(PurchaseWindow))
         return;
     const Ref<BrinkoItemCard> card = GetCenteredBrinkoCard();
@@ -163,7 +163,7 @@ Routine UIInventory::PurchaseItem(Ref<BrinkoItemCard> card, Ref<ShipItem> item) 
                 // The purse never goes below zero, so a price it cannot pay would give the item for less.
                 Inventory& purse = PlayerProfile::LoadedProfile->PlayerInventory;
                 if (!purse.HasEnoughCurrencyToPurchase(item->Cost)) {
-                    BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::NOT_ENOUGH_MONEY);
+                    PlaySoundEffect(E_GAME_SFX::NOT_ENOUGH_MONEY);
                     return;
                 }
                 purse.PurchaseItem(item->ID, 1);

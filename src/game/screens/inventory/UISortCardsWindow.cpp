@@ -16,10 +16,6 @@
 namespace skerrow {
 namespace {
 
-void PlayButtonSound() {
-    BrinkoAudioManager::SFXManager->PlayButtonPush();
-}
-
 bool IsOn(const Ref<Toggle>& toggle) {
     return toggle && toggle->IsOn();
 }
@@ -40,7 +36,7 @@ void UISortCardsWindow::OnCreate() {
         OpenSortMenuButton->Clicked.Set(this, &UISortCardsWindow::ShowSortingOptions);
     if (SortButtonConfirm)
         SortButtonConfirm->Clicked.Set(this, [this] {
-            PlayButtonSound();
+            PlayButtonPush();
             OpenInventoryMenu();
         });
     if (SortButtonCancel)
@@ -98,7 +94,7 @@ void UISortCardsWindow::ShowCards(bool shown) const {
 }
 
 void UISortCardsWindow::CancelSorting() {
-    PlayButtonSound();
+    PlayButtonPush();
     if (SortPanel)
         SortPanel->SetActive(false);
     ShowCards(true);
@@ -111,7 +107,7 @@ void UISortCardsWindow::ToggleSortButton(bool isVisible) {
 }
 
 void UISortCardsWindow::ShowSortingOptions() {
-    PlayButtonSound();
+    PlayButtonPush();
     ToggleSortButton(false);
     if (SortPanel)
         SortPanel->SetActive(!SortPanel->IsActive());
@@ -124,7 +120,7 @@ void UISortCardsWindow::ShowSortingOptions() {
 }
 
 void UISortCardsWindow::OpenInventoryMenu() {
-    PlayButtonSound();
+    PlayButtonPush();
     UIInventory* inventory = Self().GetInParents<UIInventory>(Inactive::Include);
     if (!inventory || !PlayerProfile::LoadedProfile)
         return;
@@ -186,7 +182,7 @@ std::vector<Ref<ShipItem>> UISortCardsWindow::SortCards(const std::vector<Ref<Sh
 
 void UISortCardsWindow::PlayButtonPushSFX() const {
     if (Toggle::Current())
-        PlayButtonSound();
+        PlayButtonPush();
 }
 
 void UISortCardsWindow::SetSortNameAscending(bool ascending) {

@@ -70,7 +70,7 @@ void UIBuyHealthButton::UpdateButton() {
 }
 
 void UIBuyHealthButton::GiveHealth() {
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     if (HealSettings)
         UIConfirmationWindow_Health_Menu::OpenWindow(*HealSettings);
 }
@@ -90,7 +90,7 @@ bool UIOpenHarborHealMenu::CanOpenHealMenu() {
 }
 
 void UIOpenHarborHealMenu::TryOpenHarborHealMenu() {
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     if (CanOpenHealMenu()) {
         if (HealthConfig)
             UIConfirmationWindow_Health_Harbor::OpenWindow(*HealthConfig);
@@ -112,7 +112,7 @@ void UIFreeHeal::OnEnable() {
 }
 
 void UIFreeHeal::Heal() {
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     if (Time > 0)
         return;
     Time = Cooldown;
@@ -126,7 +126,7 @@ void UIFreeHeal::Heal() {
 }
 
 void UIFreeHeal::GiveHealth() {
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     UIConfirmationWindow_FreeHeal::OpenWindow();
 }
 
@@ -172,8 +172,7 @@ void UIConfirmationWindow_FreeHeal::HideWindow() {
 }
 
 void UIConfirmationWindow_FreeHeal::PlayRepairSFX() {
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlayDedicatedSFX(E_DEDICATED_GAME_SFX::SLIGHT_REPAIR, 1, false, false);
+    PlayDedicatedSound(E_DEDICATED_GAME_SFX::SLIGHT_REPAIR);
 }
 
 } // namespace skerrow

@@ -13,6 +13,7 @@
 #include "game/screens/ships/UIBuyHelperMenu.h"
 #include "game/screens/shop/UITradeGoodsMenu.h"
 #include "game/services/ads/BrinkoAdManager.h"
+#include "game/services/audio/BrinkoAudioManager.h"
 
 namespace skerrow {
 
@@ -61,12 +62,12 @@ bool UIServicesMenu::ShouldEnableShopNotification() {
 }
 
 void UIServicesMenu::OpenTradeGoodsMenu() {
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     UITradeGoodsMenu::OpenMenu();
 }
 
 void UIServicesMenu::OpenBuyHelperMenu() {
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     UIBuyHelperMenu::OpenMenu();
 }
 

@@ -11,6 +11,7 @@
 #include "game/screens/shop/UITradeGoodsMenu.h"
 #include "game/services/BrinkoAnalyticsManager.h"
 #include "game/services/ads/BrinkoAdManager.h"
+#include "game/services/audio/BrinkoAudioManager.h"
 
 namespace skerrow {
 
@@ -44,7 +45,7 @@ void UIShopMenu::OnEnable() {
 }
 
 void UIShopMenu::OpenPerksMenu() {
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     UIBuyPerksMenu::OpenMenu();
 }
 
@@ -52,7 +53,7 @@ void UIShopMenu::CloseMenu() {
     if (MainMenuController::Instance) {
         MainMenuController::Instance->GoToProfile();
     } else if (InGameHUD::Instance) {
-        ModalWindows::PlayButtonSound();
+        PlayButtonPush();
         InGameHUD::Instance->GoToServicesMenu(false);
     }
 }

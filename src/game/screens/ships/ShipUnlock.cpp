@@ -21,14 +21,7 @@ REFLECT(PadlockAnimController, Component,
 REFLECT(ShipCameraAnimController, Component, FIELDS(CameraComponent, AnimatorComponent, InspectionMenu, TriggerName),
         OPERATIONS(StartAnimation, EndAmimation));
 
-namespace {
-
-void PlayDedicated(E_DEDICATED_GAME_SFX sound) {
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlayDedicatedSFX(sound, 1, false, false);
-}
-
-} // namespace
+namespace {} // namespace
 
 // The padlock.
 
@@ -50,19 +43,19 @@ void PadlockAnimController::PlayAnimStartSound() {
     if (BrinkoAudioManager::BGMManager)
         BrinkoAudioManager::BGMManager->SetBGMVolume(AnimStartMusicVolume);
     if (!AnimStartSFXPool.empty())
-        PlayDedicated(AnimStartSFXPool[Random.Int(0, CountOf(AnimStartSFXPool))]);
+        PlayDedicatedSound(AnimStartSFXPool[Random.Int(0, CountOf(AnimStartSFXPool))]);
 }
 
 void PadlockAnimController::PlayKeyInsertSound() {
-    PlayDedicated(KeyInsert);
+    PlayDedicatedSound(KeyInsert);
 }
 
 void PadlockAnimController::PlayKeyTurnSound() {
-    PlayDedicated(KeyTurn);
+    PlayDedicatedSound(KeyTurn);
 }
 
 void PadlockAnimController::PlayGearSound() {
-    PlayDedicated(LockGear);
+    PlayDedicatedSound(LockGear);
 }
 
 void PadlockAnimController::ToggleSparks(bool state) {

@@ -373,8 +373,7 @@ void UIShipInspection::SelectShip() {
     const Ref<PlayerProfile> profile = PlayerProfile::LoadedProfile.Get();
     if (!profile || !CenteredShip)
         return;
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::EQUIP_SAIL);
+    PlaySoundEffect(E_GAME_SFX::EQUIP_SAIL);
     profile->ChangeShip(CenteredShip.Get());
     if (GameManager::Instance())
         GameManager::ChangeShips();

@@ -303,8 +303,7 @@ void UIShipMenu::SelectShip(const Ship& ship) {
     const Ref<PlayerProfile> profile = PlayerProfile::LoadedProfile.Get();
     if (!profile)
         return;
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::EQUIP_SAIL);
+    PlaySoundEffect(E_GAME_SFX::EQUIP_SAIL);
     profile->ChangeShip(&ship);
     if (GameManager::Instance())
         GameManager::ChangeShips();

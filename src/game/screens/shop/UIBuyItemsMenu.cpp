@@ -128,7 +128,7 @@ void UIBuyItemsMenu::UpdateGridWithItems(skerrow::Grid& grid, const std::vector<
 }
 
 void UIBuyItemsMenu::RefreshShopWithAd() {
-    BrinkoAudioManager::SFXManager->PlayButtonPush();
+    PlayButtonPush();
     if (BrinkoAdManager::Instance)
         BrinkoAdManager::Instance->StartShowRewardAd({this, &UIBuyItemsMenu::RefreshShop});
 }
@@ -141,7 +141,7 @@ void UIBuyItemsMenu::RefreshShop() {
 }
 
 void UIBuyItemsMenu::CloseMenu() {
-    BrinkoAudioManager::SFXManager->PlayButtonPush();
+    PlayButtonPush();
     SetSlotCollidersOn(true);
     PlayerProfile::SaveProfile();
     if (InGameHUD::Instance)

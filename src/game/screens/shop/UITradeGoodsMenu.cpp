@@ -35,7 +35,7 @@ REFLECT(UITradeGoodsMenu, Component,
         OPERATIONS(Confirm, Cancel, PlayCurrencySound));
 
 void UITradeGoodsMenu::OpenMenu() {
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     if (const Ref<UITradeGoodsMenu> menu = BrinkoStatics::OpenMenuOnce(GoodsMenu, "Screen_Trade_Goods")) {
         menu->ResetScreen();
         BrinkoStatics::EnableMenuNavigation(&menu->Self());
@@ -102,7 +102,7 @@ void UITradeGoodsMenu::RefreshPick() {
 }
 
 void UITradeGoodsMenu::TradeGoodsForCurrency(E_CURRENCY_TYPE type) {
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     const int rate = RateOf(type);
     if (!Profile() || !Profile()->PlayerInventory.HasEnoughGoods(GoodsToTake + rate))
         return;
@@ -112,7 +112,7 @@ void UITradeGoodsMenu::TradeGoodsForCurrency(E_CURRENCY_TYPE type) {
 }
 
 void UITradeGoodsMenu::TradeCurrencyForGoods(E_CURRENCY_TYPE type) {
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     if (CurrencyToGive.GetCurrencyAmount(type) < 1)
         return;
     const int rate = RateOf(type);
@@ -124,19 +124,17 @@ void UITradeGoodsMenu::TradeCurrencyForGoods(E_CURRENCY_TYPE type) {
 }
 
 void UITradeGoodsMenu::Confirm() {
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     if (GoodsToTake <= 0 || !CurrencyToGive.HasOneCurrencyAboveZero() || !Profile())
         return;
     Inventory& inventory = Profile()->PlayerInventory;
     // The goods may have changed since the pick was made; a pick they no longer cover is refused whole.
     if (!inventory.HasEnoughGoods(GoodsToTake)) {
-        if (BrinkoAudioManager::SFXManager)
-            BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::NOT_ENOUGH_MONEY, 1, false, true);
+        PlaySoundEffect(E_GAME_SFX::NOT_ENOUGH_MONEY, 1, false, true);
         ResetScreen();
         return;
     }
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::JINGLE, 1, false, true);
+    PlaySoundEffect(E_GAME_SFX::JINGLE, 1, false, true);
     CallAfter(CurrencySoundDelay, {this, &UITradeGoodsMenu::PlayCurrencySound});
     inventory.TakeGoods(GoodsToTake);
     // Not a reward: the gold boost has nothing to add, and the gems come as they are.
@@ -154,12 +152,11 @@ void UITradeGoodsMenu::SpawnCurrencyParticles() {
 }
 
 void UITradeGoodsMenu::PlayCurrencySound() {
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::CURRENCY_REWARD, 1, false, true);
+    PlaySoundEffect(E_GAME_SFX::CURRENCY_REWARD, 1, false, true);
 }
 
 void UITradeGoodsMenu::Cancel() {
-    ModalWindows::PlayButtonSound();
+    PlayButtonPush();
     GoodsMenu = nullptr;
     ModalWindows::ReturnNavigation();
     Destroy(Self());

@@ -221,7 +221,7 @@ void UIDabloonDragDropArea::RemoveItem() {
 }
 
 void UIDabloonDragDropArea::TryViewItemInfo() {
-    BrinkoAudioManager::SFXManager->PlayButtonPush();
+    PlayButtonPush();
     if (CurrentBlueprint)
         UICardWindow::OpenWindow(CurrentBlueprint->RewardItemId(), {});
 }
@@ -243,7 +243,7 @@ void UIDabloonDragDropArea::LockUpgrade(bool locked) {
 void UIDabloonDragDropArea::UpgradeItem() {
     if (!CurrentBlueprint)
         return;
-    BrinkoAudioManager::SFXManager->PlayButtonPush();
+    PlayButtonPush();
     LockUpgrade(true);
     const std::string name = RewardItem ? RewardItem->ItemName : std::string();
     const std::string icon = RewardItem ? RewardItem->GetItemIconName() : std::string();
@@ -279,7 +279,7 @@ void UIDabloonDragDropArea::OnUpgradeConfirmed() {
     }
     if (SparkParticles)
         SparkParticles->SetActive(true);
-    BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::UPGRADE_ANVIL);
+    PlaySoundEffect(E_GAME_SFX::UPGRADE_ANVIL);
     OnItemUpgraded.Raise();
     // The purchase saved only the payment; an unequipped reward would be lost on an exit before the next save.
     PlayerProfile::SaveProfile();

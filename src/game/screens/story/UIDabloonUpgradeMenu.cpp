@@ -168,7 +168,7 @@ void UIDabloonUpgradeMenu::ToggleAllDraggableCards(bool canDrag) {
 void UIDabloonUpgradeMenu::CloseMenu() {
     if (BackButton)
         BackButton->SetAvailable(false);
-    BrinkoAudioManager::SFXManager->PlayButtonPush();
+    PlayButtonPush();
     Self().SetActive(false);
     if (const Callback<> closed = std::exchange(OnClosedCallback, {}))
         closed();

@@ -159,7 +159,7 @@ void UIMissionTemplate::TryAssignMissionToPlayer() {
         AssignMissionToPlayer();
         return;
     }
-    BrinkoAudioManager::SFXManager->PlayButtonPush();
+    PlayButtonPush();
     UIModalWindow_Glow::OpenWindow("You will have to equip the item now. Do you still want to accept this mission?",
                                    {this,
                                     [this] {
@@ -175,7 +175,7 @@ void UIMissionTemplate::TryAssignMissionToPlayer() {
 }
 
 void UIMissionTemplate::AssignMissionToPlayer() {
-    BrinkoAudioManager::SFXManager->PlayButtonPush();
+    PlayButtonPush();
     MissionManager* manager = Manager();
     if (!Template || !manager)
         return;

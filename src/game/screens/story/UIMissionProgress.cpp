@@ -119,7 +119,7 @@ void UIMissionProgress::ShowRewards(const MissionReward& reward) {
 }
 
 void UIMissionProgress::CancelMission(Mission* mission) {
-    BrinkoAudioManager::SFXManager->PlayButtonPush();
+    PlayButtonPush();
     if (!mission)
         return;
     const Ref<UIModalWindow_Important> window =
@@ -195,7 +195,7 @@ void UIKeyHolder::SetupKeys() {
 }
 
 void UIKeyHolder::CollectChestByType() {
-    BrinkoAudioManager::SFXManager->PlayButtonPush();
+    PlayButtonPush();
     PlayerProfile* profile = PlayerProfile::LoadedProfile.Get();
     if (!profile)
         return;

@@ -50,8 +50,7 @@ void UIMissionReward::Setup(Ref<MissionGiver> inMissionGiver, const std::string&
             }
     }
 
-    const float fanfare =
-        BrinkoAudioManager::SFXManager->PlayDedicatedSFX(E_DEDICATED_GAME_SFX::MISSION_COMPLETE, 1, false, false);
+    const float fanfare = PlayDedicatedSound(E_DEDICATED_GAME_SFX::MISSION_COMPLETE);
     InvokeUnpauseable(
         this,
         [inMissionGiver] {
@@ -62,7 +61,7 @@ void UIMissionReward::Setup(Ref<MissionGiver> inMissionGiver, const std::string&
 }
 
 void UIMissionReward::CloseMenu() {
-    BrinkoAudioManager::SFXManager->PlayButtonPush();
+    PlayButtonPush();
     Self().SetActive(false);
     if (InGameHUD::Instance)
         InGameHUD::Instance->TryShowNextMethod();

@@ -97,7 +97,7 @@ void UIPiratesCoveMenu::SetupInfo(std::optional<std::string> iconSpriteName, std
 }
 
 void UIPiratesCoveMenu::ShowDabloonTutorial() {
-    BrinkoAudioManager::SFXManager->PlayButtonPush();
+    PlayButtonPush();
     UIModalWindow_WithGraphic::OpenWindow(E_GRAPHIC_WINDOW_TYPE::DABLOONS, false,
                                           {this, [this] { Setup(std::optional<std::string>()); }}, true);
     if (DabloonTutorialButton)
@@ -105,7 +105,7 @@ void UIPiratesCoveMenu::ShowDabloonTutorial() {
 }
 
 void UIPiratesCoveMenu::OpenDabloonUpgradeMenu() {
-    BrinkoAudioManager::SFXManager->PlayButtonPush();
+    PlayButtonPush();
     IsUnderUpgrades = true;
     Self().SetActive(false);
     if (InGameHUD::Instance)
@@ -114,7 +114,7 @@ void UIPiratesCoveMenu::OpenDabloonUpgradeMenu() {
 
 void UIPiratesCoveMenu::CloseMenu(bool playButtonPush) {
     if (playButtonPush)
-        BrinkoAudioManager::SFXManager->PlayButtonPush();
+        PlayButtonPush();
     if (MissionManager::Instance)
         MissionManager::Instance->OnPiratesCoveMenuClosed.Raise();
     Self().SetActive(false);

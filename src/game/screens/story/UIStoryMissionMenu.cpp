@@ -173,7 +173,7 @@ void UIStoryMissionMenu::ReturnToMenu() {
 }
 
 void UIStoryMissionMenu::OpenFleetRepairPanel() {
-    BrinkoAudioManager::SFXManager->PlayButtonPush();
+    PlayButtonPush();
     if (FleetPanel)
         FleetPanel->SetActive(true);
 }
@@ -184,14 +184,14 @@ void UIStoryMissionMenu::CloseFleetPanel() {
 }
 
 void UIStoryMissionMenu::OpenRepairFleetConfirmation(HealthWindowSettings* settings) {
-    BrinkoAudioManager::SFXManager->PlayButtonPush();
+    PlayButtonPush();
     CloseFleetPanel();
     if (settings)
         UIConfirmationWindow_Health_Game::OpenWindow(*settings);
 }
 
 void UIStoryMissionMenu::ReduceBounty() {
-    BrinkoAudioManager::SFXManager->PlayButtonPush();
+    PlayButtonPush();
     if (!BrinkoAdManager::Instance)
         return;
     BrinkoAdManager::Instance->StartShowRewardAd({this, [this] {
@@ -206,7 +206,7 @@ void UIStoryMissionMenu::ReduceBounty() {
 }
 
 void UIStoryMissionMenu::CloseMenu() {
-    BrinkoAudioManager::SFXManager->PlayButtonPush();
+    PlayButtonPush();
     Self().SetActive(false);
     if (MissionManager::Instance)
         MissionManager::Instance->OnStoryMenuClosed.Raise();

@@ -68,7 +68,7 @@ void UIWizardTowerMenu::GoToPage(int index) {
 }
 
 void UIWizardTowerMenu::GoToNextPage() {
-    BrinkoAudioManager::SFXManager->PlayButtonPush();
+    PlayButtonPush();
     if (PageIndex + 1 < CountOf(Pages))
         GoToPage(PageIndex + 1);
     else
@@ -103,7 +103,7 @@ void UIEvilTowerMenu::OnDisable() {
 }
 
 void UIEvilTowerMenu::CloseMenu() {
-    BrinkoAudioManager::SFXManager->PlayButtonPush();
+    PlayButtonPush();
     Self().SetActive(false);
     if (OnClosed)
         OnClosed();

@@ -39,7 +39,7 @@ void UICardWindow::SetUpCard(const std::string& itemId) {
 }
 
 void UICardWindow::CloseWindow() {
-    BrinkoAudioManager::SFXManager->PlayButtonPush();
+    PlayButtonPush();
     if (const Callback<> confirm = std::exchange(OnConfirm, {}))
         confirm();
     // The card's body goes back to its pool, which outlives the window.

@@ -25,8 +25,8 @@ public:
 
     // The game shows no ads unasked.
     void StartShowInterstitialAd(const Callback<>& callback) const { callback(); }
-    void ShowBannerAd() const {}
-    void HideBannerAd() const {}
+    static void ShowBannerAd() {}
+    static void HideBannerAd() {}
 
     Ref<SceneObject> FakeRewardPrefab;
     Ref<SceneObject> AdLoadingPrefab;

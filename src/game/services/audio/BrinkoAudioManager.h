@@ -37,4 +37,9 @@ inline float PlaySoundEffect(E_GAME_SFX sfx, float volume = 1, bool forcePlay = 
                : 0;
 }
 
+/// A dedicated channel's sound at its own volume, silent where there is no audio object.
+inline float PlayDedicatedSound(E_DEDICATED_GAME_SFX sfx) {
+    return BrinkoAudioManager::SFXManager ? BrinkoAudioManager::SFXManager->PlayDedicatedSFX(sfx) : 0;
+}
+
 } // namespace skerrow

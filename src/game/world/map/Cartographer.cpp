@@ -119,7 +119,7 @@ Routine Cartographer::RevealPlace() {
 
     Ref<RadarController> radar;
     if (IsAdvanced) {
-        BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::SUBMARINE_RADAR_PING);
+        PlaySoundEffect(E_GAME_SFX::SUBMARINE_RADAR_PING);
         if (BrinkoObjectManager* pools = BrinkoObjectManager::Instance)
             if (const Ref<RegisterEntityOnTouch> sweep =
                     pools->GetWeapon<RegisterEntityOnTouch>(E_POOL_WEAPON::RADAR_GATHER_TARGETS)) {

@@ -76,7 +76,7 @@ void UICartographerMenu::OnUpdate() {
 }
 
 void UICartographerMenu::TryPurchase(const CartographerData& offer) {
-    BrinkoAudioManager::SFXManager->PlayButtonPush();
+    PlayButtonPush();
     const Artwork icon = offer.Icon ? offer.Icon->Image : Artwork();
     const CartographerData* chosen = &offer;
     UIConfirmationWindow_Cartographer::OpenWindow(offer.Cost.Gold, icon, offer.Description, offer.Name,
@@ -88,7 +88,7 @@ void UICartographerMenu::OnPurchased(const CartographerData& offer) {
 }
 
 void UICartographerMenu::WatchAdStuff() {
-    BrinkoAudioManager::SFXManager->PlayButtonPush();
+    PlayButtonPush();
     if (BrinkoAdManager::Instance)
         BrinkoAdManager::Instance->StartShowRewardAd({this, [this] { RevealTarget(false); }});
 }
@@ -101,7 +101,7 @@ void UICartographerMenu::RevealTarget(bool isAdvanced) {
 }
 
 void UICartographerMenu::CloseMenu() {
-    BrinkoAudioManager::SFXManager->PlayButtonPush();
+    PlayButtonPush();
     Self().SetActive(false);
 }
 

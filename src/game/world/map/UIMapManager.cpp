@@ -211,7 +211,7 @@ void UIMapManager::LegendOff() {
 }
 
 void UIMapManager::ToggleLegend() {
-    BrinkoAudioManager::SFXManager->PlayButtonPush();
+    PlayButtonPush();
     if (LegendHolder && LegendHolder->IsActiveInScene())
         LegendOff();
     else
@@ -223,13 +223,13 @@ Vec2 UIMapManager::ScreenCenter() const {
 }
 
 void UIMapManager::RevealLocation() {
-    BrinkoAudioManager::SFXManager->PlayButtonPush();
+    PlayButtonPush();
     if (const Camera* camera = FindMapCamera())
         OnDetectTouch.Raise(MapScreenToSea(*camera, ScreenCenter()));
 }
 
 void UIMapManager::AllowPlaceWaypoint() {
-    BrinkoAudioManager::SFXManager->PlayButtonPush();
+    PlayButtonPush();
     if (WaypointInstructionGo)
         WaypointInstructionGo->SetActive(true);
 }
@@ -245,7 +245,7 @@ void UIMapManager::DetectTouch(Vec2 screenPosition) {
     const Vec3 point = MapScreenToSea(*camera, screenPosition);
     const std::vector<Ref<Waypoint_UserCreated>> placed = Waypoint_UserCreated::AllActive();
     if (WaypointInstructionGo && WaypointInstructionGo->IsActiveInScene()) {
-        BrinkoAudioManager::SFXManager->PlayButtonPush();
+        PlayButtonPush();
         if (std::ssize(placed) >= MAX_NUM_WAYPOINTS)
             UIModalWindow::OpenWindow(fmt::format("You can only have {0} waypoints.", MAX_NUM_WAYPOINTS), true, true);
         else
@@ -253,7 +253,7 @@ void UIMapManager::DetectTouch(Vec2 screenPosition) {
     } else {
         for (const Ref<Waypoint_UserCreated>& waypoint : placed)
             if (DistanceTo(waypoint->TargetPosition(), point) < RemoveWaypointDistance) {
-                BrinkoAudioManager::SFXManager->PlayButtonPush();
+                PlayButtonPush();
                 RemovePoint(waypoint);
                 break;
             }

@@ -187,8 +187,7 @@ void CollectableItem::OnTriggerEnter(Collider& other) {
 }
 
 void CollectableItem::OnCollected() {
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlaySFX(OnCollectSFX, CollectSFXVolume());
+    PlaySoundEffect(OnCollectSFX, CollectSFXVolume());
     StopAllRoutines();
     StashSpawnParticle();
     OnCollectedEvent.Raise();

@@ -177,8 +177,7 @@ void DestructableObject::Kill() {
     const Vec3 at = Self().Position();
     if (BrinkoObjectManager::Instance)
         BrinkoObjectManager::Instance->PlayVFX(KillVFX, {at.x, KillVFXHeight, at.z});
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlaySFX(KillSFX);
+    PlaySoundEffect(KillSFX);
     GameManager::OnDestructableDestroyed.Raise(*this, GiveRewards);
     OnKill.Raise();
     StashWake();

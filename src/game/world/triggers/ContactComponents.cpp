@@ -124,8 +124,7 @@ void HurtOnTouch::OnCollisionEnter(const Collision& collision) {
     CanHurt = false;
     InvokePauseable(this, [this] { CanHurt = true; }, HurtOnTouchRearm);
     target->Hit(Damage, true, true, true);
-    if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::IMPACT_THUD);
+    PlaySoundEffect(E_GAME_SFX::IMPACT_THUD);
     if (BrinkoObjectManager::Instance)
         BrinkoObjectManager::Instance->PlayVFX(E_POOL_VFX::WOOD_PLANKS, target->GetDamageTargetPosition());
 }
