@@ -201,6 +201,10 @@ public:
     void ToggleBiomeButtonState();
     void ToggleShipTurnButtons(bool state);
     void ToggleContainers(bool state);
+    /// The map button, the ship's figures and the turn buttons, which a page over the sea hides while it is open.
+    void ToggleSailingControls(bool state);
+    /// The sailing controls and the HUD's own panel with them, for a page that takes the whole screen.
+    void ToggleSailingHUD(bool state);
     void ShowPirateRankBtn();
     void ShowCurrencyBar(float time);
     /// Every item slot, inactive ones included.

@@ -133,6 +133,19 @@ void InGameHUD::ToggleContainers(bool state) {
     LabelContainer->SetActive(state);
 }
 
+void InGameHUD::ToggleSailingControls(bool state) {
+    ToggleMapButtonState(state);
+    ToggleHudInfoState(state);
+    ToggleShipTurnButtons(state);
+}
+
+void InGameHUD::ToggleSailingHUD(bool state) {
+    ToggleMapButtonState(state);
+    ToggleHudInfoState(state);
+    ToggleHUD(state);
+    ToggleShipTurnButtons(state);
+}
+
 void InGameHUD::ShowPirateRankBtn() {
     Btn_PirateRank->SetActive(true);
 }

@@ -59,11 +59,8 @@ void UIDabloonUpgradeMenu::OnCreate() {
 void UIDabloonUpgradeMenu::OnEnable() {
     if (BackButton)
         BackButton->SetAvailable(true);
-    if (InGameHUD* hud = InGameHUD::Instance) {
-        hud->ToggleMapButtonState(false);
-        hud->ToggleHudInfoState(false);
-        hud->ToggleShipTurnButtons(false);
-    }
+    if (InGameHUD* hud = InGameHUD::Instance)
+        hud->ToggleSailingControls(false);
     BrinkoAudioManager::BGMManager->StopBGM();
     BrinkoAudioManager::BGMManager->PlayBGM(E_GAME_MUSIC::STRUCTURE, MusicTransition, false, true);
 }

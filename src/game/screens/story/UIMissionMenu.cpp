@@ -27,16 +27,6 @@ namespace skerrow {
 
 namespace {
 
-void ToggleSailingPieces(bool state) {
-    InGameHUD* hud = InGameHUD::Instance;
-    if (!hud)
-        return;
-    hud->ToggleMapButtonState(state);
-    hud->ToggleHudInfoState(state);
-    hud->ToggleHUD(state);
-    hud->ToggleShipTurnButtons(state);
-}
-
 MissionManager* Manager() {
     return MissionManager::Instance;
 }
@@ -219,13 +209,15 @@ void UIMissionMenu::OnCreate() {
 
 void UIMissionMenu::OnEnable() {
     GameManager::TogglePause(true);
-    ToggleSailingPieces(false);
+    if (InGameHUD* hud = InGameHUD::Instance)
+        hud->ToggleSailingHUD(false);
     BrinkoAnalyticsManager::ScreenVisit("MissionMenu");
 }
 
 void UIMissionMenu::OnDisable() {
     GameManager::TogglePause(false);
-    ToggleSailingPieces(true);
+    if (InGameHUD* hud = InGameHUD::Instance)
+        hud->ToggleSailingHUD(true);
     if (SingleMissionInfo)
         SingleMissionInfo->SetActive(false);
 }

@@ -39,7 +39,8 @@ void UIPiratesCoveMenu::OnCreate() {
 
 void UIPiratesCoveMenu::OnEnable() {
     GameManager::TogglePause(true);
-    ToggleSailingPieces(false);
+    if (InGameHUD* hud = InGameHUD::Instance)
+        hud->ToggleSailingControls(false);
     // Back from the upgrades, the sea's tune is still the one to return to, not the upgrades' own.
     const bool remember = !std::exchange(IsUnderUpgrades, false);
     BrinkoAudioManager::BGMManager->PauseBGM(false, false);
@@ -51,18 +52,10 @@ void UIPiratesCoveMenu::OnEnable() {
 }
 
 void UIPiratesCoveMenu::OnDisable() {
-    ToggleSailingPieces(true);
+    if (InGameHUD* hud = InGameHUD::Instance)
+        hud->ToggleSailingControls(true);
     if (BrinkoAudioManager::BGMManager && !IsUnderUpgrades)
         BrinkoAudioManager::BGMManager->UnPauseBGM(false);
-}
-
-void UIPiratesCoveMenu::ToggleSailingPieces(bool state) {
-    InGameHUD* hud = InGameHUD::Instance;
-    if (!hud)
-        return;
-    hud->ToggleMapButtonState(state);
-    hud->ToggleHudInfoState(state);
-    hud->ToggleShipTurnButtons(state);
 }
 
 void UIPiratesCoveMenu::UpdateButtons() {

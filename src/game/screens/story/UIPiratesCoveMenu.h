@@ -45,7 +45,6 @@ protected:
     void OnDisable() override;
 
 private:
-    static void ToggleSailingPieces(bool state);
     void UpdateButtons();
 
     /// Hidden while the upgrade menu lies over it.

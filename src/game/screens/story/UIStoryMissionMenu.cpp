@@ -97,7 +97,8 @@ void UIStoryMissionMenu::Setup(const std::string& portraitSpriteName, E_BACKGROU
 
 void UIStoryMissionMenu::OnEnable() {
     GameManager::TogglePause(true);
-    ToggleSailingPieces(false);
+    if (InGameHUD* hud = InGameHUD::Instance)
+        hud->ToggleSailingControls(false);
     BrinkoAnalyticsManager::ScreenVisit("StoryMenu");
     if (InGameHUD::Instance && InGameHUD::Instance->HUD_WantedBar)
         InGameHUD::Instance->HUD_WantedBar->SetActive(true);
@@ -114,7 +115,8 @@ void UIStoryMissionMenu::OnDisable() {
     if (!doDisable)
         return;
     GameManager::TogglePause(false);
-    ToggleSailingPieces(true);
+    if (InGameHUD* hud = InGameHUD::Instance)
+        hud->ToggleSailingControls(true);
     if (InGameHUD::Instance && InGameHUD::Instance->DailyQuestHud)
         InGameHUD::Instance->DailyQuestHud->Self().SetActive(true);
     if (BrinkoAudioManager::BGMManager)
@@ -134,15 +136,6 @@ void UIStoryMissionMenu::LiftWantedBar(bool lift) {
     // menu. The menu has just been shown and has no place of its own yet; the panels above both have.
     const auto placeOf = [](const Panel* panel) { return panel ? panel->Order().PanelDepth : 0; };
     bar->Depth = placeOf(menu->ParentPanel()) + menu->Depth + 1 - placeOf(bar->ParentPanel());
-}
-
-void UIStoryMissionMenu::ToggleSailingPieces(bool state) {
-    InGameHUD* hud = InGameHUD::Instance;
-    if (!hud)
-        return;
-    hud->ToggleMapButtonState(state);
-    hud->ToggleHudInfoState(state);
-    hud->ToggleShipTurnButtons(state);
 }
 
 void UIStoryMissionMenu::SetButtonsEnabled(bool enabled) {

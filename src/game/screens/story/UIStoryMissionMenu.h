@@ -68,7 +68,6 @@ protected:
     void OnDisable() override;
 
 private:
-    static void ToggleSailingPieces(bool state);
     /// The word of a giver may be about the bounty, so the wanted bar shows over the menu while it is open.
     void LiftWantedBar(bool lift);
     void SetButtonsEnabled(bool enabled);

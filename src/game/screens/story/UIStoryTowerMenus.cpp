@@ -22,11 +22,8 @@ constexpr float WizardMusicTransition = 1;
 /// What both tower screens do as they open and close: the pause, and the HUD pieces that sailing needs.
 void ShowTowerScreen(bool shown) {
     GameManager::TogglePause(shown);
-    if (InGameHUD* hud = InGameHUD::Instance) {
-        hud->ToggleMapButtonState(!shown);
-        hud->ToggleHudInfoState(!shown);
-        hud->ToggleShipTurnButtons(!shown);
-    }
+    if (InGameHUD* hud = InGameHUD::Instance)
+        hud->ToggleSailingControls(!shown);
     if (!shown && BrinkoAudioManager::BGMManager)
         BrinkoAudioManager::BGMManager->UnPauseBGM(false);
 }

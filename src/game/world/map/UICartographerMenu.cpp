@@ -18,16 +18,6 @@ namespace {
 
 constexpr float VoiceVolume = 1.5f;
 
-void ToggleSailingHUD(bool state) {
-    InGameHUD* hud = InGameHUD::Instance;
-    if (!hud)
-        return;
-    hud->ToggleMapButtonState(state);
-    hud->ToggleHudInfoState(state);
-    hud->ToggleHUD(state);
-    hud->ToggleShipTurnButtons(state);
-}
-
 } // namespace
 
 REFLECT_RECORD(UICartographerMenu::CartographerData,
@@ -55,7 +45,8 @@ void UICartographerMenu::OnCreate() {
 
 void UICartographerMenu::OnEnable() {
     GameManager::TogglePause(true);
-    ToggleSailingHUD(false);
+    if (InGameHUD* hud = InGameHUD::Instance)
+        hud->ToggleSailingHUD(false);
     BrinkoAudioManager::BGMManager->StopBGM();
     if (AudioLookup)
         BrinkoAudioManager::SFXManager->PlaySingleClip(AudioLookup->GetRandomIntroClip(), VoiceVolume, false);
@@ -66,7 +57,8 @@ void UICartographerMenu::OnEnable() {
 
 void UICartographerMenu::OnDisable() {
     GameManager::TogglePause(false);
-    ToggleSailingHUD(true);
+    if (InGameHUD* hud = InGameHUD::Instance)
+        hud->ToggleSailingHUD(true);
     BrinkoAudioManager::BGMManager->PlayLocaleBGM();
 }
 
