@@ -43,11 +43,6 @@ void PlayMusic(E_GAME_MUSIC music, bool saveMusic) {
     BrinkoAudioManager::BGMManager->PlayBGM(music, MusicTransition, saveMusic, true);
 }
 
-void Pause() {
-    if (GameManager::Instance())
-        GameManager::TogglePause(true);
-}
-
 /// The player's items in the order that the inventory tab shows them: by rarity, then by price.
 std::vector<PlayerItem> OwnedItemsInShowingOrder() {
     std::vector<std::pair<PlayerItem, const ShipItem*>> owned;
@@ -130,7 +125,7 @@ void UIMenuTab::OnEnable() {
     if (Panel* panel = Self().Get<Panel>())
         panel->Alpha = 1;
     ToggleBackButtonVisibility(false, true);
-    Pause();
+    GameManager::TogglePause(true);
     if (Grid)
         SetChildrenActive(Grid->Self(), true);
     if (InGameHUD* hud = InGameHUD::Instance) {
@@ -213,7 +208,7 @@ void UIMenuTab::SelectTab(const Button* chosen) {
 }
 
 void UIMenuTab::OpenShipMenu() {
-    Pause();
+    GameManager::TogglePause(true);
     ShowTabMenu();
     PlayMusic(E_GAME_MUSIC::SHIP_PURCHASE, false);
     PlayButtonPush();
@@ -225,7 +220,7 @@ void UIMenuTab::OpenShipMenu() {
 }
 
 void UIMenuTab::OpenBuyItemsMenu() {
-    Pause();
+    GameManager::TogglePause(true);
     ShowTabMenu();
     PlayMusic(E_GAME_MUSIC::SHOP, false);
     HidePages();
@@ -241,7 +236,7 @@ void UIMenuTab::OpenPlayerInventoryMenu() {
         return;
     if (InventoryMenu->Self().IsActiveInScene() && InventoryMenu->InventoryType == E_INVENTORY_TYPE::MISSION)
         return;
-    Pause();
+    GameManager::TogglePause(true);
     ShowTabMenu();
     PlayMusic(E_GAME_MUSIC::INVENTORY, false);
 
@@ -300,7 +295,7 @@ void UIMenuTab::LoadShopInventoryMenu(int index, E_INVENTORY_TYPE inventoryType,
 void UIMenuTab::LoadInventoryWithItems(const std::vector<std::string>& items) {
     if (!InventoryMenu)
         return;
-    Pause();
+    GameManager::TogglePause(true);
     PlayMusic(E_GAME_MUSIC::INVENTORY, false);
     ShowTabMenu();
     if (Grid)

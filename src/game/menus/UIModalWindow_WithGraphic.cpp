@@ -86,15 +86,9 @@ Routine ShowNextOnceClosed(Ref<InGameHUD> hud) {
         hud->TryShowNextMethod();
 }
 
-void PauseGame() {
-    if (GameManager::Instance())
-        GameManager::TogglePause(true);
-}
-
 void UnPauseGame() {
     if (InGameHUD::Instance &&
-        !(InGameHUD::Instance->MenuTab && InGameHUD::Instance->MenuTab->Self().IsActiveInScene()) &&
-        GameManager::Instance())
+        !(InGameHUD::Instance->MenuTab && InGameHUD::Instance->MenuTab->Self().IsActiveInScene()))
         GameManager::TogglePause(false);
 }
 
@@ -268,7 +262,7 @@ void UIModalWindow_WithGraphic::SetPortrait(const BrinkoGraphicWindow& window) {
 }
 
 void UIModalWindow_WithGraphic::Pause() {
-    PauseGame();
+    GameManager::TogglePause(true);
 }
 
 void UIModalWindow_WithGraphic::UnPause() {
@@ -347,7 +341,7 @@ void UIModalWindow_WithGraphic_Wide::SetPortrait(std::string_view portraitSprite
 }
 
 void UIModalWindow_WithGraphic_Wide::Pause() {
-    PauseGame();
+    GameManager::TogglePause(true);
 }
 
 void UIModalWindow_WithGraphic_Wide::UnPause() {
@@ -401,7 +395,7 @@ void UIModalWindow_Dialogue::SetButtons() {
 }
 
 void UIModalWindow_Dialogue::Pause() {
-    PauseGame();
+    GameManager::TogglePause(true);
 }
 
 void UIModalWindow_Dialogue::UnPause() {
