@@ -9,14 +9,6 @@
 
 namespace skerrow {
 
-namespace {
-
-bool HasBounty() {
-    return GameManager::BOUNTY_MANAGER && GameManager::BOUNTY_MANAGER->HasBounty;
-}
-
-} // namespace
-
 REFLECT(BountyAnimController, SlidingPanel, FIELDS(BountyNameText));
 
 void BountyAnimController::OnCreate() {
@@ -28,7 +20,7 @@ void BountyAnimController::OnCreate() {
 
 void BountyAnimController::OnEnable() {
     // A panel that has given way to a boss stays away, or the two would lie on top of each other.
-    const bool shows = HasBounty() && CurrentState != E_ANIM_MOVE_STATE::DOWN;
+    const bool shows = BountyManager::ChaseIsOn() && CurrentState != E_ANIM_MOVE_STATE::DOWN;
     AnimatorComponent->SkipToEndOf(shows ? MoveUp : MoveDown);
 }
 
@@ -42,7 +34,7 @@ void BountyAnimController::OnBountyBarFilled(const std::string& bountyName) {
 }
 
 void BountyAnimController::OnBossUnaggroed() {
-    if (CurrentState == E_ANIM_MOVE_STATE::DOWN && HasBounty())
+    if (CurrentState == E_ANIM_MOVE_STATE::DOWN && BountyManager::ChaseIsOn())
         SetAnimatorTrigger(E_ANIM_MOVE_STATE::UP);
 }
 
