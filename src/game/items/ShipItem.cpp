@@ -59,6 +59,14 @@ Ref<ShipItem> ShipItem::GetItemById(std::string_view id) {
     return allItems.Find([&](const ShipItem& item) { return item.Equals(id); });
 }
 
+std::vector<Ref<ShipItem>> ShipItem::GetItemsByIds(const std::vector<std::string>& ids) {
+    std::vector<Ref<ShipItem>> items;
+    items.reserve(ids.size());
+    for (const std::string& id : ids)
+        items.push_back(GetItemById(id));
+    return items;
+}
+
 std::optional<E_ITEM_TYPE> ShipItem::GetItemType(std::string_view id) {
     const ShipItem* item = GetItemById(id);
     return item ? std::optional(item->ItemType) : std::nullopt;

@@ -41,6 +41,8 @@ public:
     // The catalogue. The empty text and "empty" name no item, and an unknown id gives nothing, quietly.
     static const std::vector<Ref<ShipItem>>& AllItems();
     static Ref<ShipItem> GetItemById(std::string_view id);
+    /// One entry for each id, in order, and an empty one where the catalogue has no such item.
+    static std::vector<Ref<ShipItem>> GetItemsByIds(const std::vector<std::string>& ids);
     static bool TryGetItemById(std::string_view id, Ref<ShipItem>& item) { return (item = GetItemById(id)) != nullptr; }
     static bool DoesExist(std::string_view id) { return GetItemById(id) != nullptr; }
     static std::optional<E_ITEM_TYPE> GetItemType(std::string_view id);

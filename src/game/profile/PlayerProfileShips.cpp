@@ -19,15 +19,8 @@ const PlayerShip* FindShip(const std::vector<PlayerShip>& ships, std::string_vie
     return shipId.empty() ? nullptr : FindIf(ships, [&](const PlayerShip& ship) { return ship.ShipId == shipId; });
 }
 
-std::vector<Ref<ShipItem>> LookUp(const Ids& itemIds) {
-    std::vector<Ref<ShipItem>> items;
-    for (const std::string& id : itemIds)
-        items.push_back(ShipItem::GetItemById(id));
-    return items;
-}
-
 std::vector<Ref<ShipItem>> LookUpKnown(const Ids& itemIds) {
-    std::vector<Ref<ShipItem>> items = LookUp(itemIds);
+    std::vector<Ref<ShipItem>> items = ShipItem::GetItemsByIds(itemIds);
     std::erase_if(items, [](const auto& item) { return !item; });
     return items;
 }
@@ -167,7 +160,7 @@ void PlayerProfile::RemoveItemsFromShips(std::string_view shipId) {
 }
 
 std::vector<Ref<ShipItem>> PlayerProfile::GetCurrentShipSavedLoadout(E_SLOT_TYPE slotType) const {
-    return LookUp(GetPlayerShip(NextShipID).GetItemsBySlot(slotType));
+    return ShipItem::GetItemsByIds(GetPlayerShip(NextShipID).GetItemsBySlot(slotType));
 }
 
 bool PlayerProfile::IsItemSavedInLoadout(std::string_view itemId) const {

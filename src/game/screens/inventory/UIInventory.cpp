@@ -51,13 +51,6 @@ void RaiseSlotBars(bool raised) {
             panel->Depth = raised ? RaisedSlotsDepth : 0;
 }
 
-std::vector<Ref<ShipItem>> LookUp(const std::vector<std::string>& ids) {
-    std::vector<Ref<ShipItem>> items;
-    for (const std::string& id : ids)
-        items.push_back(ShipItem::GetItemById(id));
-    return items;
-}
-
 /// What can be looked through: every item that can be had, and whatever a mission needs.
 std::vector<Ref<ShipItem>> Catalogue() {
     std::vector<Ref<ShipItem>> items;
@@ -197,19 +190,19 @@ void UIInventory::OpenInventory(int index, const std::vector<std::string>& items
             Items = sorter->SortCards(Items);
         break;
     case E_INVENTORY_TYPE::BUY:
-        Items = LookUp(items);
+        Items = ShipItem::GetItemsByIds(items);
         showStrip(TransactionWidth.RangeEnd, false);
         if (profile)
             profile->TryShowToolTip(ToolTipType::SHOP_INVENTORY);
         break;
     case E_INVENTORY_TYPE::MISSION:
-        Items = LookUp(items);
+        Items = ShipItem::GetItemsByIds(items);
         showStrip(TransactionWidth.RangeStart, false);
         if (profile && IsDeliveringFirst())
             profile->TryShowToolTip(ToolTipType::PICK_AND_DELIVER);
         break;
     case E_INVENTORY_TYPE::SELL:
-        Items = LookUp(items);
+        Items = ShipItem::GetItemsByIds(items);
         showStrip(TransactionWidth.RangeStart, true);
         if (shouldSort && sorter)
             Items = sorter->SortCards(Items);
