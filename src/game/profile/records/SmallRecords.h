@@ -49,6 +49,9 @@ struct SavedFriendlyAIData {
     E_POOL_ENTITY Entity{};
     int NumLives = 0;
 
+    /// A fresh id for a newly hired unit: 32 random hexadecimal digits in groups of 8-4-4-4-12.
+    static std::string NewId();
+
     bool operator==(const SavedFriendlyAIData&) const = default;
 };
 

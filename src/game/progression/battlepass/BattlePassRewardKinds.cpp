@@ -1,6 +1,5 @@
 #include "game/progression/battlepass/BattlePassRewardKinds.h"
 
-#include "engine/base/Random.h"
 #include "engine/base/Text.h"
 #include "game/ai/BrinkoEntitySpawner.h"
 #include "game/ai/BrinkoFriend.h"
@@ -28,13 +27,6 @@ constexpr int ScrapSteps = 6;
 
 std::string LowerName(auto member) {
     return ToLower(EnumName(member));
-}
-
-/// A fresh text id for a hired ship's record.
-std::string NewUnitId() {
-    return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:012x}", Random.Bits(), Random.Bits() & 0xFFFFu,
-                       (Random.Bits() & 0x0FFFu) | 0x4000u, (Random.Bits() & 0x3FFFu) | 0x8000u,
-                       (uint64_t(Random.Bits() & 0xFFFFu) << 32 | Random.Bits()));
 }
 
 } // namespace
@@ -285,7 +277,7 @@ void BattlePassReward_Mercenary::GiveReward(int quantity) {
     if (!MercenaryToSpawn)
         return;
     for (int i = 0; i < quantity; ++i)
-        GameManager::SpawnSavedFriendly(*MercenaryToSpawn, MercenaryToSpawn->NumLives, NewUnitId(), 0);
+        GameManager::SpawnSavedFriendly(*MercenaryToSpawn, MercenaryToSpawn->NumLives, SavedFriendlyAIData::NewId(), 0);
     Log::Info("BattlePassReward_Mercenary.GiveReward: {} x {}", DisplayName(), quantity);
 }
 

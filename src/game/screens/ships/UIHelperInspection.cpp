@@ -1,7 +1,6 @@
 #include "game/screens/ships/UIHelperInspection.h"
 
 #include "engine/base/Lists.h"
-#include "engine/base/Random.h"
 #include "engine/scene/Reflect.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/layout/Arrangement.h"
@@ -32,22 +31,6 @@ REFLECT(UIHelperInspection, Component,
 namespace {
 
 constexpr float ArmourScale = 100;
-
-/// 32 hexadecimal digits in groups of 8-4-4-4-12, marked as a random identifier of version 4.
-std::string NewUnitId() {
-    std::array<uint8_t, 16> bytes{};
-    for (uint8_t& byte : bytes)
-        byte = static_cast<uint8_t>(Random.Int(0, 256));
-    bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0F) | 0x40);
-    bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3F) | 0x80);
-    std::string id;
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        if (i == 4 || i == 6 || i == 8 || i == 10)
-            id += '-';
-        id += fmt::format("{:02x}", bytes[i]);
-    }
-    return id;
-}
 
 std::string HelperSizeWord(E_ENTITY_SIZE size) {
     return size == E_ENTITY_SIZE::EXTRA_LARGE ? "Extra Large" : SizeWord(EnumName(size));
@@ -255,7 +238,7 @@ void UIHelperInspection::SpawnHelper() {
             Log::Info("Pre spawn: {}", offered->EntityName);
     const BrinkoFriend& helper = *Helpers[CenteredIndex];
     Log::Info("spawning: {} at index: {}", helper.EntityName, CenteredIndex);
-    GameManager::SpawnSavedFriendly(helper, helper.NumLives, NewUnitId(), 0);
+    GameManager::SpawnSavedFriendly(helper, helper.NumLives, SavedFriendlyAIData::NewId(), 0);
 }
 
 } // namespace skerrow
