@@ -41,10 +41,6 @@ void FitCamera(SceneObject& eye, const SceneObject& target, FloatRange range) {
     Log::Error("{} cannot fit {} into its view", eye.Path(), target.Path());
 }
 
-int Hundredths(float ratio) {
-    return RoundToInt(ratio * 100.0);
-}
-
 } // namespace
 
 REFLECT(CameraShaker, Component, FIELDS(Pivot));
@@ -95,7 +91,7 @@ void AdjustCameraToFitByRatio::OnFirstFrame() {
         return;
     FloatRange range = Ranges.front().Range;
     for (const RatioToRange& entry : Ranges)
-        if (Hundredths(entry.Ratio->Value) == Hundredths(BrinkoStatics::GetAspectRatio()))
+        if (BrinkoStatics::IsAspectRatio(entry.Ratio->Value))
             range = entry.Range;
     FitCamera(Self(), *Target, range);
 }

@@ -1,6 +1,7 @@
 #include "game/core/statics/Device.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Math.h"
 #include "engine/base/Text.h"
 #include "engine/render/Quality.h"
 #include "engine/render/Screen.h"
@@ -47,6 +48,11 @@ bool IsTablet() {
 
 float GetAspectRatio() {
     return std::trunc(Screen::Aspect());
+}
+
+bool IsAspectRatio(float ratio) {
+    const auto hundredths = [](float value) { return RoundToInt(value * 100.0); };
+    return hundredths(ratio) == hundredths(GetAspectRatio());
 }
 
 int GetRamAmount() {

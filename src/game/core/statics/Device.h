@@ -32,6 +32,8 @@ Resolution GetRealResolution();
 bool IsTablet();
 /// The whole part of width over height: 1 for 16:9, 2 for 21:9.
 float GetAspectRatio();
+/// Whether a ratio that content names is the screen's, compared to the hundredth.
+bool IsAspectRatio(float ratio);
 
 /// In MB.
 int GetRamAmount();

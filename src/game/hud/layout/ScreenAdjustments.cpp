@@ -18,10 +18,6 @@ void Shift(SceneObject& object, Vec3 offset) {
     object.SetLocalPosition(object.LocalPosition() + offset);
 }
 
-int Hundredths(float value) {
-    return RoundToInt(value * 100);
-}
-
 } // namespace
 
 REFLECT_RECORD(UIAdjustDeviceAnchor::AnchorData, FIELDS(TransComp, LocalPhoneOffset, LocalTabletOffset));
@@ -37,7 +33,7 @@ void UIAdjustDeviceAnchor::OnFirstFrame() {
 
 void UIAdjustScreenRatio::OnCreate() {
     for (const AnchorData& anchor : Anchors)
-        if (Hundredths(anchor.AspectRatio->Value) == Hundredths(BrinkoStatics::GetAspectRatio()))
+        if (BrinkoStatics::IsAspectRatio(anchor.AspectRatio->Value))
             Shift(*anchor.TransComp, anchor.LocalOffset);
 }
 
