@@ -29,6 +29,10 @@ WidgetRoot* WidgetRoot::Top() {
     return Roots.empty() ? nullptr : Roots.back().Get();
 }
 
+float WidgetRoot::UnitsPerPixel(const WidgetRoot* root) {
+    return (root && root->Size.y > 0 ? root->Size.y : Height) / static_cast<float>(Screen::Height());
+}
+
 WidgetRoot* WidgetRoot::Of(const SceneObject& object) {
     return object.GetInParents<WidgetRoot>(Inactive::Include);
 }

@@ -24,6 +24,8 @@ public:
     static WidgetRoot* Top();
     /// The root at or above the object, if any.
     static WidgetRoot* Of(const SceneObject& object);
+    /// Interface units per pixel of the drawing surface, for the root or, where there is none, one of the usual height.
+    static float UnitsPerPixel(const WidgetRoot* root);
 
     /// This root's cameras, in drawing order.
     std::span<const Ref<Camera>> Cameras() const { return Views; }

@@ -2,7 +2,6 @@
 
 #include "engine/base/Statics.h"
 #include "engine/input/Input.h"
-#include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/WidgetRoot.h"
@@ -40,8 +39,7 @@ const ResetHook forgetPointers([] {
 });
 
 float UnitsPerPixel() {
-    const WidgetRoot* root = WidgetRoot::Top();
-    return (root && root->Size.y > 0 ? root->Size.y : WidgetRoot::Height) / static_cast<float>(Screen::Height());
+    return WidgetRoot::UnitsPerPixel(WidgetRoot::Top());
 }
 
 Pointer& Use(int id) {

@@ -36,10 +36,9 @@ Color InBytes(Color color) {
     return {channel(color.R), channel(color.G), channel(color.B), channel(color.A)};
 }
 
-/// Interface units per pixel of the drawing surface.
-float UnitsPerPixel() {
-    const WidgetRoot* root = InGameHUD::Instance ? WidgetRoot::Of(InGameHUD::Instance->Self()) : nullptr;
-    return (root && root->Size.y > 0 ? root->Size.y : WidgetRoot::Height) / static_cast<float>(Screen::Height());
+/// Interface units per pixel of the drawing surface under the HUD.
+float HudUnitsPerPixel() {
+    return WidgetRoot::UnitsPerPixel(InGameHUD::Instance ? WidgetRoot::Of(InGameHUD::Instance->Self()) : nullptr);
 }
 
 Ref<Camera> MapCamera() {
@@ -165,7 +164,7 @@ void Waypoint::RegisterToMap() {
     const Ref<Camera> camera = MapCamera();
     if (!Self().IsActiveInScene() || !camera)
         return;
-    const float margin = EdgeMargin / UnitsPerPixel();
+    const float margin = EdgeMargin / HudUnitsPerPixel();
     const Vec3 seen = MapToScreenPoint(*camera, Target);
     const float width = static_cast<float>(Screen::Width()), height = static_cast<float>(Screen::Height());
     const bool beyond = seen.x <= margin || seen.y <= margin || seen.x > width - margin || seen.y > height - margin;
