@@ -21,10 +21,6 @@ namespace skerrow {
 
 namespace {
 
-bool IsMissionItem(const ShipItem* item) {
-    return item && MissionManager::Instance && MissionManager::Instance->IsItemRequiredForMission(item->ID);
-}
-
 void Refuse(std::string_view message) {
     UIModalWindow::OpenWindow(message, false, true);
     PlaySoundEffect(E_GAME_SFX::NOT_ENOUGH_MONEY);
@@ -80,7 +76,7 @@ bool UIBrinkoDragDropCard::PassesEquipRules(const ShipItem& item, const UIBrinko
         PlaySoundEffect(E_GAME_SFX::NOT_ENOUGH_MONEY);
         return false;
     }
-    if (IsMissionItem(slot.Item.Get())) {
+    if (slot.Item && MissionManager::IsMissionItem(slot.Item->ID)) {
         Refuse("This item is required for a mission. It cannot be replaced until the mission is complete");
         return false;
     }
@@ -106,7 +102,7 @@ bool UIBrinkoDragDropCard::DropOnSlot(SceneObject& surface) {
     }
     if (slot.Item && InGameHUD::Instance) {
         const Ref<UIInventory> shown = CardScreens::HudInventory();
-        if (IsMissionItem(Item.Get()) || (shown && shown->InventoryType == E_INVENTORY_TYPE::MISSION))
+        if ((Item && MissionManager::IsMissionItem(Item->ID)) || (shown && shown->InventoryType == E_INVENTORY_TYPE::MISSION))
             CardScreens::ReloadInventoryWith({slot.Item->ID, Item->ID});
     }
     slot.SetItem(Item->ID);

@@ -23,10 +23,6 @@ namespace {
 
 constexpr std::string_view SlotTag = "ItemSlot";
 
-bool IsMissionItem(const ShipItem& item) {
-    return MissionManager::Instance && MissionManager::Instance->IsItemRequiredForMission(&item);
-}
-
 } // namespace
 
 void ProcessControllerInput::OnCreate() {
@@ -92,7 +88,7 @@ void ProcessControllerInput::Drop(SceneObject* surface) {
 void ProcessControllerInput::PickUp(SceneObject& focus) {
     if (focus.Tag == SlotTag) {
         auto* slot = focus.GetInChildren<UIBrinkoDragDrop>();
-        if (!slot || !slot->Item || IsMissionItem(*slot->Item))
+        if (!slot || !slot->Item || MissionManager::IsMissionItem(slot->Item->ID))
             return;
         if (slot->cloneOnDrag) {
             ControllerMovingItem = &LiftCopy(*slot);
