@@ -6,8 +6,10 @@
 #include "game/hud/UIMenuTab.h"
 #include "game/hud/cards/UIBrinkoDragDrop.h"
 #include "game/hud/controller/ProcessControllerInput.h"
+#include "game/menus/UIModalWindow.h"
 #include "game/screens/inventory/UIInventory.h"
 #include "game/screens/story/UIDabloonUpgradeMenu.h"
+#include "game/services/audio/BrinkoAudioManager.h"
 
 namespace skerrow::CardScreens {
 
@@ -61,6 +63,11 @@ void CenterInventoryOn(const std::string& itemId) {
 bool IsControllerCarrying() {
     const Ref<UIBrinkoDragDrop>& carried = ProcessControllerInput::ControllerMovingItem;
     return carried && carried->Self().IsActiveInScene();
+}
+
+void Refuse(std::string_view message) {
+    UIModalWindow::OpenWindow(message, false, true);
+    PlaySoundEffect(E_GAME_SFX::NOT_ENOUGH_MONEY);
 }
 
 } // namespace skerrow::CardScreens

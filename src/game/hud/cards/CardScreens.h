@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace skerrow {
@@ -25,6 +26,8 @@ void ReloadInventoryWith(const std::vector<std::string>& itemIds);
 void CenterInventoryOn(const std::string& itemId);
 /// Whether a gamepad is carrying an item.
 bool IsControllerCarrying();
+/// Tells the player in a window why a card or slot will not take an item, with the refusal sound.
+void Refuse(std::string_view message);
 
 } // namespace CardScreens
 

@@ -1,5 +1,6 @@
 #include "game/hud/cards/UIBrinkoDragDrop.h"
 
+#include "engine/base/Log.h"
 #include "engine/input/DeviceEvent.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Reflect.h"
@@ -16,6 +17,7 @@
 #include "game/core/statics/Menus.h"
 #include "game/hud/InGameHUD.h"
 #include "game/hud/controller/ProcessControllerInput.h"
+#include "game/items/ShipItem.h"
 #include "game/profile/PlayerProfile.h"
 
 namespace skerrow {
@@ -231,6 +233,18 @@ void UIBrinkoDragDrop::SetColliderState(bool state) {
     if (!Col2D)
         Col2D = Self().Require<HitBox>();
     Col2D->SetEnabled(state);
+}
+
+void UIBrinkoDragDrop::ShowCardItem(const std::string& itemId) {
+    if (itemId.empty()) {
+        Log::Error("The item name passed in is NULL.");
+        return;
+    }
+    Item = ShipItem::GetItemById(itemId);
+    if (!Item)
+        return;
+    Slot.Type = Item->SlotType();
+    SetSprite(Item->IconName);
 }
 
 void UIBrinkoDragDrop::SetSprite(const std::string& spriteName) {

@@ -117,6 +117,8 @@ protected:
     void OnDragDropRelease(SceneObject* surface) override;
     void OnDragDropEnd(SceneObject* surface) override;
     void SetScale(const Ref<FloatVariable>& size);
+    /// What a card of any kind shows for an id: the item, its slot type and its icon. An empty id is a fault.
+    void ShowCardItem(const std::string& itemId);
 
     Ref<UIDragDropItem> DragDropComponent;
 };

@@ -1,6 +1,5 @@
 #include "game/hud/cards/UIBrinkoDragDropCard.h"
 
-#include "engine/base/Log.h"
 #include "engine/scene/Reflect.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/interaction/HitBox.h"
@@ -10,7 +9,6 @@
 #include "game/hud/cards/CardScreens.h"
 #include "game/hud/cards/UIBrinkoDragDropItem.h"
 #include "game/items/ShipItem.h"
-#include "game/menus/UIModalWindow.h"
 #include "game/missions/MissionManager.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/screens/inventory/UIInventory.h"
@@ -19,28 +17,11 @@
 
 namespace skerrow {
 
-namespace {
-
-void Refuse(std::string_view message) {
-    UIModalWindow::OpenWindow(message, false, true);
-    PlaySoundEffect(E_GAME_SFX::NOT_ENOUGH_MONEY);
-}
-
-} // namespace
-
 REFLECT(UIBrinkoDragDropCard, UIBrinkoDragDrop);
 REFLECT(UIBrinkoDragDropItemCard, UIBrinkoDragDropCard);
 
 void UIBrinkoDragDropCard::SetItem(const std::string& itemId) {
-    if (itemId.empty()) {
-        Log::Error("The item name passed in is NULL.");
-        return;
-    }
-    Item = ShipItem::GetItemById(itemId);
-    if (!Item)
-        return;
-    Slot.Type = Item->SlotType();
-    SetSprite(Item->IconName);
+    ShowCardItem(itemId);
 }
 
 bool UIBrinkoDragDropCard::DetermineCanStartDrag() const {
@@ -77,7 +58,7 @@ bool UIBrinkoDragDropCard::PassesEquipRules(const ShipItem& item, const UIBrinko
         return false;
     }
     if (slot.Item && MissionManager::IsMissionItem(slot.Item->ID)) {
-        Refuse("This item is required for a mission. It cannot be replaced until the mission is complete");
+        CardScreens::Refuse("This item is required for a mission. It cannot be replaced until the mission is complete");
         return false;
     }
     // Replacing an item of the same class never raises the count, so only that is let past the limit.
@@ -86,7 +67,8 @@ bool UIBrinkoDragDropCard::PassesEquipRules(const ShipItem& item, const UIBrinko
         slot.Item && BrinkoStatics::DoTypesMatch(&item.RuntimeType(), &slot.Item->RuntimeType());
     if (item.MaxEquipCount > 0 && !replacesSameClass &&
         inventory.GetEquippedItemCountOfType(&item) >= item.MaxEquipCount) {
-        Refuse(fmt::format("You can only equip a max of {0} of type {1} item", item.MaxEquipCount, item.ItemName));
+        CardScreens::Refuse(
+            fmt::format("You can only equip a max of {0} of type {1} item", item.MaxEquipCount, item.ItemName));
         return false;
     }
     return true;
@@ -97,12 +79,13 @@ bool UIBrinkoDragDropCard::DropOnSlot(SceneObject& surface) {
     if (!Item || !PassesEquipRules(*Item, slot))
         return false;
     if (!slot.Slot.IsMatchingSlot(Item.Get())) {
-        Refuse(SlotData::HandleErrorMessage(Item->SlotType()));
+        CardScreens::Refuse(SlotData::HandleErrorMessage(Item->SlotType()));
         return false;
     }
     if (slot.Item && InGameHUD::Instance) {
         const Ref<UIInventory> shown = CardScreens::HudInventory();
-        if ((Item && MissionManager::IsMissionItem(Item->ID)) || (shown && shown->InventoryType == E_INVENTORY_TYPE::MISSION))
+        if ((Item && MissionManager::IsMissionItem(Item->ID)) ||
+            (shown && shown->InventoryType == E_INVENTORY_TYPE::MISSION))
             CardScreens::ReloadInventoryWith({slot.Item->ID, Item->ID});
     }
     slot.SetItem(Item->ID);

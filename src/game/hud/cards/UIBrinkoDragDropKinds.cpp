@@ -9,9 +9,9 @@
 #include "engine/ui/layout/Arrangement.h"
 #include "game/core/statics/Menus.h"
 #include "game/hud/InGameHUD.h"
+#include "game/hud/cards/CardScreens.h"
 #include "game/hud/cards/UIBrinkoDragDropItem.h"
 #include "game/items/ShipItem.h"
-#include "game/menus/UIModalWindow.h"
 #include "game/missions/MissionManager.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/screens/shop/UICraftingDropArea.h"
@@ -23,11 +23,6 @@
 namespace skerrow {
 
 namespace {
-
-void Refuse(std::string_view message) {
-    UIModalWindow::OpenWindow(message, false, true);
-    PlaySoundEffect(E_GAME_SFX::NOT_ENOUGH_MONEY);
-}
 
 void ShowPrice(const Ref<Label>& text, int amount) {
     if (!text)
@@ -117,15 +112,7 @@ void UIBrinkoDragDropDabloonMenu::OnDragDropRelease(SceneObject* surface) {
 }
 
 void UIBrinkoDragDropCraftingCard::SetItem(const std::string& itemId) {
-    if (itemId.empty()) {
-        Log::Error("The item name passed in is NULL.");
-        return;
-    }
-    Item = ShipItem::GetItemById(itemId);
-    if (!Item)
-        return;
-    Slot.Type = Item->SlotType();
-    SetSprite(Item->IconName);
+    ShowCardItem(itemId);
 }
 
 void UIBrinkoDragDropCraftingCard::OnDragStart() {
@@ -241,7 +228,7 @@ void UIBrinkoDragDropDabloonItem::PutBack(const std::string& itemId) {
 
 void UIBrinkoDragDropDabloonItem::DropOnSlot(UIBrinkoDragDropItem& slot) {
     if (slot.Item && MissionManager::Instance && MissionManager::Instance->IsItemRequiredForMission(slot.Item->ID)) {
-        Refuse("This item cannot be replaced until the mission is complete.");
+        CardScreens::Refuse("This item cannot be replaced until the mission is complete.");
         DragEnd();
         return;
     }
@@ -257,7 +244,7 @@ void UIBrinkoDragDropDabloonItem::DropOnSlot(UIBrinkoDragDropItem& slot) {
         return;
     }
     if (!slot.Slot.IsMatchingSlot(Item.Get())) {
-        Refuse(SlotData::HandleErrorMessage(Item->SlotType()));
+        CardScreens::Refuse(SlotData::HandleErrorMessage(Item->SlotType()));
         DragEnd();
         return;
     }
