@@ -17,10 +17,6 @@ namespace fs = std::filesystem;
 /// Where the games services keep their account, inside the game's data folder.
 constexpr std::string_view CloudFolder = "Account";
 
-std::string FileOf(std::string_view name) {
-    return fmt::format("{}{}{}", PlayerProfile::InternalProfilePath(), name, PlayerProfile::FileExtension);
-}
-
 Routine CreateInto(std::string name, int* result) {
     *result = co_await PlayerProfile::CreateProfile(std::move(name));
 }
@@ -64,7 +60,7 @@ void ChangeProfile(Playthrough& play, Arguments& arguments) {
 
 void ChangeSaveFile(Playthrough&, Arguments& arguments) {
     const std::string action = arguments.Text();
-    const std::string file = FileOf(arguments.Text());
+    const std::string file = PlayerProfile::ProfileFilePath(arguments.Text());
     if (action == "damage") {
         // As a disk that lost the end of the file would leave it.
         const std::string bytes = Files::Read(file).value_or("");
@@ -101,7 +97,7 @@ const Probe listed("profiles", "The profiles as the game last listed them, oldes
 
 const Probe fileState("savefile NAME", "Whether a profile's file is missing, damaged or sound.",
                       [](Arguments& arguments) -> Reading {
-                          const std::string file = FileOf(arguments.Text());
+                          const std::string file = PlayerProfile::ProfileFilePath(arguments.Text());
                           if (!fs::exists(file))
                               return "missing";
                           try {
@@ -114,7 +110,8 @@ const Probe fileState("savefile NAME", "Whether a profile's file is missing, dam
 
 const Probe fileStart("savefile-start NAME", "The first six bytes of a profile's file, in hex.",
                       [](Arguments& arguments) {
-                          const std::string bytes = Files::Read(FileOf(arguments.Text())).value_or("").substr(0, 6);
+                          const std::string bytes =
+                              Files::Read(PlayerProfile::ProfileFilePath(arguments.Text())).value_or("").substr(0, 6);
                           return Join(bytes, " ", [](char byte) { return fmt::format("{:02X}", uint8_t(byte)); });
                       });
 

@@ -62,6 +62,8 @@ public:
 
     /// The folder of the save files, ending in a separator.
     static std::string InternalProfilePath();
+    /// The file that keeps the profile of that name.
+    static std::string ProfileFilePath(std::string_view name);
     /// Whether the name can be both a file's name and a text in a save.
     static bool IsValidName(std::string_view name);
     /// Reads every file into a new object. LoadedProfile stays the old one, until it is loaded again by name.

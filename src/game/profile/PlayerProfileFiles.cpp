@@ -23,10 +23,6 @@ constexpr float SecondsToMergeSaves = 1;
 bool IsListed = Resettable(IsListed);
 RoutineHandle MergedSave;
 
-std::string FileOf(std::string_view name) {
-    return fmt::format("{}{}{}", PlayerProfile::InternalProfilePath(), name, PlayerProfile::FileExtension);
-}
-
 bool Exists(const std::string& path) {
     std::error_code ignored;
     return fs::exists(path, ignored);
@@ -52,14 +48,15 @@ static_assert(PlayerProfile::USE_ENCRYPTION, "files are only ever read and writt
 void WriteFile(std::string_view name, std::string_view document) {
     if (!PlayerProfile::IsValidName(name))
         throw SaveError("that cannot be the name of a profile");
-    if (const std::error_code error = Files::WriteAtomically(FileOf(name), BrinkoSecurity::EncryptToBytes(document)))
+    if (const std::error_code error =
+            Files::WriteAtomically(PlayerProfile::ProfileFilePath(name), BrinkoSecurity::EncryptToBytes(document)))
         throw SaveError(error.message());
 }
 
 /// The document in a profile's file, if it can be read as a profile.
 std::optional<std::string> ReadIfSound(std::string_view name) {
     try {
-        std::string document = BrinkoSecurity::DecryptFile(FileOf(name));
+        std::string document = BrinkoSecurity::DecryptFile(PlayerProfile::ProfileFilePath(name));
         SaveDocument::Read(document);
         return document;
     } catch (const SaveError& error) {
@@ -99,6 +96,10 @@ void PutInPlay(PlayerProfile& profile) {
 
 std::string PlayerProfile::InternalProfilePath() {
     return Files::DataFolder() / "Saves" / "";
+}
+
+std::string PlayerProfile::ProfileFilePath(std::string_view name) {
+    return fmt::format("{}{}{}", InternalProfilePath(), name, FileExtension);
 }
 
 bool PlayerProfile::IsValidName(std::string_view name) {
@@ -195,14 +196,14 @@ Routine PlayerProfile::InitializeProfileSystem() {
 RoutineOf<int> PlayerProfile::CreateProfile(std::string name) {
     if (!IsValidName(name))
         co_return CreateFailed;
-    if (Exists(FileOf(name)))
+    if (Exists(PlayerProfile::ProfileFilePath(name)))
         co_return NameTaken;
     try {
         co_await NextFrame();
         const std::string document = SaveDocument::WriteInitial(name);
         co_await NextFrame();
         // A cloud copy may have arrived meanwhile.
-        if (Exists(FileOf(name)))
+        if (Exists(PlayerProfile::ProfileFilePath(name)))
             co_return NameTaken;
         WriteFile(name, document);
         co_return Created;
@@ -217,7 +218,7 @@ void PlayerProfile::DeleteProfile(std::string name) {
         return;
     BrinkoServicesManager::DeleteGame(name);
     std::error_code error;
-    const bool existed = fs::remove(FileOf(name), error);
+    const bool existed = fs::remove(PlayerProfile::ProfileFilePath(name), error);
     if (error) {
         Log::Error("PlayerProfile.DeleteProfile: {}: {}", name, error.message());
         return;
@@ -234,15 +235,15 @@ void PlayerProfile::DeleteProfile(std::string name) {
 void PlayerProfile::RenameProfile(std::string name, std::string newName) {
     if (!CheckName("RenameProfile", name) || !CheckName("RenameProfile", newName))
         return;
-    if (!Exists(FileOf(name))) {
+    if (!Exists(PlayerProfile::ProfileFilePath(name))) {
         Log::Error("File {} at {} doesn't exist!", name, InternalProfilePath());
         return;
     }
     std::error_code error;
-    if (Exists(FileOf(newName)))
+    if (Exists(PlayerProfile::ProfileFilePath(newName)))
         error = std::make_error_code(std::errc::file_exists);
     else
-        fs::rename(FileOf(name), FileOf(newName), error);
+        fs::rename(PlayerProfile::ProfileFilePath(name), PlayerProfile::ProfileFilePath(newName), error);
 
     if (error) {
         Log::Error("PlayerProfile.RenameProfile: {} to {}: {}", name, newName, error.message());
@@ -328,7 +329,8 @@ void PlayerProfile::ConvertFromBytes(std::string_view fileName, std::string_view
     try {
         // A copy that could not be loaded must never replace a file that can.
         SaveDocument::Read(cloud);
-        if (const auto local = Exists(FileOf(fileName)) ? ReadIfSound(fileName) : std::nullopt) {
+        if (const auto local =
+                Exists(PlayerProfile::ProfileFilePath(fileName)) ? ReadIfSound(fileName) : std::nullopt) {
             const DateTime cloudTime = GetLastSaveDateTime(cloud);
             const DateTime localTime = GetLastSaveDateTime(*local);
             Log::Info("Cloud {} Local {}", cloudTime, localTime);
