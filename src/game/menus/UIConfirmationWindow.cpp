@@ -205,10 +205,8 @@ void UIConfirmationWindow::ConfirmChoice() {
     if (std::exchange(HasAnswered, true))
         return;
     UiInput::IgnoreAll = true;
-    if (BrinkoAudioManager::SFXManager) {
-        BrinkoAudioManager::SFXManager->PlayButtonPush(1, false, true);
-        PlayDedicatedSound(PurchaseSound);
-    }
+    PlayButtonPush();
+    PlayDedicatedSound(PurchaseSound);
     if (IsBuying) {
         HideWindow();
     } else {

@@ -95,10 +95,8 @@ void UIConfirmationWindow_Ship::ConfirmChoice() {
     if (std::exchange(HasAnswered, true))
         return;
     UiInput::IgnoreAll = true;
-    if (BrinkoAudioManager::SFXManager) {
-        BrinkoAudioManager::SFXManager->PlayButtonPush(1, false, true);
-        PlayDedicatedSound(PurchaseSound);
-    }
+    PlayButtonPush();
+    PlayDedicatedSound(PurchaseSound);
     OnConfirm.Raise();
     OnConfirm.Clear();
     ModalWindows::ReturnNavigation();

@@ -132,7 +132,7 @@ void ChunkManager::SetWorldBounds() {
 
 Routine ChunkManager::LaunchShip() {
     const float flash = LoadingScreen->PlayExplosionParticle();
-    const float bang = BrinkoAudioManager::SFXManager->PlayDedicatedSFX(E_DEDICATED_GAME_SFX::LOADING_DONE_EXPLOSION);
+    const float bang = PlayDedicatedSound(E_DEDICATED_GAME_SFX::LOADING_DONE_EXPLOSION);
     co_await Seconds(std::max(flash, bang));
     co_await GameManager::Instance()->TrySpawnShipStart();
     co_await Seconds(SecondsAfterSpawn);

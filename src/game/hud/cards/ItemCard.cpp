@@ -307,7 +307,7 @@ void ItemCard::ShowStatusEffectInfo(int) {
     const Ref<HitBox> box = EffectIconsBox();
     if (!box || !box->IsEnabled() || !StatusEffectStatsContainer || !CardItem)
         return;
-    BrinkoAudioManager::SFXManager->PlayButtonPush(1, false, true);
+    PlayButtonPush();
     SceneObject& panel = StatusEffectStatsContainer->Self();
     panel.SetActive(true);
     const StatusEffectList& effects = CardItem->GetDisplayStatusEffects();

@@ -79,9 +79,7 @@ void PadlockAnimController::PlayLockFinishedParticle() {
 }
 
 void PadlockAnimController::PlayUnlockSound() {
-    const float length = BrinkoAudioManager::SFXManager
-                             ? BrinkoAudioManager::SFXManager->PlayDedicatedSFX(ShipUnlocked, 1, false, false)
-                             : 0;
+    const float length = PlayDedicatedSound(ShipUnlocked);
     CallAfter(length + MusicReturnPause, {this, &PadlockAnimController::ResetBGMVolume});
 }
 
