@@ -80,7 +80,6 @@ private:
     void WatchHull(const Ship& ship);
     /// Prints where the ship went down, to whom, and how its hull fell over its last seconds.
     void ReportSinking() const;
-    bool IsAnythingToDo() const;
     bool AnswerScreen();
     /// Now and then opens one of the screens that the HUD's buttons lead to, which the next looks then close.
     bool VisitMenu();

@@ -24,8 +24,6 @@ public:
     /// Adds its light to what lies behind, which saves a material.
     bool Additive = false;
 
-    float StartWidth() const { return Width * WidthCurve.Evaluate(0); }
-
     Bounds WorldBounds() const override;
     void Submit(CameraPass& pass) const override;
 
