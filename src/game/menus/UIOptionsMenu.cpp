@@ -33,6 +33,15 @@ float EffectsDecibels(float volume) {
     return volume < 0 ? MutedDecibels : std::min(volume, 1.0f) * 30 - 30;
 }
 
+/// The music button as it stands while the music list is shut: its caption, and the list's marker hidden.
+void ShowMusicButtonClosed(SceneObject* button) {
+    if (!button || button->ChildCount() < 2)
+        return;
+    if (Label* caption = button->Child(0).GetInChildren<Label>())
+        caption->Text = "Music Selection";
+    button->Child(1).SetActive(false);
+}
+
 } // namespace
 
 REFLECT(UIOptionsMenu, Component,
@@ -81,11 +90,7 @@ void UIOptionsMenu::OnEnable() {
             BrinkoAudioManager::BGMManager->PauseBGM(true, true);
     }
     BrinkoAnalyticsManager::ScreenVisit("Pause");
-    if (MusicMenuBtnTransform && MusicMenuBtnTransform->ChildCount() >= 2) {
-        if (Label* caption = MusicMenuBtnTransform->Child(0).GetInChildren<Label>())
-            caption->Text = "Music Selection";
-        MusicMenuBtnTransform->Child(1).SetActive(false);
-    }
+    ShowMusicButtonClosed(MusicMenuBtnTransform.Get());
 }
 
 void UIOptionsMenu::OnDisable() {
@@ -258,11 +263,7 @@ void UIOptionsMenu::CloseMusicMenu() {
         return;
     MusicMenu->SetActive(false);
     OptionsMenu->SetActive(true);
-    if (MusicMenuBtnTransform && MusicMenuBtnTransform->ChildCount() >= 2) {
-        if (Label* caption = MusicMenuBtnTransform->Child(0).GetInChildren<Label>())
-            caption->Text = "Music Selection";
-        MusicMenuBtnTransform->Child(1).SetActive(false);
-    }
+    ShowMusicButtonClosed(MusicMenuBtnTransform.Get());
 }
 
 void UIOptionsMenu::PlayBGMTest() {
