@@ -247,6 +247,13 @@ void UIBrinkoDragDrop::ShowCardItem(const std::string& itemId) {
     SetSprite(Item->IconName);
 }
 
+void UIBrinkoDragDrop::TakeCardItemFrom(const UIBrinkoDragDrop& card) {
+    Item = card.Item;
+    Slot = card.Slot;
+    SetSprite(card.Icon->Image);
+    SetAlpha(1);
+}
+
 void UIBrinkoDragDrop::SetSprite(const std::string& spriteName) {
     if (!Icon)
         Icon = Self().Require<Sprite>();

@@ -119,6 +119,8 @@ protected:
     void SetScale(const Ref<FloatVariable>& size);
     /// What a card of any kind shows for an id: the item, its slot type and its icon. An empty id is a fault.
     void ShowCardItem(const std::string& itemId);
+    /// What a carried copy of a card takes from the card it was lifted from, which a template copy leaves out.
+    void TakeCardItemFrom(const UIBrinkoDragDrop& card);
 
     Ref<UIDragDropItem> DragDropComponent;
 };

@@ -104,10 +104,7 @@ void UIBrinkoDragDropItemCard::OnDragStart() {
 void UIBrinkoDragDropItemCard::OnClone(SceneObject& source) {
     UIBrinkoDragDropCard::OnClone(source);
     const Ref<UIBrinkoDragDropItemCard> from = source.Get<UIBrinkoDragDropItemCard>();
-    Item = from->Item;
-    Slot = from->Slot;
-    SetSprite(from->Icon->Image);
-    SetAlpha(1);
+    TakeCardItemFrom(*from);
     if (from->Col2D)
         SetColliderSize(from->Col2D->Size.value_or(StartingColliderSize), from->Col2D->Offset);
 }

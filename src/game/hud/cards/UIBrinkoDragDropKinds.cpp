@@ -85,10 +85,7 @@ void UIBrinkoDragDropDabloonMenu::OnClone(SceneObject& source) {
     UIBrinkoDragDropCard::OnClone(source);
     // A copy takes only the reflected fields: the carried card must know its item to be laid on the slot.
     const Ref<UIBrinkoDragDropDabloonMenu> from = source.Get<UIBrinkoDragDropDabloonMenu>();
-    Item = from->Item;
-    Slot = from->Slot;
-    SetSprite(from->Icon->Image);
-    SetAlpha(1);
+    TakeCardItemFrom(*from);
 }
 
 void UIBrinkoDragDropDabloonMenu::OnDragDropRelease(SceneObject* surface) {
