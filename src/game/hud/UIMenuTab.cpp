@@ -39,10 +39,6 @@ namespace {
 
 constexpr float MusicTransition = 0.5f;
 
-void PlayMusic(E_GAME_MUSIC music, bool saveMusic) {
-    BrinkoAudioManager::BGMManager->PlayBGM(music, MusicTransition, saveMusic, true);
-}
-
 /// The player's items in the order that the inventory tab shows them: by rarity, then by price.
 std::vector<PlayerItem> OwnedItemsInShowingOrder() {
     std::vector<std::pair<PlayerItem, const ShipItem*>> owned;
@@ -210,7 +206,7 @@ void UIMenuTab::SelectTab(const Button* chosen) {
 void UIMenuTab::OpenShipMenu() {
     GameManager::TogglePause(true);
     ShowTabMenu();
-    PlayMusic(E_GAME_MUSIC::SHIP_PURCHASE, false);
+    PlayMusicTrack(E_GAME_MUSIC::SHIP_PURCHASE, MusicTransition);
     PlayButtonPush();
     HidePages();
     if (ShipMenu)
@@ -222,7 +218,7 @@ void UIMenuTab::OpenShipMenu() {
 void UIMenuTab::OpenBuyItemsMenu() {
     GameManager::TogglePause(true);
     ShowTabMenu();
-    PlayMusic(E_GAME_MUSIC::SHOP, false);
+    PlayMusicTrack(E_GAME_MUSIC::SHOP, MusicTransition);
     HidePages();
     if (BuyItemsMenu)
         BuyItemsMenu->OpenShop();
@@ -238,7 +234,7 @@ void UIMenuTab::OpenPlayerInventoryMenu() {
         return;
     GameManager::TogglePause(true);
     ShowTabMenu();
-    PlayMusic(E_GAME_MUSIC::INVENTORY, false);
+    PlayMusicTrack(E_GAME_MUSIC::INVENTORY, MusicTransition);
 
     const std::vector<PlayerItem> entries = OwnedItemsInShowingOrder();
     std::vector<std::string> ids;
@@ -258,7 +254,7 @@ void UIMenuTab::OpenPlayerInventoryMenu() {
 
 void UIMenuTab::OpenServicesMenu(bool saveMusic) {
     ShowTabMenu();
-    PlayMusic(E_GAME_MUSIC::INVENTORY, saveMusic);
+    PlayMusicTrack(E_GAME_MUSIC::INVENTORY, MusicTransition, saveMusic);
     PlayButtonPush();
     HidePages();
     SetActiveIfPresent(ServicesMenu, true);
@@ -268,7 +264,7 @@ void UIMenuTab::OpenServicesMenu(bool saveMusic) {
 
 void UIMenuTab::OpenShopMenu() {
     ShowTabMenu();
-    PlayMusic(E_GAME_MUSIC::INVENTORY, false);
+    PlayMusicTrack(E_GAME_MUSIC::INVENTORY, MusicTransition);
     PlayButtonPush();
     HidePages();
     SetActiveIfPresent(ShopMenu, true);
@@ -296,7 +292,7 @@ void UIMenuTab::LoadInventoryWithItems(const std::vector<std::string>& items) {
     if (!InventoryMenu)
         return;
     GameManager::TogglePause(true);
-    PlayMusic(E_GAME_MUSIC::INVENTORY, false);
+    PlayMusicTrack(E_GAME_MUSIC::INVENTORY, MusicTransition);
     ShowTabMenu();
     if (Grid)
         SetChildrenActive(Grid->Self(), false);

@@ -31,14 +31,7 @@
 #include "platform/services/Desktop.h"
 
 namespace skerrow {
-namespace {
-
-void PlayMenuMusic(E_GAME_MUSIC music, float transition) {
-    if (BrinkoAudioManager::BGMManager)
-        BrinkoAudioManager::BGMManager->PlayBGM(music, transition, false, true);
-}
-
-} // namespace
+namespace {} // namespace
 
 REFLECT(MainMenuController, Component,
         FIELDS(FlagGo, Menus, DeviceMenusToSpawn, HUD, FadePanel, FadeTime, FacebookURL, InstagramURL, TwitterURL,
@@ -130,9 +123,9 @@ Ref<SceneObject> MainMenuController::GoToMenu(std::string_view name, Callback<> 
     Time::SetScale(1);
     const std::string music = ToLower(name);
     if (music == "profile")
-        PlayMenuMusic(E_GAME_MUSIC::THEME, 1);
+        PlayMusicTrack(E_GAME_MUSIC::THEME, 1);
     else if (music == "openchestmenu_iap" || music == "openchestmenu_game")
-        PlayMenuMusic(E_GAME_MUSIC::SHOP, 1);
+        PlayMusicTrack(E_GAME_MUSIC::SHOP, 1);
     if (!FadePanel) {
         FinishSwitch(target, onShown);
         return target;
@@ -470,7 +463,7 @@ void MainMenuButtonController::EnableBombVFX() {
 }
 
 void MainMenuButtonController::PlayMusic() {
-    PlayMenuMusic(E_GAME_MUSIC::THEME, 0.25f);
+    PlayMusicTrack(E_GAME_MUSIC::THEME, 0.25f);
 }
 
 void MainMenuButtonController::AllowInput() {

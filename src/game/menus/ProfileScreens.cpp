@@ -32,8 +32,7 @@ void PlayRefusal() {
 }
 
 void PlayTheme() {
-    if (BrinkoAudioManager::BGMManager)
-        BrinkoAudioManager::BGMManager->PlayBGM(E_GAME_MUSIC::THEME, 1, false, true);
+    PlayMusicTrack(E_GAME_MUSIC::THEME, 1);
 }
 
 void SetMixer(E_MIXER_TYPE mixer) {

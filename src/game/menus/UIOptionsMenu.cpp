@@ -293,8 +293,7 @@ void UIOptionsMenu::GoBack() {
     }
     if (MainMenuController::Instance) {
         MainMenuController::Instance->GoToMenu("Main");
-        if (BrinkoAudioManager::BGMManager)
-            BrinkoAudioManager::BGMManager->PlayBGM(E_GAME_MUSIC::THEME, 1, false, true);
+        PlayMusicTrack(E_GAME_MUSIC::THEME, 1);
     } else if (InSea()) {
         GameManager::TogglePause(false);
         Self().SetActive(false);

@@ -27,8 +27,7 @@ constexpr int ButtonCollect = 1;
 constexpr int ButtonReveal = 2;
 
 void PlayShopMusic() {
-    if (BrinkoAudioManager::BGMManager)
-        BrinkoAudioManager::BGMManager->PlayBGM(E_GAME_MUSIC::SHOP, 1, true, true);
+    PlayMusicTrack(E_GAME_MUSIC::SHOP, 1, true);
 }
 
 } // namespace

@@ -62,7 +62,7 @@ void UIDabloonUpgradeMenu::OnEnable() {
     if (InGameHUD* hud = InGameHUD::Instance)
         hud->ToggleSailingControls(false);
     BrinkoAudioManager::BGMManager->StopBGM();
-    BrinkoAudioManager::BGMManager->PlayBGM(E_GAME_MUSIC::STRUCTURE, MusicTransition, false, true);
+    PlayMusicTrack(E_GAME_MUSIC::STRUCTURE, MusicTransition);
 }
 
 void UIDabloonUpgradeMenu::OnDisable() {

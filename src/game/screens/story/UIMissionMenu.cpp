@@ -233,7 +233,7 @@ void UIMissionMenu::Setup(const std::vector<Held<Mission>>& inMissions, const st
         this,
         [this] {
             if (Self().IsActiveInScene())
-                BrinkoAudioManager::BGMManager->PlayBGM(E_GAME_MUSIC::MISSION_HUT, HutMusicTransition, true, true);
+                PlayMusicTrack(E_GAME_MUSIC::MISSION_HUT, HutMusicTransition, true);
         },
         length);
     if (PortraitSprite)

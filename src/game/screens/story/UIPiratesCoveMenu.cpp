@@ -44,7 +44,7 @@ void UIPiratesCoveMenu::OnEnable() {
     // Back from the upgrades, the sea's tune is still the one to return to, not the upgrades' own.
     const bool remember = !std::exchange(IsUnderUpgrades, false);
     BrinkoAudioManager::BGMManager->PauseBGM(false, false);
-    BrinkoAudioManager::BGMManager->PlayBGM(E_GAME_MUSIC::STORY_GIVER_SKULL, MusicTransition, remember, true);
+    PlayMusicTrack(E_GAME_MUSIC::STORY_GIVER_SKULL, MusicTransition, remember);
     BrinkoAnalyticsManager::ScreenVisit("PiratesCoveMenu");
     UpdateButtons();
     if (ShowDabloonUpgradeButton && PlayerProfile::LoadedProfile)

@@ -82,7 +82,7 @@ void UIStoryMissionMenu::Setup(const std::string& portraitSpriteName, E_BACKGROU
     CurrBackground = found != Background.end() ? *found : BackgroundData();
     if (BGTexture)
         BGTexture->Image = CurrBackground.BackgroundTexture;
-    BrinkoAudioManager::BGMManager->PlayBGM(CurrBackground.Music, MusicTransition, true, true);
+    PlayMusicTrack(CurrBackground.Music, MusicTransition, true);
     if (PortraitSprite)
         PortraitSprite->Image = portraitSpriteName;
 
@@ -106,7 +106,7 @@ void UIStoryMissionMenu::OnEnable() {
     if (CurrBackground.Music != E_GAME_MUSIC::NONE) {
         // Back from the upgrades, the tune remembered at the opening is still the one to return to.
         BrinkoAudioManager::BGMManager->StopBGM();
-        BrinkoAudioManager::BGMManager->PlayBGM(CurrBackground.Music, MusicTransition, !IsReturningFromUpgrades, true);
+        PlayMusicTrack(CurrBackground.Music, MusicTransition, !IsReturningFromUpgrades);
     }
 }
 

@@ -44,7 +44,7 @@ void UIWizardTowerMenu::OnCreate() {
 void UIWizardTowerMenu::OnEnable() {
     ShowTowerScreen(true);
     BrinkoAnalyticsManager::ScreenVisit("WizardTowerMenu");
-    BrinkoAudioManager::BGMManager->PlayBGM(E_GAME_MUSIC::WIZARD_TOWER, WizardMusicTransition, true, true);
+    PlayMusicTrack(E_GAME_MUSIC::WIZARD_TOWER, WizardMusicTransition, true);
 }
 
 void UIWizardTowerMenu::OnDisable() {

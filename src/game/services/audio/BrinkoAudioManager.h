@@ -37,6 +37,13 @@ inline float PlaySoundEffect(E_GAME_SFX sfx, float volume = 1, bool forcePlay = 
                : 0;
 }
 
+/// A tune that loops until another replaces it, silent where there is no audio object. A saved tune is the one that
+/// the music goes back to afterwards.
+inline void PlayMusicTrack(E_GAME_MUSIC music, float transition, bool saveMusic = false) {
+    if (BrinkoAudioManager::BGMManager)
+        BrinkoAudioManager::BGMManager->PlayBGM(music, transition, saveMusic, true);
+}
+
 /// A dedicated channel's sound at its own volume, silent where there is no audio object.
 inline float PlayDedicatedSound(E_DEDICATED_GAME_SFX sfx) {
     return BrinkoAudioManager::SFXManager ? BrinkoAudioManager::SFXManager->PlayDedicatedSFX(sfx) : 0;
