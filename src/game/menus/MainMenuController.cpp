@@ -1,21 +1,15 @@
 #include "game/menus/MainMenuController.h"
 
-#include "engine/animation/ClipMachine.h"
-#include "engine/animation/ClipPlayer.h"
 #include "engine/animation/Tweens.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/base/Text.h"
-#include "engine/scene/Engine.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/interaction/HitBox.h"
 #include "engine/ui/interaction/Navigable.h"
 #include "engine/ui/interaction/UiInput.h"
 #include "engine/ui/layout/Arrangement.h"
 #include "game/core/BrinkoLevelLoadManager.h"
-#include "game/core/BrinkoPlayerPrefs.h"
 #include "game/core/statics/Device.h"
 #include "game/hud/UIMenuTab.h"
 #include "game/hud/slots/UIItemSlots.h"
@@ -31,7 +25,6 @@
 #include "platform/services/Desktop.h"
 
 namespace skerrow {
-namespace {} // namespace
 
 REFLECT(MainMenuController, Component,
         FIELDS(FlagGo, Menus, DeviceMenusToSpawn, HUD, FadePanel, FadeTime, FacebookURL, InstagramURL, TwitterURL,
@@ -39,13 +32,6 @@ REFLECT(MainMenuController, Component,
         OPERATIONS(LaunchGame, GoToMainMenu, GoToProfile, GoToOptions, GoToCredits, GoToLastMenu, GoToStoreMenu,
                    GoToOpenChestMenu, OpenChestMenu, WatchRewardAd, GoToFacebook, GoToTwitter, GoToInstagram,
                    GoToWebsite, SetFlagVisibility, ShowInventory, CloseInventory));
-REFLECT(UIMainMenu, Component, FIELDS(AnimationDelay, AllAnimations, Chest, ChestCircle, NumChestsText),
-        OPERATIONS(PlayClick, OptionsClick, CreditsClick, QuitClick, GooglePlayClick, WebsiteClick, FacebookClick,
-                   InstagramClick, TwitterClick, OpenShopClick, OpenChestClick));
-REFLECT(MainMenuButtonController, Component, FIELDS(BombSparksParticle, BombGlowParticle, WaveSource, ReloadSource),
-        OPERATIONS(PlayWave, PlayReload, EnableBombVFX, PlayMusic, AllowInput));
-REFLECT(MainMenuButton, Component);
-REFLECT(PlayButtonAnimController, Component, FIELDS(Clip, AnimatorComponent), OPERATIONS(PlaySpin, FinishedSpin));
 
 void MainMenuController::OnCreate() {
     Instance = this;
@@ -259,235 +245,6 @@ void MainMenuController::ShowInventory() {
 void MainMenuController::CloseInventory() {
     if (HUD)
         HUD->SetActive(false);
-}
-
-// The title menu.
-
-void UIMainMenu::OnCreate() {
-    for (const Ref<ClipPlayer>& player : AllAnimations) {
-        player->PlayOnActivate = false;
-        player->SetEnabled(false);
-    }
-    if (Chest)
-        Chest->SetActive(false);
-    if (ChestCircle)
-        ChestCircle->SetActive(false);
-}
-
-void UIMainMenu::OnEnable() {
-    ResetAnimEvent();
-    UpdateChests();
-}
-
-void UIMainMenu::OnFirstFrame() {
-    StartRoutine(StartAnimations());
-}
-
-Routine UIMainMenu::StartAnimations() {
-    co_await Seconds(AnimationDelay);
-    for (const Ref<ClipPlayer>& player : AllAnimations) {
-        player->SetEnabled(true);
-        player->PlayOnActivate = true;
-        if (!player->GetClips().All().empty())
-            player->Play(player->GetClips().All().front(), 1, player->GetClips().All().front().Wrap);
-    }
-    co_await Seconds(0.25f);
-    UpdateChests();
-}
-
-void UIMainMenu::OnUpdate() {
-    BrinkoAdManager::HideBannerAd();
-}
-
-void UIMainMenu::ResetAnimEvent() {
-    OnAnimFinished.Clear();
-}
-
-void UIMainMenu::UpdateChests() {
-    const bool any = PlayerProfile::GetTotalNumChests() >= 1;
-    if (Chest)
-        Chest->SetActive(any);
-    if (ChestCircle)
-        ChestCircle->SetActive(any);
-}
-
-void UIMainMenu::PlayAnimation(std::string_view objectName, std::string_view clipName, E_GAME_SFX sound) {
-    const std::string object = ToLower(objectName);
-    const std::string clipPart = ToLower(clipName);
-    bool played = false;
-    for (const Ref<ClipPlayer>& player : AllAnimations) {
-        if (!player || ToLower(player->Self().Name).find(object) == std::string::npos)
-            continue;
-        const AnimationClip* clip = player->GetClips().Containing(clipPart);
-        if (!clip)
-            continue;
-        player->SetEnabled(true);
-        player->Play(*clip, 1, Playback::Once);
-        PlaySoundEffect(sound, 1, false, true);
-        PendingClip.Stop();
-        PendingClip = StartRoutine(FireAfter(clip->Length));
-        played = true;
-    }
-    if (!played)
-        Log::Error("UIMainMenu.PlayAnimation: no clip '{}' on an object named '{}'", clipPart, object);
-}
-
-Routine UIMainMenu::FireAfter(float seconds) {
-    co_await Seconds(seconds);
-    OnAnimFinished.Raise();
-    ResetAnimEvent();
-}
-
-void UIMainMenu::Press(std::string_view objectName, std::string_view clipName, E_GAME_SFX sound, Callback<> action) {
-    PlayAnimation(objectName, clipName, sound);
-    ResetAnimEvent();
-    OnAnimFinished.Add(this, [action] { action(); });
-}
-
-void UIMainMenu::PlayClick() {
-    Press("MainMenu", "MainMenuBotton1_Pressed", E_GAME_SFX::CREAK_METAL_HEAVY,
-          {this, [] { MainMenuController::Instance->SetFlagVisibility(true); }});
-}
-
-void UIMainMenu::OptionsClick() {
-    Press("MainMenu", "MainMenuBotton2_Pressed", E_GAME_SFX::GATE_METAL_CLOSE,
-          {this, [] { MainMenuController::Instance->GoToMenu("Options"); }});
-}
-
-void UIMainMenu::CreditsClick() {
-    Press("MainMenu", "MainMenuBotton3_Pressed", E_GAME_SFX::GAME_METAL_CLOSE_DARK,
-          {this, [] { MainMenuController::Instance->GoToMenu("Credits"); }});
-}
-
-void UIMainMenu::QuitClick() {
-    Press("MainMenu", "MainMenuBotton4_Pressed", E_GAME_SFX::GENERIC_BUTTON_PUSH,
-          {this, [] { Engine::RequestQuit(); }});
-}
-
-void UIMainMenu::GooglePlayClick() {
-    // No games app runs beside the desktop game, so the button has nothing to start.
-    Press("Google", "Press", E_GAME_SFX::GENERIC_BUTTON_PUSH,
-          {this, [this] { PlayAnimation("Google", "Start", E_GAME_SFX::NONE); }});
-}
-
-void UIMainMenu::WebsiteClick() {
-    Press("Kelvo", "Press", E_GAME_SFX::GENERIC_BUTTON_PUSH, {this, [this] {
-                                                                  PlayAnimation("Kelvo", "Start", E_GAME_SFX::NONE);
-                                                                  MainMenuController::Instance->GoToWebsite();
-                                                              }});
-}
-
-void UIMainMenu::FacebookClick() {
-    Press("Facebook", "Press", E_GAME_SFX::GENERIC_BUTTON_PUSH, {this, [this] {
-                                                                     PlayAnimation("Facebook", "Start",
-                                                                                   E_GAME_SFX::NONE);
-                                                                     MainMenuController::Instance->GoToFacebook();
-                                                                 }});
-}
-
-void UIMainMenu::InstagramClick() {
-    Press("Instagram", "Press", E_GAME_SFX::GENERIC_BUTTON_PUSH, {this, [this] {
-                                                                      PlayAnimation("Instagram", "Start",
-                                                                                    E_GAME_SFX::NONE);
-                                                                      MainMenuController::Instance->GoToInstagram();
-                                                                  }});
-}
-
-void UIMainMenu::TwitterClick() {
-    Press("Twitter", "Press", E_GAME_SFX::GENERIC_BUTTON_PUSH, {this, [this] {
-                                                                    PlayAnimation("Twitter", "Start", E_GAME_SFX::NONE);
-                                                                    MainMenuController::Instance->GoToTwitter();
-                                                                }});
-}
-
-void UIMainMenu::OpenShopClick() {
-    Press("Shop", "Press", E_GAME_SFX::GENERIC_BUTTON_PUSH, {this, [this] {
-                                                                 PlayAnimation("Shop", "Unpress", E_GAME_SFX::NONE);
-                                                                 MainMenuController::Instance->GoToStoreMenu();
-                                                             }});
-}
-
-void UIMainMenu::OpenChestClick() {
-    MainMenuController::Instance->GoToMenu("ProfileSelect");
-}
-
-// The clips' helpers.
-
-void MainMenuButtonController::OnCreate() {
-    if (WaveSource)
-        WaveSource->PlayOnEnable = false;
-    if (ReloadSource)
-        ReloadSource->PlayOnEnable = false;
-    OnWaveSoundToggle.Add(this, &MainMenuButtonController::ToggleWave);
-}
-
-void MainMenuButtonController::OnEnable() {
-    UiInput::IgnoreAll = true;
-    for (const Ref<SceneObject>& particle : {BombSparksParticle, BombGlowParticle})
-        if (particle)
-            particle->SetActive(false);
-}
-
-void MainMenuButtonController::OnDisable() {
-    AllowInput();
-}
-
-void MainMenuButtonController::ToggleWave(bool on) {
-    if (!WaveSource)
-        return;
-    const Ref<SceneObject> menu = MainMenuController::Instance ? MainMenuController::Instance->CurrentMenu() : nullptr;
-    if (on && menu && menu->Name.find("Main") != std::string::npos)
-        WaveSource->Play();
-    else
-        WaveSource->Stop();
-}
-
-void MainMenuButtonController::PlayWave() {
-    if (!WaveSource)
-        return;
-    WaveSource->Volume = BrinkoPlayerPrefs::SFXVolume();
-    WaveSource->Play();
-}
-
-void MainMenuButtonController::PlayReload() {
-    if (!ReloadSource)
-        return;
-    ReloadSource->Volume = BrinkoPlayerPrefs::SFXVolume();
-    ReloadSource->Play();
-}
-
-void MainMenuButtonController::EnableBombVFX() {
-    for (const Ref<SceneObject>& particle : {BombSparksParticle, BombGlowParticle})
-        if (particle)
-            particle->SetActive(true);
-}
-
-void MainMenuButtonController::PlayMusic() {
-    PlayMusicTrack(E_GAME_MUSIC::THEME, 0.25f);
-}
-
-void MainMenuButtonController::AllowInput() {
-    UiInput::IgnoreAll = false;
-}
-
-// The Play button.
-
-void PlayButtonAnimController::OnCreate() {
-    if (!AnimatorComponent)
-        AnimatorComponent = Self().Get<ClipMachine>();
-}
-
-void PlayButtonAnimController::PlaySpin() {
-    UiInput::IgnoreAll = true;
-    if (BrinkoAudioManager::SFXManager && Clip)
-        BrinkoAudioManager::SFXManager->PlaySingleClip(Clip, 1, false);
-    AnimatorComponent->SetTrigger("Spin");
-}
-
-void PlayButtonAnimController::FinishedSpin() {
-    UiInput::IgnoreAll = false;
-    if (MainMenuController::Instance)
-        MainMenuController::Instance->LaunchGame();
 }
 
 } // namespace skerrow

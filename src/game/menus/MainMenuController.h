@@ -1,17 +1,13 @@
 #pragma once
 
-#include "engine/audio/AudioClip.h"
 #include "engine/base/Statics.h"
 #include "engine/scene/Callback.h"
 #include "engine/scene/Component.h"
 #include "game/hud/DeviceMenus.h"
-#include "game/services/audio/SoundIds.h"
 
 namespace skerrow {
 
-class ClipPlayer;
 class HitBox;
-class Label;
 class Navigable;
 class Widget;
 
@@ -83,97 +79,6 @@ private:
     Ref<SceneObject> Current;
     /// A second click in the frame of the first asks for no second advert.
     uint64_t AdRequestFrame = std::numeric_limits<uint64_t>::max();
-};
-
-/// The title's own menu, whose buttons act when their press clip has played.
-class UIMainMenu : public Component {
-    REFLECTED(UIMainMenu);
-
-public:
-    void PlayClick();
-    void OptionsClick();
-    void CreditsClick();
-    /// Closes the game, its profile already saved.
-    void QuitClick();
-    void GooglePlayClick();
-    void WebsiteClick();
-    void FacebookClick();
-    void InstagramClick();
-    void TwitterClick();
-    void OpenShopClick();
-    void OpenChestClick();
-
-    void UpdateChests();
-    void ResetAnimEvent();
-    /// Plays the first clip containing the clip's name on each player whose object's name contains the object's;
-    /// OnAnimFinished runs when the last one started has played.
-    void PlayAnimation(std::string_view objectName, std::string_view clipName, E_GAME_SFX sound);
-
-    float AnimationDelay = 0.15f;
-    std::vector<Ref<ClipPlayer>> AllAnimations;
-    Ref<SceneObject> Chest, ChestCircle;
-    Ref<Label> NumChestsText;
-    Event<> OnAnimFinished;
-
-protected:
-    void OnCreate() override;
-    void OnEnable() override;
-    void OnFirstFrame() override;
-    void OnUpdate() override;
-
-private:
-    void Press(std::string_view objectName, std::string_view clipName, E_GAME_SFX sound, Callback<> action);
-    Routine FireAfter(float seconds);
-    Routine StartAnimations();
-
-    RoutineHandle PendingClip;
-};
-
-/// The sounds and effects that the main menu's clips call for. Input waits for AllowInput from its opening clip.
-class MainMenuButtonController : public Component {
-    REFLECTED(MainMenuButtonController);
-
-public:
-    using WaveSoundToggledEvent = Event<bool>;
-    static inline WaveSoundToggledEvent OnWaveSoundToggle;
-
-    void PlayWave();
-    void PlayReload();
-    void EnableBombVFX();
-    void PlayMusic();
-    void AllowInput();
-
-    Ref<SceneObject> BombSparksParticle, BombGlowParticle;
-    Ref<class AudioSource> WaveSource, ReloadSource;
-
-protected:
-    void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    void ToggleWave(bool on);
-};
-
-/// Marks a button of the main menu.
-class MainMenuButton : public Component {
-    REFLECTED(MainMenuButton);
-};
-
-/// The profile screen's Play button, whose spin launches the game.
-class PlayButtonAnimController : public Component {
-    REFLECTED(PlayButtonAnimController);
-
-public:
-    void PlaySpin();
-    /// The spin's last event.
-    void FinishedSpin();
-
-    AudioClip Clip;
-    Ref<class ClipMachine> AnimatorComponent;
-
-protected:
-    void OnCreate() override;
 };
 
 } // namespace skerrow

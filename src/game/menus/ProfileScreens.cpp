@@ -12,6 +12,7 @@
 #include "engine/ui/layout/ScrollView.h"
 #include "game/core/GameManager.h"
 #include "game/core/statics/Menus.h"
+#include "game/menus/MainMenuButtons.h"
 #include "game/menus/MainMenuController.h"
 #include "game/menus/RewardCounters.h"
 #include "game/menus/ShipPreview.h"
