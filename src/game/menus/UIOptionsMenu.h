@@ -6,11 +6,10 @@ namespace skerrow {
 
 class AudioSource;
 class Button;
-class DropDown;
 class Label;
 class Slider;
-class Sprite;
 class Toggle;
+class UIQualitySettingsScreen;
 
 /// The options, in the main menu and at sea: volumes, shadows, damage numbers, tutorial windows and tool tips. Values
 /// of the computer are preferences; the tutorial and tool-tip switches belong to the loaded profile.
@@ -90,56 +89,13 @@ public:
     Ref<Label> DailyQuestInfoText;
     Ref<Button> QualitySettingsButton;
     Ref<SceneObject> QualitySettingsHolder;
-    Ref<class UIQualitySettingsScreen> QualitySettingsTemplate;
+    Ref<UIQualitySettingsScreen> QualitySettingsTemplate;
 
 protected:
     void OnCreate() override;
 
 private:
     bool HasUpdatedPages = false;
-};
-
-/// Chooses one of the four quality levels, and shadows.
-class UIQualitySettingsScreen : public Component {
-    REFLECTED(UIQualitySettingsScreen);
-
-public:
-    void OnQualityLowToggled(bool on) { OnLevelToggled(0, on); }
-    void OnQualityMediumToggled(bool on) { OnLevelToggled(1, on); }
-    void OnQualityHighToggled(bool on) { OnLevelToggled(2, on); }
-    void OnQualityUltraToggled(bool on) { OnLevelToggled(3, on); }
-    void OnShadowsToggled(bool on);
-    void Confirm();
-
-    Ref<Toggle> QualityLowToggle, QualityMediumToggle, QualityHighToggle, QualityUltraToggle;
-    Ref<SceneObject> QualityLowTextInfo, QualityMediumTextInfo, QualityHighTextInfo, QualityUltraTextInfo;
-    Ref<Toggle> ShadowsToggle;
-    Ref<Label> ShadowsText;
-    Ref<Button> ConfirmButton;
-    Ref<SceneObject> OverlayGo;
-
-protected:
-    void OnCreate() override;
-    void OnFirstFrame() override;
-
-private:
-    void OnLevelToggled(int level, bool on);
-    void ShowShadowsNote(bool on);
-    Routine ChangeQualitySettings(int level);
-    std::array<Toggle*, 4> LevelToggles() const;
-};
-
-/// Sets the multisampling from a list of "off", "2x", "4x" and "8x".
-class UISetAntiAliasing : public Component {
-    REFLECTED(UISetAntiAliasing);
-
-public:
-    void SetAntiAliasing();
-
-    Ref<DropDown> Popup;
-
-protected:
-    void OnCreate() override;
 };
 
 } // namespace skerrow
