@@ -2,7 +2,6 @@
 
 #include "engine/scene/Reflect.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Sprite.h"
 #include "engine/ui/WidgetRoot.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/Arrangement.h"
@@ -26,9 +25,7 @@ void AddChestButton(Component& owner, Button& templateButton, Arrangement& grid,
                     const Callback<>& onClick) {
     Button& button = *Ref(AddWidgetChild(grid.Self(), templateButton.Self()).Get<Button>());
     const std::string sprite(ChestSprite(rarity));
-    button.NormalSprite = button.HoverSprite = button.PressedSprite = button.DisabledSprite = sprite;
-    if (Sprite* face = button.Target ? button.Target->Self().Get<Sprite>() : button.Self().Get<Sprite>())
-        face->Image = sprite;
+    button.SetSpriteOfEveryState(sprite);
     if (SceneObject* badge = button.Self().FindChild("Count")) {
         badge->SetActive(count > 1);
         if (Label* figure = badge->GetInChildren<Label>(Inactive::Include))

@@ -35,12 +35,6 @@ int NumLocalesUnlocked() {
     return PlayerProfile::LoadedProfile ? PlayerProfile::LoadedProfile->NumLocalesUnlocked() : 0;
 }
 
-void SetAllSprites(Button& button, const std::string& sprite) {
-    button.NormalSprite = button.HoverSprite = button.PressedSprite = button.DisabledSprite = sprite;
-    if (Sprite* face = button.Target ? button.Target->Self().Get<Sprite>() : button.Self().Get<Sprite>())
-        face->Image = sprite;
-}
-
 struct LighthouseLook {
     std::string_view Name, MapSprite, ButtonSprite;
 };
@@ -99,7 +93,7 @@ void Screen_Loading::OnEnable() {
     if (BgTexture)
         BgTexture->Image = natives ? BgTextureNatives : BgTextureHumans;
     if (HumanButton)
-        SetAllSprites(*HumanButton, std::string(natives ? BUTTON_SPRITE_NAME_NATIVE : BUTTON_SPRITE_NAME_HUMAN));
+        HumanButton->SetSpriteOfEveryState(std::string(natives ? BUTTON_SPRITE_NAME_NATIVE : BUTTON_SPRITE_NAME_HUMAN));
     if (BrinkoStatics::GetOptimalQualitySetting() <= 1) {
         BrinkoStatics::CachedQualityLevel = Quality::Level();
         Quality::SetLevel(BrinkoStatics::GetOptimalQualitySetting());
@@ -319,7 +313,7 @@ void UISelectLighthouseButton::SetupLighthouseButton(E_LIGHTHOUSE_TYPE type) {
         label->Text = look.Name;
     SpriteName = look.MapSprite;
     if (const Ref<Button> button = ButtonComponent())
-        SetAllSprites(*button, std::string(look.ButtonSprite));
+        button->SetSpriteOfEveryState(std::string(look.ButtonSprite));
 }
 
 void UIStartLocaleSelection::OnCreate() {

@@ -85,6 +85,12 @@ void Button::Show(float share) {
         Target->Self().SetLocalScale(Target->Self().LocalScale() * (scale / std::exchange(ShownScale, scale)));
 }
 
+void Button::SetSpriteOfEveryState(const std::string& sprite) {
+    NormalSprite = HoverSprite = PressedSprite = DisabledSprite = sprite;
+    if (Sprite* face = Target ? Target->Self().Get<Sprite>() : Self().Get<Sprite>())
+        face->Image = sprite;
+}
+
 void Button::ShowSprite(ButtonState state) {
     auto* sprite = As<Sprite>(Target);
     if (!sprite)

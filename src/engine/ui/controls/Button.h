@@ -40,6 +40,8 @@ public:
     void SetState(ButtonState state);
     /// Sets the look and the hit box together.
     void SetAvailable(bool available);
+    /// One sprite for every state, shown on the target at once.
+    void SetSpriteOfEveryState(const std::string& sprite);
     /// Runs the handlers if the component is enabled.
     void Click();
 
