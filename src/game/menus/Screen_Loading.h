@@ -3,18 +3,13 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 #include "game/core/BrinkoLevelLoadManager.h"
-#include "game/core/SpawnStartInfo.h"
 #include "game/world/WorldLocale.h"
 
 namespace skerrow {
 
 class AudioSource;
-class BrinkoWarpText;
 class Button;
-class Label;
 class ProgressBar;
-class ScaleTween;
-class AlphaTween;
 class Sprite;
 class UIConfirmLocaleButton;
 class Widget;
@@ -69,102 +64,6 @@ protected:
 
 private:
     void Fade(float to, bool fadingIn);
-};
-
-/// The button that confirms where the ship starts. It shows "Start Here" once the world is built and a place chosen.
-class UIConfirmLocaleButton : public Component {
-    REFLECTED(UIConfirmLocaleButton);
-
-public:
-    void UpdateLocale(E_WORLD_LOCALE locale);
-    void UpdateLighthouse(std::string_view lighthouseName, std::string_view spriteName);
-    void SetEnabled();
-    void SetDisabled();
-    void SetConfirmedLocale();
-
-    Ref<Button> ConfirmLocaleButton;
-    Ref<Label> ButtonText;
-    Ref<Sprite> LocaleSprite, UnknownSprite;
-    Ref<BrinkoWarpText> LocaleNameText;
-    Ref<Screen_Loading> LoadingScreen;
-
-protected:
-    void OnCreate() override;
-    void OnFirstFrame() override;
-    void OnUpdate() override;
-
-private:
-    Screen_Loading* FindLoadingScreen();
-};
-
-/// One locale to start in.
-class UISelectLocaleButton : public Component {
-    REFLECTED(UISelectLocaleButton);
-
-public:
-    void SetActiveState(bool state) { Self().SetActive(state); }
-    void SetGlowState(bool state);
-    Ref<Button> ButtonComponent() const;
-
-    E_WORLD_LOCALE Locale = E_WORLD_LOCALE::NONE;
-    Ref<SceneObject> GlowGo;
-};
-
-/// One of the player's lighthouses to start at.
-class UISelectLighthouseButton : public Component {
-    REFLECTED(UISelectLighthouseButton);
-
-public:
-    void SetGlowState(bool state);
-    void SetupLighthouseButton(E_LIGHTHOUSE_TYPE type);
-    Ref<Button> ButtonComponent() const;
-    /// The text of its first label.
-    std::string Name() const;
-
-    Ref<SceneObject> GlowGo;
-    E_LIGHTHOUSE_TYPE LighthouseType = E_LIGHTHOUSE_TYPE::NONE;
-    std::string SpriteName;
-};
-
-/// The choice of a start among the open locales and the finished lighthouses.
-class UIStartLocaleSelection : public Component {
-    REFLECTED(UIStartLocaleSelection);
-
-public:
-    void SetupLocaleButtons();
-    void SetupLighthouseButtons();
-    void SelectLocale(E_WORLD_LOCALE locale);
-    void SelectLighthouse();
-
-    Ref<Label> SelectionText;
-    Ref<SceneObject> LighthouseButtonGrid;
-    std::vector<Ref<UISelectLocaleButton>> LocaleButtons;
-    std::vector<Ref<UISelectLighthouseButton>> LighthouseButtons;
-
-protected:
-    void OnCreate() override;
-    void OnFirstFrame() override;
-};
-
-/// The banner that grows in as the warm-up begins and shrinks away as it ends.
-class Screen_Warmup : public Component {
-    REFLECTED(Screen_Warmup);
-
-public:
-    static constexpr float GrownScale = 1.6f;
-
-    void OnWarmupBegin();
-    void OnWarmupEnd();
-    void OnWarmupScreenEnter();
-    void OnWarmupScreenExit();
-
-    Ref<ScaleTween> UI_ScaleTween;
-    Ref<AlphaTween> UI_TapAlphaTween;
-
-protected:
-    void OnCreate() override;
-    /// A screen that pauses the game covers the banner, so the banner steps aside until it closes.
-    void OnUpdate() override;
 };
 
 } // namespace skerrow

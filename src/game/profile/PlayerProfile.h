@@ -55,6 +55,8 @@ public:
     static Inventory* LoadedInventory() { return LoadedProfile ? &LoadedProfile->PlayerInventory : nullptr; }
     /// The loaded profile's level; 1 until one is loaded.
     static int LoadedLevel() { return LoadedProfile ? LoadedProfile->PlayerLevel : 1; }
+    /// How many locales the loaded profile has open, none without one.
+    static int LoadedLocalesUnlocked() { return LoadedProfile ? LoadedProfile->NumLocalesUnlocked() : 0; }
     /// The profiles as of the last refresh, oldest first.
     static std::vector<Held<PlayerProfile>> ProfilesOnSystem;
 
