@@ -3,9 +3,11 @@
 #include "engine/animation/Tweens.h"
 #include "engine/base/Lists.h"
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Reflect.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widget.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/Arrangement.h"
 #include "game/ai/BrinkoEntitySpawner.h"
@@ -33,6 +35,44 @@ REFLECT(UIHelperPurchased, Component, FIELDS(NameText, Spawn, GoToHide), OPERATI
 namespace {
 
 constexpr std::string_view ScreenName = "BuyMercenaryMenu";
+/// How far a model on a card keeps from the card's edges, in interface units.
+constexpr float CardModelMargin = 24;
+
+/// The box that a model's meshes fill, in the space of the given object, which must hold the model.
+Rect ModelRect(const SceneObject& model, const SceneObject& space) {
+    Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Ref<MeshRenderer>& mesh : model.GetAllInChildren<MeshRenderer>()) {
+        const Bounds bounds = mesh->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 world((corner & 1) ? bounds.Max.x : bounds.Min.x, (corner & 2) ? bounds.Max.y : bounds.Min.y,
+                             (corner & 4) ? bounds.Max.z : bounds.Min.z);
+            const Vec2 point(space.ToLocal(world));
+            rect.Min = glm::min(rect.Min, point);
+            rect.Max = glm::max(rect.Max, point);
+        }
+    }
+    return rect;
+}
+
+/// Shrinks a model about the point it stands on until it lies within the room. The cards share one scale for every
+/// mercenary, which lets the largest ships' masts stand above their card.
+void FitModelWithin(SceneObject& model, const SceneObject& space, const Rect& room) {
+    const Rect rect = ModelRect(model, space);
+    if (rect.Min.x > rect.Max.x)
+        return;
+    const Vec2 foot(space.ToLocal(model.Position()));
+    float factor = 1;
+    const auto limit = [&factor](float roomFromFoot, float modelFromFoot) {
+        if (modelFromFoot > roomFromFoot && roomFromFoot > 0)
+            factor = std::min(factor, roomFromFoot / modelFromFoot);
+    };
+    limit(room.Max.y - foot.y, rect.Max.y - foot.y);
+    limit(foot.y - room.Min.y, foot.y - rect.Min.y);
+    limit(room.Max.x - foot.x, rect.Max.x - foot.x);
+    limit(foot.x - room.Min.x, foot.x - rect.Min.x);
+    if (factor < 1)
+        model.SetLocalScale(model.LocalScale() * factor);
+}
 
 } // namespace
 
@@ -153,6 +193,12 @@ void ShipCard_Helper::SpawnHelperMesh(E_POOL_ENTITY entityId) {
         return;
     ShipMeshGo = &CopyModelInto(OwnedEntity->Self().Child(0), MeshHolder ? *MeshHolder : Self(), ModelPosition,
                                 ModelRotation, ModelScale);
+    if (const Widget* card = Self().Get<Widget>()) {
+        Rect room = card->LocalRect();
+        room.Min += Vec2(CardModelMargin);
+        room.Max -= Vec2(CardModelMargin);
+        FitModelWithin(*ShipMeshGo, Self(), room);
+    }
 }
 
 void ShipCard_Helper::SetupPurchaseButton() {

@@ -1,7 +1,9 @@
 #include "game/screens/ships/UIBuyHelperMenu.h"
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Widget.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/Arrangement.h"
 #include "game/ai/BrinkoAIManager.h"
@@ -55,6 +57,20 @@ TEST_F(HelperShop, EachCardTellsWhetherItsMercenaryCanBeHired) {
     Profile().PlayerInventory.InitCurrency({.Gold = 5000});
     Open();
     EXPECT_EQ(Cards()[2]->PurchaseBtnText->Text, "More Gems\nNeeded");
+}
+
+TEST_F(HelperShop, EveryMercenarysModelStaysWithinItsCard) {
+    Open();
+    for (const Ref<ShipCard_Helper>& card : Cards()) {
+        ASSERT_TRUE(card->ShipMeshGo);
+        const Rect room = card->Self().Require<Widget>().LocalRect();
+        for (const Ref<MeshRenderer>& mesh : card->ShipMeshGo->GetAllInChildren<MeshRenderer>())
+            for (const Vec3 world : {mesh->WorldBounds().Min, mesh->WorldBounds().Max}) {
+                const Vec2 point(card->Self().ToLocal(world));
+                EXPECT_TRUE(room.Contains(point))
+                    << card->OwnedEntity->EntityName << " at " << point.x << ", " << point.y;
+            }
+    }
 }
 
 TEST_F(HelperShop, AHireIsPaidOnceAndTheMercenarySailsAndIsKept) {
