@@ -67,6 +67,8 @@ Routine BrinkoEnemy_Aircraft::BattleTick(E_MOVEMENT_TYPE movement, Callback<> on
     MotorComponent->CanMove = false;
     co_await (movement == E_MOVEMENT_TYPE::TAKE_OFF ? TakeOff() : Land());
     onComplete();
+    // The manoeuvre counts as under way until the frame after it ends.
+    co_await NextFrame();
 }
 
 Routine BrinkoEnemy_Aircraft::TakeOff() {
@@ -177,6 +179,8 @@ void BrinkoEnemy_Carrier::CallAircraftHome() {
 }
 
 void BrinkoEnemy_Carrier::Kill() {
+    if (IsDead())
+        return;
     BrinkoEnemy::Kill();
     for (BrinkoEnemy_Aircraft* aircraft : Aircraft) {
         if (aircraft && aircraft->Health() > 0) {
