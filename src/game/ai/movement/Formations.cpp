@@ -8,6 +8,9 @@
 namespace skerrow {
 namespace {
 
+/// How far ahead a file leader with nobody to follow sets its course.
+constexpr float StraightAhead = 3;
+
 float Now() {
     return static_cast<float>(Time::Now());
 }
@@ -70,6 +73,13 @@ void AIMovementBehavior_SingleFile::ResetMovementProperties() {
     ForwardPosition = 0;
 }
 
+Vec3 AIMovementBehavior_SingleFile::GetFollowPosition(const IBrinkoAI& ai) {
+    if (UserCount() > 0 && ai.BehaviorInfo->TargetFollow)
+        return AIMovementBehavior_FollowForever::GetFollowPosition(ai);
+    const SceneObject& hull = ai.GetTransform();
+    return hull.Position() + hull.Forward() * StraightAhead;
+}
+
 void AIMovementBehavior_SingleFile::CalculateUnitModifiers(UnitBehaviorInfo& info) {
     using enum E_SINGLE_FILE_FORMATION;
     const int count = UserCount();
@@ -116,8 +126,9 @@ void AIMovementBehavior_Kraken_Arm::CalculateUnitModifiers(UnitBehaviorInfo& inf
 
 Vec3 AIMovementBehavior_Kraken_Arm::PlaceAround(const SceneObject& target, const UnitBehaviorInfo& info) {
     const int step = info.ForwardUnitModifier;
-    const float angle = 2 * Pi / UserCount() * step;
-    return StepsFrom(target, step, step) + Vec3(std::cos(angle), 0, std::sin(angle)) * FollowRadius;
+    const float arc = 2 * Pi / UserCount();
+    const Vec3 onRing(std::cos(arc * std::abs(step)), 0, std::sin(arc * std::abs(info.LateralUnitModifier)));
+    return StepsFrom(target, step, std::abs(step)) + onRing * FollowRadius;
 }
 
 void AIMovementBehavior_CircleAround::CalculateUnitModifiers(UnitBehaviorInfo& info) {

@@ -44,6 +44,8 @@ class AIMovementBehavior_SingleFile : public AIMovementBehavior_FollowForever {
 
 public:
     void ResetMovementProperties() override;
+    /// With nobody to follow, straight ahead of the unit's own hull.
+    Vec3 GetFollowPosition(const IBrinkoAI& ai) override;
 
     E_SINGLE_FILE_FORMATION FormationType = E_SINGLE_FILE_FORMATION::NONE;
     E_OSCILLATION_TYPE OscillationType = E_OSCILLATION_TYPE::NONE;
