@@ -40,7 +40,7 @@ void WidgetSystem::Remove(Widget& widget) {
 }
 
 void WidgetSystem::LayOut() {
-    ImageCache::Shared().Trim();
+    ImageCache::Shared().NextFrame();
     Pile.clear();
     NextInTree = 0;
     ++Pass;

@@ -122,5 +122,31 @@ TEST_F(Pixels, ATargetThatIsNeverClearedKeepsItsPictureUprightAndItsAlpha) {
     EXPECT_EQ(At(image, {3, 0, -3}), (Pixel{0, 0, 255, 255}));
 }
 
+TEST_F(Pixels, APictureTallerThanOneUploadShowsEveryRowAndThenOnlyWhatWasPastedOverIt) {
+    // Red above green, with more rows than go up at once and a last strip that is not whole.
+    Image picture(40, 200, {255, 0, 0, 255});
+    for (int y = 100; y < picture.Height; ++y)
+        for (int x = 0; x < picture.Width; ++x)
+            picture.At(x, y) = {0, 255, 0, 255};
+    const auto texture = std::make_shared<Texture>(std::move(picture));
+    WorldSprite& board = SceneObject::Create("Board").Add<WorldSprite>();
+    board.Self().SetEuler({90, 0, 0});
+    board.Size = {10, 10};
+    board.SpriteColor = Color::White;
+    board.Material = MakeAsset<Material>();
+    board.Material->SetTexture(texture);
+
+    const Image first = TakeScreenshot();
+    EXPECT_EQ(At(first, {0, 0, 3}), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(At(first, {0, 0, -3}), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(At(first, {0, 0, -4.5f}), (Pixel{0, 255, 0, 255}));
+
+    texture->Paste(Image(40, 50, {0, 0, 255, 255}), 0, 150);
+    const Image second = TakeScreenshot();
+    EXPECT_EQ(At(second, {0, 0, 3}), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(At(second, {0, 0, -1}), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(At(second, {0, 0, -4}), (Pixel{0, 0, 255, 255}));
+}
+
 } // namespace
 } // namespace skerrow

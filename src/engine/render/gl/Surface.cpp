@@ -24,14 +24,20 @@ Pixel Premultiplied(Pixel pixel) {
     return {scaled(pixel.R), scaled(pixel.G), scaled(pixel.B), pixel.A};
 }
 
+/// Rows go up a strip at a time, so that a whole large page needs no copy of its own size on the way.
+constexpr int RowsAtOnce = 64;
+
 void UploadRows(const Texture& texture, Texture::Rows rows) {
-    const int count = rows.End - rows.First;
-    if (count <= 0)
+    if (rows.End <= rows.First)
         return;
-    std::vector<Pixel> pixels(static_cast<std::size_t>(texture.Width()) * count);
-    std::ranges::transform(std::span(&texture.GetImage().At(0, rows.First), pixels.size()), pixels.begin(),
-                           Premultiplied);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.First, texture.Width(), count, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    std::vector<Pixel> pixels;
+    for (int first = rows.First; first < rows.End; first += RowsAtOnce) {
+        const int count = std::min(RowsAtOnce, rows.End - first);
+        pixels.resize(static_cast<std::size_t>(texture.Width()) * count);
+        std::ranges::transform(std::span(&texture.GetImage().At(0, first), pixels.size()), pixels.begin(),
+                               Premultiplied);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.Width(), count, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
     if (texture.GetSampling().Mipmaps)
         glGenerateMipmap(GL_TEXTURE_2D);
 }

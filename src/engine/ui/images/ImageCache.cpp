@@ -11,7 +11,8 @@ namespace skerrow {
 namespace {
 
 constexpr float StepsPerDoubling = 3;
-constexpr std::size_t SparePages = 3;
+/// Beyond what the busiest frame has needed, so that screens shown by turns keep their images.
+constexpr std::size_t SparePages = 1;
 /// Images are drawn a little larger than they are shown, since they seldom land on whole pixels.
 constexpr float Oversampling = 1.25f;
 
@@ -42,15 +43,19 @@ float ImageCache::ScaleOfStep(int step) {
     return std::exp2(step / StepsPerDoubling);
 }
 
-const ImageCache::Entry* ImageCache::Find(Key key) const {
+const ImageCache::Entry* ImageCache::Find(Key key) {
     const auto found = Entries.find(key);
-    return found == Entries.end() ? nullptr : &found->second;
+    if (found == Entries.end())
+        return nullptr;
+    Use(found->second.Region.Page);
+    return &found->second;
 }
 
 const ImageCache::Entry& ImageCache::Add(Key key, const Image& image, Rect extent) {
     const Image padded = WithApron(image);
     Shelf& shelf = ShelfFor(padded.Width, padded.Height);
     shelf.Page->Paste(padded, shelf.Used, shelf.Y);
+    Use(shelf.Page);
     const Vec2 topLeft(shelf.Used + 1, shelf.Y + 1);
     shelf.Used += padded.Width;
 
@@ -69,12 +74,16 @@ ImageRegion ImageCache::RegionOf(const SpriteArt& art, float pixelsPerUnit) {
     return Add(key, art.Rasterise(ScaleOfStep(step)), {}).Region;
 }
 
-void ImageCache::Trim() {
-    // What a single frame needed is never too much: dropping it would redraw everything, every frame.
-    if (!PageAllowance && !Pages.empty())
-        PageAllowance = Pages.size() + SparePages;
-    if (PageAllowance && Pages.size() > *PageAllowance)
-        *this = {};
+void ImageCache::NextFrame() {
+    const auto used = std::ranges::count(Pages, Frame, &Page::LastUsed);
+    MostPagesInAFrame = std::max(MostPagesInAFrame, static_cast<std::size_t>(used));
+    ++Frame;
+}
+
+void ImageCache::Use(const Texture* page) {
+    for (Page& each : Pages)
+        if (each.Picture.get() == page)
+            each.LastUsed = Frame;
 }
 
 ImageCache::Shelf& ImageCache::ShelfFor(int width, int height) {
@@ -83,13 +92,27 @@ ImageCache::Shelf& ImageCache::ShelfFor(int width, int height) {
         if (shelf.Height >= height && shelf.Height <= shelfHeight + height / 4 && shelf.Used + width <= PageSide)
             return shelf;
 
-    if (Pages.empty() || LastPageUsed + shelfHeight > PageSide) {
-        Pages.push_back(std::make_shared<Texture>(Image(PageSide, PageSide)));
-        LastPageUsed = 0;
-    }
-    Shelves.push_back({Pages.back().get(), LastPageUsed, shelfHeight, 0});
-    LastPageUsed += shelfHeight;
+    if (Pages.empty() || OpenPageFilled + shelfHeight > PageSide)
+        FreshPage();
+    Shelves.push_back({Pages[OpenPage].Picture.get(), OpenPageFilled, shelfHeight, 0});
+    OpenPageFilled += shelfHeight;
     return Shelves.back();
+}
+
+void ImageCache::FreshPage() {
+    OpenPageFilled = 0;
+    // What one frame needs is never too much, so a page drawn from in this frame is kept even past the allowance.
+    const auto unused = std::ranges::min_element(Pages, {}, &Page::LastUsed);
+    if (Pages.size() < MostPagesInAFrame + SparePages || unused == Pages.end() || unused->LastUsed == Frame) {
+        Pages.push_back({std::make_shared<Texture>(Image(PageSide, PageSide))});
+        OpenPage = Pages.size() - 1;
+        return;
+    }
+    // The page itself is kept, as is its copy on the graphics device: new images cover the old where they are read.
+    const Texture* cleared = unused->Picture.get();
+    std::erase_if(Shelves, [&](const Shelf& shelf) { return shelf.Page == cleared; });
+    std::erase_if(Entries, [&](const auto& entry) { return entry.second.Region.Page == cleared; });
+    OpenPage = static_cast<std::size_t>(unused - Pages.begin());
 }
 
 } // namespace skerrow

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 namespace skerrow {
 
@@ -18,7 +19,9 @@ struct ImageRegion {
 };
 
 /// Packs sprites and glyphs, drawn at the sizes the screen needs, into a few shared textures, so that a whole screen
-/// is usually one draw call.
+/// is usually one draw call. Each page is a large texture, kept twice over (here and on the graphics device), so the
+/// cache holds only one page more than the busiest frame has needed: when another is wanted, the page that has gone
+/// unused longest is cleared for it.
 class ImageCache {
 public:
     static constexpr int PageSide = 2048;
@@ -42,14 +45,23 @@ public:
     static int StepAtLeast(float scale);
     static float ScaleOfStep(int step);
 
-    const Entry* Find(Key key) const;
+    /// The entry, counted as used in this frame.
+    const Entry* Find(Key key);
     const Entry& Add(Key key, const Image& image, Rect extent);
     ImageRegion RegionOf(const SpriteArt& art, float pixelsPerUnit);
 
-    /// Starts afresh when old sizes have piled up. Call between frames: it ends every region handed out.
-    void Trim();
+    /// Call between frames. A region handed out holds until then; after it, its page may be cleared for other images
+    /// unless the region is found again.
+    void NextFrame();
+
+    std::size_t PageCount() const { return Pages.size(); }
 
 private:
+    struct Page {
+        TextureHandle Picture;
+        std::uint64_t LastUsed = 0;
+    };
+
     struct Shelf {
         Texture* Page;
         int Y, Height, Used;
@@ -62,11 +74,18 @@ private:
     };
 
     Shelf& ShelfFor(int width, int height);
+    /// Opens a page for new shelves once the open one is full: a new one while the allowance lasts, else the one
+    /// unused longest, emptied.
+    void FreshPage();
+    void Use(const Texture* page);
 
-    std::vector<TextureHandle> Pages;
+    std::vector<Page> Pages;
     std::vector<Shelf> Shelves;
-    int LastPageUsed = 0;
-    std::optional<std::size_t> PageAllowance;
+    /// New shelves go below the last one on this page.
+    std::size_t OpenPage = 0;
+    int OpenPageFilled = 0;
+    std::uint64_t Frame = 1;
+    std::size_t MostPagesInAFrame = 0;
     std::unordered_map<Key, Entry, KeyHash> Entries;
 };
 
