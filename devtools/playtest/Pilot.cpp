@@ -32,6 +32,9 @@ namespace skerrow::playtest {
 namespace {
 
 constexpr long LookEvery = FramesPerSecond / 2;
+/// The ability key goes down once in this many turns, and the slots' keys in turn between.
+constexpr long AbilityEvery = 4 * FramesPerSecond;
+constexpr long SlotEvery = 3 * FramesPerSecond;
 /// The buttons that move the game on, in the order the pilot prefers them.
 constexpr std::array KnownButtons{"Accept",       "Set sail", "Start Here", "Aye",     "Next",   "Take it",
                                   "Let her sink", "Retry",    "Continue",   "Collect", "Onward", "Open",
@@ -86,7 +89,16 @@ bool AnyIslandOnScreen(const InGameCamera& eye) {
     });
 }
 
+// Every seed opens on the same waters, and their first half minute hangs on when the keys go down: whether the ship's
+// first burst of speed carries it past the buoy and the gold boat by the start, or it lingers and breaks them. No two
+// newcomers keep the same time, so each seed starts the rhythm at a look of its own, and seeds 1 to 8 try every one.
+long RhythmStart(uint64_t seed) {
+    return static_cast<long>(seed % (AbilityEvery / LookEvery)) * LookEvery;
+}
+
 } // namespace
+
+Pilot::Pilot(Playthrough& play, Temper temper) : Play(play), Mood(temper), Frames(RhythmStart(play.Settings.Seed)) {}
 
 float TurnTowards(Vec3 heading, Vec3 wanted) {
     return std::atan2(heading.z * wanted.x - heading.x * wanted.z, heading.x * wanted.x + heading.z * wanted.z);
@@ -358,10 +370,10 @@ bool Pilot::Sail() {
     const float turn = TurnTowards(Normalized(Flat(hull.Forward())), wanted);
     Steer(std::abs(turn) < AimSlack ? 0 : turn);
 
-    if (Frames % (4 * FramesPerSecond) == 0)
+    if (Frames % AbilityEvery == 0)
         Tap(Key::Space);
-    if (Frames % (3 * FramesPerSecond) == 0)
-        Tap(Frames % (6 * FramesPerSecond) == 0 ? Key::Digit1 : Key::Digit2);
+    if (Frames % SlotEvery == 0)
+        Tap(Frames % (2 * SlotEvery) == 0 ? Key::Digit1 : Key::Digit2);
     return moved;
 }
 

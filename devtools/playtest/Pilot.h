@@ -55,7 +55,7 @@ struct Voyage {
 /// buys the cheapest that it can pay for, and puts it on the ship. It keeps the voyage's log as it goes.
 class Pilot {
 public:
-    Pilot(Playthrough& play, Temper temper) : Play(play), Mood(temper) {}
+    Pilot(Playthrough& play, Temper temper);
 
     /// Looks at the game, acts, and runs at least one frame. Returns whether the game has moved on since the last turn.
     bool TakeTurn();
@@ -115,6 +115,8 @@ private:
 
     Playthrough& Play;
     const Temper Mood;
+    /// The pilot's own count of turns, which keeps the rhythm of its looks and keys. It starts at a point of that
+    /// rhythm that the seed chooses.
     long Frames = 0;
     double LastLook = 0;
     double Idle = 0;
