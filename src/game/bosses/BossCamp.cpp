@@ -194,10 +194,13 @@ void BossCamp::DestroyCamp() {
 }
 
 void BossCamp::SpawnHealth(Vec3 position) const {
+    // Taken from the pool only when there is a ship to drift to, or it would never go back.
     const Ref<Ship> ship = GameManager::GetPlayer();
+    if (!ship)
+        return;
     const Ref<CollectableItem_Health> health =
         BrinkoObjectManager::Instance->GetCollectable<CollectableItem_Health>(E_COLLECTABLE_ITEM::HEALTH_LARGE);
-    if (!health || !ship)
+    if (!health)
         return;
     health->Self().SetPosition(position);
     health->Amount = ship->GetMaxHealth();

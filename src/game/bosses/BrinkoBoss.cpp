@@ -1,5 +1,6 @@
 #include "game/bosses/BrinkoBoss.h"
 
+#include "engine/animation/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Reflect.h"
@@ -116,8 +117,11 @@ void BrinkoBoss::Kill() {
 void BrinkoBoss::Die() {
     StopAllRoutines();
     BrinkoEnemy::Kill();
-    if (DeathConditionComp)
-        DeathConditionComp->PlayVFX(GetAnimationTime(Self(), "death"));
+    // The effects keep to the boss's own death clip; a boss without one shows them all at once.
+    if (DeathConditionComp) {
+        const ClipPlayer* clips = Self().GetInChildren<ClipPlayer>(Inactive::Include);
+        DeathConditionComp->PlayVFX(clips ? GetAnimationTime(clips, "death") : 0);
+    }
 }
 
 void BrinkoBoss::ReportVictory() {

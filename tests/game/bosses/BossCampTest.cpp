@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "game/ai/parts/Recovery.h"
 #include "game/bosses/BrinkoBoss.h"
+#include "game/bosses/attacks/LaunchProjectile.h"
 #include "tests/game/ai/UnitsTest.h"
 
 namespace skerrow {
@@ -45,6 +46,19 @@ TEST_F(BossCamps, ABossGainsHealthWithThePlayersLevel) {
     const BrinkoBoss& boss = *Pitch(1).Bosses.front();
     EXPECT_EQ(boss.GetMaxHealth(), 800);
     EXPECT_EQ(boss.Health(), 800);
+}
+
+TEST_F(BossCamps, OnlyTheBossItselfStrikesHarderAsThePlayerGrows) {
+    Profile().PlayerLevel = 30;
+    auto& cannon = BuildAsset<AIAttackBehavior_LaunchProjectile>("{Damage: [1, 3]}");
+    BrinkoBoss& boss = Hulk<BrinkoBoss>({4, 0, 20});
+    BrinkoEnemy& escort = Hulk({6, 0, 20});
+    escort.Self().SetParent(&boss.Self());
+
+    cannon.Initialize(escort);
+    EXPECT_EQ(cannon.DamageRange(), (IntRange{1, 3})) << "a unit hung below a boss is no boss";
+    cannon.Initialize(boss);
+    EXPECT_EQ(cannon.DamageRange(), (IntRange{2, 8}));
 }
 
 TEST_F(BossCamps, ABossSleepsUntilItsCampIsEnteredAndWakesWhenSeen) {

@@ -5,7 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Reflect.h"
 #include "game/ai/IBrinkoAI.h"
-#include "game/bosses/BossEntity.h"
+#include "game/bosses/BrinkoBoss.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/statics/PlayerLevel.h"
 
@@ -43,8 +43,9 @@ void AIBehavior_Attack::Initialize(IBrinkoAI& unit) {
     unit.AttackTimers.resize(unit.GetAttackBehaviors().size());
     for (float& timer : unit.AttackTimers)
         timer = static_cast<float>(AttackCooldown.GetRandom());
+    // Only the boss's own hull counts: an escort or a part hung below a boss strikes as hard as any unit.
     const Ref<Body> body = unit.RigidbodyComponent();
-    IsBoss = body && GetBossEntity(body->Self());
+    IsBoss = body && body->Self().Get<BrinkoBoss>();
 }
 
 IntRange AIBehavior_Attack::DamageRange() const {
