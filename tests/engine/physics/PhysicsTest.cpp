@@ -452,14 +452,22 @@ TEST_F(PhysicsTest, ABodyIsDrawnGlidingWhenFramesAndStepsFallApart) {
     Body& boat = Boat({0, 0, 0});
     boat.Velocity = {6, 0, 0};
     RunFrames(2);
+    Engine::SetFramesShown(true);
     std::vector<float> drawn;
     WhileDrawing = [&] { drawn.push_back(boat.Self().Position().x); };
     RunFrames(20, 1.f / 48);
-    WhileDrawing = nullptr;
 
     for (std::size_t i = 1; i < drawn.size(); ++i)
         EXPECT_NEAR(drawn[i] - drawn[i - 1], 6.f / 48, 1e-3f);
     EXPECT_NEAR(boat.Self().Position().x, 2.7f, 1e-3f);
+
+    // Where no frame is shown, nothing is moved to be drawn.
+    Engine::SetFramesShown(false);
+    drawn.clear();
+    RunFrames(1, 1.f / 48);
+    WhileDrawing = nullptr;
+    ASSERT_EQ(drawn.size(), 1);
+    EXPECT_EQ(drawn[0], boat.Self().Position().x);
 }
 
 } // namespace
