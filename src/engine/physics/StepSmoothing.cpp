@@ -80,7 +80,8 @@ void ShowDrawnPoses() {
     });
 }
 
-// What a listener has written in the meantime stays.
+// What a listener has written in the meantime stays. The rest is put back bit for bit, since a body that finds its
+// rotation changed takes it as steering, and drawing would then change the game.
 void RestoreRealPoses() {
     if (!std::exchange(Showing, false))
         return;
@@ -88,7 +89,7 @@ void RestoreRealPoses() {
         if (glider.Travel != Vec3(0) && object.LocalPosition() == glider.Drawn.Position)
             object.SetLocalPosition(glider.Real.Position);
         if (glider.Turn && object.LocalRotation() == glider.Drawn.Rotation)
-            object.SetLocalRotation(glider.Real.Rotation);
+            object.RestoreLocalRotation(glider.Real.Rotation);
     });
 }
 

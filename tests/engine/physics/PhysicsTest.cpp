@@ -470,5 +470,28 @@ TEST_F(PhysicsTest, ABodyIsDrawnGlidingWhenFramesAndStepsFallApart) {
     EXPECT_EQ(drawn[0], boat.Self().Position().x);
 }
 
+TEST_F(PhysicsTest, ShowingTheFramesChangesNothingInTheGame) {
+    using Poses = std::vector<std::pair<Vec3, Quat>>;
+    const auto play = [](bool shown) {
+        Engine::SetFramesShown(shown);
+        // Two boats that shove each other while one turns: a body that finds its rotation changed takes it as steering.
+        Body& turning = Boat({0, 0, 0});
+        Body& pushed = Boat({0.35f, 0, 0.2f});
+        turning.Velocity = {1, 0, 0};
+        turning.AngularVelocity = {0, 2, 0};
+        Poses poses;
+        for (int frame = 0; frame < 90; ++frame) {
+            RunFrames(1, 1.f / 48);
+            turning.AngularVelocity = {0, 2, 0};
+            for (const Body* body : {&turning, &pushed})
+                poses.emplace_back(body->Self().Position(), body->Self().Rotation());
+        }
+        Engine::Reset();
+        return poses;
+    };
+    const Poses unseen = play(false);
+    EXPECT_TRUE(play(true) == unseen);
+}
+
 } // namespace
 } // namespace skerrow
