@@ -38,9 +38,9 @@ public:
     /// Delivers a focus loss, since that is when the game saves, then the quit hooks, and resets.
     static void Quit();
 
-    /// Whether the frames are shown to someone, which the driver with a window or a camera turns on. Without it, a
-    /// frame is run for its rules alone: nothing is moved to where it would be drawn, and effects that are only
-    /// there to be looked at keep their clocks and let out nothing. It outlasts Reset.
+    /// Whether the frames are shown to someone, which a driver that draws them turns on. Without it, a frame is run
+    /// for its rules alone: nothing is moved to where it would be drawn, and effects that are only there to be looked
+    /// at keep their clocks and let out nothing. Either way the game plays the same. It outlasts Reset.
     static void SetFramesShown(bool shown);
     static bool FramesShown();
 
