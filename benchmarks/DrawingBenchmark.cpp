@@ -146,6 +146,7 @@ void DrawSea(benchmark::State& state) {
     const Files::Path saves = Files::MakeTemporaryFolder("skerrow-draw-sea");
     Engine::Reset();
     Files::SetDataFolder(saves);
+    Engine::SetFramesShown(true);
     Screen::Resize(1280, 720);
     Quality::SetSoftwareRendered(true);
     ThisDevice = DeviceFigures::Measure(true);
@@ -167,6 +168,7 @@ void DrawSea(benchmark::State& state) {
         state.counters["triangles"] = OffscreenRenderer().LastFrame().Triangles;
         state.counters["quality"] = Quality::Level();
     }
+    Engine::SetFramesShown(false);
     Engine::Reset();
     std::filesystem::remove_all(saves);
 }

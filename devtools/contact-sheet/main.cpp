@@ -195,6 +195,7 @@ int main(int argc, char** argv) {
         if (level == Log::Level::Error && errors.emplace(message).second)
             fmt::print(stderr, "contact-sheet: {}\n", message);
     });
+    Engine::SetFramesShown(true);
     try {
         MakeSheet(order);
     } catch (const std::exception& error) {

@@ -3,6 +3,7 @@
 #include "Soak.h"
 #include "Vocabulary.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Engine.h"
 
 #include <CLI/CLI.hpp>
 
@@ -85,6 +86,8 @@ int main(int argc, char** argv) {
     options.ScriptFolder = script.parent_path();
     Screen::Resize(size.first, size.second);
     Playthrough play(options);
+    // A script's screenshots show the game as a player sees it; the soak only plays.
+    Engine::SetFramesShown(!script.empty());
     return (script.empty() ? Soak(play, soakMinutes, careless ? Temper::Careless : Temper::Careful, soakRetries)
                            : Play(play, script))
                ? 0

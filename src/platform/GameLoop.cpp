@@ -64,10 +64,12 @@ GameLoop::GameLoop(const WindowOptions& options) : Display(options) {
     KeptQuality.emplace();
     Desktop::Connect();
     Shown = &Display;
+    Engine::SetFramesShown(true);
 }
 
 GameLoop::~GameLoop() {
     Shown = nullptr;
+    Engine::SetFramesShown(false);
     Engine::Quit();
     Speakers::Close();
 }

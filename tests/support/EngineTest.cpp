@@ -16,6 +16,8 @@ EngineTest::EngineTest() : TemporaryFolder(Files::MakeTemporaryFolder("skerrow-t
 }
 
 EngineTest::~EngineTest() {
+    // A test that shows its frames does so for itself alone, since a reset keeps what the driver chose.
+    Engine::SetFramesShown(false);
     Engine::Reset();
     Log::SetSink({});
     Files::SetContentFolder({});

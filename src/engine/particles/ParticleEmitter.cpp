@@ -10,10 +10,11 @@ REFLECT_RECORD(EmitShape, FIELDS(Kind, Radius, Angle, Arc, Hollow, Even, Positio
 REFLECT_RECORD(ParticleCollision, FIELDS(Enabled, Mask, RadiusScale, Bounce, Dampen, LifetimeLoss, Pierce));
 REFLECT_RECORD(ParticleTrigger, FIELDS(Enabled, Colliders));
 REFLECT(ParticleEmitter, Component,
-        FIELDS(Duration, Loop, Delay, PlayOnActivate, MaxParticles, Rate, RatePerDistance, Bursts, Shape, Space,
-               Lifetime, Speed, Size, Roll, Spin, StartColor, OtherColor, InheritVelocity, VelocityFrom, Gravity, Drag,
-               Drift, Orbit, Wander, SpeedMultiplier, Collision, Trigger, Sprite, Align, Additive, Aspect, Stretch,
-               Flutter, Trails, Shadow, Growth, Fade, ColorOverLife, Heat, Scale, Pace, Amount, Reach, Lift, Tint),
+        FIELDS(Duration, Loop, Delay, PlayOnActivate, MaxParticles, Rate, RatePerDistance, Bursts, Ornamental, Shape,
+               Space, Lifetime, Speed, Size, Roll, Spin, StartColor, OtherColor, InheritVelocity, VelocityFrom, Gravity,
+               Drag, Drift, Orbit, Wander, SpeedMultiplier, Collision, Trigger, Sprite, Align, Additive, Aspect,
+               Stretch, Flutter, Trails, Shadow, Growth, Fade, ColorOverLife, Heat, Scale, Pace, Amount, Reach, Lift,
+               Tint),
         OPERATIONS(Play, Pause, Stop, Clear, StopAndClear));
 
 void ParticleEmitter::OnEnable() {

@@ -76,6 +76,9 @@ public:
     float RatePerDistance = 0;
     /// Without Loop, they run their course even when that outlasts Duration.
     std::vector<Burst> Bursts;
+    /// Its particles are only there to be looked at, as a wake's foam is: in frames that nobody is shown, it keeps its
+    /// clock and lets out none. Never for particles that the game reads or that hit things.
+    bool Ornamental = false;
 
     // How particles start.
     EmitShape Shape;
@@ -238,6 +241,8 @@ private:
 
     /// Whether it needs stepping again: it plays, or has particles, and is not paused.
     bool Step(float deltaTime);
+    /// Step for an ornament in a frame that nobody is shown.
+    bool KeepClock(float seconds);
     /// Asks the world to step it again.
     void Wake();
     Vec3 TrackMovement(float deltaTime, float worldScale);

@@ -1,6 +1,7 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Engine.h"
 
 namespace skerrow {
 namespace {
@@ -48,6 +49,8 @@ bool ParticleEmitter::Step(float deltaTime) {
         LastPosition.reset();
         return false;
     }
+    if (Ornamental && !Engine::FramesShown())
+        return KeepClock(deltaTime * Look.Pace);
     // The world scale climbs the whole chain of parents, so it is read once for the frame.
     const Vec3 worldScale = Self().WorldScale();
     const Placement placement = CurrentPlacement(worldScale);
@@ -76,6 +79,25 @@ bool ParticleEmitter::Step(float deltaTime) {
     if (Swarm.Empty() && !IsEmitting())
         State = Playback::Stopped;
     return State == Playback::Playing || !Swarm.Empty();
+}
+
+// Time runs as it would with particles, so that the effect ends when it would have, and once frames are shown again it
+// lets out from where the emitter stands then. A looping ornament with nothing timed has no clock to keep, and sleeps
+// until then.
+bool ParticleEmitter::KeepClock(float seconds) {
+    if (!Swarm.Empty())
+        Clear(Reaching::ThisOnly);
+    Before.clear();
+    Hits.clear();
+    LastPosition.reset();
+    if (IsEmitting()) {
+        Elapsed += seconds;
+        if (Loop && Duration > 0 && Elapsed > Duration)
+            Elapsed = std::fmod(Elapsed, Duration);
+    }
+    if (!IsEmitting())
+        State = Playback::Stopped;
+    return State == Playback::Playing && !(Loop && Bursts.empty() && Elapsed >= 0);
 }
 
 void ParticleEmitter::RemoveEnded() {

@@ -13,6 +13,8 @@ std::vector<ParticleEmitter*> Emitters;
 /// Beside each emitter: whether it is stepped. Kept apart, so that a crowd of idle emitters costs a byte each.
 std::vector<std::uint8_t> Awake;
 std::uint64_t Seeds = Resettable(Seeds, 0);
+/// Whether the last step's frame was shown. Ornaments that slept meanwhile wake when frames are shown again.
+bool WasShown = Resettable(WasShown, false);
 
 /// After clips and tweens, which move emitters.
 constexpr int OrderInPhase = 100;
@@ -42,6 +44,8 @@ std::uint64_t ParticleWorld::NextSeed() {
 }
 
 void ParticleWorld::Step(float deltaTime) {
+    if (const bool shown = Engine::FramesShown(); std::exchange(WasShown, shown) != shown && shown)
+        std::ranges::fill(Awake, 1);
     // Effects that the hits of this step set off join in the next.
     if (deltaTime > 0)
         for (std::size_t i = 0, count = Emitters.size(); i < count; ++i)

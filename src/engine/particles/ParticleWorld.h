@@ -15,7 +15,7 @@ public:
     static void Add(ParticleEmitter& emitter);
     static void Remove(ParticleEmitter& emitter);
     /// Steps an enabled emitter again. One that neither plays nor has particles, or is paused, is left alone until
-    /// then.
+    /// then, and so is a looping ornament while frames are not shown.
     static void Wake(ParticleEmitter& emitter);
     /// Each emitter draws from a stream of its own, so that effects never disturb the game's dice.
     static std::uint64_t NextSeed();

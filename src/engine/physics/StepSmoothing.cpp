@@ -34,6 +34,8 @@ struct Glider {
 };
 
 std::vector<Glider> Gliders = Resettable(Gliders);
+/// Whether this frame's drawn poses are on show, and so must be taken back after drawing.
+bool Showing = Resettable(Showing, false);
 
 template <class Visit>
 void ForEachGlider(Visit visit) {
@@ -59,7 +61,11 @@ void NoteMoves() {
     });
 }
 
+// A frame that nobody sees is not drawn, and its objects stay where they are.
 void ShowDrawnPoses() {
+    Showing = Engine::FramesShown();
+    if (!Showing)
+        return;
     const float behind = 1 - Time::StepFraction();
     ForEachGlider([&](Glider& glider, SceneObject& object) {
         // What did not move in the last step is drawn where it is.
@@ -74,13 +80,16 @@ void ShowDrawnPoses() {
     });
 }
 
-// What a listener has written in the meantime stays.
+// What a listener has written in the meantime stays. The rest is put back bit for bit, since a body that finds its
+// rotation changed takes it as steering, and drawing would then change the game.
 void RestoreRealPoses() {
+    if (!std::exchange(Showing, false))
+        return;
     ForEachGlider([](const Glider& glider, SceneObject& object) {
         if (glider.Travel != Vec3(0) && object.LocalPosition() == glider.Drawn.Position)
             object.SetLocalPosition(glider.Real.Position);
         if (glider.Turn && object.LocalRotation() == glider.Drawn.Rotation)
-            object.SetLocalRotation(glider.Real.Rotation);
+            object.RestoreLocalRotation(glider.Real.Rotation);
     });
 }
 

@@ -17,7 +17,10 @@ bool IsSeenByAny(const Drawable& drawable, std::span<const View> views) {
     return std::ranges::any_of(views, [&](const View& view) { return view.Shows(layer) && view.Sees(bounds); });
 }
 
-const FrameSystem Visibility("Visibility", Phase::Draw, &Drawable::UpdateVisibility);
+/// Sight is judged where things really are, before anything is moved to where it is drawn between two steps: so the
+/// game learns the same whether or not its frames are shown.
+constexpr int BeforeDrawnPoses = -2000;
+const FrameSystem Visibility("Visibility", Phase::Layout, &Drawable::UpdateVisibility, BeforeDrawnPoses);
 
 } // namespace
 

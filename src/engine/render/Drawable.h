@@ -20,8 +20,9 @@ public:
     /// Values that replace the material's for this drawable alone. They cost no extra draw call.
     MaterialValues Overrides;
 
-    /// Whether some camera had it in view at the end of the last frame; this needs no window. When that changes, the
-    /// components of its object get OnBecameVisible or OnBecameInvisible. Disabling it makes it unseen without a word.
+    /// Whether some camera had it in view after the late updates of the last frame, judged on where things stand
+    /// rather than where they are drawn; this needs no window. When that changes, the components of its object get
+    /// OnBecameVisible or OnBecameInvisible. Disabling it makes it unseen without a word.
     bool IsVisible() const { return Visible; }
 
     /// The override, else the material's value, else the fallback.

@@ -25,6 +25,8 @@ struct LoopState {
 };
 
 LoopState Loop = Resettable(Loop);
+/// Set by the driver, not by the game, so a fresh game keeps it.
+bool ShowingFrames = false;
 
 std::map<SystemKey, void (*)()>& Systems() {
     static std::map<SystemKey, void (*)()> systems;
@@ -108,6 +110,13 @@ void Engine::SetFrameRateLimit(int framesPerSecond) {
 }
 int Engine::FrameRateLimit() {
     return Loop.FrameRateLimit;
+}
+
+void Engine::SetFramesShown(bool shown) {
+    ShowingFrames = shown;
+}
+bool Engine::FramesShown() {
+    return ShowingFrames;
 }
 
 void Engine::RequestQuit() {

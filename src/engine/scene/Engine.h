@@ -38,6 +38,12 @@ public:
     /// Delivers a focus loss, since that is when the game saves, then the quit hooks, and resets.
     static void Quit();
 
+    /// Whether the frames are shown to someone, which a driver that draws them turns on. Without it, a frame is run
+    /// for its rules alone: nothing is moved to where it would be drawn, and effects that are only there to be looked
+    /// at keep their clocks and let out nothing. Either way the game plays the same. It outlasts Reset.
+    static void SetFramesShown(bool shown);
+    static bool FramesShown();
+
     /// Destroys every object, forgets all loaded assets and resets every registered static, as if freshly launched.
     static void Reset();
 

@@ -75,6 +75,11 @@ public:
         Moved();
     }
     void SetLocalRotation(Quat rotation);
+    /// Puts back a rotation read from LocalRotation bit for bit, which SetLocalRotation would round once more.
+    void RestoreLocalRotation(Quat rotation) {
+        Turn = rotation;
+        Moved();
+    }
     void SetLocalEuler(Vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
     void SetLocalScale(Vec3 scale);
 

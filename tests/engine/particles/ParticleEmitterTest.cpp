@@ -180,6 +180,28 @@ TEST_F(Particles, ATrailIsEvenAndATeleportLeavesNone) {
     EXPECT_EQ(trail.LiveCount(), 10);
 }
 
+TEST_F(Particles, AnOrnamentLetsOutNothingWhileNoFrameIsShownButKeepsToItsCourse) {
+    ParticleEmitter& wake = Emitter("Loop: true, Ornamental: true, Rate: 60, Lifetime: 10");
+    ParticleEmitter& splash =
+        Emitter("Ornamental: true, Duration: 0.1, Lifetime: 10, Bursts: [{Count: 2, Cycles: 4, Interval: 0.25}]");
+    const ParticleEmitter& plain = Emitter("Loop: true, Rate: 60, Lifetime: 10");
+    RunFrames(20);
+    wake.Emit(3);
+    RunFrames(20);
+    EXPECT_EQ(wake.LiveCount(), 0) << "what it was given ends with the frame";
+    EXPECT_EQ(splash.LiveCount(), 0);
+    EXPECT_TRUE(wake.IsPlaying());
+    EXPECT_TRUE(splash.IsPlaying());
+    EXPECT_EQ(plain.LiveCount(), 40);
+
+    Engine::SetFramesShown(true);
+    RunFrames(30);
+    EXPECT_EQ(wake.LiveCount(), 30) << "it wakes when frames are shown";
+    EXPECT_EQ(splash.LiveCount(), 2) << "only the last cycle is still to come";
+    RunSeconds(11);
+    EXPECT_FALSE(splash.IsAlive());
+}
+
 TEST_F(Particles, AFastParticleHitsTheNearestSolidColliderOfItsMaskAndReportsThePoint) {
     Ball("OtherLayer", {0, 0, 1}, 8);
     Ball("Trigger", {0, 0, 2}).IsTrigger = true;

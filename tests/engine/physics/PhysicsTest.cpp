@@ -452,14 +452,45 @@ TEST_F(PhysicsTest, ABodyIsDrawnGlidingWhenFramesAndStepsFallApart) {
     Body& boat = Boat({0, 0, 0});
     boat.Velocity = {6, 0, 0};
     RunFrames(2);
+    Engine::SetFramesShown(true);
     std::vector<float> drawn;
     WhileDrawing = [&] { drawn.push_back(boat.Self().Position().x); };
     RunFrames(20, 1.f / 48);
-    WhileDrawing = nullptr;
 
     for (std::size_t i = 1; i < drawn.size(); ++i)
         EXPECT_NEAR(drawn[i] - drawn[i - 1], 6.f / 48, 1e-3f);
     EXPECT_NEAR(boat.Self().Position().x, 2.7f, 1e-3f);
+
+    // Where no frame is shown, nothing is moved to be drawn.
+    Engine::SetFramesShown(false);
+    drawn.clear();
+    RunFrames(1, 1.f / 48);
+    WhileDrawing = nullptr;
+    ASSERT_EQ(drawn.size(), 1);
+    EXPECT_EQ(drawn[0], boat.Self().Position().x);
+}
+
+TEST_F(PhysicsTest, ShowingTheFramesChangesNothingInTheGame) {
+    using Poses = std::vector<std::pair<Vec3, Quat>>;
+    const auto play = [](bool shown) {
+        Engine::SetFramesShown(shown);
+        // Two boats that shove each other while one turns: a body that finds its rotation changed takes it as steering.
+        Body& turning = Boat({0, 0, 0});
+        Body& pushed = Boat({0.35f, 0, 0.2f});
+        turning.Velocity = {1, 0, 0};
+        turning.AngularVelocity = {0, 2, 0};
+        Poses poses;
+        for (int frame = 0; frame < 90; ++frame) {
+            RunFrames(1, 1.f / 48);
+            turning.AngularVelocity = {0, 2, 0};
+            for (const Body* body : {&turning, &pushed})
+                poses.emplace_back(body->Self().Position(), body->Self().Rotation());
+        }
+        Engine::Reset();
+        return poses;
+    };
+    const Poses unseen = play(false);
+    EXPECT_TRUE(play(true) == unseen);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/physics/Body.h"
 #include "engine/render/Ribbons.h"
 #include "engine/render/sea/SeaSurface.h"
 #include "engine/render/sea/WakeRibbon.h"
@@ -45,6 +46,27 @@ TEST_F(Visibility, AnObjectIsToldOnceWhenItEntersAndLeavesTheView) {
     rock.SetActive(true);
     RunFrames(1);
     EXPECT_EQ(log.Entries, "+-++") << "an object out of a pool is seen anew";
+}
+
+TEST_F(Visibility, SightFollowsWhereThingsAreWhetherOrNotTheFramesAreShown) {
+    std::vector<int> framesToSight;
+    for (const bool shown : {false, true}) {
+        Engine::SetFramesShown(shown);
+        MeshRenderer& rock = AddRock({0, 0, 9});
+        rock.Self().Add<Body>().Velocity = {0, 0, -6};
+        const SightLog& log = rock.Self().Add<SightLog>();
+        int frames = 0;
+        while (log.Entries.empty() && frames < 100) {
+            // Frames that fall between steps draw the rock some way behind where it is.
+            RunFrames(1, 1.f / 48);
+            ++frames;
+        }
+        framesToSight.push_back(frames);
+        Destroy(&rock.Self());
+        RunFrames(1);
+    }
+    EXPECT_LT(framesToSight[0], 100);
+    EXPECT_EQ(framesToSight[0], framesToSight[1]);
 }
 
 TEST_F(Visibility, AHookMayDestroyWhatComesIntoViewWithIt) {

@@ -48,6 +48,8 @@ TEST_F(WorldTest, IslandsAndTowersWakeNearTheShipAndSleepBehindItAndClearingOneP
 }
 
 TEST_F(WorldTest, EveryEdgeWrapsTheShipWithCameraWakeWeatherAndPursuersAlsoAfterAChangeOfShips) {
+    // The wake's foam is only let out where the frames are shown.
+    Engine::SetFramesShown(true);
     Build();
     if (!GameManager::MAP_MANAGER)
         GameManager::MAP_MANAGER = SpawnWith<BrinkoMapManager>();
