@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A new captain's first bounty and first death in the real game, in a window on a virtual display, played as a
-# reckless newcomer would: the guns sink the ships and props about the start island until the wanted bar fills and the
-# sea patrol comes, then the ship sails on into the orcs' waters, above her level, and goes down under enemy guns
+# reckless newcomer would: the guns sink the ships and props about the home waters until the wanted bar fills and the
+# sea patrol comes, then the ship sails on into the elves' waters, above her level, and goes down under enemy guns
 # without ever stopping to mend; and the captain sails again.
 # Usage: bounty.sh SKERROW [FOLDER]. What the game saw and printed is kept in FOLDER (else a temporary one) on failure,
 # with a picture of each step.
@@ -59,16 +59,18 @@ shot 1-at-sea
 answer_advice
 empty=$(wanted)
 
-# The nearest enemy that the game printed after the ship's latest place, as "X Z", or nothing when none is in sight.
+# The nearest enemy that the game printed after the ship's latest place, as "X Z", or nothing when none is within
+# the given distance.
 nearest_enemy() {
-    awk '/^ship:/ { x = $2; z = $3; best = ""; far = 1e9 }
+    awk -v sight="$1" '/^ship:/ { x = $2; z = $3; best = ""; far = sight * sight }
         /^enemy:/ { d = ($2 - x) ^ 2 + ($3 - z) ^ 2; if (d < far) { far = d; best = $2 " " $3 } }
         END { print best }' "$work/game.log"
 }
 # Hunts as a reckless captain does, for up to SECONDS or until the condition holds, and says whether it did: the bow
 # is turned at the nearest enemy in sight, whose guns the ship's own answer by themselves, and with none in sight the
 # ship sails on round the given places, X Z pairs, waking the camps on the islands that she passes. She boosts
-# whenever she can and never stops to mend. A ship wedged on a shore is turned hard off it.
+# whenever she can and never stops to mend. A ship wedged on a shore is turned hard off it. With sight set, only the
+# enemies that near are turned at.
 hunt_until() {
     local limit=$((SECONDS + $1)) route=($2) leg=0 stuck=0 enemy distance turn
     shift 2
@@ -88,7 +90,7 @@ hunt_until() {
         fi
         stuck=0
         xdotool key space
-        enemy=$(nearest_enemy)
+        enemy=$(nearest_enemy "${sight:-30}")
         if [[ -n $enemy ]]; then
             read -r distance turn <<<"$(bearing $enemy)"
         else
@@ -121,10 +123,17 @@ hunt_until 240 "$home" came_or_sunk || fail "the wanted bar did not call the sea
 came || fail "the ship sank before the sea patrol came"
 
 step "A death under enemy guns"
-# With the hunters in her wake, she sails on north into the orcs' waters, above her level, and hunts there round an
-# island of theirs until she goes down.
-orcs="-45 -75 -45 -45 -75 -45 -75 -75"
-hunt_until 360 "$orcs" sunk || fail "the enemies did not sink the ship: $(ship)"
+# With the hunters in her wake, she makes for the elves' waters to the north-east, well above her level, turning only
+# at enemies close by on the way, and hunts there round one of their islands until she goes down.
+among_elves() {
+    sunk && return 0
+    local x z
+    read -r x z _ <<<"$(ship)"
+    awk -v x="$x" -v z="$z" 'BEGIN { exit !(x > -20 && z > -80) }'
+}
+sight=5 hunt_until 120 "-15 -78" among_elves || fail "the ship did not reach the elves' waters: $(ship)"
+elves="-15 -75 -15 -45 15 -45 15 -75"
+hunt_until 360 "$elves" sunk || fail "the enemies did not sink the ship: $(ship)"
 sleep 1
 shot 4-second-chance
 

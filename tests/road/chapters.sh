@@ -184,6 +184,8 @@ mend() {
     health=$(ship_health)
     ((health < lowest)) && lowest=$health
     ((health > lowest)) && return 0
+    # A window of advice that comes up meanwhile holds the cooldown too.
+    answer
     xdotool keydown 1
     sleep 0.3
     xdotool keyup 1
