@@ -72,7 +72,8 @@ nearest_enemy() {
 # whenever she can and never stops to mend. A ship wedged on a shore is turned hard off it. With sight set, only the
 # enemies that near are turned at.
 hunt_until() {
-    local limit=$((SECONDS + $1)) route=($2) leg=0 stuck=0 enemy distance turn
+    local limit=$((SECONDS + $1)) route leg=0 stuck=0 enemy distance turn
+    read -ra route <<<"$2"
     shift 2
     while ((SECONDS < limit)); do
         "$@" && return 0
@@ -92,7 +93,7 @@ hunt_until() {
         xdotool key space
         enemy=$(nearest_enemy "${sight:-30}")
         if [[ -n $enemy ]]; then
-            read -r distance turn <<<"$(bearing $enemy)"
+            read -r distance turn <<<"$(bearing "${enemy% *}" "${enemy#* }")"
         else
             read -r distance turn <<<"$(bearing "${route[leg]}" "${route[leg + 1]}")"
             if awk -v d="$distance" 'BEGIN { exit !(d < 5) }'; then

@@ -44,7 +44,8 @@ step "The dabloon island: its guards, its gold boat and its chest"
 sail_to -86 -147 3
 sail_to -40 -128 3
 shot dabloon-island
-circle_until -30 -120 5 300 more OpenChestMenu_Game 0 || fail "circling the dabloon island did not take its gold boat's chest ($(ship))"
+circle_until -30 -120 5 300 more OpenChestMenu_Game 0 ||
+    fail "circling the dabloon island did not bring up its gold boat's chest ($(ship))"
 sleep 1.5
 shot chest
 # Whether the card at that place still lies face down: the back is dark brown where every face is bright.
@@ -176,8 +177,9 @@ afloat || fail "closing the harbour did not let the ship sail on"
 sleep 1
 shot patch-kit-at-sea
 # Its key mends the hull over a moment, once the kit's first cooldown, which begins as it is fitted, has run out: the
-# key is pressed until the hull gains, as nothing else mends it there. It is held for a few frames, since a loaded machine may draw none between a
-# quick press and its release. A hull that the fights left whole has nothing to mend, and the kit waits.
+# key is pressed until the hull gains, as nothing else mends it there. It is held for a few frames, since a loaded
+# machine may draw none between a quick press and its release. A hull that the fights left whole has nothing to mend,
+# and the kit waits.
 lowest=$(ship_health)
 mend() {
     local health
