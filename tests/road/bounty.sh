@@ -69,10 +69,12 @@ nearest_enemy() {
 # Hunts as a reckless captain does, for up to SECONDS or until the condition holds, and says whether it did: the bow
 # is turned at the nearest enemy in sight, whose guns the ship's own answer by themselves, and with none in sight the
 # ship sails on round the given places, X Z pairs, waking the camps on the islands that she passes. She boosts
-# whenever she can and never stops to mend. A ship wedged on a shore is turned hard off it. With sight set, only the
-# enemies that near are turned at.
+# whenever she can and never stops to mend. With sight set, only the enemies that near are turned at. A ship that has
+# made less than two lengths in five seconds is wedged, in a bay or on a shore, chasing an enemy that she cannot
+# reach: she turns hard off it and sails the route for a while before she hunts again.
 hunt_until() {
-    local limit=$((SECONDS + $1)) route leg=0 stuck=0 enemy distance turn
+    local limit=$((SECONDS + $1)) route leg=0 roam_until=0 lines=0 x z enemy distance turn
+    local -a trail=()
     read -ra route <<<"$2"
     shift 2
     while ((SECONDS < limit)); do
@@ -81,17 +83,20 @@ hunt_until() {
         "$@" && return 0
         if held; then
             answer
-            if ((++stuck >= 3)); then
-                stuck=0
-                turn_by 100
-                next_line
-                next_line
-            fi
             continue
         fi
-        stuck=0
+        read -r x z _ <<<"$(ship)"
+        trail[lines % 5]="$x $z"
+        if ((++lines >= 5)) && awk -v from="${trail[lines % 5]}" -v x="$x" -v z="$z" 'BEGIN {
+            split(from, f, " "); exit !((f[1] - x) ^ 2 + (f[2] - z) ^ 2 < 4) }'; then
+            lines=0
+            roam_until=$((SECONDS + 12))
+            turn_by 120
+            continue
+        fi
         xdotool key space
-        enemy=$(nearest_enemy "${sight:-30}")
+        enemy=
+        ((SECONDS < roam_until)) || enemy=$(nearest_enemy "${sight:-30}")
         if [[ -n $enemy ]]; then
             read -r distance turn <<<"$(bearing "${enemy% *}" "${enemy#* }")"
         else
