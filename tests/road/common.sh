@@ -111,7 +111,8 @@ drag() {
 # Answers a window of the first mate's advice by its green Aye, when one is up. Enter would answer it too, but where no
 # window is up, Enter presses whatever has the focus, such as the chart, or opens the place whose ring the ship is in.
 # The reward of a daily quest done holds the run too, with a green Onward lower down; it is looked for only after the
-# game has shown one that is not yet answered, since grass may be as green there.
+# game has shown one that is not yet answered, since grass may be as green there. A reward counts as answered once the
+# one that was clicked has gone: the next may already be up, its Onward not yet shown.
 rewards_answered=0
 rewards_clicked=0
 answer() {
@@ -125,10 +126,9 @@ answer() {
         read -r red green blue <<<"$(pixels -left 560 -top 650 -width 1 -height 1)"
         if ((green > 150 && red < 130 && blue < 100)); then
             click 640 638
-            rewards_clicked=1
-        elif ((rewards_clicked)); then
-            rewards_answered=$(visits QuestRewards)
-            rewards_clicked=0
+            rewards_clicked=$(visits QuestRewards)
+        elif ((rewards_clicked == $(visits QuestRewards))); then
+            rewards_answered=$rewards_clicked
         fi
     fi
     return 0
