@@ -246,6 +246,16 @@ held() {
     last_place=$place
     return 1
 }
+# Whether the ship made less than a third of a length since the line before: held by a window, or pinned against a
+# rock or a shore, where she only rocks on the swell.
+last_xz=
+crawling() {
+    local x z before=$last_xz
+    read -r x z _ <<<"$(ship)"
+    last_xz="$x $z"
+    [[ -n $before ]] && awk -v from="$before" -v x="$x" -v z="$z" 'BEGIN {
+        split(from, f, " "); exit !((f[1] - x) ^ 2 + (f[2] - z) ^ 2 < 0.36) }'
+}
 # Whether the ship moves between two lines: no window holds the run.
 moving() {
     local before
@@ -270,10 +280,11 @@ sail_to() {
     last=$((SECONDS + 300))
     while ((SECONDS < limit && SECONDS < last)); do
         next_line
-        # Held still: by a window, which is answered, or by a shore. Neither counts against the patience, up to five
-        # minutes in all. A ship wedged on a rock while she points at the place is turned hard off it, and comes round
-        # again from clear water.
-        if held; then
+        # Held still: by a window, which is answered, or by a rock or a shore. Neither counts against the patience, up
+        # to five minutes in all. A ship wedged on a rock while she points at the place is turned hard off it, and
+        # comes round again from clear water.
+        held || true
+        if crawling; then
             answer
             limit=$((limit + 1))
             if ((++stuck >= 3)); then
