@@ -54,12 +54,19 @@ target_precompile_headers(fuzz-saves PRIVATE src/engine/Precompiled.h)
 add_test(NAME Install COMMAND ${PROJECT_SOURCE_DIR}/tests/install/installed-game ${CMAKE_BINARY_DIR})
 set_tests_properties(Install PROPERTIES TIMEOUT 120)
 
-# The real program in a window on a virtual display, driven with keys and clicks. It keeps what it saw in road/
-# when it fails, and is skipped where there is no virtual display to run on.
+# The real program in a window on a virtual display, driven with keys and clicks: a newcomer's first minutes, the
+# story's opening, and a bounty, a death and a retry. Each keeps what it saw in its folder when it fails, and is
+# skipped where there is no virtual display to run on. The game and its display take about two cores, and the
+# sanitized game plays far slower.
+if(SKERROW_SANITIZE)
+    set(road_seconds 1800)
+else()
+    set(road_seconds 900)
+endif()
 add_test(NAME Road COMMAND ${PROJECT_SOURCE_DIR}/tests/road/road.sh $<TARGET_FILE:skerrow> road)
-set_tests_properties(Road PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600 PROCESSORS 2)
-# The story's opening, and a bounty, a death and a retry, in the same way. They take minutes, and depend on where
-# the ship's and the enemies' shots fall, so `./check` leaves them to be run by hand with `ctest -L long`.
 add_test(NAME RoadChapters COMMAND ${PROJECT_SOURCE_DIR}/tests/road/chapters.sh $<TARGET_FILE:skerrow> road-chapters)
 add_test(NAME RoadBounty COMMAND ${PROJECT_SOURCE_DIR}/tests/road/bounty.sh $<TARGET_FILE:skerrow> road-bounty)
-set_tests_properties(RoadChapters RoadBounty PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600 PROCESSORS 2 LABELS long)
+set_tests_properties(Road RoadChapters RoadBounty PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT ${road_seconds} PROCESSORS 2)
+# The story's road and the bounty's have yet to pass ten runs in a row on a loaded machine; until then `./check` leaves
+# them to be run by hand with `ctest -L long`.
+set_tests_properties(RoadChapters RoadBounty PROPERTIES LABELS long)

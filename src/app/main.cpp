@@ -67,8 +67,9 @@ int main(int argc, char** argv) {
         ->expected(0, 1);
     commandLine.add_flag("--fullscreen", window.Fullscreen, "Fill the desktop");
     commandLine.add_flag("--develop", BrinkoDebug::IsDevelopmentRun, "Show the developers' test buttons");
-    commandLine.add_flag("--print-ship", BrinkoDebug::PrintsShip,
-                         "Print the ship's place, heading and health and the chests afloat each second, for scripts");
+    commandLine.add_flag(
+        "--print-ship", BrinkoDebug::PrintsShip,
+        "Print the ship's place, heading and health, and the chests and enemies near, each second, for scripts");
     commandLine.add_flag("--print-launch-times", printsLaunchTimes,
                          "Print how long the way from launch to the first frame took, for measuring");
     commandLine.failure_message([](const CLI::App*, const CLI::Error& error) {

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# A new captain's first bounty and first death in the real game, in a window on a virtual display: the wanted bar
-# fills, the sea patrol comes, the ship goes down under enemy guns, and the
-# captain sails again. The developers' buttons (--develop) stand in for the ten kills that fill the bar, and keep the
-# hull low, so that the enemies sink the ship within a minute or two; the rest is as a player sees it.
+# A new captain's first bounty and first death in the real game, in a window on a virtual display, played as a
+# reckless newcomer would: the guns sink the ships and props about the home waters until the wanted bar fills and the
+# sea patrol comes, then the ship sails on into the elves' waters, above her level, and goes down under enemy guns
+# without ever stopping to mend; and the captain sails again.
 # Usage: bounty.sh SKERROW [FOLDER]. What the game saw and printed is kept in FOLDER (else a temporary one) on failure,
 # with a picture of each step.
 # Exits 77, which ctest counts as skipped, when there is no virtual display to run on.
@@ -10,25 +10,6 @@ set -euo pipefail
 
 game=$(realpath "$1")
 source "$(dirname "$0")/common.sh" "$@"
-
-# The developers' buttons above the guns. A window of advice may come up at any moment and take the clicks, so each
-# press first answers one.
-raise_bounty() {
-    for _ in $(seq "$1"); do
-        answer_advice
-        click 609 593
-        sleep 0.3
-    done
-}
-# The damage button takes a quarter of a whole hull, 125, and is pressed only while the ship has well over that
-# left (the health read may be a second old), so that the last blow is always an enemy's.
-batter() {
-    for _ in $(seq 3); do
-        (($(ship_health) > 180)) || return 0
-        click 671 593
-        sleep 1.2
-    done
-}
 
 # Pixels in a box, given by its left, top, width and height, whose colour passes an awk test of r, g and b.
 count() {
@@ -68,8 +49,8 @@ hunters_sunk() { (($(profile_value '<TotalBountiesKilled>(\d+)<' || echo 0) > 0)
 came() { hunted || hunters_sunk; }
 sunk() { (($(ship_health || echo 1) < 1)); }
 
-echo "== A new captain at sea"
-launch --print-ship --develop
+step "A new captain at sea"
+launch --print-ship
 new_captain_at_sea
 printing() { [[ -n $(ship) ]]; }
 within 10 printing || fail "the game printed nothing of its ship"
@@ -78,50 +59,91 @@ shot 1-at-sea
 answer_advice
 empty=$(wanted)
 
-echo "== The wanted bar fills"
-# Each press adds the bounty of one kill; the first stage fills at ten.
-raise_bounty 5
-sleep 1
-answer_advice
-half=$(wanted)
+# The nearest enemy that the game printed after the ship's latest place, as "X Z", or nothing when none is within
+# the given distance.
+nearest_enemy() {
+    awk -v sight="$1" '/^ship:/ { x = $2; z = $3; best = ""; far = sight * sight }
+        /^enemy:/ { d = ($2 - x) ^ 2 + ($3 - z) ^ 2; if (d < far) { far = d; best = $2 " " $3 } }
+        END { print best }' "$work/game.log"
+}
+# Hunts as a reckless captain does, for up to SECONDS or until the condition holds, and says whether it did: the bow
+# is turned at the nearest enemy in sight, whose guns the ship's own answer by themselves, and with none in sight the
+# ship sails on round the given places, X Z pairs, waking the camps on the islands that she passes. She boosts
+# whenever she can and never stops to mend. With sight set, only the enemies that near are turned at. A ship that has
+# made less than two lengths in five seconds is wedged, in a bay or on a shore, chasing an enemy that she cannot
+# reach: she turns hard off it and sails the route for a while before she hunts again.
+hunt_until() {
+    local limit=$((SECONDS + $1)) route leg=0 roam_until=0 lines=0 x z enemy distance turn
+    local -a trail=()
+    read -ra route <<<"$2"
+    shift 2
+    while ((SECONDS < limit)); do
+        "$@" && return 0
+        next_line
+        "$@" && return 0
+        if held; then
+            answer
+            continue
+        fi
+        read -r x z _ <<<"$(ship)"
+        trail[lines % 5]="$x $z"
+        if ((++lines >= 5)) && awk -v from="${trail[lines % 5]}" -v x="$x" -v z="$z" 'BEGIN {
+            split(from, f, " "); exit !((f[1] - x) ^ 2 + (f[2] - z) ^ 2 < 4) }'; then
+            lines=0
+            roam_until=$((SECONDS + 12))
+            turn_by 120
+            continue
+        fi
+        xdotool key space
+        enemy=
+        ((SECONDS < roam_until)) || enemy=$(nearest_enemy "${sight:-30}")
+        if [[ -n $enemy ]]; then
+            read -r distance turn <<<"$(bearing "${enemy% *}" "${enemy#* }")"
+        else
+            read -r distance turn <<<"$(bearing "${route[leg]}" "${route[leg + 1]}")"
+            if awk -v d="$distance" 'BEGIN { exit !(d < 5) }'; then
+                leg=$(((leg + 2) % ${#route[@]}))
+                read -r distance turn <<<"$(bearing "${route[leg]}" "${route[leg + 1]}")"
+            fi
+        fi
+        turn_by "$turn"
+    done
+    "$@"
+}
+
+step "The wanted bar fills"
+# Every ship sunk or prop broken adds to the bounty. The ship hunts in the home waters, round the dabloon island east
+# of the start between the islands about it. Half a stage shows on the bar; the sea patrol comes at the tenth.
+home="-45 -105 -15 -105 -15 -135 -45 -135"
+destroyed() {
+    local kills props
+    kills=$(profile_value '<TotalEnemiesKilled>(\d+)<')
+    props=$(profile_value '<TotalObstaclesDestroyed>(\d+)<')
+    echo $((${kills:-0} + ${props:-0}))
+}
+half_full() { (($(destroyed) >= 5 && $(wanted) > empty + 100)); }
+hunt_until 240 "$home" half_full || fail "five kills did not show on the wanted bar ($empty, then $(wanted) pixels)"
 shot 2-wanted
-((half > empty + 100)) || fail "half a stage of bounty did not show on the wanted bar ($empty, then $half pixels)"
+came_or_sunk() { came || sunk; }
+hunt_until 240 "$home" came_or_sunk || fail "the wanted bar did not call the sea patrol ($(destroyed) destroyed)"
+came || fail "the ship sank before the sea patrol came"
 
-echo "== The sea patrol comes hunting"
-# They come with a banner that stays as long as they are afloat, and find a ship already battered, so that they are the
-# likeliest to sink her. The first mate may have more advice meanwhile.
-batter
-raise_bounty 5
-for _ in $(seq 20); do
-    answer_advice
-    within 1 came && break
-    # A press that a window took is made again; once the hunters are out, presses change nothing.
-    raise_bounty 1
-done
-came || fail "a full wanted bar did not call the sea patrol"
-
-echo "== A death under enemy guns"
-# The ship's own guns may sink the patrol before it has done its work, and the sea about may then stay empty. So
-# whenever no hunters are out the bar is raised again, which brings the next and stronger stage; while they are out,
-# the presses change nothing. The ship turns now and then to meet more enemies, and a level won on the way mends the
-# hull, so it is battered again.
-for turn in $(seq 120); do
-    sunk && break
-    answer_advice
-    batter
-    hunters_named || raise_bounty 10
-    if ((turn % 4 == 0)); then
-        xdotool keydown d
-        sleep 0.5
-        xdotool keyup d
-    fi
-    within 2 sunk || true
-done
-sunk || fail "the enemies did not sink the ship within five minutes: $(ship)"
+step "A death under enemy guns"
+# With the hunters in her wake, she makes for the elves' waters to the north-east, well above her level, turning only
+# at enemies close by on the way, and hunts there round one of their islands until she goes down.
+among_elves() {
+    sunk && return 0
+    local x z
+    read -r x z _ <<<"$(ship)"
+    awk -v x="$x" -v z="$z" 'BEGIN { exit !(x > -20 && z > -80) }'
+}
+sight=5 hunt_until 120 "-15 -78" among_elves || fail "the ship did not reach the elves' waters: $(ship)"
+elves="-15 -75 -15 -45 15 -45 15 -75"
+hunt_until 360 "$elves" sunk || fail "the enemies did not sink the ship: $(ship)"
 sleep 1
 shot 4-second-chance
 
-echo "== Letting her sink"
+step "Letting her sink"
 click 520 517
 sleep 2.5
 shot 5-sunk
@@ -131,7 +153,7 @@ sleep 1
 shot 6-voyage-end
 seen game_over || fail "the game did not count the death"
 
-echo "== Retry"
+step "Retry"
 click_to WorldLoadingScreen 787 610
 within 120 seen game_start 2 || fail "the retry did not set sail within 120 s"
 printed=$(grep -c '^ship: ' "$work/game.log")

@@ -12,170 +12,12 @@ set -euo pipefail
 game=$(realpath "$1")
 source "$(dirname "$0")/common.sh" "$@"
 
-echo "== A new captain at sea"
+step "A new captain at sea"
 launch --print-ship
 new_captain_at_sea
 shot at-sea
 
-# The game started with --print-ship prints "ship: X Z HEADING HEALTH" each second, then "chest: X Z" for each chest
-# afloat. The helm is steered from these: a key held for as long as the turn takes, then the next line awaited.
-printed() { grep -c '^ship:' "$work/game.log" || true; }
-# The latest place, heading and health, and the first chest printed after them.
-chest_afloat() { awk '/^ship:/ { c = "" } /^chest:/ && c == "" { c = $2 " " $3 } END { print c }' "$work/game.log"; }
-next_line() {
-    local before
-    before=$(printed)
-    for _ in $(seq 50); do
-        (($(printed) > before)) && return 0
-        sleep 0.1
-    done
-    running || fail "the game stopped: $(tail -3 "$work/game.log")"
-    fail "the game printed no place for five seconds"
-}
-# Turns the bow by DEGREES, clockwise when positive, at the helm's pace of about a hundred degrees a second.
-turn_by() {
-    local degrees=$1 key=d
-    ((degrees < 0)) && key=a degrees=$((-degrees))
-    ((degrees > 8)) || return 0
-    xdotool keydown $key
-    sleep "$(awk -v d="$degrees" 'BEGIN { printf "%.2f", d / 110 }')"
-    xdotool keyup $key
-}
-# The distance to a place and the turn that points the bow at it: "DISTANCE DEGREES".
-bearing() {
-    local x z heading
-    read -r x z heading _ <<<"$(ship)"
-    awk -v x="$x" -v z="$z" -v h="$heading" -v tx="$1" -v tz="$2" 'BEGIN {
-        dx = tx - x; dz = tz - z; t = atan2(dx, dz) * 57.29578 - h
-        while (t > 180) t -= 360; while (t <= -180) t += 360
-        printf "%.1f %.0f\n", sqrt(dx * dx + dz * dz), t }'
-}
-# Whether the run stands still: the same place twice running, as while a window of the first mate's advice holds it.
-last_place=
-held() {
-    local place
-    place=$(ship)
-    [[ $place == "$last_place" ]] && return 0
-    last_place=$place
-    return 1
-}
-# Whether the ship moves between two lines: no window holds the run.
-moving() {
-    local before
-    before=$(ship)
-    next_line
-    [[ $(ship) != "$before" ]]
-}
-# Answers whatever holds the run, such as the first mate's advice queued behind a screen, until the ship sails on.
-afloat() {
-    for _ in $(seq 8); do
-        moving && return 0
-        answer
-    done
-    return 1
-}
-# Sails to a place until the ship is that near it, answering any advice on the way. It fails when the ship has come
-# no nearer for that many seconds: a loaded machine sails slowly, and windows of advice hold the run, but neither
-# stops the ship gaining on the place, as a shore or a circle round it would.
-sail_to() {
-    local x=$1 z=$2 near=$3 patience=${4:-30} best=1000000 stuck=0 limit last distance turn
-    limit=$((SECONDS + patience))
-    last=$((SECONDS + 300))
-    while ((SECONDS < limit && SECONDS < last)); do
-        next_line
-        # Held still: by a window, which is answered, or by a shore. Neither counts against the patience, up to five
-        # minutes in all. A ship wedged on a rock while she points at the place is turned hard off it, and comes round
-        # again from clear water.
-        if held; then
-            answer
-            limit=$((limit + 1))
-            if ((++stuck >= 3)); then
-                stuck=0
-                turn_by 100
-                next_line
-                next_line
-            fi
-        else
-            stuck=0
-        fi
-        read -r distance turn <<<"$(bearing "$x" "$z")"
-        awk -v d="$distance" -v n="$near" 'BEGIN { exit !(d <= n) }' && return 0
-        if awk -v d="$distance" -v b="$best" 'BEGIN { exit !(d < b - 1) }'; then
-            best=$distance
-            limit=$((SECONDS + patience))
-        fi
-        turn_by "$turn"
-    done
-    fail "the ship came no nearer than $best to $x,$z in $patience s ($(ship))"
-}
-# Sails clockwise round a place at a distance, leaning in or out to hold it, until the condition holds; a chest
-# afloat nearby is sailed over on the way.
-circle_until() {
-    local x=$1 z=$2 radius=$3 limit=$((SECONDS + $4)) chest px pz heading
-    shift 4
-    while ((SECONDS < limit)); do
-        "$@" && return 0
-        next_line
-        if held; then
-            answer
-            continue
-        fi
-        chest=$(chest_afloat)
-        if [[ -n $chest ]]; then
-            sail_over "${chest% *}" "${chest#* }"
-            continue
-        fi
-        read -r px pz heading _ <<<"$(ship)"
-        turn_by "$(awk -v x="$x" -v z="$z" -v r="$radius" -v px="$px" -v pz="$pz" -v h="$heading" 'BEGIN {
-            ox = px - x; oz = pz - z; d = sqrt(ox * ox + oz * oz); if (d == 0) { ox = 1; d = 1 }
-            ox /= d; oz /= d; c = 4 * (d - r) / r; if (c > 1.5) c = 1.5; if (c < -1.5) c = -1.5
-            wx = oz - ox * c; wz = -ox - oz * c; t = atan2(wx, wz) * 57.29578 - h
-            while (t > 180) t -= 360; while (t <= -180) t += 360; printf "%.0f\n", t }')"
-    done
-    "$@" || fail "circling $x,$z did not end it within the time ($(ship))"
-}
-# Presses E, inside the ring round a place, until the screen of that place shows.
-open_by_e() {
-    local screen=$1 before
-    before=$(visits "$screen")
-    for _ in $(seq 12); do
-        xdotool key e
-        sleep 0.3
-        more "$screen" "$before" && return 0
-        answer
-    done
-    fail "E did not open the $screen screen ($(ship))"
-}
-# Whether a button at that place is lit: gold or green, as a button that can be pressed is, or red, as the Close of a
-# window that no other window covers.
-lit() {
-    local red green blue
-    read -r red green blue <<<"$(pixels -left "$2" -top "$3" -width 1 -height 1)"
-    case $1 in
-    gold) ((red > 200 && green > 140 && blue < 90)) ;;
-    red) ((red > 180 && green < 100 && blue < 80)) ;;
-    green) ((green > 150 && red < 130 && blue < 100)) ;;
-    esac
-}
-gold() { lit gold "$@"; }
-# Steers at a chest until it is taken and its screen comes up. Close by, a sharp turn would only circle the chest,
-# so the ship sails on a little to come round at it again.
-sail_over() {
-    local x=$1 z=$2 opened distance turn
-    opened=$(visits OpenChestMenu_Game)
-    for _ in $(seq 40); do
-        more OpenChestMenu_Game "$opened" && return 0
-        [[ -n $(chest_afloat) ]] || return 0
-        read -r distance turn <<<"$(bearing "$x" "$z")"
-        if ((${turn#-} < 100)) || awk -v d="$distance" 'BEGIN { exit !(d > 3) }'; then
-            turn_by "$turn"
-        fi
-        next_line
-        held && return 0
-    done
-}
-
-echo "== The first chapter: to the pirates' cove"
+step "The first chapter: to the pirates' cove"
 first_chapter() { [[ $(grep -o '"missionID":"[a-z_]*"' "$events" | head -1) == '"missionID":"dabloon_defeat_island"' ]]; }
 within 60 first_chapter || fail "the story did not begin with the dabloon island"
 sail_to -50 -127 3
@@ -196,13 +38,14 @@ lit red 1030 141 && click 1047 141
 sleep 1
 shot cove-left
 
-echo "== The dabloon island: its guards, its gold boat and its chest"
+step "The dabloon island: its guards, its gold boat and its chest"
 # The ship may have run on to the head of the bay, against the cove's jetty, so she turns and sails out of its mouth
 # first.
 sail_to -86 -147 3
 sail_to -40 -128 3
 shot dabloon-island
-circle_until -30 -120 5 300 more OpenChestMenu_Game 0
+circle_until -30 -120 5 300 more OpenChestMenu_Game 0 ||
+    fail "circling the dabloon island did not bring up its gold boat's chest ($(ship))"
 sleep 1.5
 shot chest
 # Whether the card at that place still lies face down: the back is dark brown where every face is bright.
@@ -235,11 +78,11 @@ afloat || fail "the chest's Collect did not let the ship sail on"
 counted() { [[ $(profile_value '<Mission id="dabloon_defeat_island">.*?<Goal>(\d+)<') == 1 ]]; }
 within 10 counted || fail "the chapter did not count the gold boat's chest"
 
-echo "== The island cleared: its dabloon"
+step "The island cleared: its dabloon"
 # The next chapter is given as the island pays.
 paid() { grep -q '"missionID":"dabloon_upgrade"' "$events"; }
 purse() { [[ $(profile_value '<CollectedDabloons>(\d+)<') == 1 ]]; }
-circle_until -30 -120 5 180 paid
+circle_until -30 -120 5 180 paid || fail "circling the dabloon island did not clear it ($(ship))"
 sleep 1.5
 shot dabloon
 # Its window's Take it, and the Aye of any advice that comes up before or after it.
@@ -253,7 +96,7 @@ moving || fail "the island's dabloon did not let the ship sail on"
 shot dabloon-taken
 within 10 purse || fail "the island's dabloon was not put in the purse"
 
-echo "== The dabloon spent at the cove"
+step "The dabloon spent at the cove"
 # The next chapter sends the ship back to the cove, whose upgrades take dabloons. The dabloon is spent there as soon
 # as the ship arrives; the chapter counts the upgrade even before its word comes.
 sail_to -50 -127 3
@@ -263,9 +106,8 @@ sail_to -89 -139 2
 open_by_e PiratesCoveMenu
 sleep 1.5
 shot cove-upgrades
-# A tip on the first visit with dabloons says what they buy; any click carries on.
-click 640 250
-sleep 1
+# A tip on the first visit with dabloons says what they buy, in a note at the bottom right.
+tip_away 850 600 3
 # Upgrade items opens the upgrades, whose Close shows red once no tip covers it; a tip that came late takes a click.
 for _ in $(seq 10); do
     lit red 1062 60 && break
@@ -303,7 +145,7 @@ click 1047 141
 sleep 1
 shot brass-cannon
 
-echo "== The new patch kit fitted at the shop"
+step "The new patch kit fitted at the shop"
 # The chapter after sends the ship round the start island to its harbour, whose hold has the chapters' new gear:
 # out of the cove's bay to the south, east past its arm, and up the channel between the two islands.
 sail_to -86 -147 3
@@ -312,24 +154,21 @@ sail_to -79 -130 3
 sail_to -78 -110 3
 sail_to -62 -108 2
 open_by_e HarbourMenu
-sleep 1.5
+# A tip in the middle says that new gear is aboard.
+within 10 note_at 430 290 || true
 shot harbour
-# A tip points at the hold.
-click 640 600
-sleep 1
+tip_away 430 290 1
 click_to Inventory 820 44
 sleep 1.5
 shot hold
-# And one there says how to fit an item; then the patch kit's card goes onto slot 1, bottom left, whose gear is
-# worked by a key.
-click 1000 600
-sleep 1
+# And one there, over the cards, says how to fit an item; then the patch kit's card goes onto slot 1, bottom left,
+# whose gear is worked by a key.
+tip_away 430 262 3
 fitted() { profile_value '<Item id="(ShipRepair_Tutorial)"' | grep -q .; }
 for _ in $(seq 5); do
     drag 420 300 240 660
     within 5 fitted && break
-    click 1000 600
-    sleep 1
+    tip_away 430 262 1
 done
 fitted || fail "dragging the patch kit onto a slot did not fit it"
 shot patch-kit-fitted
@@ -338,14 +177,17 @@ afloat || fail "closing the harbour did not let the ship sail on"
 sleep 1
 shot patch-kit-at-sea
 # Its key mends the hull over a moment, once the kit's first cooldown, which begins as it is fitted, has run out: the
-# key is pressed until the hull gains, as nothing else mends it there. It is held for a few frames, since a loaded machine may draw none between a
-# quick press and its release. A hull that the fights left whole has nothing to mend, and the kit waits.
+# key is pressed until the hull gains, as nothing else mends it there. It is held for a few frames, since a loaded
+# machine may draw none between a quick press and its release. A hull that the fights left whole has nothing to mend,
+# and the kit waits.
 lowest=$(ship_health)
 mend() {
     local health
     health=$(ship_health)
     ((health < lowest)) && lowest=$health
     ((health > lowest)) && return 0
+    # A window of advice that comes up meanwhile holds the cooldown too.
+    answer
     xdotool keydown 1
     sleep 0.3
     xdotool keyup 1

@@ -64,6 +64,9 @@ done
 [[ -s $work/display ]] || fail "the virtual display did not start within 10 s"
 export DISPLAY=:$(<"$work/display")
 
+# Names the next step of a road, with the seconds that the road has taken so far.
+step() { echo "== $1 ($SECONDS s)"; }
+
 # Polls a condition, a shell command, for up to SECONDS.
 within() {
     local seconds=$1
@@ -108,21 +111,24 @@ drag() {
 # Answers a window of the first mate's advice by its green Aye, when one is up. Enter would answer it too, but where no
 # window is up, Enter presses whatever has the focus, such as the chart, or opens the place whose ring the ship is in.
 # The reward of a daily quest done holds the run too, with a green Onward lower down; it is looked for only after the
-# game has shown one that is not yet answered, since grass may be as green there.
+# game has shown one that is not yet answered, since grass may be as green there. A reward counts as answered once the
+# one that was clicked has gone: the next may already be up, its Onward not yet shown.
 rewards_answered=0
 rewards_clicked=0
 answer() {
     local red green blue
     read -r red green blue <<<"$(pixels -left 560 -top 556 -width 1 -height 1)"
     ((green > 150 && red < 130 && blue < 100)) && click 640 556
+    # An island cleared pays a dabloon in a window of its own, whose Take it is green on the cream.
+    read -r red green blue <<<"$(pixels -left 560 -top 510 -width 1 -height 1)"
+    ((green > 150 && red < 130 && blue < 100)) && note_at 420 250 && click 640 510
     if (($(visits QuestRewards) > rewards_answered)); then
         read -r red green blue <<<"$(pixels -left 560 -top 650 -width 1 -height 1)"
         if ((green > 150 && red < 130 && blue < 100)); then
             click 640 638
-            rewards_clicked=1
-        elif ((rewards_clicked)); then
-            rewards_answered=$(visits QuestRewards)
-            rewards_clicked=0
+            rewards_clicked=$(visits QuestRewards)
+        elif ((rewards_clicked == $(visits QuestRewards))); then
+            rewards_answered=$rewards_clicked
         fi
     fi
     return 0
@@ -165,6 +171,26 @@ has_experience() { (($(experience || echo 0) > 0)); }
 # Pixels of the screen, as "R G B" lines, from a box given by its left, top, width and height.
 pixels() { xwd -root -silent | xwdtopnm 2>/dev/null | pamcut "$@" | pnmnoraw | tail -n +4; }
 
+# Whether a tool tip's note lies at that place: it is cream, where the pages under it are grey, brown or blue.
+note_at() {
+    local red green blue
+    read -r red green blue <<<"$(pixels -left "$1" -top "$2" -width 1 -height 1)"
+    ((red > 220 && green > 200 && blue > 160 && red - blue > 35))
+}
+# Puts away a tool tip whose note comes up at that place, within SECONDS, by clicking the note: a click beside it
+# would reach the page under it as well. A tip that does not come is no fault; a tip can be put away only once it has
+# been up for a moment, so the note is clicked until it goes.
+tip_away() {
+    local x=$1 y=$2
+    within "${3:-5}" note_at "$x" "$y" || return 0
+    for _ in $(seq 20); do
+        click "$x" "$y"
+        sleep 0.5
+        note_at "$x" "$y" || return 0
+    done
+    fail "the tool tip at $x,$y did not go away"
+}
+
 # A picture of the screen at each step, for whoever looks into a failure or at what a newcomer sees: in FOLDER/shots,
 # or in ROAD_SHOTS when that is set, where they are kept in any case.
 shot() {
@@ -177,6 +203,176 @@ shot() {
 # clockwise from north (+Z). Empty until the run has begun.
 ship() { grep '^ship: ' "$work/game.log" 2>/dev/null | tail -1 | cut -d' ' -f2- || true; }
 ship_health() { ship | awk '{ print $4 }'; }
+
+# The game started with --print-ship prints "ship: X Z HEADING HEALTH" each second, then "chest: X Z" for each chest
+# afloat. The helm is steered from these: a key held for as long as the turn takes, then the next line awaited.
+printed() { grep -c '^ship:' "$work/game.log" || true; }
+# The latest place, heading and health, and the first chest printed after them.
+chest_afloat() { awk '/^ship:/ { c = "" } /^chest:/ && c == "" { c = $2 " " $3 } END { print c }' "$work/game.log"; }
+next_line() {
+    local before
+    before=$(printed)
+    for _ in $(seq 50); do
+        (($(printed) > before)) && return 0
+        sleep 0.1
+    done
+    running || fail "the game stopped: $(tail -3 "$work/game.log")"
+    fail "the game printed no place for five seconds"
+}
+# Turns the bow by DEGREES, clockwise when positive, at the helm's pace of about a hundred degrees a second.
+turn_by() {
+    local degrees=$1 key=d
+    ((degrees < 0)) && key=a degrees=$((-degrees))
+    ((degrees > 8)) || return 0
+    xdotool keydown $key
+    sleep "$(awk -v d="$degrees" 'BEGIN { printf "%.2f", d / 110 }')"
+    xdotool keyup $key
+}
+# The distance to a place and the turn that points the bow at it: "DISTANCE DEGREES".
+bearing() {
+    local x z heading
+    read -r x z heading _ <<<"$(ship)"
+    awk -v x="$x" -v z="$z" -v h="$heading" -v tx="$1" -v tz="$2" 'BEGIN {
+        dx = tx - x; dz = tz - z; t = atan2(dx, dz) * 57.29578 - h
+        while (t > 180) t -= 360; while (t <= -180) t += 360
+        printf "%.1f %.0f\n", sqrt(dx * dx + dz * dz), t }'
+}
+# Whether the run stands still: the same place twice running, as while a window of the first mate's advice holds it.
+last_place=
+held() {
+    local place
+    place=$(ship)
+    [[ $place == "$last_place" ]] && return 0
+    last_place=$place
+    return 1
+}
+# Whether the ship made less than a third of a length since the line before: held by a window, or pinned against a
+# rock or a shore, where she only rocks on the swell.
+last_xz=
+crawling() {
+    local x z before=$last_xz
+    read -r x z _ <<<"$(ship)"
+    last_xz="$x $z"
+    [[ -n $before ]] && awk -v from="$before" -v x="$x" -v z="$z" 'BEGIN {
+        split(from, f, " "); exit !((f[1] - x) ^ 2 + (f[2] - z) ^ 2 < 0.36) }'
+}
+# Whether the ship moves between two lines: no window holds the run.
+moving() {
+    local before
+    before=$(ship)
+    next_line
+    [[ $(ship) != "$before" ]]
+}
+# Answers whatever holds the run, such as the first mate's advice queued behind a screen, until the ship sails on.
+afloat() {
+    for _ in $(seq 8); do
+        moving && return 0
+        answer
+    done
+    return 1
+}
+# Sails to a place until the ship is that near it, answering any advice on the way. It fails when the ship has come
+# no nearer for that many seconds: a loaded machine sails slowly, and windows of advice hold the run, but neither
+# stops the ship gaining on the place, as a shore or a circle round it would.
+sail_to() {
+    local x=$1 z=$2 near=$3 patience=${4:-30} best=1000000 stuck=0 limit last distance turn
+    limit=$((SECONDS + patience))
+    last=$((SECONDS + 300))
+    while ((SECONDS < limit && SECONDS < last)); do
+        next_line
+        # Held still: by a window, which is answered, or by a rock or a shore. Neither counts against the patience, up
+        # to five minutes in all. A ship wedged on a rock while she points at the place is turned hard off it, and
+        # comes round again from clear water.
+        held || true
+        if crawling; then
+            answer
+            limit=$((limit + 1))
+            if ((++stuck >= 3)); then
+                stuck=0
+                turn_by 100
+                next_line
+                next_line
+            fi
+        else
+            stuck=0
+        fi
+        read -r distance turn <<<"$(bearing "$x" "$z")"
+        awk -v d="$distance" -v n="$near" 'BEGIN { exit !(d <= n) }' && return 0
+        if awk -v d="$distance" -v b="$best" 'BEGIN { exit !(d < b - 1) }'; then
+            best=$distance
+            limit=$((SECONDS + patience))
+        fi
+        turn_by "$turn"
+    done
+    fail "the ship came no nearer than $best to $x,$z in $patience s ($(ship))"
+}
+# Sails clockwise round a place at a distance, leaning in or out to hold it, for up to SECONDS or until the condition
+# holds, and says whether it did; a chest afloat nearby is sailed over on the way.
+circle_until() {
+    local x=$1 z=$2 radius=$3 limit=$((SECONDS + $4)) chest px pz heading
+    shift 4
+    while ((SECONDS < limit)); do
+        "$@" && return 0
+        next_line
+        "$@" && return 0
+        if held; then
+            answer
+            continue
+        fi
+        chest=$(chest_afloat)
+        if [[ -n $chest ]]; then
+            sail_over "${chest% *}" "${chest#* }"
+            continue
+        fi
+        read -r px pz heading _ <<<"$(ship)"
+        turn_by "$(awk -v x="$x" -v z="$z" -v r="$radius" -v px="$px" -v pz="$pz" -v h="$heading" 'BEGIN {
+            ox = px - x; oz = pz - z; d = sqrt(ox * ox + oz * oz); if (d == 0) { ox = 1; d = 1 }
+            ox /= d; oz /= d; c = 4 * (d - r) / r; if (c > 1.5) c = 1.5; if (c < -1.5) c = -1.5
+            wx = oz - ox * c; wz = -ox - oz * c; t = atan2(wx, wz) * 57.29578 - h
+            while (t > 180) t -= 360; while (t <= -180) t += 360; printf "%.0f\n", t }')"
+    done
+    "$@"
+}
+# Presses E, inside the ring round a place, until the screen of that place shows.
+open_by_e() {
+    local screen=$1 before
+    before=$(visits "$screen")
+    for _ in $(seq 12); do
+        xdotool key e
+        sleep 0.3
+        more "$screen" "$before" && return 0
+        answer
+    done
+    fail "E did not open the $screen screen ($(ship))"
+}
+# Whether a button at that place is lit: gold or green, as a button that can be pressed is, or red, as the Close of a
+# window that no other window covers.
+lit() {
+    local red green blue
+    read -r red green blue <<<"$(pixels -left "$2" -top "$3" -width 1 -height 1)"
+    case $1 in
+    gold) ((red > 200 && green > 140 && blue < 90)) ;;
+    red) ((red > 180 && green < 100 && blue < 80)) ;;
+    green) ((green > 150 && red < 130 && blue < 100)) ;;
+    esac
+}
+gold() { lit gold "$@"; }
+# Steers at a chest until it is taken and its screen comes up. Close by, a sharp turn would only circle the chest,
+# so the ship sails on a little to come round at it again.
+sail_over() {
+    local x=$1 z=$2 opened distance turn
+    opened=$(visits OpenChestMenu_Game)
+    for _ in $(seq 40); do
+        more OpenChestMenu_Game "$opened" && return 0
+        [[ -n $(chest_afloat) ]] || return 0
+        read -r distance turn <<<"$(bearing "$x" "$z")"
+        if ((${turn#-} < 100)) || awk -v d="$distance" 'BEGIN { exit !(d > 3) }'; then
+            turn_by "$turn"
+        fi
+        next_line
+        held && return 0
+    done
+}
 
 # Consent, a new captain named Anne, and out to sea, where the first mate's walk round the HUD is pressed through and
 # the first window of advice is answered.

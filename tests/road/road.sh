@@ -10,11 +10,11 @@ set -euo pipefail
 game=$(realpath "$1")
 source "$(dirname "$0")/common.sh" "$@"
 
-echo "== First launch: consent, a new captain and the first mate's walk round at sea"
+step "First launch: consent, a new captain and the first mate's walk round at sea"
 launch
 new_captain_at_sea
 
-echo "== Steering"
+step "Steering"
 # The turn button sinks in while its key is held, and its rim leaves the place where it lies at rest.
 rim() {
     pixels -left 15 -top 628 -width 6 -height 30 | tr -s ' \n' '\n\n' | grep . | paste - - - |
@@ -30,7 +30,7 @@ released=$(rim)
 ((resting > 20 && released > 20)) || fail "the turn button's rim is not where it rests ($resting, $released)"
 ((pressed * 2 < resting)) || fail "holding A did not press the turn button ($pressed of $resting)"
 
-echo "== A first kill"
+step "A first kill"
 # The guns fire by themselves; the ship turns now and then to find the guards of the first island.
 for _ in $(seq 40); do
     has_experience && break
@@ -43,7 +43,7 @@ done
 has_experience || fail "no enemy was sunk within two minutes of sailing"
 shot first-kill
 
-echo "== The harbour's shop"
+step "The harbour's shop"
 dismiss=1 click_to HarbourMenu 1232 214
 click_to Shop 645 44
 within 10 seen store_opened || fail "the shop did not open its stock"
@@ -51,7 +51,7 @@ shot shop
 click 640 600
 sleep 1
 
-echo "== Leaving by the menus"
+step "Leaving by the menus"
 # Esc closes the harbour and then opens the pause menu, whose Back to port leads to the captain's page. A window
 # of advice that waited for the harbour to close may come up over the menu, so each try first answers one.
 xdotool key Escape
@@ -75,7 +75,7 @@ kept=$(experience)
 kill -TERM "$player"
 wait "$player" || fail "the game exited with status $? when told to close"
 
-echo "== Second launch: Quit from the title"
+step "Second launch: Quit from the title"
 titles=$(visits MainMenu)
 launch
 within 60 more MainMenu "$titles" || fail "the second launch did not reach the main menu"
@@ -95,7 +95,7 @@ done
 ! running || fail "Quit did not close the game"
 wait "$player" || fail "the game exited with status $? after Quit"
 
-echo "== Third launch: the captain is there"
+step "Third launch: the captain is there"
 titles=$(visits MainMenu)
 launch
 within 60 more MainMenu "$titles" || fail "the third launch did not reach the main menu"

@@ -5,10 +5,12 @@
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scene.h"
 #include "game/ai/BrinkoAIManager.h"
+#include "game/ai/BrinkoEnemy.h"
 #include "game/core/BrinkoDebug.h"
 #include "game/core/BrinkoLevelLoadManager.h"
 #include "game/core/BrinkoPlayerPrefs.h"
 #include "game/core/BrinkoStatics.h"
+#include "game/core/helpers/VectorExtensions.h"
 #include "game/menus/MainMenuController.h"
 #include "game/missions/MissionManager.h"
 #include "game/profile/PlayerProfile.h"
@@ -26,8 +28,12 @@ namespace {
 
 constexpr float TimeScaleAfterDeath = 0.5f;
 
+/// How far from the ship the enemies are printed.
+constexpr float PrintedEnemyDistance = 30;
+
 // "ship: X Z HEADING HEALTH" on the standard output, the heading in degrees clockwise from north (+Z), and after it
-// "chest: X Z" for each chest afloat, which the hull has to sail over to take.
+// "chest: X Z" for each chest afloat, which the hull has to sail over to take, and "enemy: X Z" for each enemy afloat
+// or ashore within sight of the ship.
 Routine PrintShip() {
     for (; !GameManager::HasGameEnded(); co_await RealSeconds(1)) {
         Ref<Ship> ship = GameManager::GetPlayer();
@@ -39,6 +45,11 @@ Routine PrintShip() {
         fmt::print("ship: {:.1f} {:.1f} {:.0f} {}\n", place.x, place.z, heading, ship->Health());
         for (const Ref<CollectableItem_Chest>& chest : Scene::FindAll<CollectableItem_Chest>())
             fmt::print("chest: {:.1f} {:.1f}\n", chest->Self().Position().x, chest->Self().Position().z);
+        for (const Ref<BrinkoEnemy>& enemy : Scene::FindAll<BrinkoEnemy>()) {
+            const Vec3 at = enemy->Self().Position();
+            if (!enemy->IsDead() && GetSqrDistXZ(at, place) < PrintedEnemyDistance * PrintedEnemyDistance)
+                fmt::print("enemy: {:.1f} {:.1f}\n", at.x, at.z);
+        }
         std::fflush(stdout);
     }
 }
