@@ -4,6 +4,8 @@
 #include "engine/render/Image.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace skerrow {
 
@@ -23,9 +25,15 @@ public:
     /// A texture for a camera to draw into (see Camera::Target). It has alpha and starts transparent.
     static std::shared_ptr<Texture> MakeTarget(int width, int height);
 
+    /// A texture whose pixels are kept only on the graphics device, for large pages that are pasted into piece by
+    /// piece: each part waits here until it is uploaded, and is then let go. What was never pasted reads as
+    /// undefined.
+    static std::shared_ptr<Texture> MakePastedInto(int width, int height);
+
     int Width() const { return Picture.Width; }
     int Height() const { return Picture.Height; }
-    bool IsTarget() const { return Picture.Pixels.empty(); }
+    bool IsTarget() const { return Picture.Pixels.empty() && !PastedInto; }
+    bool IsPastedInto() const { return PastedInto; }
     Sampling GetSampling() const { return Sampler; }
 
     /// A target has a size but no pixels here.
@@ -46,12 +54,34 @@ public:
     /// For the back end: the rows changed since it last asked.
     Rows TakeChangedRows() const;
 
+    /// A part pasted into a texture kept on the device, not yet uploaded.
+    struct PastedPart {
+        Image Part;
+        int X = 0;
+        int Y = 0;
+    };
+
+    /// The parts waiting to be uploaded, in the order that they were pasted.
+    const std::vector<PastedPart>& WaitingParts() const { return Waiting; }
+
+    /// For the back end: the parts pasted since it last asked.
+    std::vector<PastedPart> TakeWaitingParts() const;
+
+    /// For the back end: the device lost the pixels pasted before (its context was made again). Whoever pasted
+    /// them should paste them again.
+    void MarkLost() const { Lost = true; }
+    /// Whether the pixels have been lost since the last call.
+    bool TakeLost() const { return std::exchange(Lost, false); }
+
     GpuCopy Uploaded;
 
 private:
     Image Picture;
     Sampling Sampler;
     mutable Rows Changed;
+    bool PastedInto = false;
+    mutable std::vector<PastedPart> Waiting;
+    mutable bool Lost = false;
 };
 
 using TextureHandle = std::shared_ptr<Texture>;

@@ -148,5 +148,33 @@ TEST_F(Pixels, APictureTallerThanOneUploadShowsEveryRowAndThenOnlyWhatWasPastedO
     EXPECT_EQ(At(second, {0, 0, -4}), (Pixel{0, 0, 255, 255}));
 }
 
+TEST_F(Pixels, APictureKeptOnlyOnTheDeviceShowsWhatWasPastedAndLetsGoOfIt) {
+    const auto texture = Texture::MakePastedInto(40, 200);
+    // The green one hangs over the bottom edge, and only what lies on the picture is kept.
+    texture->Paste(Image(40, 100, {255, 0, 0, 255}), 0, 0);
+    texture->Paste(Image(60, 140, {0, 255, 0, 255}), -10, 100);
+    ASSERT_EQ(texture->WaitingParts().size(), 2u);
+    EXPECT_EQ(texture->WaitingParts()[1].Part.Width, 40);
+    EXPECT_EQ(texture->WaitingParts()[1].Part.Height, 100);
+    WorldSprite& board = SceneObject::Create("Board").Add<WorldSprite>();
+    board.Self().SetEuler({90, 0, 0});
+    board.Size = {10, 10};
+    board.SpriteColor = Color::White;
+    board.Material = MakeAsset<Material>();
+    board.Material->SetTexture(texture);
+
+    const Image first = TakeScreenshot();
+    EXPECT_TRUE(texture->WaitingParts().empty());
+    EXPECT_EQ(At(first, {0, 0, 3}), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(At(first, {0, 0, -3}), (Pixel{0, 255, 0, 255}));
+
+    texture->Paste(Image(40, 50, {0, 0, 255, 255}), 0, 150);
+    const Image second = TakeScreenshot();
+    EXPECT_EQ(At(second, {0, 0, 3}), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(At(second, {0, 0, -1}), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(At(second, {0, 0, -4}), (Pixel{0, 0, 255, 255}));
+    EXPECT_FALSE(texture->TakeLost());
+}
+
 } // namespace
 } // namespace skerrow

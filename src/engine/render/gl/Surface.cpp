@@ -42,6 +42,18 @@ void UploadRows(const Texture& texture, Texture::Rows rows) {
         glGenerateMipmap(GL_TEXTURE_2D);
 }
 
+/// Each part goes up on its own, premultiplied where it lies, as it is let go of straight after.
+void UploadParts(const Texture& texture) {
+    std::vector<Texture::PastedPart> parts = texture.TakeWaitingParts();
+    for (Texture::PastedPart& each : parts) {
+        std::ranges::transform(each.Part.Pixels, each.Part.Pixels.begin(), Premultiplied);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, each.X, each.Y, each.Part.Width, each.Part.Height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        each.Part.Pixels.data());
+    }
+    if (!parts.empty() && texture.GetSampling().Mipmaps)
+        glGenerateMipmap(GL_TEXTURE_2D);
+}
+
 } // namespace
 
 Surface::Surface(int width, int height, int samples) : Width(width), Height(height), Samples(samples) {
@@ -112,13 +124,19 @@ void BindTexture(Unit unit, const Texture& texture) {
     Texture::Rows changed = texture.TakeChangedRows();
     auto* uploaded = static_cast<UploadedPicture*>(texture.Uploaded.Resource.get());
     if (!uploaded || !uploaded->Name.IsAlive()) {
+        // Pixels kept only on a device that has gone cannot be brought back from here.
+        if (uploaded && texture.IsPastedInto())
+            texture.MarkLost();
         texture.Uploaded.Resource = std::make_unique<UploadedPicture>();
         uploaded = static_cast<UploadedPicture*>(texture.Uploaded.Resource.get());
         AllocateTexture(uploaded->Name, GL_RGBA8, texture.Width(), texture.Height(), texture.GetSampling());
         changed = {0, texture.Height()};
     }
     BindTexture(unit, uploaded->Name);
-    UploadRows(texture, changed);
+    if (texture.IsPastedInto())
+        UploadParts(texture);
+    else
+        UploadRows(texture, changed);
 }
 
 const Surface& SurfaceOf(const Texture& target, int samples) {

@@ -75,6 +75,10 @@ ImageRegion ImageCache::RegionOf(const SpriteArt& art, float pixelsPerUnit) {
 }
 
 void ImageCache::NextFrame() {
+    // A page whose pixels the device lost is emptied, so that its images are drawn again when next wanted.
+    for (const Page& each : Pages)
+        if (each.Picture->TakeLost())
+            Empty(each.Picture.get());
     const auto used = std::ranges::count(Pages, Frame, &Page::LastUsed);
     MostPagesInAFrame = std::max(MostPagesInAFrame, static_cast<std::size_t>(used));
     ++Frame;
@@ -104,15 +108,20 @@ void ImageCache::FreshPage() {
     // What one frame needs is never too much, so a page drawn from in this frame is kept even past the allowance.
     const auto unused = std::ranges::min_element(Pages, {}, &Page::LastUsed);
     if (Pages.size() < MostPagesInAFrame + SparePages || unused == Pages.end() || unused->LastUsed == Frame) {
-        Pages.push_back({std::make_shared<Texture>(Image(PageSide, PageSide))});
+        Pages.push_back({Texture::MakePastedInto(PageSide, PageSide)});
         OpenPage = Pages.size() - 1;
         return;
     }
-    // The page itself is kept, as is its copy on the graphics device: new images cover the old where they are read.
-    const Texture* cleared = unused->Picture.get();
-    std::erase_if(Shelves, [&](const Shelf& shelf) { return shelf.Page == cleared; });
-    std::erase_if(Entries, [&](const auto& entry) { return entry.second.Region.Page == cleared; });
+    // The page itself is kept on the graphics device: new images cover the old where they are read.
+    Empty(unused->Picture.get());
     OpenPage = static_cast<std::size_t>(unused - Pages.begin());
+}
+
+void ImageCache::Empty(const Texture* page) {
+    // Parts not yet uploaded would only draw images that are now forgotten.
+    page->TakeWaitingParts();
+    std::erase_if(Shelves, [&](const Shelf& shelf) { return shelf.Page == page; });
+    std::erase_if(Entries, [&](const auto& entry) { return entry.second.Region.Page == page; });
 }
 
 } // namespace skerrow

@@ -19,9 +19,9 @@ struct ImageRegion {
 };
 
 /// Packs sprites and glyphs, drawn at the sizes the screen needs, into a few shared textures, so that a whole screen
-/// is usually one draw call. Each page is a large texture, kept twice over (here and on the graphics device), so the
-/// cache holds only one page more than the busiest frame has needed: when another is wanted, the page that has gone
-/// unused longest is cleared for it.
+/// is usually one draw call. Each page is a large texture kept only on the graphics device, and the cache holds only
+/// one page more than the busiest frame has needed: when another is wanted, the page that has gone unused longest is
+/// cleared for it.
 class ImageCache {
 public:
     static constexpr int PageSide = 2048;
@@ -78,6 +78,8 @@ private:
     /// unused longest, emptied.
     void FreshPage();
     void Use(const Texture* page);
+    /// Forgets every image on a page, and its shelves.
+    void Empty(const Texture* page);
 
     std::vector<Page> Pages;
     std::vector<Shelf> Shelves;

@@ -22,10 +22,16 @@ const ImageCache::Entry& AddLarge(ImageCache& cache, int number) {
     return cache.Add(KeyOf(number), Image(Wide, Tall, Shade(number)), {});
 }
 
-/// The colour in the middle of the region that the key names now.
+/// The colour in the middle of the region that the key names now, as the device would have it once the page's waiting
+/// parts are uploaded: the last part pasted over a pixel wins.
 Pixel MiddleOf(const ImageCache::Entry& entry) {
     const Vec2 middle = (entry.Region.BottomLeft + entry.Region.TopRight) / 2.0f * float{ImageCache::PageSide};
-    return entry.Region.Page->GetImage().At(static_cast<int>(middle.x), static_cast<int>(middle.y));
+    const int x = static_cast<int>(middle.x), y = static_cast<int>(middle.y);
+    const auto& parts = entry.Region.Page->WaitingParts();
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part)
+        if (x >= part->X && x < part->X + part->Part.Width && y >= part->Y && y < part->Y + part->Part.Height)
+            return part->Part.At(x - part->X, y - part->Y);
+    return {};
 }
 
 TEST(ImageCache, ScreensShownOneAfterAnotherReuseTheOldestPageInsteadOfPilingUpMore) {
@@ -76,6 +82,16 @@ TEST(ImageCache, SmallImagesShareAPageAndComeBackAsTheyWereDrawn) {
     EXPECT_EQ(cache.PageCount(), 1u);
     for (int number = 0; number < 50; ++number)
         EXPECT_EQ(MiddleOf(*cache.Find(KeyOf(number))), Shade(number % 6)) << number;
+}
+
+TEST(ImageCache, APageWhosePixelsTheDeviceLostIsDrawnAgain) {
+    ImageCache cache;
+    const Texture* page = AddLarge(cache, 0).Region.Page;
+    page->TakeWaitingParts();
+    page->MarkLost();
+    cache.NextFrame();
+    EXPECT_EQ(cache.Find(KeyOf(0)), nullptr);
+    EXPECT_EQ(MiddleOf(AddLarge(cache, 0)), Shade(0));
 }
 
 } // namespace
