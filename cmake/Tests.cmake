@@ -19,7 +19,8 @@ if(TARGET benchmarks)
 endif()
 
 # Scripts that play the real game, which must pass.
-file(GLOB play_scripts CONFIGURE_DEPENDS tests/play/*.play)
+file(GLOB play_scripts CONFIGURE_DEPENDS tests/play/*/*.play)
+list(FILTER play_scripts EXCLUDE REGEX "/tests/play/(common|failing)/")
 foreach(script IN LISTS play_scripts)
     cmake_path(GET script STEM name)
     add_test(NAME Playtest.${name} COMMAND playtest ${script} --shots playing/${name})
