@@ -3,7 +3,7 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Engine.h"
 #include "game/ai/BrinkoEnemy.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/ship/Ship.h"

@@ -1,7 +1,7 @@
 // What saved profiles need of the content.
 
 #include "engine/assets/ContentCheck.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/items/ShipItem.h"
 #include "game/missions/Mission.h"
 #include "game/profile/Blueprint.h"

@@ -1,7 +1,7 @@
 #include "Playthrough.h"
 #include "Things.h"
 #include "Vocabulary.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/ship/Ship.h"
 

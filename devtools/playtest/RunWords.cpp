@@ -1,6 +1,6 @@
 #include "Playthrough.h"
 #include "Vocabulary.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/ship/Ship.h"
 
 namespace skerrow::playtest {

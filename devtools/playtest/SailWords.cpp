@@ -3,8 +3,8 @@
 #include "Playthrough.h"
 #include "Things.h"
 #include "Vocabulary.h"
-#include "game/core/GameManager.h"
 #include "game/core/helpers/VectorExtensions.h"
+#include "game/core/managers/GameManager.h"
 #include "game/ship/Ship.h"
 
 namespace skerrow::playtest {

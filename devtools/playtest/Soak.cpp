@@ -6,7 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/interaction/HitBox.h"
 #include "engine/ui/interaction/UiInput.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 
 #include <fmt/format.h>
 #include <sys/resource.h>

@@ -4,7 +4,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Scene.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/ship/Ship.h"
 

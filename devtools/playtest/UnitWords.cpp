@@ -2,7 +2,7 @@
 #include "Vocabulary.h"
 #include "game/ai/BrinkoAIEntity.h"
 #include "game/ai/bounty/BountyManager.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 
 namespace skerrow::playtest {
 namespace {

@@ -1,7 +1,7 @@
 #include "Playthrough.h"
 #include "Vocabulary.h"
-#include "game/core/GameManager.h"
-#include "game/core/InGameCamera.h"
+#include "game/core/camera/InGameCamera.h"
+#include "game/core/managers/GameManager.h"
 #include "game/ship/Ship.h"
 
 namespace skerrow::playtest {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 
 namespace skerrow {
 

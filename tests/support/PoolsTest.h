@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "tests/support/BareGameManager.h"
 #include "tests/support/EngineTest.h"

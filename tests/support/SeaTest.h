@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/ship/Ship.h"
 #include "tests/support/EngineTest.h"

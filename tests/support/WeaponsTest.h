@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/BrinkoLayerManager.h"
+#include "game/core/managers/BrinkoLayerManager.h"
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "tests/support/SeaTest.h"
 #include "tests/support/TargetDummy.h"

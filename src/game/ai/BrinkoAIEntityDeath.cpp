@@ -1,9 +1,9 @@
 #include "game/ai/BrinkoAIEntity.h"
 
 #include "engine/audio/AudioSource.h"
-#include "game/core/InGameCamera.h"
 #include "game/core/SmallBehaviours.h"
-#include "game/core/TimedActions.h"
+#include "game/core/camera/InGameCamera.h"
+#include "game/core/data/TimedActions.h"
 #include "game/core/helpers/AnimationExtensions.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/pools/BrinkoObjectManager.h"

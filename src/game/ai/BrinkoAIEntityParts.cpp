@@ -3,10 +3,10 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Reflect.h"
-#include "game/core/GameManager.h"
 #include "game/core/helpers/AnimationExtensions.h"
 #include "game/core/helpers/ListExtensions.h"
 #include "game/core/helpers/TransformExtensions.h"
+#include "game/core/managers/GameManager.h"
 #include "game/core/pools/BrinkoObjectManager.h"
 
 namespace skerrow {

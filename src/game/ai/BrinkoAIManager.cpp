@@ -8,8 +8,8 @@
 #include "game/ai/kinds/Friends.h"
 #include "game/ai/movement/AIBehavior_Movement.h"
 #include "game/bosses/attacks/AIBehavior_Attack.h"
-#include "game/core/BrinkoLayerManager.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/BrinkoLayerManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/ship/PlayerPerk.h"
 #include "game/ship/Ship.h"
 

@@ -4,10 +4,10 @@
 #include "engine/scene/Reflect.h"
 #include "game/ai/BrinkoAIManager.h"
 #include "game/ai/TargetSearch.h"
-#include "game/core/BrinkoLayerManager.h"
-#include "game/core/GameManager.h"
 #include "game/core/helpers/TextExtensions.h"
 #include "game/core/helpers/VectorExtensions.h"
+#include "game/core/managers/BrinkoLayerManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/ship/Ship.h"
 
 namespace skerrow {

@@ -4,8 +4,8 @@
 #include "game/ai/BrinkoAIManager.h"
 #include "game/ai/TargetSearch.h"
 #include "game/bosses/attacks/AIBehavior_Attack.h"
-#include "game/core/GameManager.h"
 #include "game/core/helpers/VectorExtensions.h"
+#include "game/core/managers/GameManager.h"
 #include "game/hud/InGameHUD.h"
 #include "game/ship/Ship.h"
 

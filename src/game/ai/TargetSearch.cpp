@@ -1,8 +1,8 @@
 #include "game/ai/TargetSearch.h"
 
 #include "game/ai/BrinkoAIEntity.h"
-#include "game/core/BrinkoLayerManager.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/BrinkoLayerManager.h"
+#include "game/core/managers/GameManager.h"
 
 namespace skerrow {
 namespace {

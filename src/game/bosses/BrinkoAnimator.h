@@ -3,7 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
-#include "game/core/Ranges.h"
+#include "game/core/data/Ranges.h"
 
 namespace skerrow {
 

@@ -3,11 +3,11 @@
 #include "engine/scene/Copier.h"
 #include "engine/scene/Reflect.h"
 #include "game/ai/BrinkoAIEntity.h"
-#include "game/core/GameManager.h"
-#include "game/core/InGameCamera.h"
+#include "game/core/camera/InGameCamera.h"
 #include "game/core/helpers/DamageableExtensions.h"
 #include "game/core/helpers/TransformExtensions.h"
 #include "game/core/helpers/VectorExtensions.h"
+#include "game/core/managers/GameManager.h"
 #include "game/profile/PlayerProfile.h"
 
 namespace skerrow {

@@ -4,8 +4,8 @@
 #include "engine/base/Lists.h"
 #include "engine/scene/Reflect.h"
 #include "engine/ui/Panel.h"
-#include "game/core/GameManager.h"
 #include "game/core/helpers/TransformExtensions.h"
+#include "game/core/managers/GameManager.h"
 #include "game/hud/InGameHUD.h"
 #include "game/hud/messages/UIDisplayMessage.h"
 

@@ -1,8 +1,8 @@
 #include "game/hud/InGameHUD.h"
 
 #include "engine/ui/Panel.h"
-#include "game/core/GameManager.h"
 #include "game/core/helpers/TransformExtensions.h"
+#include "game/core/managers/GameManager.h"
 #include "game/hud/UIMenuTab.h"
 #include "game/hud/tutorial/UICaptainsLog.h"
 #include "game/menus/UIOptionsMenu.h"

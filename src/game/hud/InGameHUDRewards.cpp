@@ -1,8 +1,8 @@
 #include "game/hud/InGameHUD.h"
 
 #include "engine/render/Camera.h"
-#include "game/core/BrinkoLayerManager.h"
 #include "game/core/helpers/ColorExtensions.h"
+#include "game/core/managers/BrinkoLayerManager.h"
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/core/pools/PoolObject.h"
 #include "game/weapons/effects/RewardParticles.h"

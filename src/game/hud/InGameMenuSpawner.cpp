@@ -1,8 +1,8 @@
 #include "game/hud/InGameMenuSpawner.h"
 
 #include "engine/scene/Reflect.h"
-#include "game/core/GameManager.h"
 #include "game/core/helpers/TransformExtensions.h"
+#include "game/core/managers/GameManager.h"
 #include "game/hud/InGameHUD.h"
 #include "game/menus/UISecondLifeScreen_Consume.h"
 #include "game/menus/UISecondLifeScreen_IAP.h"

@@ -2,7 +2,7 @@
 
 #include "engine/assets/ContentCheck.h"
 #include "engine/scene/Reflect.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/ship/Ship.h"
 
 namespace skerrow {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/VectorCurve.h"
+#include "game/core/data/VectorCurve.h"
 
 namespace skerrow {
 

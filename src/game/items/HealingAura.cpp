@@ -3,9 +3,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Reflect.h"
 #include "game/ai/BrinkoAIEntity.h"
-#include "game/core/BrinkoLayerManager.h"
-#include "game/core/GameManager.h"
 #include "game/core/helpers/VectorExtensions.h"
+#include "game/core/managers/BrinkoLayerManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/ship/AttachEffect.h"
 

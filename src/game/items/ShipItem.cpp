@@ -3,7 +3,7 @@
 #include "engine/assets/Catalogue.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Reflect.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/hud/InGameHUD.h"
 #include "game/hud/cards/UIBrinkoDragDropItem.h"
 #include "game/items/ItemStats.h"

@@ -3,7 +3,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/base/Lists.h"
 #include "engine/scene/Component.h"
-#include "game/core/TimedActions.h"
+#include "game/core/data/TimedActions.h"
 #include "game/hud/CurveProperties.h"
 #include "game/items/ItemEnums.h"
 #include "game/profile/Currency.h"

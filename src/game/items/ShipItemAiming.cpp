@@ -1,5 +1,5 @@
-#include "game/core/GameManager.h"
 #include "game/core/helpers/VectorExtensions.h"
+#include "game/core/managers/GameManager.h"
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/items/ItemRangeIndicator.h"
 #include "game/items/ShipItem.h"

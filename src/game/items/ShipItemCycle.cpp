@@ -1,4 +1,4 @@
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/items/ShipItem.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/ship/Ship.h"

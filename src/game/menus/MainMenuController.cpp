@@ -9,7 +9,7 @@
 #include "engine/ui/interaction/Navigable.h"
 #include "engine/ui/interaction/UiInput.h"
 #include "engine/ui/layout/Arrangement.h"
-#include "game/core/BrinkoLevelLoadManager.h"
+#include "game/core/managers/BrinkoLevelLoadManager.h"
 #include "game/core/statics/Device.h"
 #include "game/hud/UIMenuTab.h"
 #include "game/hud/slots/UIItemSlots.h"

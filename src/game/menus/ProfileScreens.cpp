@@ -10,7 +10,7 @@
 #include "engine/ui/interaction/UiInput.h"
 #include "engine/ui/layout/Arrangement.h"
 #include "engine/ui/layout/ScrollView.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/core/statics/Menus.h"
 #include "game/menus/MainMenuButtons.h"
 #include "game/menus/MainMenuController.h"

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
-#include "game/core/BrinkoLevelLoadManager.h"
+#include "game/core/managers/BrinkoLevelLoadManager.h"
 #include "game/world/WorldLocale.h"
 
 namespace skerrow {

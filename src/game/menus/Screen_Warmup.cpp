@@ -4,7 +4,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Widget.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 
 namespace skerrow {
 

@@ -7,7 +7,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/interaction/UiInput.h"
 #include "engine/ui/layout/Arrangement.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/core/pools/PoolObject.h"
 #include "game/core/statics/Menus.h"

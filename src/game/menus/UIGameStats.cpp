@@ -11,7 +11,7 @@
 #include "engine/ui/WidgetRoot.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/Arrangement.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/core/statics/Menus.h"
 #include "game/core/statics/Texts.h"
 #include "game/hud/InGameHUD.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/Arrangement.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/core/statics/Menus.h"
 #include "game/hud/InGameHUD.h"
 #include "game/hud/UIMenuTab.h"

@@ -4,8 +4,8 @@
 #include "engine/scene/Reflect.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "game/core/GameManager.h"
-#include "game/core/TimedActions.h"
+#include "game/core/data/TimedActions.h"
+#include "game/core/managers/GameManager.h"
 #include "game/hud/InGameHUD.h"
 
 namespace skerrow {

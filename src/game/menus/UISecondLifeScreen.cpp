@@ -5,7 +5,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/Arrangement.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/menus/UIConfirmationWindow.h"
 #include "game/menus/UISecondLifeScreen_Consume.h"
 #include "game/menus/UISecondLifeScreen_IAP.h"

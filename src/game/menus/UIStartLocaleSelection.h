@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/core/SpawnStartInfo.h"
+#include "game/core/data/SpawnStartInfo.h"
 #include "game/world/WorldLocale.h"
 
 namespace skerrow {

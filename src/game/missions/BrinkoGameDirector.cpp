@@ -1,8 +1,8 @@
 #include "game/missions/BrinkoGameDirector.h"
 
 #include "engine/scene/Reflect.h"
-#include "game/core/GameManager.h"
 #include "game/core/helpers/VectorExtensions.h"
+#include "game/core/managers/GameManager.h"
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/hud/BrinkoMessage.h"
 #include "game/missions/MissionGiver.h"

@@ -3,7 +3,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Statics.h"
-#include "game/core/Ranges.h"
+#include "game/core/data/Ranges.h"
 #include "game/missions/MissionDifficulty.h"
 #include "game/missions/MissionGiverBase.h"
 

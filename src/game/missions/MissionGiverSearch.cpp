@@ -2,9 +2,9 @@
 
 #include "engine/base/Lists.h"
 #include "engine/scene/Scene.h"
-#include "game/core/GameManager.h"
 #include "game/core/helpers/ListExtensions.h"
 #include "game/core/helpers/VectorExtensions.h"
+#include "game/core/managers/GameManager.h"
 #include "game/world/ChunkManager.h"
 
 namespace skerrow {

@@ -3,7 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Lists.h"
 #include "engine/scene/Reflect.h"
-#include "game/core/RandomFromCurve.h"
+#include "game/core/data/RandomFromCurve.h"
 #include "game/core/helpers/ListExtensions.h"
 #include "game/core/statics/Constants.h"
 #include "game/items/ShipItem.h"

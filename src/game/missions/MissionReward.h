@@ -2,7 +2,7 @@
 
 #include "engine/base/Enum.h"
 #include "engine/scene/TypeInfo.h"
-#include "game/core/Ranges.h"
+#include "game/core/data/Ranges.h"
 
 #include <memory>
 #include <string>

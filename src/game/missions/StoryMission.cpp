@@ -3,7 +3,7 @@
 #include "engine/assets/ContentCheck.h"
 #include "engine/base/Lists.h"
 #include "engine/scene/Reflect.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/missions/GameEvent.h"
 #include "game/missions/MissionGiverBase.h"
 #include "game/missions/MissionManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/TimedActions.h"
+#include "game/core/data/TimedActions.h"
 #include "game/missions/Mission.h"
 #include "game/world/WorldLocale.h"
 

@@ -3,7 +3,7 @@
 #include "engine/base/Saturating.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Reflect.h"
-#include "game/core/Ranges.h"
+#include "game/core/data/Ranges.h"
 
 namespace skerrow {
 

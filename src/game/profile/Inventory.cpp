@@ -2,7 +2,7 @@
 
 #include "engine/base/Saturating.h"
 #include "game/core/BrinkoStatics.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/hud/InGameHUD.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/progression/StructureCost.h"

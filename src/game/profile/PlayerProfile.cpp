@@ -2,7 +2,7 @@
 
 #include "engine/base/Statics.h"
 #include "engine/scene/Reflect.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/ship/PlayerPerk.h"
 
 namespace skerrow {

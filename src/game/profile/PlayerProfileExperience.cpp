@@ -3,7 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Saturating.h"
 #include "game/core/BrinkoStatics.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/hud/InGameHUD.h"
 #include "game/profile/BrinkoLevelSystem.h"
 #include "game/progression/quests/DailyQuest.h"

@@ -1,6 +1,6 @@
 #include "game/profile/PlayerProfile.h"
 
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/items/ShipItem.h"
 #include "game/missions/MissionManager.h"
 #include "game/missions/StoryMission.h"

@@ -1,8 +1,8 @@
 #include "game/profile/PlayerProfile.h"
 
 #include "engine/ui/Panel.h"
-#include "game/core/GameManager.h"
-#include "game/core/TimedActions.h"
+#include "game/core/data/TimedActions.h"
+#include "game/core/managers/GameManager.h"
 #include "game/hud/InGameHUD.h"
 #include "game/hud/UIMenuTab.h"
 #include "game/menus/UIModalWindow_WithGraphic.h"

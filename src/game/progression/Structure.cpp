@@ -4,7 +4,7 @@
 #include "engine/base/Text.h"
 #include "engine/scene/Reflect.h"
 #include "game/core/BrinkoDebug.h"
-#include "game/core/TimedActions.h"
+#include "game/core/data/TimedActions.h"
 #include "game/core/helpers/ColorExtensions.h"
 #include "game/core/pools/PoolObject.h"
 #include "game/hud/InGameHUD.h"

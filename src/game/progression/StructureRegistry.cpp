@@ -2,7 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/base/Statics.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/services/BrinkoAnalyticsManager.h"
 #include "game/world/ChunkManager.h"

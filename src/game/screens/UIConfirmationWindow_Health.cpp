@@ -9,7 +9,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/interaction/UiInput.h"
 #include "game/ai/BrinkoAIManager.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/core/statics/Menus.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/screens/HealthWindowSettings.h"

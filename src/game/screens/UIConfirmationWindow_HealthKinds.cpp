@@ -4,7 +4,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "game/ai/IBrinkoAI.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/core/statics/Menus.h"
 #include "game/core/statics/Texts.h"
 #include "game/hud/layout/BrinkoWarpText.h"

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Reflect.h"
 #include "game/ai/EntityInformation.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/menus/UIConfirmationWindow_Locale.h"
 #include "game/menus/UIModalWindow.h"
 #include "game/profile/PlayerProfile.h"

@@ -1,8 +1,8 @@
 #include "game/services/BrinkoAnalyticsManager.h"
 
 #include "engine/scene/Scene.h"
-#include "game/core/GameManager.h"
 #include "game/core/helpers/TextExtensions.h"
+#include "game/core/managers/GameManager.h"
 #include "game/items/ShipItem.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/services/BrinkoServicesManager.h"

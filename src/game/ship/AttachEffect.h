@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/particles/ParticleEmitter.h"
-#include "game/core/BrinkoLayerManager.h"
 #include "game/core/helpers/TransformExtensions.h"
+#include "game/core/managers/BrinkoLayerManager.h"
 
 namespace skerrow {
 

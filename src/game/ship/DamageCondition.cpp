@@ -4,7 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Reflect.h"
 #include "game/ai/BrinkoAIEntity.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/services/audio/BrinkoSpacialSound.h"

@@ -1,7 +1,7 @@
 #include "game/ship/DeathCondition.h"
 
 #include "engine/scene/Reflect.h"
-#include "game/core/TimedActions.h"
+#include "game/core/data/TimedActions.h"
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/ship/AttachEffect.h"
 

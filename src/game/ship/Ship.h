@@ -3,7 +3,7 @@
 #include "engine/animation/Playhead.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/OrderedMap.h"
-#include "game/core/TimedActions.h"
+#include "game/core/data/TimedActions.h"
 #include "game/hud/CurveProperties.h"
 #include "game/profile/Currency.h"
 #include "game/ship/IShip.h"

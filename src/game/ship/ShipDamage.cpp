@@ -2,7 +2,7 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "game/core/BrinkoStatics.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/hud/PlayerHealthContainer.h"
 #include "game/items/kinds/ShieldItem.h"

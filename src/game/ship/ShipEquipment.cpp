@@ -1,5 +1,5 @@
-#include "game/core/GameManager.h"
 #include "game/core/helpers/ListExtensions.h"
+#include "game/core/managers/GameManager.h"
 #include "game/hud/PlayerHealthContainer.h"
 #include "game/items/ShipItem.h"
 #include "game/items/kinds/ShieldItem.h"

@@ -1,5 +1,5 @@
 #include "engine/physics/Collider.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/hud/PlayerHealthContainer.h"
 #include "game/ship/Ship.h"
 

@@ -1,10 +1,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/ai/IBrinkoAI.h"
-#include "game/core/BrinkoLayerManager.h"
-#include "game/core/InGameCamera.h"
+#include "game/core/camera/InGameCamera.h"
 #include "game/core/helpers/DamageableExtensions.h"
 #include "game/core/helpers/VectorExtensions.h"
+#include "game/core/managers/BrinkoLayerManager.h"
 #include "game/ship/Ship.h"
 
 namespace skerrow {

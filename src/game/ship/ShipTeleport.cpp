@@ -2,8 +2,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/ai/BrinkoAIEntity.h"
-#include "game/core/BrinkoLayerManager.h"
 #include "game/core/helpers/TransformExtensions.h"
+#include "game/core/managers/BrinkoLayerManager.h"
 #include "game/ship/MovesWithShip.h"
 #include "game/ship/Ship.h"
 

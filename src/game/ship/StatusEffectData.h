@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/TypeInfo.h"
-#include "game/core/DamageHitInfo.h"
-#include "game/core/Ranges.h"
+#include "game/core/data/DamageHitInfo.h"
+#include "game/core/data/Ranges.h"
 #include "game/core/pools/PoolIds.h"
 
 #include <vector>

@@ -5,8 +5,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Ribbons.h"
 #include "engine/scene/Reflect.h"
-#include "game/core/GameManager.h"
 #include "game/core/helpers/ViewExtensions.h"
+#include "game/core/managers/GameManager.h"
 #include "game/core/statics/Places.h"
 #include "game/ship/Ship.h"
 

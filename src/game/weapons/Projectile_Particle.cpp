@@ -3,9 +3,9 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Reflect.h"
-#include "game/core/BrinkoLayerManager.h"
-#include "game/core/GameManager.h"
-#include "game/core/InGameCamera.h"
+#include "game/core/camera/InGameCamera.h"
+#include "game/core/managers/BrinkoLayerManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/core/pools/PoolObject.h"
 
 namespace skerrow {

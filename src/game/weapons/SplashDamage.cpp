@@ -4,7 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Reflect.h"
-#include "game/core/TimedActions.h"
+#include "game/core/data/TimedActions.h"
 #include "game/core/helpers/DamageableExtensions.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/pools/BrinkoObjectManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/TimedActions.h"
+#include "game/core/data/TimedActions.h"
 #include "game/ship/IDamageable.h"
 #include "game/ship/StatusEffectData.h"
 

@@ -1,6 +1,6 @@
 #include "game/world/ChunkManager.h"
 
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/ship/Ship.h"
 
 // The ship is asked for anew on every frame, since the player may change ships in the middle of a run.

@@ -2,8 +2,8 @@
 
 #include "engine/base/Lists.h"
 #include "engine/scene/Scene.h"
-#include "game/core/GameManager.h"
 #include "game/core/helpers/TransformExtensions.h"
+#include "game/core/managers/GameManager.h"
 #include "game/missions/StoryMissionGiver.h"
 #include "game/world/Island.h"
 #include "game/world/IslandTrigger.h"

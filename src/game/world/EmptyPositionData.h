@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/Ranges.h"
+#include "game/core/data/Ranges.h"
 #include "game/world/WorldLocale.h"
 
 #include "engine/base/Math.h"

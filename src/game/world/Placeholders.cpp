@@ -5,9 +5,9 @@
 #include "engine/scene/Reflect.h"
 #include "game/ai/BrinkoEnemy.h"
 #include "game/ai/camps/CampZones.h"
-#include "game/core/BrinkoLayerManager.h"
 #include "game/core/helpers/TransformExtensions.h"
 #include "game/core/helpers/VectorExtensions.h"
+#include "game/core/managers/BrinkoLayerManager.h"
 #include "game/ship/DamageCondition.h"
 #include "game/world/IslandTrigger.h"
 

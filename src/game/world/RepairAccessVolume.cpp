@@ -1,9 +1,9 @@
 #include "game/world/RepairAccessVolume.h"
 
 #include "engine/scene/Reflect.h"
-#include "game/core/GameManager.h"
 #include "game/core/helpers/AnimationExtensions.h"
 #include "game/core/helpers/TransformExtensions.h"
+#include "game/core/managers/GameManager.h"
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/screens/HealthWindowSettings.h"
 #include "game/screens/UIConfirmationWindow_Health.h"

@@ -3,9 +3,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Reflect.h"
-#include "game/core/BrinkoLayerManager.h"
 #include "game/core/helpers/ListExtensions.h"
 #include "game/core/helpers/TransformExtensions.h"
+#include "game/core/managers/BrinkoLayerManager.h"
 
 namespace skerrow {
 namespace {

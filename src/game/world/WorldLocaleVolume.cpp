@@ -2,10 +2,10 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/Reflect.h"
-#include "game/core/BrinkoLayerManager.h"
-#include "game/core/GameManager.h"
-#include "game/core/Variable.h"
+#include "game/core/data/Variable.h"
 #include "game/core/helpers/VectorExtensions.h"
+#include "game/core/managers/BrinkoLayerManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/world/map/BrinkoMapManager.h"
 #include "game/world/map/UIMapManager.h"

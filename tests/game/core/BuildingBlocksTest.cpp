@@ -1,10 +1,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Reflect.h"
-#include "game/core/RandomFromCurve.h"
-#include "game/core/SeaGrid.h"
 #include "game/core/SmallBehaviours.h"
-#include "game/core/StateMachine.h"
+#include "game/core/data/RandomFromCurve.h"
+#include "game/core/data/SeaGrid.h"
+#include "game/core/data/StateMachine.h"
 #include "tests/support/PoolsTest.h"
 #include "tests/support/TargetDummy.h"
 

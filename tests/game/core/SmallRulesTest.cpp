@@ -1,8 +1,8 @@
-#include "game/core/BrinkoLayerManager.h"
-#include "game/core/DamageHitInfo.h"
-#include "game/core/Ranges.h"
+#include "game/core/data/DamageHitInfo.h"
+#include "game/core/data/Ranges.h"
 #include "game/core/helpers/TextExtensions.h"
 #include "game/core/helpers/VectorExtensions.h"
+#include "game/core/managers/BrinkoLayerManager.h"
 #include "tests/support/EngineTest.h"
 
 namespace skerrow {

@@ -8,7 +8,7 @@
 #include "engine/ui/interaction/HitBox.h"
 #include "game/ai/BrinkoEnemy.h"
 #include "game/core/BrinkoPlayerPrefs.h"
-#include "game/core/InGameCamera.h"
+#include "game/core/camera/InGameCamera.h"
 #include "game/hud/BrinkoMessage.h"
 #include "game/hud/InGameHUD.h"
 #include "game/hud/PlayerHealthContainer.h"

@@ -1,5 +1,5 @@
 #include "engine/animation/SplineMover.h"
-#include "game/core/BrinkoLayerManager.h"
+#include "game/core/managers/BrinkoLayerManager.h"
 #include "game/hud/PlayerHealthContainer.h"
 #include "game/items/kinds/ArmorItems.h"
 #include "game/items/kinds/Consumables.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/controls/Button.h"
 #include "game/ai/BrinkoEnemy.h"
-#include "game/core/TimedActions.h"
+#include "game/core/data/TimedActions.h"
 #include "game/hud/InGameHUD.h"
 #include "tests/support/SeaTest.h"
 

@@ -1,6 +1,6 @@
 #include "tests/game/profile/ProfileTest.h"
 
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/profile/Blueprint.h"
 #include "game/progression/quests/DailyQuest.h"
 #include "game/ship/PlayerPerk.h"

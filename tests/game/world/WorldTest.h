@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/BrinkoLevelLoadManager.h"
+#include "game/core/managers/BrinkoLevelLoadManager.h"
 #include "game/ship/BoatMotor.h"
 #include "game/world/ChunkManager.h"
 #include "game/world/IslandTrigger.h"

@@ -6,7 +6,7 @@
 #include "game/ai/BrinkoAIEntity.h"
 #include "game/ai/BrinkoEntitySpawner.h"
 #include "game/ai/bounty/BountyManager.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/services/audio/BrinkoBGMManager.h"

@@ -3,7 +3,7 @@
 #include "engine/animation/SplineMover.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Reflect.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 
 namespace skerrow {
 namespace {

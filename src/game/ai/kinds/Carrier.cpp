@@ -3,7 +3,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/scene/Reflect.h"
 #include "game/ai/BrinkoAIManager.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/ship/BoatMotor.h"
 
 namespace skerrow {

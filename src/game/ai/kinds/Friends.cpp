@@ -1,7 +1,7 @@
 #include "game/ai/kinds/Friends.h"
 
 #include "engine/scene/Reflect.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 
 namespace skerrow {
 namespace {

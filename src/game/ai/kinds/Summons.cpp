@@ -3,7 +3,7 @@
 #include "engine/scene/Reflect.h"
 #include "game/bosses/attacks/AIBehavior_Attack.h"
 #include "game/core/BrinkoDebug.h"
-#include "game/core/TimedActions.h"
+#include "game/core/data/TimedActions.h"
 #include "game/core/helpers/AnimationExtensions.h"
 #include "game/core/helpers/TextExtensions.h"
 #include "game/ship/BoatMotor.h"

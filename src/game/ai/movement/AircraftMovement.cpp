@@ -4,8 +4,8 @@
 #include "engine/scene/Reflect.h"
 #include "game/ai/movement/Helm.h"
 #include "game/core/BrinkoStatics.h"
-#include "game/core/GameManager.h"
 #include "game/core/helpers/VectorExtensions.h"
+#include "game/core/managers/GameManager.h"
 #include "game/ship/Ship.h"
 
 namespace skerrow {

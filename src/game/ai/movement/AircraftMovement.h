@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/ai/movement/FollowForever.h"
-#include "game/core/Ranges.h"
+#include "game/core/data/Ranges.h"
 
 namespace skerrow {
 

@@ -3,7 +3,7 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Reflect.h"
 #include "game/ai/IBrinkoAI.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 
 namespace skerrow {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/ai/movement/FollowForever.h"
-#include "game/core/Ranges.h"
+#include "game/core/data/Ranges.h"
 
 // The kinds of movement that differ only in where their users sail.
 namespace skerrow {

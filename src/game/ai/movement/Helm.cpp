@@ -2,8 +2,8 @@
 
 #include "engine/physics/Body.h"
 #include "engine/physics/Physics.h"
-#include "game/core/BrinkoLayerManager.h"
 #include "game/core/helpers/VectorExtensions.h"
+#include "game/core/managers/BrinkoLayerManager.h"
 #include "game/ship/BoatMotor.h"
 
 namespace skerrow {

@@ -4,10 +4,10 @@
 #include "engine/scene/Reflect.h"
 #include "game/ai/IBrinkoAI.h"
 #include "game/core/BrinkoDebug.h"
-#include "game/core/GameManager.h"
 #include "game/core/helpers/DamageableExtensions.h"
 #include "game/core/helpers/ListExtensions.h"
 #include "game/core/helpers/VectorExtensions.h"
+#include "game/core/managers/GameManager.h"
 #include "game/progression/Structure_Stronghold.h"
 
 namespace skerrow {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Reflect.h"
 #include "game/ai/BrinkoAIEntity.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 
 namespace skerrow {
 namespace {

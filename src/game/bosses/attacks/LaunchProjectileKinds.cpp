@@ -1,9 +1,9 @@
 #include "engine/scene/Reflect.h"
 #include "game/ai/IBrinkoAI.h"
 #include "game/bosses/attacks/LaunchProjectile.h"
-#include "game/core/BrinkoLayerManager.h"
-#include "game/core/GameManager.h"
 #include "game/core/helpers/VectorExtensions.h"
+#include "game/core/managers/BrinkoLayerManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/weapons/ProjectileSmart.h"
 
 namespace skerrow {

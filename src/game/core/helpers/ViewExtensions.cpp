@@ -7,7 +7,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "game/core/InGameCamera.h"
+#include "game/core/camera/InGameCamera.h"
 #include "game/world/Notifiers.h"
 
 namespace skerrow {

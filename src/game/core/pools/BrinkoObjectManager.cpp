@@ -5,7 +5,7 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Reflect.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/core/pools/PoolCategories.h"
 #include "game/hud/UIBrinkoLabel.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/physics/Physics.h"
 #include "game/bosses/BossType.h"
-#include "game/core/DamageHitInfo.h"
+#include "game/core/data/DamageHitInfo.h"
 #include "game/ship/IDamageable.h"
 #include "game/world/IslandModifier.h"
 

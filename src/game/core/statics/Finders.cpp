@@ -1,7 +1,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
-#include "game/core/GameManager.h"
 #include "game/core/helpers/VectorExtensions.h"
+#include "game/core/managers/GameManager.h"
 #include "game/core/statics/Places.h"
 #include "game/world/ChunkManager.h"
 #include "game/world/RepairAccessVolume.h"

@@ -3,9 +3,9 @@
 #include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
-#include "game/core/BrinkoLayerManager.h"
-#include "game/core/InGameCamera.h"
+#include "game/core/camera/InGameCamera.h"
 #include "game/core/helpers/VectorExtensions.h"
+#include "game/core/managers/BrinkoLayerManager.h"
 
 namespace skerrow::BrinkoStatics {
 namespace {

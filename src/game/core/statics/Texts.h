@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/SpriteIndex.h"
+#include "game/core/data/SpriteIndex.h"
 #include "game/profile/Currency.h"
 
 namespace skerrow::BrinkoStatics {

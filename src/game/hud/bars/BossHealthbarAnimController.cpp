@@ -4,9 +4,9 @@
 #include "engine/scene/Reflect.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/layout/Arrangement.h"
-#include "game/core/GameManager.h"
 #include "game/core/helpers/TransformExtensions.h"
 #include "game/core/helpers/ViewExtensions.h"
+#include "game/core/managers/GameManager.h"
 #include "game/hud/bars/UIHealthbar.h"
 #include "game/world/ChunkManager.h"
 

@@ -4,7 +4,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/ui/Label.h"
 #include "game/ai/bounty/BountyManager.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/hud/InGameHUD.h"
 
 namespace skerrow {

@@ -2,7 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/WidgetRoot.h"
-#include "game/core/InGameCamera.h"
+#include "game/core/camera/InGameCamera.h"
 
 namespace skerrow {
 

@@ -8,8 +8,8 @@
 #include "engine/ui/Widget.h"
 #include "engine/ui/controls/Bars.h"
 #include "game/ai/bounty/BountyManager.h"
-#include "game/core/GameManager.h"
 #include "game/core/helpers/TransformExtensions.h"
+#include "game/core/managers/GameManager.h"
 #include "game/hud/InGameHUD.h"
 
 namespace skerrow {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/ai/bounty/WantedStage.h"
-#include "game/core/Ranges.h"
+#include "game/core/data/Ranges.h"
 
 namespace skerrow {
 

@@ -3,7 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Reflect.h"
 #include "engine/ui/controls/Button.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/ship/Ship.h"
 
 namespace skerrow {

@@ -6,8 +6,8 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/interaction/UiInput.h"
 #include "engine/ui/layout/ScrollView.h"
-#include "game/core/GameManager.h"
-#include "game/core/TimedActions.h"
+#include "game/core/data/TimedActions.h"
+#include "game/core/managers/GameManager.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/services/audio/BrinkoSFXManager.h"
 

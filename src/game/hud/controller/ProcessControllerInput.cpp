@@ -7,7 +7,7 @@
 #include "engine/ui/interaction/Draggable.h"
 #include "engine/ui/interaction/Navigable.h"
 #include "engine/ui/interaction/UiInput.h"
-#include "game/core/BrinkoLayerManager.h"
+#include "game/core/managers/BrinkoLayerManager.h"
 #include "game/core/statics/Menus.h"
 #include "game/hud/cards/ItemCard.h"
 #include "game/hud/cards/UIBrinkoDragDrop.h"

@@ -7,9 +7,9 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/BrinkoDebug.h"
-#include "game/core/GameManager.h"
-#include "game/core/Version.h"
+#include "game/core/data/Version.h"
 #include "game/core/helpers/TransformExtensions.h"
+#include "game/core/managers/GameManager.h"
 #include "game/hud/InGameHUD.h"
 #include "game/profile/PlayerProfile.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/scene/Reflect.h"
 #include "engine/ui/Label.h"
-#include "game/core/GameManager.h"
 #include "game/core/helpers/AnimationExtensions.h"
+#include "game/core/managers/GameManager.h"
 #include "game/core/statics/Device.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/screens/shop/UITradeGoodsMenu.h"

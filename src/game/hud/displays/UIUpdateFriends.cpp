@@ -4,8 +4,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/layout/Arrangement.h"
 #include "game/ai/BrinkoFriend.h"
-#include "game/core/GameManager.h"
 #include "game/core/helpers/TransformExtensions.h"
+#include "game/core/managers/GameManager.h"
 #include "game/ship/Ship.h"
 
 namespace skerrow {

@@ -4,7 +4,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/ui/layout/Arrangement.h"
 #include "game/core/BrinkoDebug.h"
-#include "game/core/Variable.h"
+#include "game/core/data/Variable.h"
 #include "game/core/statics/Device.h"
 
 namespace skerrow {

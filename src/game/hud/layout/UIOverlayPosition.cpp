@@ -3,7 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Reflect.h"
 #include "engine/ui/WidgetRoot.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/world/map/BrinkoMapManager.h"
 
 namespace skerrow {

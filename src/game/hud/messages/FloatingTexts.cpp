@@ -3,8 +3,8 @@
 #include "engine/base/Lists.h"
 #include "engine/scene/Reflect.h"
 #include "engine/ui/Label.h"
-#include "game/core/GameManager.h"
 #include "game/core/helpers/TransformExtensions.h"
+#include "game/core/managers/GameManager.h"
 #include "game/hud/bars/SeaProjection.h"
 #include "game/ship/Ship.h"
 

@@ -1,7 +1,7 @@
 #include "game/hud/slots/UIItemSlots.h"
 
 #include "engine/ui/Sprite.h"
-#include "game/core/Variable.h"
+#include "game/core/data/Variable.h"
 #include "game/core/helpers/TransformExtensions.h"
 #include "game/hud/InGameHUD.h"
 #include "game/hud/cards/UIBrinkoDragDropItem.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/SmartEnum.h"
+#include "game/core/data/SmartEnum.h"
 
 namespace skerrow {
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/controls/Button.h"
 #include "game/ai/BrinkoAIEntity.h"
-#include "game/core/TimedActions.h"
+#include "game/core/data/TimedActions.h"
 #include "game/core/helpers/TransformExtensions.h"
 #include "game/hud/InGameHUD.h"
 #include "game/hud/buttons/UIShipTurnButton.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/Widget.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/interaction/HitBox.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/menus/UIConfirmationWindow_Locale.h"
 #include "game/menus/UIModalWindow.h"
 #include "game/profile/PlayerProfile.h"

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Reflect.h"
 #include "game/core/BrinkoDebug.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/core/pools/PoolObject.h"
 #include "game/core/statics/Combat.h"
 #include "game/items/ItemStats.h"

@@ -2,9 +2,9 @@
 
 #include "engine/scene/Reflect.h"
 #include "game/ai/BrinkoAIManager.h"
-#include "game/core/BrinkoLayerManager.h"
-#include "game/core/GameManager.h"
 #include "game/core/helpers/VectorExtensions.h"
+#include "game/core/managers/BrinkoLayerManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/items/HealingAura.h"
 #include "game/items/ItemStats.h"
 #include "game/ship/IShip.h"

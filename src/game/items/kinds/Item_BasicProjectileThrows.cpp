@@ -1,4 +1,4 @@
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/core/statics/Combat.h"
 #include "game/items/kinds/Item_BasicProjectile.h"
 #include "game/ship/Ship.h"

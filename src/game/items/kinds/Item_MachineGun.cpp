@@ -1,9 +1,9 @@
 #include "game/items/kinds/Item_MachineGun.h"
 
 #include "engine/scene/Reflect.h"
-#include "game/core/BrinkoLayerManager.h"
-#include "game/core/GameManager.h"
 #include "game/core/helpers/TransformExtensions.h"
+#include "game/core/managers/BrinkoLayerManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/items/ItemStats.h"
 #include "game/ship/Ship.h"

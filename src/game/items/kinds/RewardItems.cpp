@@ -1,7 +1,7 @@
 #include "game/items/kinds/RewardItems.h"
 
 #include "engine/scene/Reflect.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/hud/InGameHUD.h"
 #include "game/menus/UIModalWindow_WithGraphic.h"
 #include "game/profile/PlayerProfile.h"

@@ -2,8 +2,8 @@
 
 #include "engine/base/Text.h"
 #include "engine/scene/Reflect.h"
-#include "game/core/GameManager.h"
 #include "game/core/helpers/VectorExtensions.h"
+#include "game/core/managers/GameManager.h"
 #include "game/menus/UINotificationWindow.h"
 #include "game/missions/GameEvent.h"
 #include "game/missions/MissionManager.h"

@@ -2,8 +2,8 @@
 
 #include "engine/scene/Reflect.h"
 #include "game/ai/kinds/BrinkoLootEntity.h"
-#include "game/core/GameManager.h"
 #include "game/core/helpers/ViewExtensions.h"
+#include "game/core/managers/GameManager.h"
 #include "game/core/statics/Places.h"
 #include "game/hud/tutorial/UIToolTipBasic.h"
 #include "game/items/ShipItem.h"

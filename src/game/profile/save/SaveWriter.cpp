@@ -1,7 +1,7 @@
 #include "game/profile/save/SaveDocument.h"
 
 #include "engine/base/Saturating.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/items/ShipItem.h"
 #include "game/profile/save/RecordElements.h"
 #include "game/profile/save/SavedMusic.h"

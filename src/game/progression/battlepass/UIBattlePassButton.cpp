@@ -2,7 +2,7 @@
 
 #include "engine/scene/Reflect.h"
 #include "engine/ui/controls/Button.h"
-#include "game/core/TimedActions.h"
+#include "game/core/data/TimedActions.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/progression/battlepass/UIBattlePassMenu.h"
 #include "game/services/audio/BrinkoAudioManager.h"

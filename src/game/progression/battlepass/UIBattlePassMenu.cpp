@@ -9,7 +9,7 @@
 #include "engine/ui/interaction/HitBox.h"
 #include "engine/ui/layout/Arrangement.h"
 #include "engine/ui/layout/ScrollView.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/hud/InGameHUD.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/progression/battlepass/UIBattlePassClaim.h"

@@ -1,7 +1,7 @@
 #include "game/progression/quests/UIDailyQuestsWindow.h"
 
 #include "engine/scene/Reflect.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 
 namespace skerrow {

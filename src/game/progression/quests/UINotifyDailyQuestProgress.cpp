@@ -6,11 +6,11 @@
 #include "engine/ui/WidgetRoot.h"
 #include "engine/ui/controls/Bars.h"
 #include "engine/ui/layout/Arrangement.h"
-#include "game/core/BrinkoApplicationStateManager.h"
 #include "game/core/BrinkoPlayerPrefs.h"
-#include "game/core/GameManager.h"
 #include "game/core/helpers/TransformExtensions.h"
 #include "game/core/helpers/ViewExtensions.h"
+#include "game/core/managers/BrinkoApplicationStateManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/progression/quests/DailyQuest.h"
 

@@ -6,7 +6,7 @@
 #include "engine/ui/WidgetRoot.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/interaction/UiInput.h"
-#include "game/core/BrinkoLayerManager.h"
+#include "game/core/managers/BrinkoLayerManager.h"
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/core/pools/PoolObject.h"
 #include "game/hud/InGameHUD.h"

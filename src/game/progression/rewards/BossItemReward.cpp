@@ -4,7 +4,7 @@
 #include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Reflect.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/hud/tutorial/NotificationText.h"
 #include "game/items/ShipItem.h"

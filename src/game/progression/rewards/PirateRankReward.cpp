@@ -1,8 +1,8 @@
 #include "game/progression/rewards/PirateRankReward.h"
 
 #include "engine/scene/Reflect.h"
-#include "game/core/GameManager.h"
 #include "game/core/helpers/ListExtensions.h"
+#include "game/core/managers/GameManager.h"
 #include "game/core/statics/Texts.h"
 #include "game/hud/InGameHUD.h"
 #include "game/items/ShipItem.h"

@@ -1,6 +1,6 @@
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/Resources.h"
-#include "game/core/RandomFromCurve.h"
+#include "game/core/data/RandomFromCurve.h"
 #include "game/items/ShipItem.h"
 #include "game/items/kinds/RewardItems.h"
 #include "game/progression/rewards/BossItemReward.h"

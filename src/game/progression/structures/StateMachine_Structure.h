@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/StateMachine.h"
+#include "game/core/data/StateMachine.h"
 #include "game/profile/records/SavedStructureData.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/base/Random.h"
 #include "engine/base/Statics.h"
-#include "game/core/Ranges.h"
+#include "game/core/data/Ranges.h"
 #include "game/hud/CurveProperties.h"
 #include "game/items/ItemEnums.h"
 #include "game/profile/Currency.h"

@@ -2,7 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
-#include "game/core/RandomFromCurve.h"
+#include "game/core/data/RandomFromCurve.h"
 #include "game/progression/rewards/BrinkoRewards.h"
 
 #include <algorithm>

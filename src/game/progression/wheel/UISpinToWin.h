@@ -2,7 +2,7 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/scene/Component.h"
-#include "game/core/Ranges.h"
+#include "game/core/data/Ranges.h"
 #include "game/items/ItemEnums.h"
 #include "game/profile/Currency.h"
 #include "game/progression/wheel/GenerateBrinkoPrizes.h"

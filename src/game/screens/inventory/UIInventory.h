@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
-#include "game/core/Ranges.h"
+#include "game/core/data/Ranges.h"
 #include "game/hud/controller/IHasControllerInput.h"
 #include "game/screens/inventory/InventoryType.h"
 

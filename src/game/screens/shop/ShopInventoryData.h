@@ -2,7 +2,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/base/DateTime.h"
-#include "game/core/Ranges.h"
+#include "game/core/data/Ranges.h"
 #include "game/items/ItemEnums.h"
 
 namespace skerrow {

@@ -5,7 +5,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/Arrangement.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/hud/InGameHUD.h"
 #include "game/hud/cards/UIBrinkoDragDropItem.h"
 #include "game/hud/cards/UIBrinkoDragDropKinds.h"

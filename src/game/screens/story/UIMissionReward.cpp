@@ -4,7 +4,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/controls/Button.h"
-#include "game/core/TimedActions.h"
+#include "game/core/data/TimedActions.h"
 #include "game/core/helpers/TransformExtensions.h"
 #include "game/hud/InGameHUD.h"
 #include "game/missions/MissionGiver.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/interaction/HitBox.h"
 #include "engine/ui/layout/ScrollView.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/items/ShipItem.h"
 
 #include <cmath>

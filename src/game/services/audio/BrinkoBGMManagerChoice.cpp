@@ -3,7 +3,7 @@
 #include "engine/base/Lists.h"
 #include "engine/base/Log.h"
 #include "game/ai/bounty/BountyManager.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/hud/InGameHUD.h"
 #include "game/hud/UIMenuTab.h"
 #include "game/menus/MainMenuController.h"

@@ -4,8 +4,8 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Reflect.h"
 #include "game/core/BrinkoPlayerPrefs.h"
-#include "game/core/GameManager.h"
 #include "game/core/helpers/ListExtensions.h"
+#include "game/core/managers/GameManager.h"
 #include "game/services/audio/VolumeFade.h"
 
 namespace skerrow {

@@ -2,8 +2,8 @@
 
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
-#include "game/core/GameManager.h"
 #include "game/core/helpers/ListExtensions.h"
+#include "game/core/managers/GameManager.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 
 namespace skerrow {

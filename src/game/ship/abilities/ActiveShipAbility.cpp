@@ -1,8 +1,8 @@
 #include "game/ship/abilities/ActiveShipAbility.h"
 
 #include "engine/scene/Reflect.h"
-#include "game/core/GameManager.h"
 #include "game/core/helpers/TextExtensions.h"
+#include "game/core/managers/GameManager.h"
 #include "game/hud/InGameHUD.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/ship/Ship.h"

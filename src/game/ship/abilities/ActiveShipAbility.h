@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/core/Ranges.h"
+#include "game/core/data/Ranges.h"
 #include "game/services/audio/SoundIds.h"
 #include "game/ship/StatusEffectData.h"
 #include "game/ship/abilities/AbilityStatInfo.h"

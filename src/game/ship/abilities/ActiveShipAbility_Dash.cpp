@@ -5,10 +5,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Reflect.h"
-#include "game/core/BrinkoLayerManager.h"
-#include "game/core/GameManager.h"
 #include "game/core/helpers/DamageableExtensions.h"
 #include "game/core/helpers/VectorExtensions.h"
+#include "game/core/managers/BrinkoLayerManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/ship/BoatMotor.h"
 #include "game/ship/Ship.h"
 

@@ -2,9 +2,9 @@
 
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/Reflect.h"
-#include "game/core/GameManager.h"
 #include "game/core/helpers/ListExtensions.h"
 #include "game/core/helpers/VectorExtensions.h"
+#include "game/core/managers/GameManager.h"
 #include "game/items/kinds/Item_BasicProjectile.h"
 #include "game/ship/StatusEffect.h"
 

@@ -4,8 +4,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Reflect.h"
-#include "game/core/BrinkoLayerManager.h"
 #include "game/core/helpers/VectorExtensions.h"
+#include "game/core/managers/BrinkoLayerManager.h"
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/ship/Ship.h"
 

@@ -6,8 +6,8 @@
 #include "engine/physics/Body.h"
 #include "engine/scene/Reflect.h"
 #include "game/bosses/BrinkoAnimator.h"
-#include "game/core/GameManager.h"
 #include "game/core/helpers/DamageableExtensions.h"
+#include "game/core/managers/GameManager.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 
 namespace skerrow {

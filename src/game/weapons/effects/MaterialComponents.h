@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/core/Ranges.h"
+#include "game/core/data/Ranges.h"
 
 // Small components that dress templates.
 namespace skerrow {

@@ -2,8 +2,8 @@
 
 #include "engine/scene/Reflect.h"
 #include "game/ai/BrinkoAIEntity.h"
-#include "game/core/GameManager.h"
-#include "game/core/Variable.h"
+#include "game/core/data/Variable.h"
+#include "game/core/managers/GameManager.h"
 #include "game/ship/Ship.h"
 
 namespace skerrow {

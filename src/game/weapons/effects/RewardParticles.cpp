@@ -4,8 +4,8 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Reflect.h"
-#include "game/core/BrinkoLayerManager.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/BrinkoLayerManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/core/pools/PoolObject.h"
 #include "game/ship/Ship.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/core/TimedActions.h"
+#include "game/core/data/TimedActions.h"
 
 namespace skerrow {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/particles/ParticleEmitter.h"
-#include "game/core/Ranges.h"
-#include "game/core/TimedActions.h"
+#include "game/core/data/Ranges.h"
+#include "game/core/data/TimedActions.h"
 #include "game/core/pools/PoolIds.h"
 
 namespace skerrow {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
-#include "game/core/TimedActions.h"
+#include "game/core/data/TimedActions.h"
 
 #include <memory>
 #include <vector>

@@ -5,8 +5,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Reflect.h"
-#include "game/core/BrinkoLayerManager.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/BrinkoLayerManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/world/EntityActivationTrigger.h"
 
 namespace skerrow {

@@ -5,7 +5,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/WidgetRoot.h"
-#include "game/core/BrinkoLayerManager.h"
+#include "game/core/managers/BrinkoLayerManager.h"
 
 namespace skerrow {
 namespace {

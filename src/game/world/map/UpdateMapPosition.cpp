@@ -1,9 +1,9 @@
 #include "game/world/map/UpdateMapPosition.h"
 
 #include "engine/scene/Reflect.h"
-#include "game/core/GameManager.h"
-#include "game/core/Variable.h"
+#include "game/core/data/Variable.h"
 #include "game/core/helpers/VectorExtensions.h"
+#include "game/core/managers/GameManager.h"
 #include "game/core/statics/Constants.h"
 #include "game/ship/Ship.h"
 #include "game/world/map/BrinkoMapManager.h"

@@ -2,7 +2,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/scene/Component.h"
-#include "game/core/TimedActions.h"
+#include "game/core/data/TimedActions.h"
 
 #include <optional>
 

@@ -2,8 +2,8 @@
 
 #include "engine/base/Random.h"
 #include "engine/scene/Reflect.h"
-#include "game/core/GameManager.h"
 #include "game/core/helpers/TransformExtensions.h"
+#include "game/core/managers/GameManager.h"
 #include "game/world/pickups/CollectableItem_MoveToPlayer.h"
 
 #include <algorithm>

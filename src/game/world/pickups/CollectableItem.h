@@ -2,7 +2,7 @@
 
 #include "engine/base/Enum.h"
 #include "engine/scene/Component.h"
-#include "game/core/Ranges.h"
+#include "game/core/data/Ranges.h"
 #include "game/core/pools/PoolIds.h"
 #include "game/services/audio/SoundIds.h"
 

@@ -3,7 +3,7 @@
 #include "engine/base/Random.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/Reflect.h"
-#include "game/core/TimedActions.h"
+#include "game/core/data/TimedActions.h"
 #include "game/core/helpers/ColorExtensions.h"
 #include "game/core/statics/PlayerLevel.h"
 #include "game/hud/InGameHUD.h"

@@ -2,7 +2,7 @@
 #include "engine/assets/ContentCheck.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Drawable.h"
-#include "game/core/BrinkoLayerManager.h"
+#include "game/core/managers/BrinkoLayerManager.h"
 #include "game/world/pickups/CollectableItem_Chest.h"
 #include "game/world/pickups/CollectableItem_MoveToPlayer.h"
 #include "game/world/props/DestructableObject.h"

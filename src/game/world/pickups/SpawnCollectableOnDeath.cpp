@@ -3,7 +3,7 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Reflect.h"
 #include "game/ai/BrinkoAIEntity.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/core/statics/Places.h"
 #include "game/core/statics/PlayerLevel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/Ranges.h"
+#include "game/core/data/Ranges.h"
 #include "game/core/pools/PoolIds.h"
 #include "game/ship/TargetTypes.h"
 #include "game/world/pickups/CollectableItem.h"

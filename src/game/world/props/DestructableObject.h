@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
-#include "game/core/TimedActions.h"
+#include "game/core/data/TimedActions.h"
 #include "game/services/audio/SoundIds.h"
 #include "game/world/IActivate.h"
 #include "game/world/props/IDestructable.h"

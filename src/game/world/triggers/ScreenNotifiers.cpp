@@ -2,7 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Reflect.h"
-#include "game/core/InGameCamera.h"
+#include "game/core/camera/InGameCamera.h"
 #include "game/core/helpers/ViewExtensions.h"
 #include "game/hud/tutorial/NotificationText.h"
 #include "game/profile/PlayerProfile.h"

@@ -1,6 +1,6 @@
 #include "engine/scene/Scene.h"
 #include "game/core/BrinkoPlayerPrefs.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/services/audio/BrinkoSpacialSound.h"
 #include "game/services/audio/RandomSoundData.h"
 #include "tests/game/services/audio/AudioTest.h"

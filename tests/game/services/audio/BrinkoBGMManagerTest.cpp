@@ -2,7 +2,7 @@
 #include "tests/support/BareGameManager.h"
 
 #include "game/core/BrinkoPlayerPrefs.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/menus/MainMenuController.h"
 
 namespace skerrow {

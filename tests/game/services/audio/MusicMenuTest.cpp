@@ -4,7 +4,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/layout/Arrangement.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/services/audio/UISongToggle.h"
 #include "tests/game/services/audio/AudioTest.h"
 

@@ -1,6 +1,6 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
-#include "game/core/InGameCamera.h"
+#include "game/core/camera/InGameCamera.h"
 #include "game/core/helpers/ViewExtensions.h"
 #include "game/hud/buttons/UIFollowButton.h"
 #include "game/world/Interaction.h"

@@ -3,8 +3,8 @@
 #include "engine/base/Statics.h"
 #include "engine/scene/Component.h"
 #include "game/ai/bounty/WantedStage.h"
-#include "game/core/SpawnStartInfo.h"
-#include "game/core/TimedActions.h"
+#include "game/core/data/SpawnStartInfo.h"
+#include "game/core/data/TimedActions.h"
 
 namespace skerrow {
 

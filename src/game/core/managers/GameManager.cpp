@@ -1,4 +1,4 @@
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 
 #include "engine/base/Text.h"
 #include "engine/physics/Body.h"
@@ -7,10 +7,10 @@
 #include "game/ai/BrinkoAIManager.h"
 #include "game/ai/BrinkoEnemy.h"
 #include "game/core/BrinkoDebug.h"
-#include "game/core/BrinkoLevelLoadManager.h"
 #include "game/core/BrinkoPlayerPrefs.h"
 #include "game/core/BrinkoStatics.h"
 #include "game/core/helpers/VectorExtensions.h"
+#include "game/core/managers/BrinkoLevelLoadManager.h"
 #include "game/menus/MainMenuController.h"
 #include "game/missions/MissionManager.h"
 #include "game/profile/PlayerProfile.h"

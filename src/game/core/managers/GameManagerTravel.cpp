@@ -1,4 +1,4 @@
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 
 #include "engine/base/Text.h"
 #include "game/ai/EntityInformation.h"

@@ -1,10 +1,10 @@
-#include "game/core/BrinkoWeatherManager.h"
+#include "game/core/managers/BrinkoWeatherManager.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/Reflect.h"
-#include "game/core/GameManager.h"
 #include "game/core/helpers/TransformExtensions.h"
+#include "game/core/managers/GameManager.h"
 
 namespace skerrow {
 

@@ -1,4 +1,4 @@
-#include "game/core/Ranges.h"
+#include "game/core/data/Ranges.h"
 
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"

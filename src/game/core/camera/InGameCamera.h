@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/Camera.h"
-#include "game/core/TimedActions.h"
+#include "game/core/data/TimedActions.h"
 
 #include <set>
 

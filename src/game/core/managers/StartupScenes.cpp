@@ -1,4 +1,4 @@
-#include "game/core/StartupScenes.h"
+#include "game/core/managers/StartupScenes.h"
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
@@ -6,8 +6,8 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scene.h"
-#include "game/core/BrinkoLevelLoadManager.h"
 #include "game/core/BrinkoPlayerPrefs.h"
+#include "game/core/managers/BrinkoLevelLoadManager.h"
 #include "game/core/statics/Device.h"
 #include "game/services/BrinkoAnalyticsManager.h"
 #include "game/services/BrinkoNetworkManager.h"

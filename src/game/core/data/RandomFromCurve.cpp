@@ -1,4 +1,4 @@
-#include "game/core/RandomFromCurve.h"
+#include "game/core/data/RandomFromCurve.h"
 
 #include "engine/assets/ContentCheck.h"
 #include "engine/base/Random.h"

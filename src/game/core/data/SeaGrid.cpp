@@ -1,4 +1,4 @@
-#include "game/core/SeaGrid.h"
+#include "game/core/data/SeaGrid.h"
 
 namespace skerrow::SeaPlane {
 

@@ -1,4 +1,4 @@
-#include "game/core/BrinkoRigidbodyFollowComponent.h"
+#include "game/core/camera/BrinkoRigidbodyFollowComponent.h"
 
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"

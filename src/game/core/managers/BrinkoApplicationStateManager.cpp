@@ -1,4 +1,4 @@
-#include "game/core/BrinkoApplicationStateManager.h"
+#include "game/core/managers/BrinkoApplicationStateManager.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"

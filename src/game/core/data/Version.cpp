@@ -1,4 +1,4 @@
-#include "game/core/Version.h"
+#include "game/core/data/Version.h"
 
 namespace skerrow {
 

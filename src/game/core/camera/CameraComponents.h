@@ -2,8 +2,8 @@
 
 #include "engine/base/Random.h"
 #include "engine/scene/Component.h"
-#include "game/core/Ranges.h"
-#include "game/core/Variable.h"
+#include "game/core/data/Ranges.h"
+#include "game/core/data/Variable.h"
 
 namespace skerrow {
 

@@ -1,4 +1,4 @@
-#include "game/core/BrinkoWaterController.h"
+#include "game/core/managers/BrinkoWaterController.h"
 
 #include "engine/base/Lists.h"
 #include "engine/base/Log.h"
@@ -6,7 +6,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scene.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/missions/StoryMission.h"
 
 namespace skerrow {

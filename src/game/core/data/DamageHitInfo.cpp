@@ -1,4 +1,4 @@
-#include "game/core/DamageHitInfo.h"
+#include "game/core/data/DamageHitInfo.h"
 
 #include "engine/base/Random.h"
 #include "engine/scene/Reflect.h"

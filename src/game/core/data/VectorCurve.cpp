@@ -1,4 +1,4 @@
-#include "game/core/VectorCurve.h"
+#include "game/core/data/VectorCurve.h"
 
 #include "engine/scene/Reflect.h"
 

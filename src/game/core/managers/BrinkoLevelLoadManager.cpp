@@ -1,4 +1,4 @@
-#include "game/core/BrinkoLevelLoadManager.h"
+#include "game/core/managers/BrinkoLevelLoadManager.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 
 namespace skerrow {
 

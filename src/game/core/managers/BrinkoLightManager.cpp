@@ -1,4 +1,4 @@
-#include "game/core/BrinkoLightManager.h"
+#include "game/core/managers/BrinkoLightManager.h"
 
 #include "engine/scene/Reflect.h"
 #include "game/core/BrinkoPlayerPrefs.h"

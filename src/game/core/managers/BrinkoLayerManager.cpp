@@ -1,4 +1,4 @@
-#include "game/core/BrinkoLayerManager.h"
+#include "game/core/managers/BrinkoLayerManager.h"
 
 #include "game/core/BrinkoDebug.h"
 #include "game/ship/IDamageable.h"

@@ -1,4 +1,4 @@
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 
 #include "engine/physics/Body.h"
 #include "game/ai/IBrinkoAI.h"

@@ -1,9 +1,9 @@
-#include "game/core/CameraComponents.h"
+#include "game/core/camera/CameraComponents.h"
 
 #include "engine/base/Log.h"
 #include "engine/scene/Reflect.h"
 #include "engine/ui/layout/Arrangement.h"
-#include "game/core/InGameCamera.h"
+#include "game/core/camera/InGameCamera.h"
 #include "game/core/statics/Device.h"
 #include "game/core/statics/Places.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Body.h"

@@ -1,4 +1,4 @@
-#include "game/core/Variable.h"
+#include "game/core/data/Variable.h"
 
 #include "engine/scene/Reflect.h"
 

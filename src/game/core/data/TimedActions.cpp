@@ -1,6 +1,6 @@
-#include "game/core/TimedActions.h"
+#include "game/core/data/TimedActions.h"
 
-#include "game/core/GameManager.h"
+#include "game/core/managers/GameManager.h"
 
 #include <algorithm>
 #include <utility>
