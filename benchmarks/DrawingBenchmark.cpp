@@ -14,8 +14,8 @@
 #include "game/core/statics/Device.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/ship/Ship.h"
-#include "game/world/ChunkManager.h"
-#include "game/world/IslandTrigger.h"
+#include "game/world/chunks/ChunkManager.h"
+#include "game/world/volumes/IslandTrigger.h"
 #include "platform/DeviceFigures.h"
 #include "platform/Screenshot.h"
 

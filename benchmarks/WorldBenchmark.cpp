@@ -5,8 +5,8 @@
 #include "game/core/managers/GameManager.h"
 #include "game/ship/BoatMotor.h"
 #include "game/ship/Ship.h"
-#include "game/world/ChunkManager.h"
-#include "game/world/IslandTrigger.h"
+#include "game/world/chunks/ChunkManager.h"
+#include "game/world/volumes/IslandTrigger.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>

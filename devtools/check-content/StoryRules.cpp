@@ -7,8 +7,8 @@
 #include "game/profile/Blueprint.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/screens/story/UIStoryMissionMenu.h"
-#include "game/world/Island.h"
-#include "game/world/Placeholders.h"
+#include "game/world/chunks/Island.h"
+#include "game/world/chunks/Placeholders.h"
 #include "game/world/pickups/SpawnCollectableOnDeath.h"
 
 namespace skerrow {

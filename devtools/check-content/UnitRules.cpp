@@ -23,7 +23,7 @@
 #include "game/weapons/ProjectileSmart.h"
 #include "game/weapons/Projectile_Particle.h"
 #include "game/weapons/StatusEffectContact.h"
-#include "game/world/Placeholders.h"
+#include "game/world/chunks/Placeholders.h"
 
 #include <set>
 

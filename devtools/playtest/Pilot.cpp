@@ -18,11 +18,11 @@
 #include "game/profile/PlayerProfile.h"
 #include "game/screens/UIConfirmationWindow_Health.h"
 #include "game/ship/Ship.h"
-#include "game/world/ChunkManager.h"
-#include "game/world/Island.h"
-#include "game/world/RepairAccessVolume.h"
-#include "game/world/ShopAccessVolume.h"
+#include "game/world/chunks/ChunkManager.h"
+#include "game/world/chunks/Island.h"
 #include "game/world/pickups/CollectableItem.h"
+#include "game/world/volumes/RepairAccessVolume.h"
+#include "game/world/volumes/ShopAccessVolume.h"
 
 #include <array>
 #include <fmt/format.h>

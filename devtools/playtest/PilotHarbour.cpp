@@ -12,7 +12,7 @@
 #include "game/hud/cards/UIBrinkoDragDropKinds.h"
 #include "game/items/ShipItem.h"
 #include "game/profile/PlayerProfile.h"
-#include "game/world/ShopAccessVolume.h"
+#include "game/world/volumes/ShopAccessVolume.h"
 
 #include <fmt/format.h>
 

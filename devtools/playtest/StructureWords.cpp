@@ -5,8 +5,8 @@
 #include "game/core/managers/GameManager.h"
 #include "game/progression/Structure.h"
 #include "game/ship/Ship.h"
-#include "game/world/ChunkManager.h"
-#include "game/world/IslandTrigger.h"
+#include "game/world/chunks/ChunkManager.h"
+#include "game/world/volumes/IslandTrigger.h"
 
 namespace skerrow::playtest {
 namespace {

@@ -20,7 +20,7 @@
 #include "game/hud/InGameHUD.h"
 #include "game/ship/BoatMotor.h"
 #include "game/ship/DamageCondition.h"
-#include "game/world/BrinkoOnBecameVisible.h"
+#include "game/world/triggers/BrinkoOnBecameVisible.h"
 
 namespace skerrow {
 namespace {

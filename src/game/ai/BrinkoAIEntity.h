@@ -3,7 +3,7 @@
 #include "engine/physics/Body.h"
 #include "game/ai/IBrinkoAI.h"
 #include "game/services/audio/SoundIds.h"
-#include "game/world/IActivate.h"
+#include "game/world/volumes/IActivate.h"
 
 namespace skerrow {
 

@@ -20,10 +20,10 @@
 #include "game/progression/rewards/BossItemReward.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/ship/Ship.h"
-#include "game/world/ChunkManager.h"
 #include "game/world/IDiscoverable.h"
-#include "game/world/Notifiers.h"
+#include "game/world/chunks/ChunkManager.h"
 #include "game/world/pickups/CollectableItem_MoveToPlayer.h"
+#include "game/world/triggers/Notifiers.h"
 
 namespace skerrow {
 namespace {

@@ -21,8 +21,8 @@
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/services/audio/BrinkoBGMManager.h"
 #include "game/services/audio/BrinkoSFXManager.h"
-#include "game/world/ShopAccessVolume.h"
 #include "game/world/map/UICartographerMenu.h"
+#include "game/world/volumes/ShopAccessVolume.h"
 
 namespace skerrow {
 

@@ -8,7 +8,7 @@
 #include "game/weapons/Projectile.h"
 #include "game/weapons/Projectile_Particle.h"
 #include "game/weapons/SteelTrap.h"
-#include "game/world/EntityActivationTrigger.h"
+#include "game/world/volumes/EntityActivationTrigger.h"
 
 namespace skerrow {
 

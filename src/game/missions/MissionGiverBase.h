@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/world/IActivate.h"
 #include "game/world/IDiscoverable.h"
 #include "game/world/WorldLocale.h"
+#include "game/world/volumes/IActivate.h"
 
 namespace skerrow {
 

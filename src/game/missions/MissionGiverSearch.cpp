@@ -5,7 +5,7 @@
 #include "game/core/helpers/ListExtensions.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/GameManager.h"
-#include "game/world/ChunkManager.h"
+#include "game/world/chunks/ChunkManager.h"
 
 namespace skerrow {
 namespace {

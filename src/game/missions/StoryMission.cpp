@@ -11,7 +11,7 @@
 #include "game/profile/PlayerProfile.h"
 #include "game/services/BrinkoAnalyticsManager.h"
 #include "game/ship/Ship.h"
-#include "game/world/ChunkManager.h"
+#include "game/world/chunks/ChunkManager.h"
 #include "game/world/map/Waypoint.h"
 
 namespace skerrow {

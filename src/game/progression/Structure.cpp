@@ -17,10 +17,10 @@
 #include "game/screens/structures/UIStructureMenu.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/services/audio/BrinkoSFXManager.h"
-#include "game/world/ChunkManager.h"
 #include "game/world/Interaction.h"
-#include "game/world/IslandTrigger.h"
+#include "game/world/chunks/ChunkManager.h"
 #include "game/world/map/MapTextLookup.h"
+#include "game/world/volumes/IslandTrigger.h"
 
 #include <cmath>
 

@@ -5,9 +5,9 @@
 #include "game/core/managers/GameManager.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/services/BrinkoAnalyticsManager.h"
-#include "game/world/ChunkManager.h"
 #include "game/world/IDiscoverable.h"
-#include "game/world/Island.h"
+#include "game/world/chunks/ChunkManager.h"
+#include "game/world/chunks/Island.h"
 
 namespace skerrow {
 

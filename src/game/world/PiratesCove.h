@@ -2,9 +2,9 @@
 
 #include "engine/base/Statics.h"
 #include "engine/scene/Component.h"
-#include "game/world/IActivate.h"
 #include "game/world/IDiscoverable.h"
 #include "game/world/WorldLocale.h"
+#include "game/world/volumes/IActivate.h"
 
 #include <array>
 

@@ -6,7 +6,7 @@
 #include "game/core/managers/BrinkoWeatherManager.h"
 #include "game/core/statics/Places.h"
 #include "game/ship/Ship.h"
-#include "game/world/Notifiers.h"
+#include "game/world/triggers/Notifiers.h"
 #include "tests/support/SeaTest.h"
 
 namespace skerrow {

@@ -11,8 +11,8 @@
 #include "game/screens/story/UIPiratesCoveMenu.h"
 #include "game/screens/story/UIStoryMissionMenu.h"
 #include "game/screens/story/UIStoryTowerMenus.h"
-#include "game/world/Notifiers.h"
 #include "game/world/PiratesCove.h"
+#include "game/world/triggers/Notifiers.h"
 #include "tests/game/world/WorldTest.h"
 
 namespace skerrow {

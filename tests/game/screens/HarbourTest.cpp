@@ -17,7 +17,7 @@
 #include "game/screens/inventory/UISortCardsWindow.h"
 #include "game/screens/shop/UIBuyItemsMenu.h"
 #include "game/screens/widgets/UITransactionButton.h"
-#include "game/world/ShopAccessVolume.h"
+#include "game/world/volumes/ShopAccessVolume.h"
 #include "tests/support/SeaTest.h"
 
 namespace skerrow {

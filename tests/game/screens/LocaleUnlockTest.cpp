@@ -3,7 +3,7 @@
 #include "game/menus/UIConfirmationWindow_Locale.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/screens/UIUnlockLocaleButton.h"
-#include "game/world/ShopAccessVolume.h"
+#include "game/world/volumes/ShopAccessVolume.h"
 #include "tests/support/SeaTest.h"
 
 namespace skerrow {

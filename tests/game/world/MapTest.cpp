@@ -10,8 +10,7 @@
 #include "game/core/managers/BrinkoLayerManager.h"
 #include "game/core/pools/PoolObject.h"
 #include "game/hud/InGameHUD.h"
-#include "game/world/EntityActivationTrigger.h"
-#include "game/world/Island.h"
+#include "game/world/chunks/Island.h"
 #include "game/world/map/BrinkoMapManager.h"
 #include "game/world/map/Cartographer.h"
 #include "game/world/map/DiscoveredData.h"
@@ -21,6 +20,7 @@
 #include "game/world/map/UIMapManager.h"
 #include "game/world/map/UpdateMapPosition.h"
 #include "game/world/map/Waypoint.h"
+#include "game/world/volumes/EntityActivationTrigger.h"
 
 namespace skerrow {
 namespace {

@@ -6,14 +6,14 @@
 #include "game/core/camera/InGameCamera.h"
 #include "game/core/managers/BrinkoWeatherManager.h"
 #include "game/missions/MissionManager.h"
-#include "game/world/EntityActivationTrigger.h"
-#include "game/world/EnvironmentTriggers.h"
-#include "game/world/Placeholders.h"
-#include "game/world/RepairAccessVolume.h"
-#include "game/world/ShopAccessVolume.h"
-#include "game/world/WhaleController.h"
+#include "game/world/chunks/Placeholders.h"
 #include "game/world/map/BrinkoMapManager.h"
 #include "game/world/map/UpdateMapPosition.h"
+#include "game/world/triggers/EnvironmentTriggers.h"
+#include "game/world/triggers/WhaleController.h"
+#include "game/world/volumes/EntityActivationTrigger.h"
+#include "game/world/volumes/RepairAccessVolume.h"
+#include "game/world/volumes/ShopAccessVolume.h"
 
 namespace skerrow {
 namespace {

@@ -10,10 +10,10 @@
 #include "game/core/managers/BrinkoLayerManager.h"
 #include "game/missions/MissionGiver.h"
 #include "game/missions/StoryMissionGiver.h"
-#include "game/world/Island.h"
-#include "game/world/Placeholders.h"
-#include "game/world/ShopAccessVolume.h"
+#include "game/world/chunks/Island.h"
+#include "game/world/chunks/Placeholders.h"
 #include "game/world/map/Cartographer.h"
+#include "game/world/volumes/ShopAccessVolume.h"
 
 #include <set>
 

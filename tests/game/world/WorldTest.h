@@ -2,8 +2,8 @@
 
 #include "game/core/managers/BrinkoLevelLoadManager.h"
 #include "game/ship/BoatMotor.h"
-#include "game/world/ChunkManager.h"
-#include "game/world/IslandTrigger.h"
+#include "game/world/chunks/ChunkManager.h"
+#include "game/world/volumes/IslandTrigger.h"
 #include "tests/support/SeaTest.h"
 
 namespace skerrow {

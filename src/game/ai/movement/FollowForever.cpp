@@ -9,7 +9,7 @@
 #include "game/core/managers/GameManager.h"
 #include "game/ship/BoatMotor.h"
 #include "game/ship/Ship.h"
-#include "game/world/ChunkManager.h"
+#include "game/world/chunks/ChunkManager.h"
 
 namespace skerrow {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/camera/InGameCamera.h"
-#include "game/world/Notifiers.h"
+#include "game/world/triggers/Notifiers.h"
 
 namespace skerrow {
 inline namespace BrinkoObjectExtensions {

@@ -17,7 +17,7 @@
 #include "game/progression/Structure.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/ship/Ship.h"
-#include "game/world/ChunkManager.h"
+#include "game/world/chunks/ChunkManager.h"
 #include "game/world/pickups/CollectableItem_Chest.h"
 
 #include <cmath>

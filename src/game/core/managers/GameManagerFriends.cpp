@@ -14,7 +14,7 @@
 #include "game/missions/StoryMission.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/ship/Ship.h"
-#include "game/world/Notifiers.h"
+#include "game/world/triggers/Notifiers.h"
 
 namespace skerrow {
 namespace {

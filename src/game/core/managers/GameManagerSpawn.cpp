@@ -14,11 +14,11 @@
 #include "game/profile/PlayerProfile.h"
 #include "game/ship/BoatMotor.h"
 #include "game/ship/Ship.h"
-#include "game/world/ChunkManager.h"
-#include "game/world/EntityActivationTrigger.h"
-#include "game/world/IslandTrigger.h"
-#include "game/world/ShopAccessVolume.h"
+#include "game/world/chunks/ChunkManager.h"
 #include "game/world/map/BrinkoMapManager.h"
+#include "game/world/volumes/EntityActivationTrigger.h"
+#include "game/world/volumes/IslandTrigger.h"
+#include "game/world/volumes/ShopAccessVolume.h"
 
 namespace skerrow {
 namespace {

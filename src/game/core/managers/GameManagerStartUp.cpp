@@ -10,7 +10,7 @@
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/hud/InGameHUD.h"
 #include "game/profile/PlayerProfile.h"
-#include "game/world/ChunkManager.h"
+#include "game/world/chunks/ChunkManager.h"
 
 namespace skerrow {
 namespace {

@@ -4,7 +4,7 @@
 #include "game/bosses/BossType.h"
 #include "game/core/data/DamageHitInfo.h"
 #include "game/ship/IDamageable.h"
-#include "game/world/IslandModifier.h"
+#include "game/world/chunks/IslandModifier.h"
 
 namespace skerrow::BrinkoStatics {
 

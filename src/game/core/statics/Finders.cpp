@@ -3,9 +3,9 @@
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/GameManager.h"
 #include "game/core/statics/Places.h"
-#include "game/world/ChunkManager.h"
-#include "game/world/RepairAccessVolume.h"
-#include "game/world/ShopAccessVolume.h"
+#include "game/world/chunks/ChunkManager.h"
+#include "game/world/volumes/RepairAccessVolume.h"
+#include "game/world/volumes/ShopAccessVolume.h"
 
 namespace skerrow::BrinkoStatics {
 

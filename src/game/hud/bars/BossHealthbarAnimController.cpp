@@ -8,7 +8,7 @@
 #include "game/core/helpers/ViewExtensions.h"
 #include "game/core/managers/GameManager.h"
 #include "game/hud/bars/UIHealthbar.h"
-#include "game/world/ChunkManager.h"
+#include "game/world/chunks/ChunkManager.h"
 
 namespace skerrow {
 

@@ -13,10 +13,10 @@
 #include "game/screens/story/UIPiratesCoveMenu.h"
 #include "game/screens/story/UIStoryMissionMenu.h"
 #include "game/ship/Ship.h"
-#include "game/world/IslandTrigger.h"
-#include "game/world/Notifiers.h"
 #include "game/world/PiratesCove.h"
 #include "game/world/map/Waypoint.h"
+#include "game/world/triggers/Notifiers.h"
+#include "game/world/volumes/IslandTrigger.h"
 
 namespace skerrow {
 

@@ -3,9 +3,9 @@
 #include "engine/scene/Reflect.h"
 #include "game/ai/BrinkoEnemy.h"
 #include "game/missions/MissionManager.h"
-#include "game/world/ChunkManager.h"
 #include "game/world/IDiscoverable.h"
-#include "game/world/IslandTrigger.h"
+#include "game/world/chunks/ChunkManager.h"
+#include "game/world/volumes/IslandTrigger.h"
 
 namespace skerrow {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/missions/story/StoryMissionKinds.h"
-#include "game/world/IslandModifier.h"
+#include "game/world/chunks/IslandModifier.h"
 
 namespace skerrow {
 

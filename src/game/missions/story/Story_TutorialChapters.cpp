@@ -11,11 +11,11 @@
 #include "game/missions/MissionManager.h"
 #include "game/screens/story/UIDabloonDragDropArea.h"
 #include "game/ship/Ship.h"
-#include "game/world/ChunkManager.h"
-#include "game/world/IslandTrigger.h"
-#include "game/world/Notifiers.h"
 #include "game/world/PiratesCove.h"
+#include "game/world/chunks/ChunkManager.h"
 #include "game/world/map/Waypoint.h"
+#include "game/world/triggers/Notifiers.h"
+#include "game/world/volumes/IslandTrigger.h"
 
 namespace skerrow {
 

@@ -6,8 +6,8 @@
 #include "game/ai/EntityEnums.h"
 #include "game/profile/Currency.h"
 #include "game/ship/TargetTypes.h"
-#include "game/world/DestructableType.h"
 #include "game/world/WorldLocale.h"
+#include "game/world/props/DestructableType.h"
 
 namespace skerrow {
 

@@ -11,7 +11,7 @@
 #include "game/screens/services/UIServicesMenu.h"
 #include "game/screens/shop/UITradeGoodsMenu.h"
 #include "game/ship/PlayerPerk.h"
-#include "game/world/RepairAccessVolume.h"
+#include "game/world/volumes/RepairAccessVolume.h"
 
 namespace skerrow {
 namespace {

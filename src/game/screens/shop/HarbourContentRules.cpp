@@ -9,7 +9,7 @@
 #include "game/screens/shop/ShopInventoryData.h"
 #include "game/screens/shop/UIBuyItemsMenu.h"
 #include "game/screens/widgets/UICardWindow.h"
-#include "game/world/ShopAccessVolume.h"
+#include "game/world/volumes/ShopAccessVolume.h"
 
 #include <map>
 #include <set>

@@ -14,7 +14,7 @@
 #include "game/services/BrinkoAnalyticsManager.h"
 #include "game/services/ads/BrinkoAdManager.h"
 #include "game/services/audio/BrinkoAudioManager.h"
-#include "game/world/ShopAccessVolume.h"
+#include "game/world/volumes/ShopAccessVolume.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Ribbons.h"
 #include "engine/scene/Reflect.h"
-#include "game/world/ChunkManager.h"
+#include "game/world/chunks/ChunkManager.h"
 
 namespace skerrow {
 

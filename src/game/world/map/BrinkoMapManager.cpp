@@ -7,9 +7,9 @@
 #include "game/core/managers/BrinkoLayerManager.h"
 #include "game/core/managers/GameManager.h"
 #include "game/menus/AdjustCameraRenderTexture.h"
-#include "game/world/EntityActivationTrigger.h"
-#include "game/world/Island.h"
+#include "game/world/chunks/Island.h"
 #include "game/world/map/UIMapManager.h"
+#include "game/world/volumes/EntityActivationTrigger.h"
 
 namespace skerrow {
 namespace {

@@ -18,12 +18,12 @@
 #include "game/ship/BoatMotor.h"
 #include "game/ship/Ship.h"
 #include "game/weapons/RegisterEntityOnTouch.h"
-#include "game/world/EntityActivationTrigger.h"
 #include "game/world/Interaction.h"
 #include "game/world/map/FogOfWar.h"
 #include "game/world/map/UICartographerMenu.h"
 #include "game/world/map/UIMapManager.h"
 #include "game/world/map/UpdateMapPosition.h"
+#include "game/world/volumes/EntityActivationTrigger.h"
 
 namespace skerrow {
 

@@ -7,7 +7,7 @@
 #include "engine/scene/Reflect.h"
 #include "game/core/managers/BrinkoLayerManager.h"
 #include "game/core/managers/GameManager.h"
-#include "game/world/EntityActivationTrigger.h"
+#include "game/world/volumes/EntityActivationTrigger.h"
 
 namespace skerrow {
 namespace {

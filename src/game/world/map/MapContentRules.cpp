@@ -4,7 +4,7 @@
 #include "engine/ui/images/Atlas.h"
 #include "game/core/helpers/TransformExtensions.h"
 #include "game/core/managers/BrinkoLayerManager.h"
-#include "game/world/Island.h"
+#include "game/world/chunks/Island.h"
 #include "game/world/map/Cartographer.h"
 #include "game/world/map/MapTextLookup.h"
 #include "game/world/map/UpdateMapPosition.h"

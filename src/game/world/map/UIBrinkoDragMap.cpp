@@ -9,7 +9,7 @@
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/GameManager.h"
 #include "game/ship/Ship.h"
-#include "game/world/ChunkManager.h"
+#include "game/world/chunks/ChunkManager.h"
 #include "game/world/map/BrinkoMapManager.h"
 #include "game/world/map/MapProjection.h"
 #include "game/world/map/UIMapManager.h"

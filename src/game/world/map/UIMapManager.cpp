@@ -20,7 +20,7 @@
 #include "game/services/BrinkoAnalyticsManager.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/ship/Ship.h"
-#include "game/world/Island.h"
+#include "game/world/chunks/Island.h"
 #include "game/world/map/MapProjection.h"
 #include "game/world/map/Waypoint.h"
 

@@ -15,7 +15,7 @@
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/weapons/effects/Wakes.h"
-#include "game/world/Placeholders.h"
+#include "game/world/chunks/Placeholders.h"
 
 namespace skerrow {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/assets/Asset.h"
 #include "game/core/data/TimedActions.h"
 #include "game/services/audio/SoundIds.h"
-#include "game/world/IActivate.h"
 #include "game/world/props/IDestructable.h"
+#include "game/world/volumes/IActivate.h"
 
 namespace skerrow {
 

@@ -3,7 +3,7 @@
 #include "engine/scene/Component.h"
 #include "game/core/pools/PoolIds.h"
 #include "game/ship/TargetTypes.h"
-#include "game/world/DestructableType.h"
+#include "game/world/props/DestructableType.h"
 
 namespace skerrow {
 

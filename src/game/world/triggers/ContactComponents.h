@@ -3,7 +3,7 @@
 #include "engine/scene/Component.h"
 #include "game/core/data/Ranges.h"
 #include "game/ship/StatusEffectData.h"
-#include "game/world/IActivate.h"
+#include "game/world/volumes/IActivate.h"
 
 namespace skerrow {
 

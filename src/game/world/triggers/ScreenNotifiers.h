@@ -3,7 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
 #include "game/hud/tutorial/GraphicWindowType.h"
-#include "game/world/Notifiers.h"
+#include "game/world/triggers/Notifiers.h"
 
 namespace skerrow {
 

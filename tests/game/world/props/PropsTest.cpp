@@ -1,6 +1,6 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/physics/Body.h"
-#include "game/world/Placeholders.h"
+#include "game/world/chunks/Placeholders.h"
 #include "game/world/pickups/CollectableItem_MoveToPlayer.h"
 #include "game/world/props/DestructableObject.h"
 #include "tests/support/SeaTest.h"

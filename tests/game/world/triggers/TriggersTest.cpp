@@ -4,9 +4,9 @@
 #include "game/core/helpers/ViewExtensions.h"
 #include "game/hud/buttons/UIFollowButton.h"
 #include "game/world/Interaction.h"
-#include "game/world/Notifiers.h"
 #include "game/world/PiratesCove.h"
 #include "game/world/triggers/ContactComponents.h"
+#include "game/world/triggers/Notifiers.h"
 #include "tests/support/SeaTest.h"
 
 namespace skerrow {

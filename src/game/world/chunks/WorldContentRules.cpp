@@ -11,13 +11,13 @@
 #include "game/core/managers/BrinkoLevelLoadManager.h"
 #include "game/missions/MissionGiver.h"
 #include "game/missions/StoryMissionGiver.h"
-#include "game/world/ChunkManager.h"
-#include "game/world/Island.h"
-#include "game/world/IslandTrigger.h"
-#include "game/world/Placeholders.h"
-#include "game/world/RepairAccessVolume.h"
-#include "game/world/ShopAccessVolume.h"
-#include "game/world/WorldLocaleVolume.h"
+#include "game/world/chunks/ChunkManager.h"
+#include "game/world/chunks/Island.h"
+#include "game/world/chunks/Placeholders.h"
+#include "game/world/volumes/IslandTrigger.h"
+#include "game/world/volumes/RepairAccessVolume.h"
+#include "game/world/volumes/ShopAccessVolume.h"
+#include "game/world/volumes/WorldLocaleVolume.h"
 
 namespace skerrow {
 namespace {

@@ -1,14 +1,14 @@
-#include "game/world/ChunkManager.h"
+#include "game/world/chunks/ChunkManager.h"
 
 #include "engine/base/Lists.h"
 #include "engine/scene/Scene.h"
 #include "game/core/helpers/TransformExtensions.h"
 #include "game/core/managers/GameManager.h"
 #include "game/missions/StoryMissionGiver.h"
-#include "game/world/Island.h"
-#include "game/world/IslandTrigger.h"
-#include "game/world/WorldLocaleVolume.h"
+#include "game/world/chunks/Island.h"
 #include "game/world/map/DiscoveredData.h"
+#include "game/world/volumes/IslandTrigger.h"
+#include "game/world/volumes/WorldLocaleVolume.h"
 
 namespace skerrow {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/world/EmptyPositionData.h"
+#include "game/world/chunks/EmptyPositionData.h"
 
 #include "game/core/helpers/ListExtensions.h"
 #include "game/core/helpers/VectorExtensions.h"

@@ -1,4 +1,4 @@
-#include "game/world/ShopAccessVolume.h"
+#include "game/world/volumes/ShopAccessVolume.h"
 
 #include "engine/base/Lists.h"
 #include "engine/base/Random.h"
@@ -14,11 +14,11 @@
 #include "game/screens/inventory/InventoryType.h"
 #include "game/screens/shop/ShopInventoryData.h"
 #include "game/screens/shop/UIBuyItemsMenu.h"
-#include "game/world/ChunkManager.h"
 #include "game/world/Interaction.h"
-#include "game/world/IslandTrigger.h"
+#include "game/world/chunks/ChunkManager.h"
 #include "game/world/map/BrinkoMapManager.h"
 #include "game/world/map/UIMapManager.h"
+#include "game/world/volumes/IslandTrigger.h"
 
 namespace skerrow {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/world/ChunkManager.h"
+#include "game/world/chunks/ChunkManager.h"
 
 #include "engine/base/Lists.h"
 #include "engine/base/Random.h"
@@ -11,9 +11,9 @@
 #include "game/profile/PlayerProfile.h"
 #include "game/progression/CaptureZone.h"
 #include "game/progression/Structure.h"
-#include "game/world/Island.h"
-#include "game/world/IslandTrigger.h"
+#include "game/world/chunks/Island.h"
 #include "game/world/map/UpdateMapPosition.h"
+#include "game/world/volumes/IslandTrigger.h"
 
 namespace skerrow {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/core/pools/PoolIds.h"
-#include "game/world/IActivate.h"
+#include "game/world/volumes/IActivate.h"
 
 namespace skerrow {
 

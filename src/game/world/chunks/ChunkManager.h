@@ -4,9 +4,9 @@
 #include "engine/scene/Component.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/items/ItemEnums.h"
-#include "game/world/EmptyPositionData.h"
-#include "game/world/IslandModifier.h"
 #include "game/world/WorldLocale.h"
+#include "game/world/chunks/EmptyPositionData.h"
+#include "game/world/chunks/IslandModifier.h"
 
 namespace skerrow {
 

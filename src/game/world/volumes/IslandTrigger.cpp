@@ -1,4 +1,4 @@
-#include "game/world/IslandTrigger.h"
+#include "game/world/volumes/IslandTrigger.h"
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/Reflect.h"
@@ -9,8 +9,8 @@
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/hud/InGameHUD.h"
 #include "game/profile/PlayerProfile.h"
-#include "game/world/Island.h"
-#include "game/world/Placeholders.h"
+#include "game/world/chunks/Island.h"
+#include "game/world/chunks/Placeholders.h"
 
 namespace skerrow {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/world/IActivate.h"
+#include "game/world/volumes/IActivate.h"
 
 #include "game/core/helpers/TransformExtensions.h"
 

@@ -1,4 +1,4 @@
-#include "game/world/Island.h"
+#include "game/world/chunks/Island.h"
 
 #include "engine/scene/Reflect.h"
 #include "game/world/map/BrinkoMapManager.h"

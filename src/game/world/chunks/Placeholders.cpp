@@ -1,4 +1,4 @@
-#include "game/world/Placeholders.h"
+#include "game/world/chunks/Placeholders.h"
 
 #include "engine/base/Lists.h"
 #include "engine/physics/Collider.h"
@@ -9,7 +9,7 @@
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/BrinkoLayerManager.h"
 #include "game/ship/DamageCondition.h"
-#include "game/world/IslandTrigger.h"
+#include "game/world/volumes/IslandTrigger.h"
 
 namespace skerrow {
 namespace {

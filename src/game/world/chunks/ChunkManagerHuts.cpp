@@ -1,4 +1,4 @@
-#include "game/world/ChunkManager.h"
+#include "game/world/chunks/ChunkManager.h"
 
 #include "engine/base/Text.h"
 #include "engine/physics/Body.h"
@@ -12,11 +12,11 @@
 #include "game/missions/MissionGiver.h"
 #include "game/missions/MissionManager.h"
 #include "game/profile/PlayerProfile.h"
-#include "game/world/EnvironmentTriggers.h"
-#include "game/world/ShopAccessVolume.h"
-#include "game/world/WorldDraws.h"
+#include "game/world/chunks/WorldDraws.h"
 #include "game/world/map/Cartographer.h"
 #include "game/world/pickups/CollectableCreatureSpawner.h"
+#include "game/world/triggers/EnvironmentTriggers.h"
+#include "game/world/volumes/ShopAccessVolume.h"
 
 // Every draw from the seeded generator in this file, and its place in the order, is part of the saved worlds.
 namespace skerrow {

@@ -1,4 +1,4 @@
-#include "game/world/SpawnInBoxVolume.h"
+#include "game/world/volumes/SpawnInBoxVolume.h"
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"

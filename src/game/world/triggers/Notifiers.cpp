@@ -1,4 +1,4 @@
-#include "game/world/Notifiers.h"
+#include "game/world/triggers/Notifiers.h"
 
 #include "engine/scene/Reflect.h"
 #include "game/core/helpers/VectorExtensions.h"

@@ -1,4 +1,4 @@
-#include "game/world/EntityActivationTrigger.h"
+#include "game/world/volumes/EntityActivationTrigger.h"
 
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
@@ -7,8 +7,8 @@
 #include "game/core/managers/BrinkoWeatherManager.h"
 #include "game/core/managers/GameManager.h"
 #include "game/ship/Ship.h"
-#include "game/world/IActivate.h"
 #include "game/world/map/BrinkoMapManager.h"
+#include "game/world/volumes/IActivate.h"
 
 namespace skerrow {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/world/ChunkManager.h"
+#include "game/world/chunks/ChunkManager.h"
 
 #include "game/core/managers/GameManager.h"
 #include "game/ship/Ship.h"

@@ -1,4 +1,4 @@
-#include "game/world/WorldLocaleVolume.h"
+#include "game/world/volumes/WorldLocaleVolume.h"
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/Reflect.h"

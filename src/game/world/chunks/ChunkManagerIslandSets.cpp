@@ -1,4 +1,4 @@
-#include "game/world/ChunkManager.h"
+#include "game/world/chunks/ChunkManager.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/physics/Collider.h"
@@ -10,7 +10,7 @@
 #include "game/core/helpers/TransformExtensions.h"
 #include "game/core/managers/BrinkoLayerManager.h"
 #include "game/profile/PlayerProfile.h"
-#include "game/world/Island.h"
+#include "game/world/chunks/Island.h"
 
 namespace skerrow {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/world/ChunkManager.h"
+#include "game/world/chunks/ChunkManager.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/base/Memory.h"
@@ -18,15 +18,15 @@
 #include "game/services/BrinkoAnalyticsManager.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/services/audio/BrinkoSFXManager.h"
-#include "game/world/EnvironmentTriggers.h"
-#include "game/world/RepairAccessVolume.h"
-#include "game/world/ShopAccessVolume.h"
-#include "game/world/SpawnInBoxVolume.h"
-#include "game/world/WorldDraws.h"
-#include "game/world/WorldLocaleVolume.h"
+#include "game/world/chunks/WorldDraws.h"
 #include "game/world/map/Cartographer.h"
 #include "game/world/map/DiscoveredData.h"
 #include "game/world/pickups/CollectableCreatureSpawner.h"
+#include "game/world/triggers/EnvironmentTriggers.h"
+#include "game/world/volumes/RepairAccessVolume.h"
+#include "game/world/volumes/ShopAccessVolume.h"
+#include "game/world/volumes/SpawnInBoxVolume.h"
+#include "game/world/volumes/WorldLocaleVolume.h"
 
 namespace skerrow {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/world/IActivate.h"
+#include "game/world/volumes/IActivate.h"
 
 namespace skerrow {
 

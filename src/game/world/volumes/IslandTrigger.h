@@ -2,9 +2,9 @@
 
 #include "engine/scene/Component.h"
 #include "game/items/ItemEnums.h"
-#include "game/world/IActivate.h"
-#include "game/world/IslandModifier.h"
 #include "game/world/WorldLocale.h"
+#include "game/world/chunks/IslandModifier.h"
+#include "game/world/volumes/IActivate.h"
 
 namespace skerrow {
 

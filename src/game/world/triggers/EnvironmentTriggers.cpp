@@ -1,4 +1,4 @@
-#include "game/world/EnvironmentTriggers.h"
+#include "game/world/triggers/EnvironmentTriggers.h"
 
 #include "engine/base/Random.h"
 #include "engine/particles/ParticleEmitter.h"
@@ -14,9 +14,9 @@
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/services/audio/BrinkoSFXManager.h"
 #include "game/ship/Ship.h"
-#include "game/world/ChunkManager.h"
-#include "game/world/WhaleController.h"
+#include "game/world/chunks/ChunkManager.h"
 #include "game/world/map/UpdateMapPosition.h"
+#include "game/world/triggers/WhaleController.h"
 
 namespace skerrow {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/world/WorldDraws.h"
+#include "game/world/chunks/WorldDraws.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 
 #include "engine/scene/Component.h"
 #include "game/world/IDiscoverable.h"
-#include "game/world/IslandModifier.h"
 #include "game/world/WorldLocale.h"
+#include "game/world/chunks/IslandModifier.h"
 
 namespace skerrow {
 

@@ -1,4 +1,4 @@
-#include "game/world/WhaleController.h"
+#include "game/world/triggers/WhaleController.h"
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/particles/ParticleEmitter.h"

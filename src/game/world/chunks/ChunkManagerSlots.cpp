@@ -1,4 +1,4 @@
-#include "game/world/ChunkManager.h"
+#include "game/world/chunks/ChunkManager.h"
 
 #include "game/ai/kinds/BrinkoLootEntity.h"
 #include "game/core/BrinkoStatics.h"
@@ -7,11 +7,11 @@
 #include "game/core/helpers/TransformExtensions.h"
 #include "game/menus/Screen_Loading.h"
 #include "game/profile/PlayerProfile.h"
-#include "game/world/Island.h"
-#include "game/world/IslandTrigger.h"
-#include "game/world/Placeholders.h"
-#include "game/world/RepairAccessVolume.h"
-#include "game/world/WorldDraws.h"
+#include "game/world/chunks/Island.h"
+#include "game/world/chunks/Placeholders.h"
+#include "game/world/chunks/WorldDraws.h"
+#include "game/world/volumes/IslandTrigger.h"
+#include "game/world/volumes/RepairAccessVolume.h"
 
 namespace skerrow {
 namespace {

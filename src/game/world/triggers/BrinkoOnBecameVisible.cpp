@@ -1,4 +1,4 @@
-#include "game/world/BrinkoOnBecameVisible.h"
+#include "game/world/triggers/BrinkoOnBecameVisible.h"
 
 #include "engine/scene/Reflect.h"
 

@@ -1,4 +1,4 @@
-#include "game/world/RepairAccessVolume.h"
+#include "game/world/volumes/RepairAccessVolume.h"
 
 #include "engine/scene/Reflect.h"
 #include "game/core/helpers/AnimationExtensions.h"
