@@ -2,7 +2,7 @@
 #include "Vocabulary.h"
 #include "game/hud/InGameHUD.h"
 #include "game/hud/tutorial/UIToolTipBasic.h"
-#include "game/menus/UIModalWindow_WithGraphic.h"
+#include "game/menus/modals/UIModalWindow_WithGraphic.h"
 #include "game/profile/PlayerProfile.h"
 
 namespace skerrow::playtest {

@@ -5,7 +5,7 @@
 #include "game/core/managers/GameManager.h"
 #include "game/hud/UIMenuTab.h"
 #include "game/hud/tutorial/UICaptainsLog.h"
-#include "game/menus/UIOptionsMenu.h"
+#include "game/menus/options/UIOptionsMenu.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/services/audio/BrinkoBGMManager.h"
 #include "game/services/audio/BrinkoSFXManager.h"

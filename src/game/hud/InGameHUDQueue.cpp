@@ -7,7 +7,7 @@
 #include "game/core/managers/GameManager.h"
 #include "game/hud/UIMenuTab.h"
 #include "game/hud/buttons/UIShipTurnButton.h"
-#include "game/menus/UIDabloonReward.h"
+#include "game/menus/modals/UIDabloonReward.h"
 #include "game/progression/quests/DailyQuest.h"
 #include "game/progression/quests/UIQuestRewards.h"
 #include "game/progression/rewards/UIPirateRankReward.h"

@@ -19,7 +19,7 @@
 #include "game/hud/BrinkoMessage.h"
 #include "game/hud/InGameHUD.h"
 #include "game/items/ShipItem.h"
-#include "game/menus/UIModalWindow.h"
+#include "game/menus/modals/UIModalWindow.h"
 #include "game/missions/MissionManager.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/screens/UIUnlockLocaleButton.h"

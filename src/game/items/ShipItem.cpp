@@ -7,7 +7,7 @@
 #include "game/hud/InGameHUD.h"
 #include "game/hud/cards/UIBrinkoDragDropItem.h"
 #include "game/items/ItemStats.h"
-#include "game/menus/UIModalWindow.h"
+#include "game/menus/modals/UIModalWindow.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/progression/rewards/BossItemReward.h"
 #include "game/services/BrinkoAnalyticsManager.h"

@@ -5,7 +5,7 @@
 #include "game/core/managers/GameManager.h"
 #include "game/hud/InGameHUD.h"
 #include "game/hud/UIMenuTab.h"
-#include "game/menus/UIModalWindow_WithGraphic.h"
+#include "game/menus/modals/UIModalWindow_WithGraphic.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/world/map/UIMapManager.h"
 

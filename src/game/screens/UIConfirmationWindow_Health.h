@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/menus/UIModalWindow.h"
+#include "game/menus/modals/UIModalWindow.h"
 #include "game/profile/Currency.h"
 
 namespace skerrow {

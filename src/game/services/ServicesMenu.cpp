@@ -6,7 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/interaction/HitBox.h"
-#include "game/menus/MainMenuController.h"
+#include "game/menus/mainmenu/MainMenuController.h"
 #include "game/services/BrinkoNetworkManager.h"
 #include "game/services/BrinkoServicesManager.h"
 #include "game/services/audio/BrinkoAudioManager.h"

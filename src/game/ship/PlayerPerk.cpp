@@ -4,7 +4,7 @@
 #include "engine/scene/Reflect.h"
 #include "game/core/helpers/ListExtensions.h"
 #include "game/core/helpers/TextExtensions.h"
-#include "game/menus/UIModalWindow.h"
+#include "game/menus/modals/UIModalWindow.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/screens/UIBuyPerksMenu.h"
 

@@ -4,7 +4,7 @@
 #include "game/core/managers/BrinkoApplicationStateManager.h"
 #include "game/core/managers/BrinkoLevelLoadManager.h"
 #include "game/core/managers/BrinkoLightManager.h"
-#include "game/menus/Screen_Loading.h"
+#include "game/menus/loading/Screen_Loading.h"
 #include "platform/DeviceFigures.h"
 #include "tests/support/EngineTest.h"
 

@@ -9,8 +9,8 @@
 #include "game/hud/tutorial/NotificationText.h"
 #include "game/hud/tutorial/UICaptainsLog.h"
 #include "game/hud/tutorial/UIToolTipBasic.h"
-#include "game/menus/UIConfirmationWindow_Locale.h"
-#include "game/menus/UINotificationWindow.h"
+#include "game/menus/confirmations/UIConfirmationWindow_Locale.h"
+#include "game/menus/modals/UINotificationWindow.h"
 #include "tests/support/SeaTest.h"
 
 #include <gtest/gtest.h>

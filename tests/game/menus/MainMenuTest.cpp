@@ -1,4 +1,4 @@
-#include "game/menus/MainMenuController.h"
+#include "game/menus/mainmenu/MainMenuController.h"
 
 #include "game/profile/PlayerProfile.h"
 #include "game/services/ads/AdScreens.h"

@@ -1,4 +1,4 @@
-#include "game/menus/UINotificationWindow.h"
+#include "game/menus/modals/UINotificationWindow.h"
 
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"

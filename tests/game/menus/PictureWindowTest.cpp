@@ -1,4 +1,4 @@
-#include "game/menus/UIModalWindow_WithGraphic.h"
+#include "game/menus/modals/UIModalWindow_WithGraphic.h"
 
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"

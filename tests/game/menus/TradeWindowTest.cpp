@@ -1,12 +1,12 @@
-#include "game/menus/TradeWindows.h"
+#include "game/menus/modals/TradeWindows.h"
 #include "game/screens/UIConfirmationWindow_Cartographer.h"
 
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/interaction/HitBox.h"
-#include "game/menus/UIConfirmationWindow.h"
-#include "game/menus/UISecondLifeScreen_IAP.h"
+#include "game/menus/confirmations/UIConfirmationWindow.h"
+#include "game/menus/gameover/UISecondLifeScreen_IAP.h"
 #include "tests/support/SeaTest.h"
 
 namespace skerrow {

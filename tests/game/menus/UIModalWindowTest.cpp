@@ -1,4 +1,4 @@
-#include "game/menus/UIModalWindow.h"
+#include "game/menus/modals/UIModalWindow.h"
 
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Toggle.h"

@@ -2,7 +2,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "game/hud/InGameHUD.h"
-#include "game/menus/UIModalWindow.h"
+#include "game/menus/modals/UIModalWindow.h"
 #include "game/missions/BrinkoGameDirector.h"
 #include "game/missions/GameEvent.h"
 #include "game/missions/Mission.h"

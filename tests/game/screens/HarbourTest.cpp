@@ -11,7 +11,7 @@
 #include "game/hud/cards/UIBrinkoDragDropItem.h"
 #include "game/hud/cards/UIBrinkoDragDropKinds.h"
 #include "game/items/ShipItem.h"
-#include "game/menus/UIConfirmationWindow.h"
+#include "game/menus/confirmations/UIConfirmationWindow.h"
 #include "game/screens/inventory/CustomComparer.h"
 #include "game/screens/inventory/UIInventory.h"
 #include "game/screens/inventory/UISortCardsWindow.h"

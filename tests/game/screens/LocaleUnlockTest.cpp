@@ -1,6 +1,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "game/menus/UIConfirmationWindow_Locale.h"
+#include "game/menus/confirmations/UIConfirmationWindow_Locale.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/screens/UIUnlockLocaleButton.h"
 #include "game/world/volumes/ShopAccessVolume.h"

@@ -1,7 +1,7 @@
 #include "engine/animation/ClipMachine.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/layout/Arrangement.h"
-#include "game/menus/UIModalWindow.h"
+#include "game/menus/modals/UIModalWindow.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/screens/UIBuyPerksMenu.h"
 #include "game/ship/PlayerPerk.h"

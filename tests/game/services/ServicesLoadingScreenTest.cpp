@@ -1,6 +1,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "game/menus/MainMenuController.h"
+#include "game/menus/mainmenu/MainMenuController.h"
 #include "game/services/ServicesMenu.h"
 #include "tests/support/EngineTest.h"
 

@@ -1,6 +1,6 @@
 #include "game/ship/PlayerPerk.h"
 
-#include "game/menus/UIModalWindow.h"
+#include "game/menus/modals/UIModalWindow.h"
 #include "tests/game/ship/ShipTest.h"
 
 namespace skerrow {

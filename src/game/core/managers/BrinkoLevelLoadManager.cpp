@@ -3,7 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
-#include "game/menus/Screen_Loading.h"
+#include "game/menus/loading/Screen_Loading.h"
 #include "game/profile/PlayerProfile.h"
 
 namespace skerrow {

@@ -3,7 +3,7 @@
 #include "engine/scene/Reflect.h"
 #include "game/core/BrinkoPlayerPrefs.h"
 #include "game/hud/InGameHUD.h"
-#include "game/menus/MainMenuController.h"
+#include "game/menus/mainmenu/MainMenuController.h"
 
 namespace skerrow {
 

@@ -11,7 +11,7 @@
 #include "game/core/BrinkoStatics.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/BrinkoLevelLoadManager.h"
-#include "game/menus/MainMenuController.h"
+#include "game/menus/mainmenu/MainMenuController.h"
 #include "game/missions/MissionManager.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/progression/Structure.h"

@@ -18,7 +18,7 @@
 #include "game/core/managers/StartupScenes.h"
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/hud/InGameHUD.h"
-#include "game/menus/Screen_Loading.h"
+#include "game/menus/loading/Screen_Loading.h"
 #include "game/services/ads/BrinkoAdManager.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/weapons/Projectile.h"

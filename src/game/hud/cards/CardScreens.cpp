@@ -6,7 +6,7 @@
 #include "game/hud/UIMenuTab.h"
 #include "game/hud/cards/UIBrinkoDragDrop.h"
 #include "game/hud/controller/ProcessControllerInput.h"
-#include "game/menus/UIModalWindow.h"
+#include "game/menus/modals/UIModalWindow.h"
 #include "game/screens/inventory/UIInventory.h"
 #include "game/screens/story/UIDabloonUpgradeMenu.h"
 #include "game/services/audio/BrinkoAudioManager.h"

@@ -15,7 +15,7 @@
 #include "game/hud/cards/CardScreens.h"
 #include "game/hud/cards/UIBrinkoDragDropKinds.h"
 #include "game/items/ShipItem.h"
-#include "game/menus/UIModalWindow.h"
+#include "game/menus/modals/UIModalWindow.h"
 #include "game/missions/MissionManager.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/screens/inventory/UIInventory.h"

@@ -5,7 +5,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "game/menus/UIModalWindow.h"
+#include "game/menus/modals/UIModalWindow.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 
 namespace skerrow {

@@ -3,7 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Lists.h"
 #include "engine/scene/Reflect.h"
-#include "game/menus/UINotificationWindow.h"
+#include "game/menus/modals/UINotificationWindow.h"
 #include "game/profile/PlayerProfile.h"
 
 namespace skerrow {

@@ -10,7 +10,7 @@
 #include "game/core/managers/GameManager.h"
 #include "game/core/statics/Menus.h"
 #include "game/hud/InGameHUD.h"
-#include "game/menus/UIModalWindow.h"
+#include "game/menus/modals/UIModalWindow.h"
 #include "game/missions/MissionManager.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/services/BrinkoAnalyticsManager.h"

@@ -12,7 +12,7 @@
 #include "game/hud/InGameHUD.h"
 #include "game/hud/buttons/UIShipTurnButton.h"
 #include "game/hud/slots/UIItemSlots.h"
-#include "game/menus/UIModalWindow.h"
+#include "game/menus/modals/UIModalWindow.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/services/BrinkoAnalyticsManager.h"
 #include "game/services/audio/BrinkoAudioManager.h"

@@ -8,8 +8,8 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/interaction/HitBox.h"
 #include "game/core/managers/GameManager.h"
-#include "game/menus/UIConfirmationWindow_Locale.h"
-#include "game/menus/UIModalWindow.h"
+#include "game/menus/confirmations/UIConfirmationWindow_Locale.h"
+#include "game/menus/modals/UIModalWindow.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 

@@ -3,7 +3,7 @@
 #include "engine/scene/Reflect.h"
 #include "game/core/managers/GameManager.h"
 #include "game/hud/InGameHUD.h"
-#include "game/menus/UIModalWindow_WithGraphic.h"
+#include "game/menus/modals/UIModalWindow_WithGraphic.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/progression/battlepass/UIBattlePassMenu.h"
 #include "game/services/BrinkoAnalyticsManager.h"

@@ -4,7 +4,7 @@
 #include "engine/scene/Reflect.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/GameManager.h"
-#include "game/menus/UINotificationWindow.h"
+#include "game/menus/modals/UINotificationWindow.h"
 #include "game/missions/GameEvent.h"
 #include "game/missions/MissionManager.h"
 #include "game/profile/PlayerProfile.h"

@@ -7,7 +7,7 @@
 #include "game/core/statics/Places.h"
 #include "game/hud/tutorial/UIToolTipBasic.h"
 #include "game/items/ShipItem.h"
-#include "game/menus/UINotificationWindow.h"
+#include "game/menus/modals/UINotificationWindow.h"
 #include "game/missions/MissionManager.h"
 #include "game/screens/story/UIDabloonDragDropArea.h"
 #include "game/ship/Ship.h"

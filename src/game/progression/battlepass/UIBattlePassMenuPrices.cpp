@@ -3,7 +3,7 @@
 #include "engine/base/Math.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
-#include "game/menus/UIConfirmationWindow.h"
+#include "game/menus/confirmations/UIConfirmationWindow.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/progression/battlepass/UIBattlePassTier.h"
 #include "game/services/ads/BrinkoAdManager.h"

@@ -11,7 +11,7 @@
 #include "game/core/managers/BrinkoLightManager.h"
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/core/statics/Texts.h"
-#include "game/menus/UIModalWindow.h"
+#include "game/menus/modals/UIModalWindow.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/progression/quests/DailyQuest.h"
 #include "game/services/audio/BrinkoAudioManager.h"

@@ -12,7 +12,7 @@
 #include "game/core/managers/GameManager.h"
 #include "game/hud/cards/BrinkoRewardCard.h"
 #include "game/hud/layout/BrinkoWarpText.h"
-#include "game/menus/UIModalWindow.h"
+#include "game/menus/modals/UIModalWindow.h"
 #include "game/progression/rewards/UIChestRarityInfo.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/services/audio/BrinkoSFXManager.h"

@@ -8,7 +8,7 @@
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/hud/tutorial/GraphicWindowType.h"
 #include "game/items/ShipItem.h"
-#include "game/menus/UIModalWindow_WithGraphic.h"
+#include "game/menus/modals/UIModalWindow_WithGraphic.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/progression/rewards/BrinkoRewards.h"
 #include "game/services/BrinkoAnalyticsManager.h"

@@ -15,7 +15,7 @@
 #include "game/core/helpers/ViewExtensions.h"
 #include "game/core/managers/GameManager.h"
 #include "game/hud/InGameHUD.h"
-#include "game/menus/MainMenuController.h"
+#include "game/menus/mainmenu/MainMenuController.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/progression/wheel/BrinkoPrizeWheelHinge.h"
 #include "game/progression/wheel/BrinkoPrizeWheelPart.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/core/BrinkoStatics.h"
 #include "game/core/helpers/ViewExtensions.h"
-#include "game/menus/UIConfirmationWindow.h"
+#include "game/menus/confirmations/UIConfirmationWindow.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/progression/wheel/BrinkoPrizeWheelPart.h"
 #include "game/services/ads/BrinkoAdManager.h"

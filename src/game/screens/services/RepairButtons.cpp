@@ -9,7 +9,7 @@
 #include "game/core/managers/GameManager.h"
 #include "game/core/statics/Menus.h"
 #include "game/core/statics/Texts.h"
-#include "game/menus/UIModalWindow.h"
+#include "game/menus/modals/UIModalWindow.h"
 #include "game/screens/HealthWindowSettings.h"
 #include "game/screens/UIConfirmationWindow_Health.h"
 #include "game/services/audio/BrinkoAudioManager.h"

@@ -13,7 +13,7 @@
 #include "game/hud/cards/UICenterOnChild.h"
 #include "game/hud/controller/UIControllerScroll.h"
 #include "game/hud/layout/SmallLayout.h"
-#include "game/menus/ShipPreview.h"
+#include "game/menus/mainmenu/ShipPreview.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/screens/ships/ShipCards.h"
 #include "game/screens/ships/UIShipInspection.h"

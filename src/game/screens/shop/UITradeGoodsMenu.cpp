@@ -8,7 +8,7 @@
 #include "game/core/pools/PoolObject.h"
 #include "game/core/statics/Menus.h"
 #include "game/core/statics/Texts.h"
-#include "game/menus/UIModalWindow.h"
+#include "game/menus/modals/UIModalWindow.h"
 #include "game/profile/GoodsConversion.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/services/BrinkoAnalyticsManager.h"

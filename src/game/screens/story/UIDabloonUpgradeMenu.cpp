@@ -10,7 +10,7 @@
 #include "game/hud/cards/UICenterOnChild.h"
 #include "game/hud/tutorial/ToolTipType.h"
 #include "game/items/ShipItem.h"
-#include "game/menus/UIModalWindow.h"
+#include "game/menus/modals/UIModalWindow.h"
 #include "game/profile/Blueprint.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/services/audio/BrinkoAudioManager.h"

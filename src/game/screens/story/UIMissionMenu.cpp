@@ -11,7 +11,7 @@
 #include "game/core/statics/Menus.h"
 #include "game/core/statics/Texts.h"
 #include "game/hud/InGameHUD.h"
-#include "game/menus/UIModalWindow.h"
+#include "game/menus/modals/UIModalWindow.h"
 #include "game/missions/MissionGiver.h"
 #include "game/missions/MissionManager.h"
 #include "game/missions/StoryMission.h"

@@ -10,7 +10,7 @@
 #include "game/core/helpers/TransformExtensions.h"
 #include "game/hud/InGameHUD.h"
 #include "game/hud/tutorial/UICaptainsLog.h"
-#include "game/menus/UIModalWindow.h"
+#include "game/menus/modals/UIModalWindow.h"
 #include "game/missions/MissionGiverBase.h"
 #include "game/missions/MissionManager.h"
 #include "game/missions/StoryMission.h"

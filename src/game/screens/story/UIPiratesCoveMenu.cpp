@@ -7,7 +7,7 @@
 #include "game/core/managers/GameManager.h"
 #include "game/hud/InGameHUD.h"
 #include "game/hud/tutorial/GraphicWindowType.h"
-#include "game/menus/UIModalWindow_WithGraphic.h"
+#include "game/menus/modals/UIModalWindow_WithGraphic.h"
 #include "game/missions/MissionManager.h"
 #include "game/missions/StoryMission.h"
 #include "game/profile/PlayerProfile.h"

@@ -2,7 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Reflect.h"
-#include "game/menus/UIModalWindow.h"
+#include "game/menus/modals/UIModalWindow.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/services/BrinkoAnalyticsManager.h"
 #include "game/services/BrinkoNetworkManager.h"

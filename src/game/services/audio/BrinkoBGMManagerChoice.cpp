@@ -6,7 +6,7 @@
 #include "game/core/managers/GameManager.h"
 #include "game/hud/InGameHUD.h"
 #include "game/hud/UIMenuTab.h"
-#include "game/menus/MainMenuController.h"
+#include "game/menus/mainmenu/MainMenuController.h"
 #include "game/missions/StoryMission.h"
 #include "game/services/audio/MusicMenu.h"
 

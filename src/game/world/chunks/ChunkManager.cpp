@@ -11,7 +11,7 @@
 #include "game/core/BrinkoStatics.h"
 #include "game/core/data/RandomFromCurve.h"
 #include "game/core/managers/GameManager.h"
-#include "game/menus/Screen_Loading.h"
+#include "game/menus/loading/Screen_Loading.h"
 #include "game/missions/MissionGiver.h"
 #include "game/missions/MissionManager.h"
 #include "game/progression/battlepass/UIBattlePassMenu.h"

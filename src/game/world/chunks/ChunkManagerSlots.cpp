@@ -5,7 +5,7 @@
 #include "game/core/helpers/ListExtensions.h"
 #include "game/core/helpers/TextExtensions.h"
 #include "game/core/helpers/TransformExtensions.h"
-#include "game/menus/Screen_Loading.h"
+#include "game/menus/loading/Screen_Loading.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/world/chunks/Island.h"
 #include "game/world/chunks/Placeholders.h"

@@ -6,7 +6,7 @@
 #include "engine/scene/Reflect.h"
 #include "game/core/managers/BrinkoLayerManager.h"
 #include "game/core/managers/GameManager.h"
-#include "game/menus/AdjustCameraRenderTexture.h"
+#include "game/menus/mainmenu/AdjustCameraRenderTexture.h"
 #include "game/world/chunks/Island.h"
 #include "game/world/map/UIMapManager.h"
 #include "game/world/volumes/EntityActivationTrigger.h"

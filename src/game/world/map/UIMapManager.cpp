@@ -16,7 +16,7 @@
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/hud/InGameHUD.h"
 #include "game/hud/layout/UIOverlayPosition.h"
-#include "game/menus/UIModalWindow.h"
+#include "game/menus/modals/UIModalWindow.h"
 #include "game/services/BrinkoAnalyticsManager.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/ship/Ship.h"

@@ -9,8 +9,8 @@
 #include "game/ai/BrinkoAIManager.h"
 #include "game/ai/BrinkoFriend.h"
 #include "game/hud/layout/BrinkoWarpText.h"
-#include "game/menus/UIConfirmationWindow_Ship.h"
-#include "game/menus/UIModalWindow.h"
+#include "game/menus/confirmations/UIConfirmationWindow_Ship.h"
+#include "game/menus/modals/UIModalWindow.h"
 #include "game/screens/ships/UIHelperInspection.h"
 #include "tests/support/SeaTest.h"
 

@@ -8,7 +8,7 @@
 #include "engine/ui/interaction/HitBox.h"
 #include "engine/ui/interaction/UiInput.h"
 #include "game/hud/cards/UICenterOnChild.h"
-#include "game/menus/UIConfirmationWindow_Ship.h"
+#include "game/menus/confirmations/UIConfirmationWindow_Ship.h"
 #include "game/screens/ships/ShipCards.h"
 #include "game/screens/ships/ShipStats.h"
 #include "game/screens/ships/UIShipInspection.h"

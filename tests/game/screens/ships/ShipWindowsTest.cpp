@@ -1,11 +1,11 @@
-#include "game/menus/UIConfirmationWindow_Locale.h"
-#include "game/menus/UIConfirmationWindow_Ship.h"
+#include "game/menus/confirmations/UIConfirmationWindow_Locale.h"
+#include "game/menus/confirmations/UIConfirmationWindow_Ship.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/interaction/HitBox.h"
-#include "game/menus/UIConfirmationWindow.h"
+#include "game/menus/confirmations/UIConfirmationWindow.h"
 #include "tests/support/SeaTest.h"
 
 namespace skerrow {

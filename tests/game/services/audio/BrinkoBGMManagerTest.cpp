@@ -3,7 +3,7 @@
 
 #include "game/core/BrinkoPlayerPrefs.h"
 #include "game/core/managers/GameManager.h"
-#include "game/menus/MainMenuController.h"
+#include "game/menus/mainmenu/MainMenuController.h"
 
 namespace skerrow {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/menus/UIQualitySettingsScreen.h"
+#include "game/menus/options/UIQualitySettingsScreen.h"
 
 #include "engine/base/Text.h"
 #include "engine/render/Quality.h"
@@ -11,7 +11,7 @@
 #include "game/core/BrinkoPlayerPrefs.h"
 #include "game/core/managers/BrinkoLightManager.h"
 #include "game/core/statics/Device.h"
-#include "game/menus/UIOptionsMenu.h"
+#include "game/menus/options/UIOptionsMenu.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 
 namespace skerrow {

@@ -1,4 +1,4 @@
-#include "game/menus/UIConfirmationWindow_Ship.h"
+#include "game/menus/confirmations/UIConfirmationWindow_Ship.h"
 
 #include "engine/animation/ClipMachine.h"
 #include "engine/scene/Reflect.h"
@@ -8,7 +8,7 @@
 #include "game/core/helpers/TransformExtensions.h"
 #include "game/core/statics/Menus.h"
 #include "game/hud/layout/BrinkoWarpText.h"
-#include "game/menus/UIConfirmationWindow.h"
+#include "game/menus/confirmations/UIConfirmationWindow.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/hud/CurveProperties.h"
-#include "game/menus/UIModalWindow.h"
+#include "game/menus/modals/UIModalWindow.h"
 #include "game/profile/Currency.h"
 #include "game/services/audio/SoundIds.h"
 

@@ -1,4 +1,4 @@
-#include "game/menus/ShipPreview.h"
+#include "game/menus/mainmenu/ShipPreview.h"
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/base/Text.h"
@@ -14,7 +14,7 @@
 #include "game/core/pools/PoolObject.h"
 #include "game/core/statics/Device.h"
 #include "game/items/kinds/ShieldItem.h"
-#include "game/menus/MainMenuController.h"
+#include "game/menus/mainmenu/MainMenuController.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/ship/Ship.h"
 

@@ -1,4 +1,4 @@
-#include "game/menus/UISecondLifeScreen.h"
+#include "game/menus/gameover/UISecondLifeScreen.h"
 
 #include "engine/scene/Reflect.h"
 #include "engine/ui/Label.h"
@@ -6,9 +6,9 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/Arrangement.h"
 #include "game/core/managers/GameManager.h"
-#include "game/menus/UIConfirmationWindow.h"
-#include "game/menus/UISecondLifeScreen_Consume.h"
-#include "game/menus/UISecondLifeScreen_IAP.h"
+#include "game/menus/confirmations/UIConfirmationWindow.h"
+#include "game/menus/gameover/UISecondLifeScreen_Consume.h"
+#include "game/menus/gameover/UISecondLifeScreen_IAP.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/screens/widgets/UITransactionButton.h"
 #include "game/services/ads/BrinkoAdManager.h"

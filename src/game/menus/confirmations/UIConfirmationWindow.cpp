@@ -1,4 +1,4 @@
-#include "game/menus/UIConfirmationWindow.h"
+#include "game/menus/confirmations/UIConfirmationWindow.h"
 
 #include "engine/animation/ClipMachine.h"
 #include "engine/scene/Reflect.h"

@@ -1,4 +1,4 @@
-#include "game/menus/UIConfirmationWindow_Locale.h"
+#include "game/menus/confirmations/UIConfirmationWindow_Locale.h"
 
 #include "engine/animation/Tweens.h"
 #include "engine/particles/ParticleEmitter.h"
@@ -10,7 +10,7 @@
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/core/pools/PoolObject.h"
 #include "game/core/statics/Menus.h"
-#include "game/menus/UIConfirmationWindow.h"
+#include "game/menus/confirmations/UIConfirmationWindow.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 

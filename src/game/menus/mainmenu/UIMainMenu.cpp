@@ -1,4 +1,4 @@
-#include "game/menus/UIMainMenu.h"
+#include "game/menus/mainmenu/UIMainMenu.h"
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/base/Log.h"
@@ -7,7 +7,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
-#include "game/menus/MainMenuController.h"
+#include "game/menus/mainmenu/MainMenuController.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/services/ads/BrinkoAdManager.h"
 #include "game/services/audio/BrinkoAudioManager.h"

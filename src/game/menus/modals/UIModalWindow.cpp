@@ -1,4 +1,4 @@
-#include "game/menus/UIModalWindow.h"
+#include "game/menus/modals/UIModalWindow.h"
 
 #include "engine/scene/Reflect.h"
 #include "engine/ui/Label.h"

@@ -1,4 +1,4 @@
-#include "game/menus/RewardCounters.h"
+#include "game/menus/modals/RewardCounters.h"
 
 #include "engine/scene/Reflect.h"
 #include "engine/ui/Label.h"

@@ -1,4 +1,4 @@
-#include "game/menus/Screen_Warmup.h"
+#include "game/menus/loading/Screen_Warmup.h"
 
 #include "engine/animation/Tweens.h"
 #include "engine/scene/Reflect.h"

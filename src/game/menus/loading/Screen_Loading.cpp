@@ -1,4 +1,4 @@
-#include "game/menus/Screen_Loading.h"
+#include "game/menus/loading/Screen_Loading.h"
 
 #include "engine/animation/Tweens.h"
 #include "engine/audio/AudioSource.h"
@@ -13,7 +13,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/interaction/UiInput.h"
 #include "game/core/statics/Device.h"
-#include "game/menus/UIStartLocaleSelection.h"
+#include "game/menus/loading/UIStartLocaleSelection.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/services/BrinkoAnalyticsManager.h"
 #include "game/services/audio/BrinkoAudioManager.h"

@@ -1,4 +1,4 @@
-#include "game/menus/UIGameStats.h"
+#include "game/menus/gameover/UIGameStats.h"
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/Tweens.h"

@@ -1,4 +1,4 @@
-#include "game/menus/UINotificationWindow.h"
+#include "game/menus/modals/UINotificationWindow.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/scene/Reflect.h"

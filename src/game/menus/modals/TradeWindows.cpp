@@ -1,4 +1,4 @@
-#include "game/menus/TradeWindows.h"
+#include "game/menus/modals/TradeWindows.h"
 
 #include "engine/animation/ClipMachine.h"
 #include "engine/assets/Resources.h"
@@ -9,8 +9,8 @@
 #include "engine/ui/interaction/UiInput.h"
 #include "game/core/statics/Menus.h"
 #include "game/hud/InGameHUD.h"
-#include "game/menus/UIConfirmationWindow.h"
-#include "game/menus/UIModalWindow.h"
+#include "game/menus/confirmations/UIConfirmationWindow.h"
+#include "game/menus/modals/UIModalWindow.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 

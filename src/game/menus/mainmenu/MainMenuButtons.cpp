@@ -1,11 +1,11 @@
-#include "game/menus/MainMenuButtons.h"
+#include "game/menus/mainmenu/MainMenuButtons.h"
 
 #include "engine/animation/ClipMachine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Reflect.h"
 #include "engine/ui/interaction/UiInput.h"
 #include "game/core/BrinkoPlayerPrefs.h"
-#include "game/menus/MainMenuController.h"
+#include "game/menus/mainmenu/MainMenuController.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 
 namespace skerrow {

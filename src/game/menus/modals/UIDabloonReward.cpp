@@ -1,4 +1,4 @@
-#include "game/menus/UIDabloonReward.h"
+#include "game/menus/modals/UIDabloonReward.h"
 
 #include "engine/scene/Reflect.h"
 #include "engine/ui/controls/Button.h"

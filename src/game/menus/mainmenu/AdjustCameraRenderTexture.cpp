@@ -1,4 +1,4 @@
-#include "game/menus/AdjustCameraRenderTexture.h"
+#include "game/menus/mainmenu/AdjustCameraRenderTexture.h"
 
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"

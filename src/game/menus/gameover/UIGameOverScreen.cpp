@@ -1,4 +1,4 @@
-#include "game/menus/UIGameOverScreen.h"
+#include "game/menus/gameover/UIGameOverScreen.h"
 
 #include "engine/animation/ClipMachine.h"
 #include "engine/scene/Reflect.h"

@@ -1,4 +1,4 @@
-#include "game/menus/UIOptionsMenu.h"
+#include "game/menus/options/UIOptionsMenu.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Text.h"
@@ -16,8 +16,8 @@
 #include "game/core/managers/GameManager.h"
 #include "game/core/statics/Device.h"
 #include "game/hud/InGameHUD.h"
-#include "game/menus/MainMenuController.h"
-#include "game/menus/UIQualitySettingsScreen.h"
+#include "game/menus/mainmenu/MainMenuController.h"
+#include "game/menus/options/UIQualitySettingsScreen.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/services/BrinkoAnalyticsManager.h"
 #include "game/services/audio/BrinkoAudioManager.h"

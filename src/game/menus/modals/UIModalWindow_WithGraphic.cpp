@@ -1,4 +1,4 @@
-#include "game/menus/UIModalWindow_WithGraphic.h"
+#include "game/menus/modals/UIModalWindow_WithGraphic.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/scene/Reflect.h"
@@ -11,7 +11,7 @@
 #include "game/hud/InGameHUD.h"
 #include "game/hud/UIMenuTab.h"
 #include "game/hud/tutorial/BrinkoGraphicWindow.h"
-#include "game/menus/UIModalWindow.h"
+#include "game/menus/modals/UIModalWindow.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 

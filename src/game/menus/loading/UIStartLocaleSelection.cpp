@@ -1,4 +1,4 @@
-#include "game/menus/UIStartLocaleSelection.h"
+#include "game/menus/loading/UIStartLocaleSelection.h"
 
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/Reflect.h"
@@ -12,7 +12,7 @@
 #include "game/core/statics/Enums.h"
 #include "game/core/statics/Menus.h"
 #include "game/hud/layout/BrinkoWarpText.h"
-#include "game/menus/Screen_Loading.h"
+#include "game/menus/loading/Screen_Loading.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 

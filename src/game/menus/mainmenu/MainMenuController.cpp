@@ -1,4 +1,4 @@
-#include "game/menus/MainMenuController.h"
+#include "game/menus/mainmenu/MainMenuController.h"
 
 #include "engine/animation/Tweens.h"
 #include "engine/base/Text.h"
@@ -13,7 +13,7 @@
 #include "game/core/statics/Device.h"
 #include "game/hud/UIMenuTab.h"
 #include "game/hud/slots/UIItemSlots.h"
-#include "game/menus/UIOptionsMenu.h"
+#include "game/menus/options/UIOptionsMenu.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/progression/rewards/BrinkoRewards.h"
 #include "game/progression/rewards/UIOpenChest_Game.h"
