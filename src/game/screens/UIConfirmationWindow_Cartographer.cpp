@@ -44,10 +44,7 @@ void UIConfirmationWindow_Cartographer::Setup(int cost, const Artwork& icon, std
                                               std::string_view name) {
     if (Icon)
         Icon->Image = icon;
-    DescriptionText->Text = description;
-    NameText->Text = name;
-    if (PlayerProfile::LoadedProfile)
-        ProfileNameText->Text = PlayerProfile::LoadedProfile->PlayerName;
+    NameGoldOffer(name, description, *NameText, *DescriptionText, *ProfileNameText);
     Setup(cost);
     Self().SetActive(true);
 }

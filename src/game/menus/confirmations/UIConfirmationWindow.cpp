@@ -168,6 +168,20 @@ void ShowPurseBesidePrice(const Inventory* inventory, const Currency& price, UIC
         background->SetInt("NumCurrency", price.GetNumValuesAboveZero());
 }
 
+void ShowPrice(const Currency& price, bool isBuying, UICurrencyLayout& priceRow, UICurrencyLayout& equalsRow) {
+    priceRow.PopulateText(price, true, isBuying ? "- " : "+ ", isBuying ? Color(1, 0, 0, 1) : Color(0, 1, 0, 1));
+    equalsRow.ToggleTextFromCurrency(price, true);
+}
+
+void ShowPurseAfter(const Inventory* inventory, const Currency& price, bool isBuying, UICurrencyLayout& iconsRow,
+                    UICurrencyLayout& totalRow) {
+    if (!inventory)
+        return;
+    iconsRow.ToggleTextFromCurrency(price, true);
+    totalRow.PopulateText(isBuying ? inventory->PlayerCurrency - price : inventory->PlayerCurrency + price, true, "");
+    totalRow.ToggleTextFromCurrency(price, true);
+}
+
 int ShowGoldBill(int cost, Label& costText, Label& goldText, Label& leftText) {
     const Inventory* inventory = PlayerProfile::LoadedInventory();
     const int gold = inventory ? inventory->PlayerCurrency.Gold : 0;
@@ -180,25 +194,24 @@ int ShowGoldBill(int cost, Label& costText, Label& goldText, Label& leftText) {
     return left;
 }
 
+void NameGoldOffer(std::string_view name, std::string_view description, Label& nameText, Label& descriptionText,
+                   Label& profileNameText) {
+    nameText.Text = name;
+    descriptionText.Text = description;
+    if (PlayerProfile::LoadedProfile)
+        profileNameText.Text = PlayerProfile::LoadedProfile->PlayerName;
+}
+
 void UIConfirmationWindow::PopulatePlayerCurrency() {
     ShowPurseBesidePrice(PlayerInventory(), DisplayCurrency, *CurrencyLayout, *PlayerLayout, CurrencyBGAnimator.Get());
 }
 
 void UIConfirmationWindow::UpdateCostInfoText() {
-    ProdutLayout->PopulateText(DisplayCurrency, true, IsBuying ? "- " : "+ ",
-                               IsBuying ? Color(1, 0, 0, 1) : Color(0, 1, 0, 1));
-    EqualsLayout->ToggleTextFromCurrency(DisplayCurrency, true);
+    ShowPrice(DisplayCurrency, IsBuying, *ProdutLayout, *EqualsLayout);
 }
 
 void UIConfirmationWindow::UpdateNewGoldAmtText() {
-    const Inventory* inventory = PlayerInventory();
-    if (!inventory)
-        return;
-    CurrencyLayoutTotal->ToggleTextFromCurrency(DisplayCurrency, true);
-    const Currency total =
-        IsBuying ? inventory->PlayerCurrency - DisplayCurrency : inventory->PlayerCurrency + DisplayCurrency;
-    TotalLayout->PopulateText(total, true, "");
-    TotalLayout->ToggleTextFromCurrency(DisplayCurrency, true);
+    ShowPurseAfter(PlayerInventory(), DisplayCurrency, IsBuying, *CurrencyLayoutTotal, *TotalLayout);
 }
 
 void UIConfirmationWindow::ConfirmChoice() {

@@ -54,9 +54,22 @@ public:
 void ShowPurseBesidePrice(const Inventory* inventory, const Currency& price, UICurrencyLayout& priceRow,
                           UICurrencyLayout& purseRow, ClipMachine* background);
 
+/// The price in its rows, less for a purchase in red or more for a sale in green, with the icons of the row between it
+/// and the total.
+void ShowPrice(const Currency& price, bool isBuying, UICurrencyLayout& priceRow, UICurrencyLayout& equalsRow);
+
+/// What the purse would hold once the price is paid, or a sale's proceeds are taken in, in the currencies of the price.
+/// Shows nothing when no profile is loaded.
+void ShowPurseAfter(const Inventory* inventory, const Currency& price, bool isBuying, UICurrencyLayout& iconsRow,
+                    UICurrencyLayout& totalRow);
+
 /// Writes a price in gold, the player's gold and what would be left, which turns red when the gold is short. Returns
 /// what would be left.
 int ShowGoldBill(int cost, Label& costText, Label& goldText, Label& leftText);
+
+/// Names an offer paid in gold alone, and the captain who would pay for it.
+void NameGoldOffer(std::string_view name, std::string_view description, Label& nameText, Label& descriptionText,
+                   Label& profileNameText);
 
 /// Shows a price or proceeds against the player's purse before a purchase or a sale. The caller's OnWindow handler
 /// moves the currency; a purchase the player cannot afford cannot be confirmed.

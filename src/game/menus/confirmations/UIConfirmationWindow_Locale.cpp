@@ -48,10 +48,7 @@ void UIConfirmationWindow_Locale::Setup(int cost, std::string_view spriteName, s
     for (Sprite* icon : {Icon.Get(), IconCopy.Get()})
         if (icon)
             icon->Image = spriteName;
-    DescriptionText->Text = description;
-    NameText->Text = name;
-    if (PlayerProfile::LoadedProfile)
-        ProfileNameText->Text = PlayerProfile::LoadedProfile->PlayerName;
+    NameGoldOffer(name, description, *NameText, *DescriptionText, *ProfileNameText);
     Setup(cost);
     Self().SetActive(true);
 }

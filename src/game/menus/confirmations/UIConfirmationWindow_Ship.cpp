@@ -78,17 +78,11 @@ void UIConfirmationWindow_Ship::PopulatePlayerCurrency() {
 }
 
 void UIConfirmationWindow_Ship::UpdateCostInfoText() {
-    ItemLayout->PopulateText(DisplayCurrency, true, "- ", Color(1, 0, 0, 1));
-    ItemEqualsLayout->ToggleTextFromCurrency(DisplayCurrency, true);
+    ShowPrice(DisplayCurrency, true, *ItemLayout, *ItemEqualsLayout);
 }
 
 void UIConfirmationWindow_Ship::UpdateNewGoldAmtText() {
-    const Inventory* inventory = PlayerInventory();
-    if (!inventory)
-        return;
-    CurrencyLayoutTotal->ToggleTextFromCurrency(DisplayCurrency, true);
-    TotalLayout->PopulateText(inventory->PlayerCurrency - DisplayCurrency, true, "");
-    TotalLayout->ToggleTextFromCurrency(DisplayCurrency, true);
+    ShowPurseAfter(PlayerInventory(), DisplayCurrency, true, *CurrencyLayoutTotal, *TotalLayout);
 }
 
 void UIConfirmationWindow_Ship::ConfirmChoice() {
