@@ -4,6 +4,7 @@
 #include "game/hud/UIMenuTab.h"
 #include "game/profile/BrinkoLevelSystem.h"
 #include "game/progression/rewards/UILevelUpScreen.h"
+#include "game/screens/story/UIMissionReward.h"
 #include "tests/support/SeaTest.h"
 
 namespace skerrow {
@@ -59,6 +60,18 @@ TEST_F(HudQueue, AScreenQueuedJustAfterTheLastCloseOpensPaused) {
     Hud.TryShowNextMethod();
     Hud.QueueMethod(Screen('b'), true);
     RunFrames(2);
+    EXPECT_EQ(Opened, "AB");
+}
+
+TEST_F(HudQueue, AScreenClosedTwiceInOneFrameMovesTheQueueOnce) {
+    UIMissionReward& reward = *Spawn("components: {UIMissionReward: }", &Hud.Self()).Get<UIMissionReward>();
+    Hud.QueueMethod(Screen('a'), true);
+    Hud.QueueMethod(Screen('b'), true);
+    Hud.QueueMethod(Screen('c'), true);
+    RunFrames(3);
+    reward.CloseMenu();
+    reward.CloseMenu();
+    RunFrames(3);
     EXPECT_EQ(Opened, "AB");
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/controls/Button.h"
 #include "game/core/statics/Menus.h"
 #include "game/hud/InGameHUD.h"
+#include "game/menus/modals/UIModalWindow.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 
 namespace skerrow {
@@ -23,13 +24,7 @@ void UIDabloonReward::Setup() {
 }
 
 void UIDabloonReward::CloseMenu() {
-    // The queue goes on once for each showing, however often the button is pressed.
-    if (!Self().IsActive())
-        return;
-    PlayButtonPush();
-    Self().SetActive(false);
-    if (InGameHUD::Instance)
-        InGameHUD::Instance->TryShowNextMethod();
+    ModalWindows::CloseQueuedScreen(*this);
 }
 
 } // namespace skerrow

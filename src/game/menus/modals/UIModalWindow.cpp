@@ -32,6 +32,16 @@ void ReturnNavigation() {
         BrinkoStatics::EnableMenuNavigation(&InGameHUD::Instance->Self());
 }
 
+bool CloseQueuedScreen(Component& screen) {
+    if (!screen.Self().IsActive())
+        return false;
+    PlayButtonPush();
+    screen.Self().SetActive(false);
+    if (InGameHUD::Instance)
+        InGameHUD::Instance->TryShowNextMethod();
+    return true;
+}
+
 } // namespace ModalWindows
 
 Ref<UIModalWindow> UIModalWindow::OpenWindow(std::string_view message, bool showCancelButton, bool showConfirmButton) {

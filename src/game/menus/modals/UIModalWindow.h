@@ -97,6 +97,10 @@ namespace ModalWindows {
 void ArrangeButtons(Component& window, Grid& grid, bool skipHidden);
 /// The focus back to the HUD's menus, which every window's answer begins with after its button push.
 void ReturnNavigation();
+/// Closes a screen that the HUD's queue opened: its button push, the screen hidden, and the queue's next screen. A
+/// screen that is already hidden is left alone and gives false, so that the queue goes on once for each showing,
+/// however often its button is pressed.
+bool CloseQueuedScreen(Component& screen);
 /// A window that is closing, though still there until the frame's end, no longer counts as open.
 inline bool IsOpen(const Component* window) {
     return window && !window->Self().IsDoomed();

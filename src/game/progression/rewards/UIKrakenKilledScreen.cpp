@@ -6,10 +6,9 @@
 #include "engine/ui/controls/Button.h"
 #include "game/core/helpers/TextExtensions.h"
 #include "game/core/helpers/ViewExtensions.h"
-#include "game/hud/InGameHUD.h"
+#include "game/menus/modals/UIModalWindow.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/progression/rewards/ChestQueue.h"
-#include "game/services/audio/BrinkoAudioManager.h"
 
 namespace skerrow {
 
@@ -47,11 +46,8 @@ void UIKrakenKilledScreen::CloseMenu() {
         return;
     // A tap before the chest is revealed still earns the chest of this kill, not the common default.
     Rarity = EarnedRarity();
-    PlayButtonPush();
     QueueGameChest(Rarity, false);
-    Self().SetActive(false);
-    if (InGameHUD::Instance)
-        InGameHUD::Instance->TryShowNextMethod();
+    ModalWindows::CloseQueuedScreen(*this);
     Destroy(Self());
 }
 

@@ -7,6 +7,7 @@
 #include "game/core/helpers/TransformExtensions.h"
 #include "game/core/statics/Texts.h"
 #include "game/hud/InGameHUD.h"
+#include "game/menus/modals/UIModalWindow.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 
 namespace skerrow {
@@ -57,9 +58,7 @@ Routine UILevelUpScreen::PlayLevelUpEffects() {
 void UILevelUpScreen::CloseMenu() {
     if (std::exchange(IsClosing, true))
         return;
-    PlayButtonPush();
-    if (InGameHUD::Instance)
-        InGameHUD::Instance->TryShowNextMethod();
+    ModalWindows::CloseQueuedScreen(*this);
     Destroy(Self());
 }
 

@@ -13,6 +13,7 @@
 #include "game/core/statics/Menus.h"
 #include "game/hud/InGameHUD.h"
 #include "game/items/ShipItem.h"
+#include "game/menus/modals/UIModalWindow.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/services/BrinkoAnalyticsManager.h"
 #include "game/services/audio/BrinkoAudioManager.h"
@@ -73,10 +74,7 @@ void UIPirateRankReward::CloseMenu(Callback<> onClosed) {
         return;
     if (onClosed)
         onClosed();
-    PlayButtonPush();
-    Self().SetActive(false);
-    if (InGameHUD::Instance)
-        InGameHUD::Instance->TryShowNextMethod();
+    ModalWindows::CloseQueuedScreen(*this);
 }
 
 } // namespace skerrow

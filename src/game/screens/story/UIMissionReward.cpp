@@ -7,6 +7,7 @@
 #include "game/core/data/TimedActions.h"
 #include "game/core/helpers/TransformExtensions.h"
 #include "game/hud/InGameHUD.h"
+#include "game/menus/modals/UIModalWindow.h"
 #include "game/missions/MissionGiver.h"
 #include "game/missions/MissionReward.h"
 #include "game/progression/rewards/UIRankRewardController.h"
@@ -61,10 +62,7 @@ void UIMissionReward::Setup(Ref<MissionGiver> inMissionGiver, const std::string&
 }
 
 void UIMissionReward::CloseMenu() {
-    PlayButtonPush();
-    Self().SetActive(false);
-    if (InGameHUD::Instance)
-        InGameHUD::Instance->TryShowNextMethod();
+    ModalWindows::CloseQueuedScreen(*this);
 }
 
 } // namespace skerrow
