@@ -6,6 +6,7 @@
 #include "engine/ui/Widget.h"
 #include "engine/ui/layout/Arrangement.h"
 #include "engine/ui/layout/ScrollView.h"
+#include "game/hud/cards/UICenterOnChild.h"
 #include "game/hud/layout/BrinkoWarpText.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/screens/ships/UIShipMenu.h"
@@ -180,6 +181,20 @@ void ShowOnlyModelAt(SceneObject& carousel, int index) {
     for (int i = 0; i < carousel.ChildCount(); ++i)
         for (SceneObject* model : carousel.Child(i).Children())
             model->SetActive(i == index);
+}
+
+int StepRound(int index, int step, int count) {
+    if (count <= 0)
+        return -1;
+    return ((index + step) % count + count) % count;
+}
+
+SceneObject* CentreCarouselOn(UICenterOnChild* carousel, int index) {
+    if (!carousel || index < 0 || index >= carousel->Self().ChildCount())
+        return nullptr;
+    SceneObject& child = carousel->Self().Child(index);
+    carousel->CenterOn(&child);
+    return &child;
 }
 
 } // namespace skerrow

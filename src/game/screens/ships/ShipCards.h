@@ -14,6 +14,7 @@ class BrinkoWarpText;
 class Label;
 class MeshRenderer;
 class Ship;
+class UICenterOnChild;
 
 /// The header and picture of a group of ships: those of one band of levels.
 class ShipFrameData : public Asset {
@@ -117,5 +118,12 @@ public:
 /// Shows the models under one child of a carousel and hides those under the others. Models are drawn in depth, over
 /// the flat widgets, where a carousel's clipping does not reach them.
 void ShowOnlyModelAt(SceneObject& carousel, int index);
+
+/// The index a step before or after another in a carousel of this many children, going round from either end; -1 in
+/// an empty carousel.
+int StepRound(int index, int step, int count);
+
+/// Brings the carousel's child at the index to the middle. The child, or null when the carousel has none there.
+SceneObject* CentreCarouselOn(UICenterOnChild* carousel, int index);
 
 } // namespace skerrow

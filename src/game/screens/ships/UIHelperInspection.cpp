@@ -77,14 +77,16 @@ void UIHelperInspection::OnScrollHorizontal(int step) {
 
 void UIHelperInspection::GoToPrevShip() {
     PlayButtonPush();
-    const int count = CenterOnChild ? CenterOnChild->Self().ChildCount() : CountOf(Helpers);
-    OpenAndCenterOnShip(CenteredIndex - 1 < 0 ? count - 1 : CenteredIndex - 1);
+    OpenAndCenterOnShip(StepRound(CenteredIndex, -1, NumHelpers()));
 }
 
 void UIHelperInspection::GoToNextShip() {
     PlayButtonPush();
-    const int count = CenterOnChild ? CenterOnChild->Self().ChildCount() : CountOf(Helpers);
-    OpenAndCenterOnShip(CenteredIndex + 1 >= count ? 0 : CenteredIndex + 1);
+    OpenAndCenterOnShip(StepRound(CenteredIndex, 1, NumHelpers()));
+}
+
+int UIHelperInspection::NumHelpers() const {
+    return CenterOnChild ? CenterOnChild->Self().ChildCount() : CountOf(Helpers);
 }
 
 bool UIHelperInspection::IsValidIndex() const {
@@ -156,12 +158,9 @@ void UIHelperInspection::CompareWithPlayer(const BrinkoFriend& helper) {
 }
 
 void UIHelperInspection::DelayedCenter() {
-    if (!CenterOnChild || CenteredIndex < 0 || CenteredIndex >= CenterOnChild->Self().ChildCount())
-        return;
-    SceneObject& child = CenterOnChild->Self().Child(CenteredIndex);
-    CenterOnChild->CenterOn(&child);
-    if (RotateShipComponent)
-        RotateShipComponent->SetChild(&child);
+    SceneObject* child = CentreCarouselOn(CenterOnChild, CenteredIndex);
+    if (child && RotateShipComponent)
+        RotateShipComponent->SetChild(child);
 }
 
 void UIHelperInspection::SetCostText(Label* label, int amount) {

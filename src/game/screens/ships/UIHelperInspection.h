@@ -62,6 +62,7 @@ private:
     void CompareWithPlayer(const BrinkoFriend& helper);
     void OnHireConfirmed();
     bool IsValidIndex() const;
+    int NumHelpers() const;
 
     Ref<UIControllerScroll> ControllerScroll;
     Ref<UIConfirmationWindow_Ship> PurchaseWindow;

@@ -145,18 +145,16 @@ void UIShipInspection::OnScrollHorizontal(int step) {
 
 void UIShipInspection::GoToPrevShip() {
     PlayButtonPush();
-    Init(CurrentIndex - 1 < 0 ? NumShips() - 1 : CurrentIndex - 1);
+    Init(StepRound(CurrentIndex, -1, NumShips()));
 }
 
 void UIShipInspection::GoToNextShip() {
     PlayButtonPush();
-    Init(CurrentIndex + 1 >= NumShips() ? 0 : CurrentIndex + 1);
+    Init(StepRound(CurrentIndex, 1, NumShips()));
 }
 
 void UIShipInspection::CenterOnIndex() {
-    if (!CenterOnChild || CurrentIndex < 0 || CurrentIndex >= CenterOnChild->Self().ChildCount())
-        return;
-    CenterOnChild->CenterOn(&CenterOnChild->Self().Child(CurrentIndex));
+    CentreCarouselOn(CenterOnChild, CurrentIndex);
 }
 
 // Showing a ship.
