@@ -279,10 +279,12 @@ void UIModalWindow_WithGraphic::Confirm() {
 
 // The wide window.
 
-Ref<UIModalWindow_WithGraphic_Wide> UIModalWindow_WithGraphic_Wide::OpenWindow(std::string_view message,
-                                                                               std::string_view spriteName, int width,
-                                                                               int height, Callback<> onClosed) {
-    auto* window = OpenFreeText<UIModalWindow_WithGraphic_Wide>(WidePath, message, nullptr, spriteName, width, height,
+namespace {
+
+/// The wide window opens with its one answer showing, from either atlas.
+UIModalWindow_WithGraphic_Wide* OpenWide(std::string_view message, const SpriteAtlas* atlas,
+                                         std::string_view spriteName, int width, int height, Callback<> onClosed) {
+    auto* window = OpenFreeText<UIModalWindow_WithGraphic_Wide>(WidePath, message, atlas, spriteName, width, height,
                                                                 std::move(onClosed));
     if (!window)
         return nullptr;
@@ -292,18 +294,19 @@ Ref<UIModalWindow_WithGraphic_Wide> UIModalWindow_WithGraphic_Wide::OpenWindow(s
     return window;
 }
 
+} // namespace
+
+Ref<UIModalWindow_WithGraphic_Wide> UIModalWindow_WithGraphic_Wide::OpenWindow(std::string_view message,
+                                                                               std::string_view spriteName, int width,
+                                                                               int height, Callback<> onClosed) {
+    return OpenWide(message, nullptr, spriteName, width, height, std::move(onClosed));
+}
+
 Ref<UIModalWindow_WithGraphic_Wide> UIModalWindow_WithGraphic_Wide::OpenWindow(std::string_view message,
                                                                                const SpriteAtlas& atlas,
                                                                                std::string_view spriteName, int width,
                                                                                int height, Callback<> onClosed) {
-    auto* window = OpenFreeText<UIModalWindow_WithGraphic_Wide>(WidePath, message, &atlas, spriteName, width, height,
-                                                                std::move(onClosed));
-    if (!window)
-        return nullptr;
-    window->CancelButton->Self().SetActive(false);
-    window->ConfirmButton->Self().SetActive(true);
-    ArrangeButtons(*window);
-    return window;
+    return OpenWide(message, &atlas, spriteName, width, height, std::move(onClosed));
 }
 
 bool UIModalWindow_WithGraphic_Wide::OpenWindow(E_GRAPHIC_WINDOW_TYPE windowType, bool shouldPause, Callback<> onClosed,
