@@ -11,7 +11,10 @@ namespace skerrow::Input {
 namespace {
 
 Devices devices;
-const ResetHook forgetDevices([] { devices = {}; });
+const ResetHook forgetDevices([] {
+    devices = {};
+    OnGamepadLastChanged.Clear();
+});
 
 const FrameSystem readDevices("Devices", Phase::Input, BeginFrame);
 
@@ -142,7 +145,10 @@ void Post(DeviceEvent event) {
 }
 
 void BeginFrame() {
+    const bool gamepadWasLast = devices.GamepadLast;
     devices.BeginFrame();
+    if (devices.GamepadLast != gamepadWasLast)
+        OnGamepadLastChanged.Raise(devices.GamepadLast);
 }
 
 } // namespace skerrow::Input

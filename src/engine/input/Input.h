@@ -2,6 +2,7 @@
 
 #include "engine/input/DeviceEvent.h"
 #include "engine/input/Touch.h"
+#include "engine/scene/Event.h"
 
 #include <span>
 #include <string_view>
@@ -27,6 +28,9 @@ bool AnyPressed();
 bool PointerPressed();
 /// The last key, button or finger to go down was on a gamepad, so that hints should name its buttons.
 bool GamepadLast();
+/// Raised as a frame begins whose events changed `GamepadLast`, with its new value, so that whatever names keys can
+/// wait for it rather than ask every frame.
+inline Event<bool> OnGamepadLastChanged;
 
 /// Fingers and the left mouse button, oldest first, including those lifted this frame.
 std::span<const Touch> Touches();

@@ -89,6 +89,22 @@ TEST_F(Inputs, TheLeftMouseButtonIsATouchThatBeginsWhereItWentDown) {
     EXPECT_EQ(Input::Touches()[0].Delta, Vec2(3, 4));
 }
 
+// Key caps sleep until this is raised, so it must come with every change of device and only then.
+TEST_F(Inputs, TheLastDeviceUsedIsAnnouncedWhenItChanges) {
+    static std::vector<bool> heard;
+    heard.clear();
+    Input::OnGamepadLastChanged.Add([](bool gamepad) { heard.push_back(gamepad); });
+    Frame({KeyMoved{Key::D, 1}});
+    Frame({KeyMoved{Key::PadA, 1, 0}, KeyMoved{Key::PadB, 1, 0}});
+    Frame({KeyMoved{Key::PadA, 0, 0}, KeyMoved{Key::LeftStickLeft, 1, 0}});
+    Frame({PointerDown{LeftMouse, {1, 1}}});
+    // A key let go of, or one that was already down, is no use of its device.
+    Frame({PointerUp{LeftMouse, {1, 1}}, KeyMoved{Key::PadB, 0, 0}, KeyMoved{Key::D, 0.5f}});
+    Frame({KeyMoved{Key::PadX, 1, 0}, KeyMoved{Key::Space, 1}});
+    EXPECT_THAT(heard, testing::ElementsAre(true, false));
+    EXPECT_FALSE(Input::GamepadLast());
+}
+
 TEST_F(Inputs, MistypedNamesAreReported) {
     EXPECT_THROW(Input::Pressed("Ship Abilty"), std::invalid_argument);
     EXPECT_THROW(Bindings(DataNode::Parse("{buttons: {Fire: [Spice]}, axes: {}}", "test")), ContentError);

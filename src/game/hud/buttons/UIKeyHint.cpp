@@ -12,14 +12,15 @@ REFLECT(UIKeyHint, Component, FIELDS(Keys, Pad));
 void UIKeyHint::OnCreate() {
     Text = Self().GetInChildren<Label>(Inactive::Include);
     Cap = Self().Get<Widget>();
+    // A cap that is not on show catches up as it comes back.
+    Input::OnGamepadLastChanged.Add(this, [this](bool gamepad) {
+        if (IsLive())
+            Show(gamepad);
+    });
 }
 
 void UIKeyHint::OnEnable() {
     ShowsGamepad.reset();
-    Show(Input::GamepadLast());
-}
-
-void UIKeyHint::OnUpdate() {
     Show(Input::GamepadLast());
 }
 

@@ -19,7 +19,6 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
-    void OnUpdate() override;
 
 private:
     void Show(bool gamepad);
