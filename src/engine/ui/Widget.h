@@ -40,6 +40,10 @@ public:
     /// What the anchors follow; the nearest widget above when empty.
     Ref<Widget> AnchorTo;
 
+    /// Raised after a layout in which this widget came on show, moved on screen, changed size or left the show, for
+    /// whatever is kept fitted round it. A widget that nobody listens to is not watched.
+    Event<> Placed;
+
     /// The rectangle in the object's own space.
     Rect LocalRect() const;
     /// Bottom left, top left, top right, bottom right.

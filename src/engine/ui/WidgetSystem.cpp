@@ -52,6 +52,7 @@ void WidgetSystem::LayOut() {
         Visit(widget->Self(), {});
     }
     std::ranges::sort(Pile, {}, &Shown::Order);
+    RaisePlaced();
 }
 
 void WidgetSystem::Visit(const SceneObject& object, Inherited inherited) {
@@ -63,6 +64,8 @@ void WidgetSystem::Visit(const SceneObject& object, Inherited inherited) {
             continue;
         widget->LayoutPass = Pass;
         Guarded(widget, [&] { widget->Arrange(inherited.Parent); });
+        if (!widget->Placed.IsEmpty())
+            NoteWatched(*widget);
 
         auto* panel = As<Panel>(widget);
         (panel ? inherited.Order.PanelDepth : inherited.Order.Depth) += widget->Depth;
@@ -78,6 +81,35 @@ void WidgetSystem::Visit(const SceneObject& object, Inherited inherited) {
     }
     for (const SceneObject* child : object.Children())
         Visit(*child, inherited);
+}
+
+void WidgetSystem::NoteWatched(Widget& widget) {
+    const std::array<Vec3, 4> corners = widget.WorldCorners();
+    auto found = std::ranges::find(Watched, &widget, [](const Watch& watch) { return watch.Source.Get(); });
+    if (found == Watched.end())
+        found = Watched.insert(Watched.end(), {.Source = &widget, .Corners = corners, .Moved = true});
+    found->Moved |= found->Corners != corners;
+    found->Corners = corners;
+    found->SeenInPass = Pass;
+}
+
+// After the whole layout, so that a listener sees every widget where it now lies, and what it changes is laid out in
+// the next frame rather than half of it in this one.
+void WidgetSystem::RaisePlaced() {
+    if (Watched.empty())
+        return;
+    std::vector<Ref<Widget>> placed;
+    std::erase_if(Watched, [&](Watch& watch) {
+        if (!watch.Source || watch.Source->Placed.IsEmpty())
+            return true;
+        const bool gone = watch.SeenInPass != Pass;
+        if (gone || std::exchange(watch.Moved, false))
+            placed.push_back(watch.Source);
+        return gone;
+    });
+    for (const Ref<Widget>& widget : placed)
+        if (widget)
+            widget->Placed.Raise();
 }
 
 void WidgetSystem::Draw(const View& view, QuadList& quads) {

@@ -32,13 +32,24 @@ private:
         Stacking Order;
     };
 
+    /// A widget that is listened to, as it lay when last on show.
+    struct Watch {
+        Ref<Widget> Source;
+        std::array<Vec3, 4> Corners;
+        unsigned SeenInPass = 0;
+        bool Moved = false;
+    };
+
     static void Add(Widget& widget);
     static void Remove(Widget& widget);
     static void Visit(const SceneObject& object, Inherited inherited);
+    static void NoteWatched(Widget& widget);
+    static void RaisePlaced();
 
     static inline std::vector<Widget*> Live;
     /// Bottom first.
     static inline std::vector<Shown> Pile;
+    static inline std::vector<Watch> Watched;
     static inline unsigned Pass = 0;
     static inline int NextInTree = 0;
 };

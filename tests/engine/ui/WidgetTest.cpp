@@ -81,6 +81,27 @@ TEST_F(Widgets, AnAnchoredWidgetCanBeMovedUntilTheWindowChangesShape) {
     EXPECT_EQ(Edges("Box")[2], WidgetRoot::MinWidth / 2);
 }
 
+// What keeps itself fitted round a widget sleeps until told, so a move that goes untold leaves it in the wrong place.
+TEST_F(Widgets, AWatchedWidgetTellsWhenItComesMovesOrGoes) {
+    Show("  Box: {components: {Widget: {Size: 100, Anchor: right y}}}");
+    static int told;
+    told = 0;
+    Find("Box").Placed.Add([] { ++told; });
+    const auto toldAfter = [&](auto change) {
+        told = 0;
+        change();
+        RunFrames(3);
+        return told;
+    };
+    EXPECT_EQ(toldAfter([] {}), 1) << "first seen";
+    EXPECT_EQ(toldAfter([] {}), 0) << "still";
+    EXPECT_EQ(toldAfter([&] { Root->SetLocalScale(Vec3(0.5f)); }), 1) << "a parent scaled";
+    EXPECT_EQ(toldAfter([] { Screen::Resize(2520, 1080); }), 1) << "the window widened";
+    EXPECT_EQ(toldAfter([&] { Find("Box").Self().SetActive(false); }), 1) << "hidden";
+    EXPECT_EQ(toldAfter([&] { Find("Box").Self().SetActive(true); }), 1) << "shown again";
+    EXPECT_EQ(toldAfter([&] { Find("Box").Size = {100, 60}; }), 1) << "resized";
+}
+
 TEST_F(Widgets, ALabelGivesItsSizeAtOnceAndOthersFollowIt) {
     Show(R"(
   Name: {components: {Label: {Text: Ahoy}}}

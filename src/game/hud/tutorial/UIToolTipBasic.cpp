@@ -55,7 +55,23 @@ void UIToolTipBasic::OnUpdate() {
         Close();
 }
 
-void UIToolTipBasic::OnLateUpdate() {
+void UIToolTipBasic::OnEnable() {
+    WatchPlaces();
+}
+
+void UIToolTipBasic::WatchPlaces() {
+    for (const Ref<Widget>& watched : Watched)
+        if (watched)
+            watched->Placed.RemoveAll(this);
+    Watched.clear();
+    Widget* screen = Catchers.empty() || !Catchers.front() ? nullptr : Catchers.front()->Self().GetInParents<Widget>();
+    // The screen is watched for the window's size, the ring for its place and for coming and going.
+    for (Widget* widget : {screen, Ring.Get()}) {
+        if (!widget)
+            continue;
+        widget->Placed.Add(this, &UIToolTipBasic::LayCatchers);
+        Watched.push_back(widget);
+    }
     LayCatchers();
 }
 
@@ -120,6 +136,11 @@ void UIToolTip_ServicesMenu::OnCreate() {
 }
 
 void UIToolTip_ServicesMenu::OnEnable() {
+    RingTheNextService();
+    UIToolTipBasic::OnEnable();
+}
+
+void UIToolTip_ServicesMenu::RingTheNextService() {
     if (!PlayerProfile::LoadedProfile)
         return;
     const int index = PlayerProfile::LoadedProfile->SavedToolTips.GetTimesShown(ToolTipType::SERVICES);

@@ -34,11 +34,13 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
     void OnUpdate() override;
-    void OnLateUpdate() override;
     void OnDestroy() override;
 
 private:
+    /// Lays the catchers now, and again whenever the screen or the ring moves, comes or goes.
+    void WatchPlaces();
     /// Fits the catchers round the ring, or has the first cover the whole screen when there is no ring on show.
     void LayCatchers();
     Routine AllowTapsAfter(float interactDelay);
@@ -46,6 +48,8 @@ private:
     void Close();
 
     bool PausedTheGame = false;
+    /// The widgets whose moves lay the catchers again.
+    std::vector<Ref<Widget>> Watched;
     /// The tip up now; empty once it has gone.
     static inline Ref<UIToolTipBasic> Shown;
 };
@@ -60,6 +64,9 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
+
+private:
+    void RingTheNextService();
 };
 
 } // namespace skerrow
