@@ -29,6 +29,11 @@ void Texture::SetImage(Image picture) {
     Uploaded.Resource.reset();
 }
 
+void Texture::ForgetPixels() const {
+    if (IsTarget())
+        Uploaded.Resource.reset();
+}
+
 void Texture::Paste(const Image& part, int x, int y) {
     if (IsTarget())
         return;

@@ -39,6 +39,10 @@ public:
     /// A target has a size but no pixels here.
     const Image& GetImage() const { return Picture; }
 
+    /// Lets the graphics device forget a target's pixels, for one whose camera is off for a while: they start
+    /// transparent again when it is next drawn into or shown.
+    void ForgetPixels() const;
+
     /// Replaces the picture, possibly with one of another size.
     void SetImage(Image picture);
 

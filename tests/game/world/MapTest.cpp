@@ -4,12 +4,14 @@
 #include "engine/render/Screen.h"
 #include "engine/render/WorldSprite.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteCollection.h"
 #include "engine/ui/Widget.h"
 #include "game/core/data/Variable.h"
 #include "game/core/managers/BrinkoLayerManager.h"
 #include "game/core/pools/PoolObject.h"
 #include "game/hud/InGameHUD.h"
+#include "game/menus/mainmenu/AdjustCameraRenderTexture.h"
 #include "game/world/chunks/Island.h"
 #include "game/world/map/BrinkoMapManager.h"
 #include "game/world/map/Cartographer.h"
@@ -289,6 +291,28 @@ TEST_F(MapTest, ThePaidGlimpsesMapTakesNoMapKeyUntilItIsDone) {
     hud.ToggleMap();
     EXPECT_TRUE(Map().IsMapOpen());
     hud.CloseMap();
+}
+
+// A chart drawn at the interface's 1080 rows in a smaller window holds more than twice the pixels that it shows.
+TEST_F(MapTest, TheChartIsDrawnAPixelForEachPixelOfTheWindow) {
+    Anchor();
+    const BrinkoMapManager& manager = *GameManager::MAP_MANAGER;
+    const auto drawnAs = [&](const Ref<AdjustCameraRenderTexture>& eye, const Ref<Picture>& display) {
+        EXPECT_EQ(eye->CameraComponent->Target, eye->RendTex);
+        EXPECT_EQ(display->Image.Pixels, eye->RendTex);
+        return glm::ivec2(eye->RendTex->Width(), eye->RendTex->Height());
+    };
+    InGameHUD::Instance->OpenMap(E_MAP_MODE::DEFAULT);
+    RunFrames(2);
+    EXPECT_EQ(drawnAs(manager.AdjustCamera3dWorldRenderer, Map().World3dTexture), glm::ivec2(1280, 720));
+    EXPECT_EQ(drawnAs(manager.AdjustCameraFogOfWarRenderer, Map().FogOfWarTexture), glm::ivec2(1280, 720));
+
+    Screen::Resize(1000, 800);
+    RunFrames(2);
+    EXPECT_EQ(drawnAs(manager.AdjustCamera3dWorldRenderer, Map().World3dTexture), glm::ivec2(1000, 800));
+    EXPECT_EQ(drawnAs(manager.AdjustCameraFogOfWarRenderer, Map().FogOfWarTexture), glm::ivec2(1000, 800));
+    InGameHUD::Instance->CloseMap();
+    Screen::Resize(1280, 720);
 }
 
 } // namespace

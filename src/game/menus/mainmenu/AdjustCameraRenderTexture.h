@@ -8,7 +8,9 @@ namespace skerrow {
 class Camera;
 class Picture;
 
-/// Gives a camera a texture of exactly its display's size, the first time the display is shown, and shows it there.
+/// Gives a camera a texture with a pixel for each pixel of the screen that its display covers, the first time the
+/// display is shown, and shows it there. The texture is made again when the display changes size, and the graphics
+/// device keeps its pixels only while the camera is on.
 class AdjustCameraRenderTexture : public Component {
     REFLECTED(AdjustCameraRenderTexture);
 
@@ -20,10 +22,16 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
     Routine CreateTexture();
+    /// Makes the texture anew when the display covers another number of pixels than it has.
+    void FitTexture();
+
+    /// The display whose changes of size are followed.
+    Ref<Picture> Watched;
 };
 
 } // namespace skerrow

@@ -1,5 +1,6 @@
 #include "game/world/map/BrinkoMapManager.h"
 
+#include "engine/base/Memory.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -39,10 +40,14 @@ void BrinkoMapManager::SetCameraActive(bool state) {
     if (!MapCamera)
         return;
     MapCamera->Self().SetActive(state);
-    if (state)
+    if (state) {
         OnMapToggled.Raise();
-    else
-        MapCamera->Self().SetLocalPosition(CameraHome);
+        return;
+    }
+    MapCamera->Self().SetLocalPosition(CameraHome);
+    // The cameras' pictures were let go of as they went off: some 15 MB at 1280 by 720, which the allocator would
+    // otherwise keep for itself.
+    Memory::GiveBackFreeRoom();
 }
 
 void BrinkoMapManager::SetCameraPosition(Vec3 position) {
