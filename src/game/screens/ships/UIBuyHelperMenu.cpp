@@ -38,28 +38,32 @@ constexpr std::string_view ScreenName = "BuyMercenaryMenu";
 /// How far a model on a card keeps from the card's edges, in interface units.
 constexpr float CardModelMargin = 24;
 
-/// The box that a model's meshes fill, in the space of the given object, which must hold the model.
-Rect ModelRect(const SceneObject& model, const SceneObject& space) {
-    Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+/// The box that a model's meshes fill, in the space of the given object, which must hold the model. Nothing when the
+/// model has no meshes, or the space is scaled to nothing, as a window that pops in starts.
+std::optional<Rect> ModelRect(const SceneObject& model, const SceneObject& space) {
+    if (glm::determinant(space.WorldMatrix()) == 0)
+        return std::nullopt;
+    const Mat4 worldToSpace = glm::inverse(space.WorldMatrix());
+    std::optional<Bounds> filled;
     for (const Ref<MeshRenderer>& mesh : model.GetAllInChildren<MeshRenderer>()) {
-        const Bounds bounds = mesh->WorldBounds();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 world((corner & 1) ? bounds.Max.x : bounds.Min.x, (corner & 2) ? bounds.Max.y : bounds.Min.y,
-                             (corner & 4) ? bounds.Max.z : bounds.Min.z);
-            const Vec2 point(space.ToLocal(world));
-            rect.Min = glm::min(rect.Min, point);
-            rect.Max = glm::max(rect.Max, point);
-        }
+        const Bounds bounds = mesh->WorldBounds().Transformed(worldToSpace);
+        if (filled)
+            filled->Enclose(bounds);
+        else
+            filled = bounds;
     }
-    return rect;
+    if (!filled)
+        return std::nullopt;
+    return Rect{Vec2(filled->Min), Vec2(filled->Max)};
 }
 
 /// Shrinks a model about the point it stands on until it lies within the room. The cards share one scale for every
 /// mercenary, which lets the largest ships' masts stand above their card.
 void FitModelWithin(SceneObject& model, const SceneObject& space, const Rect& room) {
-    const Rect rect = ModelRect(model, space);
-    if (rect.Min.x > rect.Max.x)
+    const std::optional<Rect> filled = ModelRect(model, space);
+    if (!filled)
         return;
+    const Rect& rect = *filled;
     const Vec2 foot(space.ToLocal(model.Position()));
     float factor = 1;
     const auto limit = [&factor](float roomFromFoot, float modelFromFoot) {
