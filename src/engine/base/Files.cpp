@@ -68,6 +68,17 @@ void RemoveDrafts(const Path& folder) {
     }
 }
 
+/// Permission bits do not bind every user or every file system, so the folder is asked to hold a draft. On failure
+/// errno says why.
+bool TakesFiles(const Path& folder) {
+    const Path probe = folder / fmt::format("{}claim-{}.tmp", DraftPrefix, ::getpid());
+    if (Descriptor(probe, O_WRONLY | O_CREAT | O_TRUNC).Number < 0)
+        return false;
+    std::error_code ignored;
+    fs::remove(probe, ignored);
+    return true;
+}
+
 Path SharedFolder() {
     std::error_code ignored;
     return fs::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() / "share" / "skerrow";
@@ -115,7 +126,7 @@ bool ClaimDataFolder() {
     fs::create_directories(folder, error);
     if (!error)
         claim.emplace(folder, O_RDONLY | O_DIRECTORY);
-    if (!error && (claim->Number < 0 || ::access(folder.c_str(), W_OK) != 0))
+    if (!error && (claim->Number < 0 || !TakesFiles(folder)))
         error = LastError();
     if (error)
         throw std::runtime_error(fmt::format("Saves cannot be kept in {}: {}.", folder.string(), error.message()));

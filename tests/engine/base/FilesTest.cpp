@@ -43,6 +43,7 @@ TEST_F(DataFolder, ThatCannotBeWrittenIsRefusedWithItsReason) {
     } cases[] = {
         {file / "skerrow", "Not a directory"},
         {"/proc/skerrow", ""},
+        {"/sys/kernel", ""}, // there, even a user that may write anywhere cannot add a file
     };
     for (const auto& [folder, reason] : cases) {
         Files::SetDataFolder(folder);
