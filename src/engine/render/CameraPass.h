@@ -10,6 +10,17 @@
 
 namespace skerrow {
 
+/// A rectangle of pixels from the bottom left of a target.
+struct PixelBox {
+    int X = 0;
+    int Y = 0;
+    int Width = 0;
+    int Height = 0;
+
+    bool Empty() const { return Width <= 0 || Height <= 0; }
+    bool operator==(const PixelBox&) const = default;
+};
+
 /// What meshes must share to be drawn by one call.
 struct MeshStyle {
     const Mesh* Geometry = nullptr;
@@ -20,6 +31,8 @@ struct MeshStyle {
     Blending Blend = Blending::Opaque;
     bool TwoSided = false;
     bool Mirrored = false;
+    /// Where on the target the meshes may show; everywhere when there is none.
+    std::optional<PixelBox> Scissor;
 
     bool operator==(const MeshStyle&) const = default;
 };

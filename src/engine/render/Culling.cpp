@@ -1,5 +1,6 @@
 #include "engine/render/Culling.h"
 
+#include "engine/render/ClipAreas.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Quality.h"
 #include "engine/render/SunLight.h"
@@ -78,8 +79,12 @@ void PlanPass(const Camera& camera, CameraPass& pass) {
     for (const Drawable* drawable : Drawable::All()) {
         if (!pass.Eye.Shows(drawable->Self().Layer()))
             continue;
-        if (pass.Eye.Sees(drawable->WorldBounds()))
+        if (pass.Eye.Sees(drawable->WorldBounds())) {
+            const std::size_t opaque = pass.Opaque.size();
+            const std::size_t translucent = pass.Translucent.size();
             drawable->Submit(pass);
+            ClipAreas::Confine(*drawable, pass, opaque, translucent);
+        }
         if (pass.Sea)
             drawable->SubmitToSea(pass);
     }

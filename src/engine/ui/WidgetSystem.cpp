@@ -1,5 +1,6 @@
 #include "engine/ui/WidgetSystem.h"
 
+#include "engine/render/Drawable.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Panel.h"
@@ -24,6 +25,21 @@ std::optional<float> PixelsPerUnit(const View& view, const Mat4& localToWorld) {
     return std::max(pixelsAlong(localToWorld[0]), pixelsAlong(localToWorld[1]));
 }
 
+/// The panel's rectangle in the world's x and y, cut down to what the clipping above it leaves.
+ClipArea Narrowed(const std::optional<ClipArea>& above, const Panel& panel) {
+    const auto corners = panel.WorldCorners();
+    ClipArea area{.Area = {Vec2(corners[0]), Vec2(corners[0])}, .Z = corners[0].z};
+    for (const Vec3 corner : corners) {
+        area.Area.Min = glm::min(area.Area.Min, Vec2(corner));
+        area.Area.Max = glm::max(area.Area.Max, Vec2(corner));
+    }
+    if (above) {
+        area.Area.Min = glm::max(area.Area.Min, above->Area.Min);
+        area.Area.Max = glm::max(glm::min(area.Area.Max, above->Area.Max), area.Area.Min);
+    }
+    return area;
+}
+
 } // namespace
 
 void WidgetSystem::Add(Widget& widget) {
@@ -41,6 +57,7 @@ void WidgetSystem::Remove(Widget& widget) {
 
 void WidgetSystem::LayOut() {
     ImageCache::Shared().NextFrame();
+    ClipAreas::Clear();
     Pile.clear();
     NextInTree = 0;
     ++Pass;
@@ -76,8 +93,17 @@ void WidgetSystem::Visit(const SceneObject& object, Inherited inherited) {
         widget->Stacked = inherited.Order;
         if (!panel && widget->IsLive() && inherited.Shade.A > 0)
             Pile.push_back({widget, inherited.Clipper, inherited.Shade, inherited.Greyed, inherited.Order});
-        if (panel && panel->Clip != PanelClip::None)
+        if (panel && panel->Clip != PanelClip::None) {
             inherited.Clipper = panel;
+            inherited.Clip = Narrowed(inherited.Clip, *panel);
+        }
+    }
+    // A model on a card is cut by the same panels as the card's pictures.
+    if (inherited.Clip) {
+        for (const Component* component : object.Components()) {
+            if (const auto* drawable = As<const Drawable>(component))
+                ClipAreas::Set(*drawable, *inherited.Clip);
+        }
     }
     for (const SceneObject* child : object.Children())
         Visit(*child, inherited);

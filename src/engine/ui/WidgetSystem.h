@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/ClipAreas.h"
 #include "engine/render/Quads.h"
 #include "engine/ui/Widget.h"
 
@@ -19,6 +20,8 @@ private:
     struct Inherited {
         const Widget* Parent = nullptr;
         Ref<Panel> Clipper;
+        /// What the clipping panels above leave of the screen, for the models below them.
+        std::optional<ClipArea> Clip;
         Color Shade;
         bool Greyed = false;
         Stacking Order;

@@ -1,4 +1,6 @@
 #include "engine/render/Camera.h"
+#include "engine/render/Culling.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -171,6 +173,42 @@ TEST_F(Widgets, NestedPanelsClipWhatIsPaintedAndWhatCanBeHit) {
     EXPECT_FALSE(sea.IsClippedAt(Root->ToWorld({60, 60, 0})));
     EXPECT_TRUE(sea.IsClippedAt(Root->ToWorld({80, 80, 0})));
     EXPECT_TRUE(sea.IsClippedAt(Root->ToWorld({-10, 0, 0})));
+}
+
+TEST_F(Widgets, ClippingPanelsCutTheModelsBelowThemOnTheScreen) {
+    Show(R"(
+  List:
+    position: [-100, 0, 0]
+    components: {Panel: {Size: [400, 300], Clip: Box}}
+    children:
+      Card: {layer: UI_3D, scale: 60, components: {MeshRenderer: {Model: cards/body}}}
+      Inner:
+        position: [200, 100, 0]
+        components: {Panel: {Size: 200, Clip: Round}}
+        children: {Card: {layer: UI_3D, scale: 60, components: {MeshRenderer: {Model: cards/body}}}}
+  Loose: {layer: UI_3D, position: [600, 0, 0], scale: 60, components: {MeshRenderer: {Model: cards/body}}})");
+    CameraPass pass;
+    const auto scissorOf = [&](std::string_view path) -> std::optional<PixelBox> {
+        const Camera& camera = *Root->Require<WidgetRoot>().CameraFor(Root->FindChild(path)->Layer());
+        PlanPass(camera, pass);
+        const Mat4& pose = Root->FindChild(path)->WorldMatrix();
+        const auto draw = std::ranges::find(pass.Opaque, pose, &MeshDraw::LocalToWorld);
+        return draw == pass.Opaque.end() ? std::nullopt : draw->Style.Scissor;
+    };
+
+    // The screen is 1920 by 1080 pixels of one unit each, centred on the root.
+    EXPECT_EQ(scissorOf("List/Card"), (PixelBox{660, 390, 400, 300}));
+    // A round panel cuts as its box would, and only within what the outer one leaves.
+    EXPECT_EQ(scissorOf("List/Inner/Card"), (PixelBox{960, 540, 100, 150}));
+    EXPECT_EQ(scissorOf("Loose"), std::nullopt);
+    ASSERT_EQ(pass.Opaque.size(), 3u);
+
+    // A panel wholly off the screen lets none of its models show, wherever they are.
+    Root->FindChild("List")->SetLocalPosition({-3000, 0, 0});
+    Root->FindChild("List/Card")->SetLocalPosition({3000, 0, 0});
+    RunFrames();
+    EXPECT_EQ(scissorOf("Loose"), std::nullopt);
+    EXPECT_EQ(pass.Opaque.size(), 1u);
 }
 
 TEST_F(Widgets, AKeyHasOneMarkInACollection) {

@@ -211,8 +211,12 @@ void MeshPainter::Draw(const CameraPass& pass, std::span<const MeshDraw> draws) 
         glDepthMask(style.Blend == Blending::Opaque);
         Switch(GL_CULL_FACE, !style.TwoSided);
         glFrontFace(style.Mirrored == (pass.Target != nullptr) ? GL_CW : GL_CCW);
+        Switch(GL_SCISSOR_TEST, style.Scissor.has_value());
+        if (const std::optional<PixelBox>& box = style.Scissor)
+            glScissor(box->X, box->Y, box->Width, box->Height);
         DrawInstances(*style.Geometry, first, count);
     });
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void MeshPainter::UploadInstances(std::span<const MeshDraw> draws) {
