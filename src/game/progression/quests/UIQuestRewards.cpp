@@ -180,6 +180,9 @@ void UIQuestRewards::EnableButton() {
 }
 
 void UIQuestRewards::CloseMenu() {
+    // The backdrop closes the screen as well as the button; the queue goes on once for each showing.
+    if (!Self().IsActive())
+        return;
     if (QuestCompletedEffect)
         Stash(QuestCompletedEffect.Get());
     QuestCompletedEffect = nullptr;
