@@ -57,7 +57,8 @@ void ClipAreas::Confine(const Drawable& drawable, CameraPass& pass, std::size_t 
     const std::optional<PixelBox> box = OnScreen(*area, pass.Eye);
     if (!box)
         return;
-    for (auto [draws, before] : {std::pair(&pass.Opaque, opaqueBefore), std::pair(&pass.Translucent, translucentBefore)}) {
+    for (auto [draws, before] :
+         {std::pair(&pass.Opaque, opaqueBefore), std::pair(&pass.Translucent, translucentBefore)}) {
         if (box->Empty()) {
             draws->resize(before);
             continue;
