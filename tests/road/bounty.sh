@@ -66,6 +66,22 @@ nearest_enemy() {
         /^enemy:/ { d = ($2 - x) ^ 2 + ($3 - z) ^ 2; if (d < far) { far = d; best = $2 " " $3 } }
         END { print best }' "$work/game.log"
 }
+# The enemy that a careless captain makes for, as "X Z": the one with the most enemies still asleep about it, which
+# its fight rouses, and the nearest of equals; or nothing when none is within the given distance.
+biggest_crowd() {
+    awk -v sight="$1" '/^ship:/ { x = $2; z = $3; n = 0 }
+        /^enemy:/ { n++; ex[n] = $2; ez[n] = $3; asleep[n] = $4 == "asleep" }
+        END {
+            best = ""; far = sight * sight
+            for (i = 1; i <= n; i++) {
+                d = (ex[i] - x) ^ 2 + (ez[i] - z) ^ 2
+                if (d >= far) continue
+                crowd = 0
+                for (j = 1; j <= n; j++) if (asleep[j] && (ex[j] - ex[i]) ^ 2 + (ez[j] - ez[i]) ^ 2 < 144) crowd++
+                if (best == "" || crowd > most || (crowd == most && d < near)) { best = ex[i] " " ez[i]; most = crowd; near = d }
+            }
+            print best }' "$work/game.log"
+}
 # Hunts as a reckless captain does, for up to SECONDS or until the condition holds, and says whether it did: the bow
 # is turned at the nearest enemy in sight, whose guns the ship's own answer by themselves, and with none in sight the
 # ship sails on round the given places, X Z pairs, waking the camps on the islands that she passes. She boosts
@@ -96,7 +112,7 @@ hunt_until() {
         fi
         xdotool key space
         enemy=
-        ((SECONDS < roam_until)) || enemy=$(nearest_enemy "${sight:-30}")
+        ((SECONDS < roam_until)) || enemy=$(${quarry:-nearest_enemy} "${sight:-30}")
         if [[ -n $enemy ]]; then
             read -r distance turn <<<"$(bearing "${enemy% *}" "${enemy#* }")"
         else
@@ -130,7 +146,8 @@ came || fail "the ship sank before the sea patrol came"
 
 step "A death under enemy guns"
 # With the hunters in her wake, she makes for the elves' waters to the north-east, well above her level, turning only
-# at enemies close by on the way, and hunts there round one of their islands until she goes down.
+# at enemies close by on the way. There she goes wherever the biggest crowd still sleeps, rousing camp after camp
+# about the islands on her way, with those already roused in her wake, until she goes down.
 among_elves() {
     sunk && return 0
     local x z
@@ -138,8 +155,8 @@ among_elves() {
     awk -v x="$x" -v z="$z" 'BEGIN { exit !(x > -20 && z > -80) }'
 }
 sight=5 hunt_until 120 "-15 -78" among_elves || fail "the ship did not reach the elves' waters: $(ship)"
-elves="-15 -75 -15 -45 15 -45 15 -75"
-hunt_until 360 "$elves" sunk || fail "the enemies did not sink the ship: $(ship)"
+elves="-15 -75 15 -75 15 -45 15 -15 -15 -15 -15 -45"
+quarry=biggest_crowd sight=45 hunt_until 360 "$elves" sunk || fail "the enemies did not sink the ship: $(ship)"
 sleep 1
 shot 4-second-chance
 

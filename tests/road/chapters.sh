@@ -161,14 +161,14 @@ tip_away 430 290 1
 click_to Inventory 820 44
 sleep 1.5
 shot hold
-# And one there, over the cards, says how to fit an item; then the patch kit's card goes onto slot 1, bottom left,
-# whose gear is worked by a key.
-tip_away 430 262 3
-fitted() { profile_value '<Item id="(ShipRepair_Tutorial)"' | grep -q .; }
+# And one there, at the top, says how to fit an item; then the patch kit's card goes onto slot 1, bottom left, whose
+# gear is worked by a key. The kit is in the hold from the start, so only the ship's first slot tells that it is fitted.
+tip_away 600 25 3
+fitted() { profile_value '<Active><Item id="(ShipRepair_Tutorial)"' | grep -q .; }
 for _ in $(seq 5); do
     drag 420 300 240 660
     within 5 fitted && break
-    tip_away 430 262 1
+    tip_away 600 25 1
 done
 fitted || fail "dragging the patch kit onto a slot did not fit it"
 shot patch-kit-fitted

@@ -28,12 +28,12 @@ namespace {
 
 constexpr float TimeScaleAfterDeath = 0.5f;
 
-/// How far from the ship the enemies are printed.
-constexpr float PrintedEnemyDistance = 30;
+/// How far from the ship the enemies are printed: as far as a careless captain looks for a crowd to rouse.
+constexpr float PrintedEnemyDistance = 45;
 
 // "ship: X Z HEADING HEALTH" on the standard output, the heading in degrees clockwise from north (+Z), and after it
-// "chest: X Z" for each chest afloat, which the hull has to sail over to take, and "enemy: X Z" for each enemy afloat
-// or ashore within sight of the ship.
+// "chest: X Z" for each chest afloat, which the hull has to sail over to take, and "enemy: X Z awake" (or "asleep",
+// while its camp has yet to rouse it) for each enemy afloat or ashore within sight of the ship.
 Routine PrintShip() {
     for (; !GameManager::HasGameEnded(); co_await RealSeconds(1)) {
         Ref<Ship> ship = GameManager::GetPlayer();
@@ -48,7 +48,7 @@ Routine PrintShip() {
         for (const Ref<BrinkoEnemy>& enemy : Scene::FindAll<BrinkoEnemy>()) {
             const Vec3 at = enemy->Self().Position();
             if (!enemy->IsDead() && GetSqrDistXZ(at, place) < PrintedEnemyDistance * PrintedEnemyDistance)
-                fmt::print("enemy: {:.1f} {:.1f}\n", at.x, at.z);
+                fmt::print("enemy: {:.1f} {:.1f} {}\n", at.x, at.z, enemy->IsAggro() ? "awake" : "asleep");
         }
         std::fflush(stdout);
     }
