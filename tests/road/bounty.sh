@@ -5,8 +5,13 @@
 # without ever stopping to mend; and the captain sails again.
 # Usage: bounty.sh SKERROW [FOLDER]. What the game saw and printed is kept in FOLDER (else a temporary one) on failure,
 # with a picture of each step.
-# Exits 77, which ctest counts as skipped, when there is no virtual display to run on.
+# Exits 77, which ctest counts as skipped, when there is no virtual display to run on, or in a sanitized build
+# (ROAD_SANITIZED set), whose game plays too slowly for it.
 set -euo pipefail
+if [[ -n ${ROAD_SANITIZED:-} ]]; then
+    echo "skipped: the sanitized game plays this road too slowly"
+    exit 77
+fi
 
 game=$(realpath "$1")
 source "$(dirname "$0")/common.sh" "$@"
