@@ -91,10 +91,10 @@ biggest_crowd() {
 # is turned at the nearest enemy in sight, whose guns the ship's own answer by themselves, and with none in sight the
 # ship sails on round the given places, X Z pairs, waking the camps on the islands that she passes. She boosts
 # whenever she can and never stops to mend. With sight set, only the enemies that near are turned at. A ship that has
-# made less than two lengths in five seconds is wedged, in a bay or on a shore, chasing an enemy that she cannot
-# reach: she turns hard off it and sails the route for a while before she hunts again.
+# made less than two lengths in five seconds is wedged, in a bay, on a shore or up a beach, chasing an enemy that she
+# cannot reach: she turns hard off it and sails the route for a while before she hunts again.
 hunt_until() {
-    local limit=$((SECONDS + $1)) route leg=0 roam_until=0 lines=0 x z enemy distance turn
+    local limit=$((SECONDS + $1)) route leg=0 roam_until=0 lines=0 still=0 x z enemy distance turn
     local -a trail=()
     read -ra route <<<"$2"
     shift 2
@@ -102,9 +102,13 @@ hunt_until() {
         "$@" && return 0
         next_line
         "$@" && return 0
+        # Held still: by a window, which is answered, or, when no window is found for a few seconds, by a beach that
+        # she has run up on, which she is turned off like any other wedge.
         if held; then
             answer
-            continue
+            ((++still < 4)) && continue
+        else
+            still=0
         fi
         read -r x z _ <<<"$(ship)"
         trail[lines % 5]="$x $z"
