@@ -72,17 +72,23 @@ nearest_enemy() {
         END { print best }' "$work/game.log"
 }
 # The enemy that a careless captain makes for, as "X Z": the one with the most enemies still asleep about it, which
-# its fight rouses, and the nearest of equals; or nothing when none is within the given distance.
+# its fight rouses, and the nearest of equals; or nothing when none is within the given distance. A sleeper that she
+# has already come close to without waking it sleeps in a camp that she cannot reach, up a shore, and counts for
+# nothing; nor is it made for.
 biggest_crowd() {
     awk -v sight="$1" '/^ship:/ { x = $2; z = $3; n = 0 }
-        /^enemy:/ { n++; ex[n] = $2; ez[n] = $3; asleep[n] = $4 == "asleep" }
+        /^enemy:/ {
+            n++; ex[n] = $2; ez[n] = $3; key = int($2) " " int($3)
+            if ($4 == "asleep" && ($2 - x) ^ 2 + ($3 - z) ^ 2 < 36) unreached[key] = 1
+            asleep[n] = $4 == "asleep"; rousable[n] = asleep[n] && !(key in unreached)
+        }
         END {
             best = ""; far = sight * sight
             for (i = 1; i <= n; i++) {
                 d = (ex[i] - x) ^ 2 + (ez[i] - z) ^ 2
-                if (d >= far) continue
+                if (d >= far || (asleep[i] && !rousable[i])) continue
                 crowd = 0
-                for (j = 1; j <= n; j++) if (asleep[j] && (ex[j] - ex[i]) ^ 2 + (ez[j] - ez[i]) ^ 2 < 144) crowd++
+                for (j = 1; j <= n; j++) if (rousable[j] && (ex[j] - ex[i]) ^ 2 + (ez[j] - ez[i]) ^ 2 < 144) crowd++
                 if (best == "" || crowd > most || (crowd == most && d < near)) { best = ex[i] " " ez[i]; most = crowd; near = d }
             }
             print best }' "$work/game.log"
