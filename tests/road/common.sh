@@ -339,8 +339,12 @@ open_by_e() {
     before=$(visits "$screen")
     for _ in $(seq 12); do
         xdotool key e
-        sleep 0.3
-        more "$screen" "$before" && return 0
+        # E also closes the screen that it opened, so it is pressed again only once the screen has had time to be
+        # counted, which a loaded machine may take a second or more to do.
+        for _ in $(seq 8); do
+            sleep 0.25
+            more "$screen" "$before" && return 0
+        done
         answer
     done
     fail "E did not open the $screen screen ($(ship))"
