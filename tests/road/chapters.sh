@@ -49,39 +49,48 @@ step "The dabloon island: its guards, its gold boat and its chest"
 sail_to -86 -147 3
 sail_to -40 -128 3
 shot dabloon-island
-circle_until -30 -120 5 300 more OpenChestMenu_Game 0 ||
-    fail "circling the dabloon island did not bring up its gold boat's chest ($(ship))"
-sleep 1.5
-shot chest
 # Whether the card at that place still lies face down: the back is dark brown where every face is bright.
 face_down() {
     local red green blue
     read -r red green blue <<<"$(pixels -left $(($1 - 50)) -top 300 -width 1 -height 1)"
     ((red < 80 && green < 80 && blue < 80))
 }
-# The chest opens and each card is turned over before Collect. The first mate's tip over the cards takes the first
-# clicks, and a card turns only when none is turning, so each card is clicked until its face shows.
-click 640 630
-sleep 2.5
-shot chest-cards
-for _ in $(seq 15); do
-    down=0
-    for x in 410 640 870; do
-        if face_down $x; then
-            down=1
-            click $x 350
-            sleep 1
-        fi
+# Opens the chest whose screen is up and turns each card over before Collect. The first mate's tip over the cards takes
+# the first clicks, and a card turns only when none is turning, so each card is clicked until its face shows.
+take_chest() {
+    sleep 1.5
+    shot chest
+    click 640 630
+    sleep 2.5
+    shot chest-cards
+    for _ in $(seq 15); do
+        down=0
+        for x in 410 640 870; do
+            if face_down $x; then
+                down=1
+                click $x 350
+                sleep 1
+            fi
+        done
+        ((down)) || break
     done
-    ((down)) || break
-done
-((down == 0)) || fail "the chest's cards did not turn over"
-sleep 1
-shot chest-turned
-click 640 630
-afloat || fail "the chest's Collect did not let the ship sail on"
+    ((down == 0)) || fail "the chest's cards did not turn over"
+    sleep 1
+    shot chest-turned
+    click 640 630
+    afloat || fail "the chest's Collect did not let the ship sail on"
+}
 counted() { [[ $(profile_value '<Mission id="dabloon_defeat_island">.*?<Goal>(\d+)<') == 1 ]]; }
-within 10 counted || fail "the chapter did not count the gold boat's chest"
+# Another ship that the guns sink about the island may leave a chest of its own, which is taken on the way and does
+# not count; the ship circles on until the gold boat's has.
+for _ in $(seq 4); do
+    chests=$(visits OpenChestMenu_Game)
+    circle_until -30 -120 5 300 more OpenChestMenu_Game "$chests" ||
+        fail "circling the dabloon island did not bring up its gold boat's chest ($(ship))"
+    take_chest
+    within 10 counted && break
+done
+counted || fail "the chapter did not count the gold boat's chest"
 
 step "The island cleared: its dabloon"
 # The next chapter is given as the island pays.
