@@ -3,6 +3,8 @@
 #include "game/ai/bounty/BountyManager.h"
 #include "game/ai/camps/CampZones.h"
 #include "game/ai/kinds/Carrier.h"
+#include "game/core/helpers/VectorExtensions.h"
+#include "game/core/statics/Places.h"
 #include "tests/game/ai/UnitsTest.h"
 
 namespace skerrow {
@@ -105,6 +107,39 @@ TEST_F(Bounties, KillsBringTheHuntersAndSinkingThemOpensTheNextStage) {
         EXPECT_EQ(Wanted().CurrentStage(), stage);
         EXPECT_EQ(Wanted().WantedRating, 0);
     }
+}
+
+TEST_F(Bounties, AmongIslandsTheHuntersArriveOnOpenWater) {
+    // Beside an island the hunters come from a ring round the ship. Land over all of the ring but its first point must
+    // send them there; land over all of it still lets them come.
+    const Vec3 ship = Flat(Player().GetDamageTargetPosition());
+    const std::vector<Vec3> ring = BrinkoStatics::GetPositionsOnCircle(ship, 12, 20);
+    Spawn(fmt::format(
+        "{{layer: IslandTrigger, position: [{}, 0, {}], components: {{SphereCollider: {{IsTrigger: true}}}}}}",
+        ship.x + 25, ship.z));
+    const auto land = [](Vec3 at) {
+        Spawn(fmt::format(
+            "{{layer: StaticObstacles, position: [{}, 0, {}], components: {{SphereCollider: {{Radius: 4}}}}}}", at.x,
+            at.z));
+    };
+    for (size_t point = 1; point < ring.size(); ++point)
+        land(ring[point]);
+    RunFrames();
+    const auto arrival = [&](E_WANTED_STAGE stage) {
+        Wanted().ActivateBounty(stage);
+        const UnitList hunters = Manager().EnemyAIs();
+        EXPECT_FALSE(hunters.empty());
+        return hunters.empty() ? Vec3{} : Flat(hunters.back()->GetTransform().Parent()->Position());
+    };
+    for (int draw = 0; draw < 4; ++draw) {
+        const Vec3 at = arrival(E_WANTED_STAGE::SEA_PATROL);
+        EXPECT_LT(Distance(at, ring[0]), 0.01f) << "draw " << draw << " came at " << at.x << "," << at.z;
+    }
+
+    land(ring[0]);
+    RunFrames();
+    const Vec3 at = arrival(E_WANTED_STAGE::SEA_PATROL);
+    EXPECT_TRUE(std::ranges::any_of(ring, [&](Vec3 point) { return Distance(at, point) < 0.01f; }));
 }
 
 TEST_F(Bounties, TheRatingHalvesOnRequestAndStandsStillInABossFight) {

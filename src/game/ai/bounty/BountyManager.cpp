@@ -50,6 +50,13 @@ constexpr float IslandSearchRadius = 30;
 constexpr int RingPoints = 12;
 constexpr float RingRadius = 20;
 constexpr float OpenSeaDistance = 10;
+/// Hunters put down on an island would stay stuck on its shore and never come: a point of the ring must have this
+/// much open water about it.
+constexpr float HunterClearance = 2;
+
+bool IsOpenWater(Vec3 point) {
+    return Physics::OverlapSphere(point, HunterClearance, STATIC_OBSTACLE_LAYER_MASK, 1, Triggers::Ignore).empty();
+}
 
 void ShowRating(float share, float seconds) {
     if (InGameHUD::Instance)
@@ -154,8 +161,12 @@ Vec3 BountyManager::FindBountySpawnPosition() {
 }
 
 std::vector<Vec3> BountyManager::FindAvailableSpawnPositions() {
-    return BrinkoStatics::GetPositionsOnCircle(GameManager::GetPlayer()->GetDamageTargetPosition(), RingPoints,
-                                               RingRadius);
+    std::vector<Vec3> ring = BrinkoStatics::GetPositionsOnCircle(
+        Flat(GameManager::GetPlayer()->GetDamageTargetPosition()), RingPoints, RingRadius);
+    // Where land surrounds the ship on every side, the hunters must still come, from wherever the ring allows.
+    std::vector<Vec3> open;
+    std::ranges::copy_if(ring, std::back_inserter(open), IsOpenWater);
+    return open.empty() ? ring : open;
 }
 
 void BountyManager::RemoveBounty() {
