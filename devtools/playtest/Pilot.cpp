@@ -27,6 +27,7 @@
 #include <array>
 #include <fmt/format.h>
 #include <map>
+#include <span>
 
 namespace skerrow::playtest {
 namespace {
@@ -72,6 +73,11 @@ constexpr long VisitEvery = 40 * FramesPerSecond;
 constexpr long TurnsAfloatBeforeScuttling = 60 * FramesPerSecond / LookEvery;
 /// How many looks back a sinking's report follows the hull.
 constexpr size_t HullTrailLooks = 20;
+/// The waters beyond the home waters, in the order in which their harbours' prices and their enemies grow.
+constexpr std::array FartherWaters{E_WORLD_LOCALE::ORC, E_WORLD_LOCALE::ELF, E_WORLD_LOCALE::DWARF,
+                                   E_WORLD_LOCALE::VIKING};
+/// A round of calls at the islands open to the captain that brings fewer kills has found its waters emptied.
+constexpr int FewestKillsInALivelyRound = 5;
 
 template <class Kind, class Test>
 bool AnyOnScreen(const InGameCamera& eye, Test test) {
@@ -124,9 +130,14 @@ double Pilot::Seconds() const {
 }
 
 bool Pilot::IsWaterFor(Vec3 place) const {
-    return Mood == Temper::Careless ||
-           (ChunkManager::Current && PlayerProfile::LoadedProfile &&
-            PlayerProfile::LoadedProfile->IsLocaleUnlocked(ChunkManager::Current->GetLocaleByPosition(place)));
+    if (Mood == Temper::Careless)
+        return true;
+    if (!ChunkManager::Current || !PlayerProfile::LoadedProfile)
+        return false;
+    const E_WORLD_LOCALE locale = ChunkManager::Current->GetLocaleByPosition(place);
+    const std::span<const E_WORLD_LOCALE> ventured = std::span(FartherWaters).first(Ventured);
+    return PlayerProfile::LoadedProfile->IsLocaleUnlocked(locale) ||
+           std::ranges::find(ventured, locale) != ventured.end();
 }
 
 void Pilot::KeepLog() {
@@ -197,6 +208,11 @@ bool Pilot::CountScore() {
     DeathsSeen = profile->TotalDeaths;
     Kills += std::max(kills, 0);
     Deaths += std::max(deaths, 0);
+    // A new voyage fills the sea again: the captain starts over in the waters open to it.
+    if (deaths > 0) {
+        Ventured = 0;
+        KillsAtRound = Kills;
+    }
     for (int death = 0; death < deaths; ++death) {
         Log.Deaths.push_back(Seconds());
         ReportSinking();
@@ -436,7 +452,11 @@ std::optional<Vec3> Pilot::NextIsland(Vec3 place) {
     };
     if (const std::optional<Vec3> nearest = nearestUncalled())
         return nearest;
-    // Once every island open to the captain has had a call, the round begins again.
+    // Once every island open to the captain has had a call, the round begins again. A round that found those waters
+    // all but emptied sends a careful captain on into the next, as nothing in them would come back before a sinking.
+    if (Kills - KillsAtRound < FewestKillsInALivelyRound && Ventured < FartherWaters.size())
+        ++Ventured;
+    KillsAtRound = Kills;
     Called.clear();
     return nearestUncalled();
 }

@@ -122,6 +122,10 @@ private:
     double Idle = 0;
     bool Mending = false;
     std::set<ObjectId> Called;
+    /// The kills when the round of calls began, and how many of the farther waters a careful captain has gone on
+    /// into, having emptied those before them.
+    int KillsAtRound = 0;
+    size_t Ventured = 0;
     ObjectId Chased{};
     int ChasedHealth = 0;
     long GiveUpChaseAt = 0;
