@@ -33,13 +33,14 @@ void Fixture::SetCarrier(BodyMotion* carrier) {
         CarryingBody->Fixtures.push_back(this);
 }
 
-bool Fixture::WasResized() const {
-    return Source.Center != LastCenter || Source.Dimensions() != LastDimensions;
+bool Fixture::HasChanged() const {
+    return Source.Center != LastCenter || Source.Dimensions() != LastDimensions || Source.IsTrigger != IsTrigger;
 }
 
 void Fixture::Follow() {
     LastCenter = Source.Center;
     LastDimensions = Source.Dimensions();
+    IsTrigger = Source.IsTrigger;
     IsStale = false;
     // A single NaN would spread through the tree of boxes and blind every query.
     if (const Volume volume = Source.WorldVolume(); volume.IsFinite()) {

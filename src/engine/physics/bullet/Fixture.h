@@ -32,14 +32,22 @@ public:
     int StaleLayer = 0;
     /// Whether the body it belongs to may have changed.
     bool IsAdrift = true;
+    /// Whether its collider was a trigger when it last followed it.
+    bool IsTrigger = false;
     /// Its box in the tree of the layer that it was last placed on, which queries search.
     btDbvtNode* LayerLeaf = nullptr;
     int LeafLayer = 0;
+    /// The box that the pair search last took it to fill, which holds its own box with some room to move.
+    Vec3 PairBoxMin{0};
+    Vec3 PairBoxMax{0};
+    /// Its place in the tree's list of triggers, if it is one.
+    int TriggerSlot = -1;
 
     BodyMotion* Carrier() const { return CarryingBody; }
     void SetCarrier(BodyMotion* carrier);
 
-    bool WasResized() const;
+    /// Whether its size, centre or kind has changed since it last followed its collider.
+    bool HasChanged() const;
     /// Takes the collider's present pose and size.
     void Follow();
     /// Brings Bullet's shape up to date, which only solid contacts need. True if it was replaced,
