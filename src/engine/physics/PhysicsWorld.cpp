@@ -26,7 +26,7 @@ bool IsDynamic(const BodyMotion* body) {
 
 // The broadphase lets go of a pair some steps after its boxes part, and until then the pair is worth no more look.
 bool BoxesMeet(const Fixture& first, const Fixture& second) {
-    const Vec3 reach = first.Shape.Extents() + second.Shape.Extents() + 2 * gContactBreakingThreshold;
+    const Vec3 reach = first.Extents + second.Extents + 2 * gContactBreakingThreshold;
     return glm::all(glm::lessThanEqual(glm::abs(first.Shape.Center - second.Shape.Center), reach));
 }
 
@@ -218,7 +218,7 @@ void PhysicsWorld::FindContacts() {
     // Each trigger looks for what it overlaps in the trees of the layers that meet its own, and one trigger meets
     // another from the older side only.
     for (Fixture* trigger : Tree.Triggers()) {
-        const Vec3 reach = trigger->Shape.Extents() + gContactBreakingThreshold;
+        const Vec3 reach = trigger->Extents + gContactBreakingThreshold;
         Tree.ForEachNear(trigger->Shape.Center, reach, layers.Meeting(trigger->LeafLayer), [&](Fixture& other) {
             if (&other == trigger || (other.IsTrigger && other.Serial < trigger->Serial) ||
                 other.Carrier() == trigger->Carrier() || !BoxesMeet(*trigger, other) ||

@@ -45,6 +45,7 @@ void Fixture::Follow() {
     // A single NaN would spread through the tree of boxes and blind every query.
     if (const Volume volume = Source.WorldVolume(); volume.IsFinite()) {
         Shape = volume;
+        Extents = volume.Extents();
         IsSolidStale = true;
     }
 }

@@ -27,6 +27,8 @@ public:
     /// Grows with each fixture made. It orders results, and tells a re-enabled collider from its last life.
     const std::uint64_t Serial;
     Volume Shape;
+    /// Half the size of the box around the shape, which every pair and query asks for.
+    Vec3 Extents{0};
     /// Whether it is waiting for `Follow`, and the layer whose list of those it is in.
     bool IsStale = false;
     int StaleLayer = 0;

@@ -27,7 +27,7 @@ bool FixtureTree::needBroadphaseCollision(btBroadphaseProxy* first, btBroadphase
 }
 
 void FixtureTree::Place(Fixture& fixture) {
-    const Vec3 extents = fixture.Shape.Extents() + gContactBreakingThreshold;
+    const Vec3 extents = fixture.Extents + gContactBreakingThreshold;
     const Vec3 min = fixture.Shape.Center - extents;
     const Vec3 max = fixture.Shape.Center + extents;
     PlaceOnLayer(fixture, btDbvtVolume::FromMM(ToBullet(min), ToBullet(max)));
