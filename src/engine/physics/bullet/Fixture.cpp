@@ -1,5 +1,6 @@
 #include "engine/physics/bullet/Fixture.h"
 
+#include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/bullet/BodyMotion.h"
 #include "engine/physics/bullet/Convert.h"
@@ -19,7 +20,7 @@ std::uint64_t NextSerial() {
 
 } // namespace
 
-Fixture::Fixture(Collider& source) : Source(source), Serial(NextSerial()) {}
+Fixture::Fixture(Collider& source) : Source(source), Serial(NextSerial()), Object(source.Self()) {}
 
 Fixture::~Fixture() {
     SetCarrier(nullptr);
@@ -29,6 +30,7 @@ void Fixture::SetCarrier(BodyMotion* carrier) {
     if (CarryingBody)
         std::erase(CarryingBody->Fixtures, this);
     CarryingBody = carrier;
+    CarrierObject = carrier ? &carrier->Source->Self() : nullptr;
     if (CarryingBody)
         CarryingBody->Fixtures.push_back(this);
 }

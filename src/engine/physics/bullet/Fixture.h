@@ -15,6 +15,7 @@ namespace skerrow {
 
 class BodyMotion;
 class Collider;
+class SceneObject;
 
 /// An enabled `Collider` as Bullet sees it. Each is an object of its own, never part of a compound, so
 /// that the colliders of one body can move, come and go, and have their own layers at no cost.
@@ -26,6 +27,9 @@ public:
     Collider& Source;
     /// Grows with each fixture made. It orders results, and tells a re-enabled collider from its last life.
     const std::uint64_t Serial;
+    /// Its collider's object, and that of the body that carries it: those that hear of its contacts.
+    SceneObject& Object;
+    SceneObject* CarrierObject = nullptr;
     Volume Shape;
     /// Half the size of the box around the shape, which every pair and query asks for.
     Vec3 Extents{0};
