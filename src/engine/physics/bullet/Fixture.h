@@ -30,6 +30,15 @@ public:
     /// Its collider's object, and that of the body that carries it: those that hear of its contacts.
     SceneObject& Object;
     SceneObject* CarrierObject = nullptr;
+    /// Whether its collider was a trigger when it last followed it.
+    bool IsTrigger = false;
+
+private:
+    // Every step compares these with the collider for every fixture, so they lie beside what contacts read.
+    Vec3 LastCenter{0};
+    Vec3 LastDimensions{0};
+
+public:
     Volume Shape;
     /// Half the size of the box around the shape, which every pair and query asks for.
     Vec3 Extents{0};
@@ -38,8 +47,6 @@ public:
     int StaleLayer = 0;
     /// Whether the body it belongs to may have changed.
     bool IsAdrift = true;
-    /// Whether its collider was a trigger when it last followed it.
-    bool IsTrigger = false;
     /// Its box in the tree of the layer that it was last placed on, which queries search.
     btDbvtNode* LayerLeaf = nullptr;
     int LeafLayer = 0;
@@ -62,8 +69,6 @@ public:
 
 private:
     BodyMotion* CarryingBody = nullptr;
-    Vec3 LastCenter{0};
-    Vec3 LastDimensions{0};
 
     bool IsSolidStale = true;
     Vec3 SolidSize{0};
