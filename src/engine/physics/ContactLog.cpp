@@ -123,9 +123,9 @@ void ContactLog::Tell(const Touch& touch, std::uint32_t hook) {
     for (const Side* side : {&touch.Older, &touch.Newer}) {
         if (!IsPresent(*side))
             return;
-        SceneObject& object = side->Source->Self();
-        const BodyMotion* carrier = side->Source->Presence->Carrier();
-        SceneObject& bodyObject = carrier ? carrier->Source->Self() : object;
+        const Fixture& fixture = *side->Source.Get()->Presence;
+        SceneObject& object = fixture.Object;
+        SceneObject& bodyObject = fixture.CarrierObject ? *fixture.CarrierObject : object;
         if (object.Listens(hook))
             TellObject(object, touch, side == &touch.Older, hook);
         if (&bodyObject != &object && bodyObject.Listens(hook))

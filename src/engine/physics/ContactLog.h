@@ -3,7 +3,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/scene/Component.h"
 
-#include <tuple>
+#include <compare>
 #include <utility>
 #include <vector>
 
@@ -30,7 +30,14 @@ private:
         std::uint64_t Serial;
         Ref<Collider> Source;
     };
-    using TouchKey = std::tuple<std::uint64_t, std::uint64_t, bool>;
+    /// By the serials of the two sides, a collision before a trigger's overlap: two numbers compare and sort faster
+    /// than three.
+    struct TouchKey {
+        std::uint64_t Older;
+        std::uint64_t NewerAndKind;
+
+        auto operator<=>(const TouchKey&) const = default;
+    };
     struct Touch {
         Side Older, Newer;
         bool IsTrigger;
@@ -39,7 +46,7 @@ private:
         std::uint32_t FirstPoint = 0;
         Vec3 RelativeVelocity{0};
 
-        TouchKey Key() const { return {Older.Serial, Newer.Serial, IsTrigger}; }
+        TouchKey Key() const { return {Older.Serial, Newer.Serial << 1 | static_cast<std::uint64_t>(IsTrigger)}; }
     };
 
     static bool IsPresent(const Side& side);

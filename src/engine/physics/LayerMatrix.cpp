@@ -17,6 +17,12 @@ LayerMatrix::LayerMatrix(const DataNode& meets) {
     Met.fill(AllLayers);
     for (const auto& [layer, others] : meets.Entries())
         Met[ReadLayer(layer)] = others.As<LayerMask>();
+    for (int layer = 0; layer < LayerCount; ++layer) {
+        Mutual[layer] = 0;
+        for (int other = 0; other < LayerCount; ++other)
+            if (Meet(layer, other))
+                Mutual[layer].Bits |= 1u << other;
+    }
 }
 
 const LayerMatrix& LayerMatrix::Get() {

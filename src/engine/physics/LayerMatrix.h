@@ -13,11 +13,14 @@ public:
     static const LayerMatrix& Get();
 
     bool Meet(int first, int second) const { return Met[first].Has(second) && Met[second].Has(first); }
+    /// The layers that meet this one.
+    LayerMask Meeting(int layer) const { return Mutual[layer]; }
 
 private:
     explicit LayerMatrix(const DataNode& meets);
 
     std::array<LayerMask, LayerCount> Met;
+    std::array<LayerMask, LayerCount> Mutual;
 };
 
 } // namespace skerrow

@@ -26,7 +26,7 @@ bool IsDynamic(const BodyMotion* body) {
 
 // The broadphase lets go of a pair some steps after its boxes part, and until then the pair is worth no more look.
 bool BoxesMeet(const Fixture& first, const Fixture& second) {
-    const Vec3 reach = first.Shape.Extents() + second.Shape.Extents() + 2 * gContactBreakingThreshold;
+    const Vec3 reach = first.Extents + second.Extents + 2 * gContactBreakingThreshold;
     return glm::all(glm::lessThanEqual(glm::abs(first.Shape.Center - second.Shape.Center), reach));
 }
 
@@ -144,7 +144,7 @@ void PhysicsWorld::FindCarrier(Fixture& fixture) {
 
 void PhysicsWorld::Step(float seconds) {
     for (Fixture* fixture : Fixtures)
-        if (fixture->WasResized())
+        if (fixture->HasChanged())
             MarkStale(*fixture);
     ReadScene();
     TieJoints();
@@ -215,26 +215,33 @@ void PhysicsWorld::FindContacts() {
     if (Fixtures.empty())
         return;
     const LayerMatrix& layers = LayerMatrix::Get();
+    // Each trigger looks for what it overlaps in the trees of the layers that meet its own, and one trigger meets
+    // another from the older side only.
+    for (Fixture* trigger : Tree.Triggers()) {
+        const Vec3 reach = trigger->Extents + gContactBreakingThreshold;
+        Tree.ForEachNear(trigger->Shape.Center, reach, layers.Meeting(trigger->LeafLayer), [&](Fixture& other) {
+            if (&other == trigger || (other.IsTrigger && other.Serial < trigger->Serial) ||
+                other.Carrier() == trigger->Carrier() || !BoxesMeet(*trigger, other) ||
+                trigger->Source.IsIgnoring(other.Source))
+                return;
+            Fixture& older = trigger->Serial < other.Serial ? *trigger : other;
+            Fixture& newer = &older == trigger ? other : *trigger;
+            if (older.Shape.Overlaps(newer.Shape))
+                Events.AddOverlap(older, newer);
+        });
+    }
     // Every fixture is in place on its object's layer by now, so a pair is judged from the fixtures alone as far as
     // possible: in a crowd, reaching each collider and object anew for every pair costs more than the test itself.
     Tree.ForEachPair([&](Fixture& first, Fixture& second, btBroadphasePair& pair) {
         if (!BoxesMeet(first, second))
             return Tree.Part(pair);
-        if (!layers.Meet(first.LeafLayer, second.LeafLayer))
+        if (!layers.Meet(first.LeafLayer, second.LeafLayer) || !CanPush(first.Carrier(), second.Carrier()) ||
+            first.Source.IsIgnoring(second.Source))
             return;
-        const Collider& one = first.Source;
-        const Collider& other = second.Source;
-        if (one.IsIgnoring(other))
-            return;
-        if (one.IsTrigger || other.IsTrigger) {
-            if (first.Shape.Overlaps(second.Shape))
-                Events.AddOverlap(first, second);
-        } else if (CanPush(first.Carrier(), second.Carrier())) {
-            if (btPersistentManifold* manifold = Tree.Collide(pair)) {
-                Events.AddCollision(*manifold);
-                Contacts.push_back({static_cast<const Fixture*>(manifold->getBody0()),
-                                    static_cast<const Fixture*>(manifold->getBody1()), manifold});
-            }
+        if (btPersistentManifold* manifold = Tree.Collide(pair)) {
+            Events.AddCollision(*manifold);
+            Contacts.push_back({static_cast<const Fixture*>(manifold->getBody0()),
+                                static_cast<const Fixture*>(manifold->getBody1()), manifold});
         }
     });
     // Pairs come in an order that depends on addresses, and the solver's result depends on its order.

@@ -149,6 +149,30 @@ TEST_F(PhysicsTest, TriggersEnterStayAndExitWhateverTheyMeet) {
     }
 }
 
+// The matrix is one-sided in content: the collectable lists who may take it, the enemy lists nobody.
+TEST_F(PhysicsTest, ATriggerHearsOnlyLayersThatBothMeet) {
+    struct Case {
+        const char* Trigger;
+        const char* Other;
+        bool IsHeard;
+    };
+    for (const auto& [trigger, other, isHeard] :
+         {Case{"PlayerSensor", "Player", true}, Case{"PlayerSensor", "Enemy", false},
+          Case{"Enemy", "Collectable", false}, Case{"Collectable", "Enemy", false},
+          Case{"Player", "Collectable", true}}) {
+        SCOPED_TRACE(fmt::format("{} and {}", trigger, other));
+        SceneObject& shot = Shot("Shot", {});
+        shot.SetLayer(LayerNamed(trigger));
+        SceneObject& boat = Boat({0.5f, 0, 0}).Self();
+        boat.SetLayer(LayerNamed(other));
+        RunFrames(2);
+        EXPECT_EQ(shot.Require<Lookout>().Take(),
+                  isHeard ? std::vector<std::string>{"enter Boat"} : std::vector<std::string>{});
+        DestroyNow(shot);
+        DestroyNow(boat);
+    }
+}
+
 TEST_F(PhysicsTest, ChangesToAColliderOverAnOverlapAreNoticed) {
     auto& lookout = Shot("Shot", {}).Require<Lookout>();
     auto& buoy = Make("Buoy", {0.8f, 0, 0}, "SphereCollider: {Enabled: false}").Require<SphereCollider>();

@@ -33,6 +33,11 @@ void BodyMotion::Read() {
 
     NoticeSteering();
 
+    UsesGravity = Source->UseGravity;
+    Drag = Source->Drag;
+    AngularDrag = Source->AngularDrag;
+    MaxAngularSpeed = Source->MaxAngularSpeed;
+
     const FrozenAxes frozen = Source->Frozen;
     const float mass = Source->IsKinematic ? 0 : std::max(Source->Mass, LightestMass);
     const Vec3 slides = mass > 0 ? Vec3(!frozen.X, !frozen.Y, !frozen.Z) : Vec3(0);
@@ -86,11 +91,11 @@ Vec3 BodyMotion::SpinFrom(Vec3 angularImpulse) const {
 }
 
 void BodyMotion::Accelerate(Vec3 gravity, float seconds) {
-    const Vec3 acceleration = std::exchange(Force, Vec3(0)) * getInvMass() + (Source->UseGravity ? gravity : Vec3(0));
+    const Vec3 acceleration = std::exchange(Force, Vec3(0)) * getInvMass() + (UsesGravity ? gravity : Vec3(0));
     const Vec3 velocity = FromBullet(getLinearVelocity()) + acceleration * FromBullet(getLinearFactor()) * seconds;
     const Vec3 spin = FromBullet(getAngularVelocity()) + SpinFrom(std::exchange(Torque, Vec3(0)) * seconds);
-    setLinearVelocity(ToBullet(velocity / (1 + Source->Drag * seconds)));
-    SpinBeforeSolving = ClampLength(spin / (1 + Source->AngularDrag * seconds), Source->MaxAngularSpeed);
+    setLinearVelocity(ToBullet(velocity / (1 + Drag * seconds)));
+    SpinBeforeSolving = ClampLength(spin / (1 + AngularDrag * seconds), MaxAngularSpeed);
     setAngularVelocity(ToBullet(SpinBeforeSolving));
     if (SteeredStepsLeft > 0) {
         --SteeredStepsLeft;

@@ -45,6 +45,11 @@ private:
     Quat StartRotation{1, 0, 0, 0};
     Vec3 Force{0};
     Vec3 Torque{0};
+    /// The body's settings as the step began, kept beside the motion that they act on.
+    bool UsesGravity = false;
+    float Drag = 0;
+    float AngularDrag = 0;
+    float MaxAngularSpeed = 0;
 
     /// How the last step left the body, to tell when gameplay has turned it since.
     std::optional<Quat> LeftRotation;

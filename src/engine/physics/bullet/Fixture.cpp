@@ -1,5 +1,6 @@
 #include "engine/physics/bullet/Fixture.h"
 
+#include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/bullet/BodyMotion.h"
 #include "engine/physics/bullet/Convert.h"
@@ -19,7 +20,7 @@ std::uint64_t NextSerial() {
 
 } // namespace
 
-Fixture::Fixture(Collider& source) : Source(source), Serial(NextSerial()) {}
+Fixture::Fixture(Collider& source) : Source(source), Serial(NextSerial()), Object(source.Self()) {}
 
 Fixture::~Fixture() {
     SetCarrier(nullptr);
@@ -29,21 +30,24 @@ void Fixture::SetCarrier(BodyMotion* carrier) {
     if (CarryingBody)
         std::erase(CarryingBody->Fixtures, this);
     CarryingBody = carrier;
+    CarrierObject = carrier ? &carrier->Source->Self() : nullptr;
     if (CarryingBody)
         CarryingBody->Fixtures.push_back(this);
 }
 
-bool Fixture::WasResized() const {
-    return Source.Center != LastCenter || Source.Dimensions() != LastDimensions;
+bool Fixture::HasChanged() const {
+    return Source.Center != LastCenter || Source.Dimensions() != LastDimensions || Source.IsTrigger != IsTrigger;
 }
 
 void Fixture::Follow() {
     LastCenter = Source.Center;
     LastDimensions = Source.Dimensions();
+    IsTrigger = Source.IsTrigger;
     IsStale = false;
     // A single NaN would spread through the tree of boxes and blind every query.
     if (const Volume volume = Source.WorldVolume(); volume.IsFinite()) {
         Shape = volume;
+        Extents = volume.Extents();
         IsSolidStale = true;
     }
 }

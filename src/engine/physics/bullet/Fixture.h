@@ -15,6 +15,7 @@ namespace skerrow {
 
 class BodyMotion;
 class Collider;
+class SceneObject;
 
 /// An enabled `Collider` as Bullet sees it. Each is an object of its own, never part of a compound, so
 /// that the colliders of one body can move, come and go, and have their own layers at no cost.
@@ -26,7 +27,21 @@ public:
     Collider& Source;
     /// Grows with each fixture made. It orders results, and tells a re-enabled collider from its last life.
     const std::uint64_t Serial;
+    /// Its collider's object, and that of the body that carries it: those that hear of its contacts.
+    SceneObject& Object;
+    SceneObject* CarrierObject = nullptr;
+    /// Whether its collider was a trigger when it last followed it.
+    bool IsTrigger = false;
+
+private:
+    // Every step compares these with the collider for every fixture, so they lie beside what contacts read.
+    Vec3 LastCenter{0};
+    Vec3 LastDimensions{0};
+
+public:
     Volume Shape;
+    /// Half the size of the box around the shape, which every pair and query asks for.
+    Vec3 Extents{0};
     /// Whether it is waiting for `Follow`, and the layer whose list of those it is in.
     bool IsStale = false;
     int StaleLayer = 0;
@@ -35,11 +50,17 @@ public:
     /// Its box in the tree of the layer that it was last placed on, which queries search.
     btDbvtNode* LayerLeaf = nullptr;
     int LeafLayer = 0;
+    /// The box that the pair search last took it to fill, which holds its own box with some room to move.
+    Vec3 PairBoxMin{0};
+    Vec3 PairBoxMax{0};
+    /// Its place in the tree's list of triggers, if it is one.
+    int TriggerSlot = -1;
 
     BodyMotion* Carrier() const { return CarryingBody; }
     void SetCarrier(BodyMotion* carrier);
 
-    bool WasResized() const;
+    /// Whether its size, centre or kind has changed since it last followed its collider.
+    bool HasChanged() const;
     /// Takes the collider's present pose and size.
     void Follow();
     /// Brings Bullet's shape up to date, which only solid contacts need. True if it was replaced,
@@ -48,8 +69,6 @@ public:
 
 private:
     BodyMotion* CarryingBody = nullptr;
-    Vec3 LastCenter{0};
-    Vec3 LastDimensions{0};
 
     bool IsSolidStale = true;
     Vec3 SolidSize{0};

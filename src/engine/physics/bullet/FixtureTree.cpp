@@ -11,6 +11,9 @@ namespace {
 /// A moving fixture's box in its layer's tree is this much larger than it, so that the tree changes only once it has
 /// gone that far.
 constexpr float LeafMargin = 0.1f;
+/// Likewise for the pair search, whose every move of a box looks for new pairs. A box this much larger brings it some
+/// more pairs to pass over, but in a crowd spares it far more searches.
+constexpr float PairMargin = 0.15f;
 
 } // namespace
 
@@ -24,22 +27,23 @@ bool FixtureTree::needBroadphaseCollision(btBroadphaseProxy* first, btBroadphase
 }
 
 void FixtureTree::Place(Fixture& fixture) {
-    const Vec3 extents = fixture.Shape.Extents() + gContactBreakingThreshold;
-    const btVector3 min = ToBullet(fixture.Shape.Center - extents);
-    const btVector3 max = ToBullet(fixture.Shape.Center + extents);
-    if (btBroadphaseProxy* proxy = fixture.getBroadphaseHandle())
-        Broadphase.setAabb(proxy, min, max, &Dispatcher);
-    else
-        fixture.setBroadphaseHandle(Broadphase.createProxy(min, max, 0, static_cast<btCollisionObject*>(&fixture),
-                                                           btBroadphaseProxy::DefaultFilter,
-                                                           btBroadphaseProxy::AllFilter, &Dispatcher));
-    PlaceOnLayer(fixture, btDbvtVolume::FromMM(min, max));
+    const Vec3 extents = fixture.Extents + gContactBreakingThreshold;
+    const Vec3 min = fixture.Shape.Center - extents;
+    const Vec3 max = fixture.Shape.Center + extents;
+    PlaceOnLayer(fixture, btDbvtVolume::FromMM(ToBullet(min), ToBullet(max)));
+    if (!fixture.IsTrigger) {
+        RemoveFromTriggers(fixture);
+        PlaceInPairs(fixture, min, max);
+    } else if (fixture.TriggerSlot < 0) {
+        RemoveFromPairs(fixture);
+        fixture.TriggerSlot = static_cast<int>(TriggerList.size());
+        TriggerList.push_back(&fixture);
+    }
 }
 
 void FixtureTree::Remove(Fixture& fixture) {
-    if (btBroadphaseProxy* proxy = fixture.getBroadphaseHandle())
-        Broadphase.destroyProxy(proxy, &Dispatcher);
-    fixture.setBroadphaseHandle(nullptr);
+    RemoveFromPairs(fixture);
+    RemoveFromTriggers(fixture);
     RemoveFromLayer(fixture);
 }
 
@@ -65,6 +69,40 @@ void FixtureTree::PlaceOnLayer(Fixture& fixture, btDbvtVolume box) {
 void FixtureTree::RemoveFromLayer(Fixture& fixture) {
     if (btDbvtNode* leaf = std::exchange(fixture.LayerLeaf, nullptr))
         Layers[fixture.LeafLayer].remove(leaf);
+}
+
+// Every step checks the boxes of each pair again, so a pair may be found early but never late.
+void FixtureTree::PlaceInPairs(Fixture& fixture, Vec3 min, Vec3 max) {
+    btBroadphaseProxy* proxy = fixture.getBroadphaseHandle();
+    if (proxy && glm::all(glm::greaterThanEqual(min, fixture.PairBoxMin)) &&
+        glm::all(glm::lessThanEqual(max, fixture.PairBoxMax)))
+        return;
+    fixture.PairBoxMin = min - PairMargin;
+    fixture.PairBoxMax = max + PairMargin;
+    const btVector3 pairMin = ToBullet(fixture.PairBoxMin);
+    const btVector3 pairMax = ToBullet(fixture.PairBoxMax);
+    if (proxy)
+        Broadphase.setAabb(proxy, pairMin, pairMax, &Dispatcher);
+    else
+        fixture.setBroadphaseHandle(
+            Broadphase.createProxy(pairMin, pairMax, 0, static_cast<btCollisionObject*>(&fixture),
+                                   btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter, &Dispatcher));
+}
+
+void FixtureTree::RemoveFromPairs(Fixture& fixture) {
+    if (btBroadphaseProxy* proxy = fixture.getBroadphaseHandle())
+        Broadphase.destroyProxy(proxy, &Dispatcher);
+    fixture.setBroadphaseHandle(nullptr);
+}
+
+void FixtureTree::RemoveFromTriggers(Fixture& fixture) {
+    if (fixture.TriggerSlot < 0)
+        return;
+    Fixture& last = *TriggerList.back();
+    last.TriggerSlot = fixture.TriggerSlot;
+    TriggerList[fixture.TriggerSlot] = &last;
+    TriggerList.pop_back();
+    fixture.TriggerSlot = -1;
 }
 
 btPersistentManifold* FixtureTree::Collide(btBroadphasePair& pair) {

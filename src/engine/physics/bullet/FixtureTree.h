@@ -30,8 +30,13 @@ public:
     /// Visits the fixtures on the mask's layers whose boxes meet the volume's.
     template <class Visit>
     void ForEachNear(const Volume& volume, LayerMask mask, Visit visit) {
+        ForEachNear(volume.Center, volume.Extents(), mask, visit);
+    }
+    /// Visits the fixtures on the mask's layers whose boxes meet the box with that centre and half size.
+    template <class Visit>
+    void ForEachNear(Vec3 center, Vec3 extents, LayerMask mask, Visit visit) {
         Visitor<Visit> visitor(visit);
-        const auto box = btDbvtVolume::FromCE(ToBullet(volume.Center), ToBullet(volume.Extents()));
+        const auto box = btDbvtVolume::FromCE(ToBullet(center), ToBullet(extents));
         ForEachLayer(mask, [&](const btDbvt& tree) { tree.collideTVNoStackAlloc(tree.m_root, box, Stack, visitor); });
     }
 
@@ -52,7 +57,11 @@ public:
         });
     }
 
-    /// Visits the pairs that are close and not on one body, in no particular order.
+    /// Every trigger placed, in no particular order. Triggers need no contact points, so the pair search leaves them
+    /// out, and each looks for what it overlaps itself.
+    const std::vector<Fixture*>& Triggers() const { return TriggerList; }
+
+    /// Visits the solid pairs that are close and not on one body, in no particular order.
     template <class Visit>
     void ForEachPair(Visit visit) {
         Broadphase.calculateOverlappingPairs(&Dispatcher);
@@ -85,6 +94,9 @@ private:
 
     void PlaceOnLayer(Fixture& fixture, btDbvtVolume box);
     void RemoveFromLayer(Fixture& fixture);
+    void PlaceInPairs(Fixture& fixture, Vec3 min, Vec3 max);
+    void RemoveFromPairs(Fixture& fixture);
+    void RemoveFromTriggers(Fixture& fixture);
 
     static Fixture& FixtureOf(const btBroadphaseProxy* proxy) {
         return static_cast<Fixture&>(*static_cast<btCollisionObject*>(proxy->m_clientObject));
@@ -97,6 +109,7 @@ private:
     btDbvtBroadphase Broadphase;
     /// One for each layer, to answer the queries: a search for land never walks the boxes of ships.
     std::array<btDbvt, LayerCount> Layers;
+    std::vector<Fixture*> TriggerList;
     btAlignedObjectArray<const btDbvtNode*> Stack;
     btManifoldArray Manifolds;
 };
