@@ -59,6 +59,7 @@ void WidgetSystem::LayOut() {
     ImageCache::Shared().NextFrame();
     ClipAreas::Clear();
     Pile.clear();
+    PileSorted = false;
     NextInTree = 0;
     ++Pass;
     for (const Widget* widget : Live) {
@@ -68,17 +69,14 @@ void WidgetSystem::LayOut() {
             widget = parent;
         Visit(widget->Self(), {});
     }
-    std::ranges::sort(Pile, {}, &Shown::Order);
     RaisePlaced();
 }
 
 void WidgetSystem::Visit(const SceneObject& object, Inherited inherited) {
     if (!object.IsActive())
         return;
-    for (Component* component : object.Components()) {
-        auto* widget = As<Widget>(component);
-        if (!widget)
-            continue;
+    // An object carries at most one widget.
+    if (Widget* widget = object.Get<Widget>()) {
         widget->LayoutPass = Pass;
         Guarded(widget, [&] { widget->Arrange(inherited.Parent); });
         if (!widget->Placed.IsEmpty())
@@ -139,6 +137,9 @@ void WidgetSystem::RaisePlaced() {
 }
 
 void WidgetSystem::Draw(const View& view, QuadList& quads) {
+    // Frames that nobody sees are laid out too, and need no order.
+    if (!std::exchange(PileSorted, true))
+        std::ranges::sort(Pile, {}, &Shown::Order);
     Canvas canvas(quads);
     for (const Shown& shown : Pile) {
         Widget* widget = shown.Source;
