@@ -75,8 +75,10 @@ void WidgetSystem::LayOut() {
 void WidgetSystem::Visit(const SceneObject& object, Inherited inherited) {
     if (!object.IsActive())
         return;
-    // An object carries at most one widget.
-    if (Widget* widget = object.Get<Widget>()) {
+    for (Component* component : object.Components()) {
+        auto* widget = As<Widget>(component);
+        if (!widget)
+            continue;
         widget->LayoutPass = Pass;
         Guarded(widget, [&] { widget->Arrange(inherited.Parent); });
         if (!widget->Placed.IsEmpty())
