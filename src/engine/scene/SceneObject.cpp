@@ -134,14 +134,19 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
 void SceneObject::Link(SceneObject& parent) {
     Above = &parent;
     parent.Below.push_back(this);
+    if (PoseListeners != 0)
+        parent.AddPoseListeners(static_cast<int>(PoseListeners));
 }
 
 void SceneObject::Unlink() {
     if (!Above)
         return;
     // From the back, where short-lived objects are.
-    SmallVector<SceneObject*>& siblings = std::exchange(Above, nullptr)->Below;
+    SceneObject& parent = *std::exchange(Above, nullptr);
+    SmallVector<SceneObject*>& siblings = parent.Below;
     siblings.erase(std::find(siblings.rbegin(), siblings.rend(), this).base() - 1);
+    if (PoseListeners != 0)
+        parent.AddPoseListeners(-static_cast<int>(PoseListeners));
 }
 
 void SceneObject::AnnounceNewParent() {
@@ -206,6 +211,8 @@ Component& SceneObject::AddDormant(const TypeInfo& type) {
         component.Detach();
     } else {
         Carried.push_back(&component);
+        if ((type.Hooks & ~CarriedHooks & Hook::PoseChanged) != 0)
+            AddPoseListeners(1);
         CarriedHooks |= type.Hooks;
         CarriedOperations |= type.OperationBits;
     }

@@ -221,16 +221,21 @@ private:
     Component& AddDormant(const TypeInfo& type);
 
     const Pose& WorldPose() const {
+        if (Above && !Above->IsStage)
+            return PoseUnder(*Above);
         if (Stale)
-            RefreshPose();
+            RefreshPose(nullptr);
         return World;
     }
+    const Pose& PoseUnder(const SceneObject& parent) const;
     void Moved() {
         if (!Stale)
             MarkStale();
     }
     void MarkStale();
-    void RefreshPose() const;
+    void RefreshPose(const Pose* parent) const;
+    /// Counts the objects that take pose changes, from here up to the top.
+    void AddPoseListeners(int count);
     void RestoreWorldPose(Vec3 position, Quat rotation, Vec3 scale);
 
     /// Puts a new tree under the parent, or at the top of the scene, and starts it.
@@ -254,7 +259,9 @@ private:
     bool Send(std::string_view operation, uint64_t bit, const Argument& argument);
     bool Broadcast(std::string_view operation, uint64_t bit, const Argument& argument);
 
-    /// When an object's world pose is stale, so is that of everything below it.
+    /// The local pose changed since the world pose was worked out. What lies below is not marked: each object keeps
+    /// the revision of its parent's pose that its own was worked out from, and an object's pose is stale when its own
+    /// flag is set or any revision on the way up differs.
     mutable bool Stale = true;
     bool Active = true;
     bool ActiveInScene = false;
@@ -273,6 +280,10 @@ private:
     /// In the order added, and so by id.
     SmallVector<Component*> Carried;
     mutable Pose World;
+    mutable uint32_t ParentRevision = 0;
+    /// How many objects here and below carry a component that takes pose changes, so that moving a large tree only
+    /// walks down to those.
+    uint32_t PoseListeners = 0;
 };
 
 namespace detail {

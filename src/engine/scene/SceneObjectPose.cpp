@@ -59,30 +59,46 @@ void SceneObject::RestoreWorldPose(Vec3 position, Quat rotation, Vec3 scale) {
 
 void SceneObject::MarkStale() {
     Stale = true;
+    if (PoseListeners == 0)
+        return;
     if (Listens(Hook::PoseChanged))
         for (Component* component : Carried)
             if (component->Live)
                 component->OnPoseChanged();
+    // A stale child has told those below it already, and nothing below it has been worked out since.
     for (SceneObject* child : Below)
-        child->Moved();
+        if (child->PoseListeners != 0 && !child->Stale)
+            child->MarkStale();
 }
 
-void SceneObject::RefreshPose() const {
+void SceneObject::AddPoseListeners(int count) {
+    for (SceneObject* object = this; object; object = object->Above)
+        object->PoseListeners += count;
+}
+
+const SceneObject::Pose& SceneObject::PoseUnder(const SceneObject& parent) const {
+    const Pose& above = parent.WorldPose();
+    if (Stale || ParentRevision != above.Revision)
+        RefreshPose(&above);
+    return World;
+}
+
+void SceneObject::RefreshPose(const Pose* parent) const {
     World.Matrix = ComposeMatrix(Offset, Turn, Scaling);
     World.Rotation = Turn;
     World.Scale = Scaling;
-    if (Parent()) {
-        const Pose& parent = Above->WorldPose();
-        World.Matrix = parent.Matrix * World.Matrix;
-        World.Rotation = parent.Rotation * Turn;
+    if (parent) {
+        World.Matrix = parent->Matrix * World.Matrix;
+        World.Rotation = parent->Rotation * Turn;
         // An even scale passes through any rotation unchanged, and must not drift as an object goes from pool to scene.
-        const Vec3 inherited = parent.Scale;
+        const Vec3 inherited = parent->Scale;
         if (inherited.x == inherited.y && inherited.y == inherited.z)
             World.Scale = Scaling * inherited;
         else
             World.Scale = {Dot(World.Rotation * Axis::Right, World.Matrix[0]),
                            Dot(World.Rotation * Axis::Up, World.Matrix[1]),
                            Dot(World.Rotation * Axis::Forward, World.Matrix[2])};
+        ParentRevision = parent->Revision;
     }
     ++World.Revision;
     Stale = false;

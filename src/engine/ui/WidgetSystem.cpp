@@ -59,6 +59,7 @@ void WidgetSystem::LayOut() {
     ImageCache::Shared().NextFrame();
     ClipAreas::Clear();
     Pile.clear();
+    PileSorted = false;
     NextInTree = 0;
     ++Pass;
     for (const Widget* widget : Live) {
@@ -68,7 +69,6 @@ void WidgetSystem::LayOut() {
             widget = parent;
         Visit(widget->Self(), {});
     }
-    std::ranges::sort(Pile, {}, &Shown::Order);
     RaisePlaced();
 }
 
@@ -139,6 +139,9 @@ void WidgetSystem::RaisePlaced() {
 }
 
 void WidgetSystem::Draw(const View& view, QuadList& quads) {
+    // Frames that nobody sees are laid out too, and need no order.
+    if (!std::exchange(PileSorted, true))
+        std::ranges::sort(Pile, {}, &Shown::Order);
     Canvas canvas(quads);
     for (const Shown& shown : Pile) {
         Widget* widget = shown.Source;

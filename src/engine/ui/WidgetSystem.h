@@ -52,6 +52,7 @@ private:
     static inline std::vector<Widget*> Live;
     /// Bottom first.
     static inline std::vector<Shown> Pile;
+    static inline bool PileSorted = false;
     static inline std::vector<Watch> Watched;
     static inline unsigned Pass = 0;
     static inline int NextInTree = 0;

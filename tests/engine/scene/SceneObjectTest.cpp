@@ -20,6 +20,19 @@ public:
 
 REFLECT(BuildWitness, Component);
 
+/// Counts the times that its world pose may have changed.
+class PoseWatcher : public Component {
+    REFLECTED(PoseWatcher);
+
+public:
+    int Heard = 0;
+
+protected:
+    void OnPoseChanged() override { ++Heard; }
+};
+
+REFLECT(PoseWatcher, Component);
+
 class SceneObjects : public EngineTest {
 protected:
     static constexpr std::string_view Pair =
@@ -118,6 +131,46 @@ TEST_F(SceneObjects, ReparentingKeepsTheWorldOrTheLocalPose) {
     parent.Move({0, 1, 0});
     EXPECT_LT(Distance(child.Position(), {12, 1, 0}), 1e-4f);
     EXPECT_THROW(parent.SetParent(&child), std::logic_error);
+}
+
+TEST_F(SceneObjects, ADeepPoseFollowsEveryMoveAboveItAndItsListenersHearOfEach) {
+    SceneObject& root = Spawn("{children: {Mid: {position: [0, 0, 1], children: {Leaf: {position: [1, 0, 0]}}}, "
+                              "Plain: {children: {Deeper: {}}}}}");
+    SceneObject& mid = *root.FindChild("Mid");
+    SceneObject& leaf = *root.FindChild("Mid/Leaf");
+    const PoseWatcher& watcher = leaf.Add<PoseWatcher>();
+    SceneObject& other = Spawn("{position: [0, 5, 0]}");
+
+    EXPECT_EQ(leaf.Position(), Vec3(1, 0, 1));
+    const uint32_t revision = leaf.PoseRevision();
+    EXPECT_EQ(leaf.PoseRevision(), revision);
+    root.SetPosition({10, 0, 0});
+    EXPECT_EQ(watcher.Heard, 1);
+    EXPECT_EQ(leaf.Position(), Vec3(11, 0, 1));
+    EXPECT_NE(leaf.PoseRevision(), revision);
+
+    // Told once until the pose is read again.
+    mid.SetLocalPosition({0, 0, 2});
+    root.SetPosition({20, 0, 0});
+    EXPECT_EQ(watcher.Heard, 2);
+    EXPECT_EQ(leaf.Position(), Vec3(21, 0, 2));
+    root.FindChild("Plain/Deeper")->SetLocalPosition({3, 0, 0});
+    EXPECT_EQ(watcher.Heard, 2);
+
+    leaf.SetParent(&other, Keep::LocalPose);
+    EXPECT_EQ(leaf.Position(), Vec3(1, 5, 0));
+    const int heard = watcher.Heard;
+    root.SetPosition({30, 0, 0});
+    mid.SetLocalPosition({0, 0, 3});
+    EXPECT_EQ(watcher.Heard, heard);
+    other.SetRotation(FromEuler({0, 90, 0}));
+    EXPECT_EQ(watcher.Heard, heard + 1);
+    EXPECT_LT(Distance(leaf.Position(), other.ToWorld({1, 0, 0})), 1e-6f);
+
+    // Taking the listener away leaves nothing to walk down to.
+    DestroyNow(leaf);
+    other.Move({1, 0, 0});
+    EXPECT_EQ(other.Position(), Vec3(1, 5, 0));
 }
 
 TEST_F(SceneObjects, MessagesReachDisabledComponentsAndNeedNoReceiver) {

@@ -64,9 +64,8 @@ void WakeRibbon::Submit(CameraPass& pass) const {
         strip.Add(Hull->Centre + Hull->Heading * (ahead * (Bow + Beam / 4)), Hull->Heading,
                   hullWidth * std::pow(1 - Square(ahead), 0.7f), Hull->Strength);
     }
-    for (std::size_t i = 0; i < Ribs.size(); ++i) {
-        const Rib& rib = Ribs[i];
-        const float life = Clamp01(Ages[i] / Lifetime);
+    for (const Rib& rib : Ribs) {
+        const float life = Clamp01(AgeOf(rib) / Lifetime);
         strip.Add(rib.Centre, rib.Heading, hullWidth + Spread * life * (1.4f - 0.4f * life), rib.Strength * (1 - life));
     }
 }
@@ -75,22 +74,24 @@ void WakeRibbon::OnEnable() {
     Drawable::OnEnable();
     Hull.reset();
     Ribs.clear();
-    Ages.clear();
+    Clock = 0;
     RibBounds.reset();
     BoundsMoved = false;
 }
 
+float WakeRibbon::AgeOf(const Rib& rib) const {
+    return static_cast<float>(Clock - rib.Born);
+}
+
 // A crowd of boats leaves many thousands of ribs, so the bounds are kept up as ribs come and go, and gathered afresh
-// only when a rib on their edge goes. Ribs age from the newest to the oldest, so the old ones go from the back.
+// only when a rib on their edge goes. Ribs are born in order, so the old ones go from the back.
 void WakeRibbon::OnLateUpdate() {
     const float deltaTime = Time::Delta();
-    for (float& age : Ages)
-        age += deltaTime;
+    Clock += deltaTime;
     bool shrunk = std::exchange(BoundsMoved, false);
-    while (!Ages.empty() && Ages.back() >= Lifetime) {
+    while (!Ribs.empty() && AgeOf(Ribs.back()) >= Lifetime) {
         shrunk = shrunk || OnBoundsEdge(Ribs.back().Centre);
         Ribs.pop_back();
-        Ages.pop_back();
     }
     if (Ribs.empty())
         RibBounds.reset();
@@ -123,7 +124,7 @@ void WakeRibbon::Follow(Vec3 position, float deltaTime) {
     Hull->Heading = Normalized(Lerp(Hull->Heading, moved / distance, 2 * Response * deltaTime));
     if (Ribs.empty() || Distance(Ribs.front().Centre, position) >= RibSpacing) {
         Ribs.push_front(*Hull);
-        Ages.push_front(0);
+        Ribs.front().Born = Clock;
         TakeIntoBounds(Hull->Centre);
     }
 }

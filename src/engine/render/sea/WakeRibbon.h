@@ -34,9 +34,12 @@ private:
         Vec3 Centre{0};
         Vec3 Heading = Axis::Forward;
         float Strength = 0;
+        /// On the ribbon's clock.
+        double Born = 0;
     };
 
     void Follow(Vec3 position, float deltaTime);
+    float AgeOf(const Rib& rib) const;
     void TakeIntoBounds(Vec3 centre);
     void GatherBounds();
     bool OnBoundsEdge(Vec3 centre) const;
@@ -44,8 +47,8 @@ private:
     /// Amidships, and those left behind, newest first.
     std::optional<Rib> Hull;
     std::deque<Rib> Ribs;
-    /// Beside the ribs: their ages in seconds, apart so that ageing a long wake reads nothing else.
-    std::deque<float> Ages;
+    /// Seconds since the wake started. Ribs keep their time of birth, so that ageing a long wake reads only its oldest.
+    double Clock = 0;
     /// Around the ribs' centres, or nothing while there are none.
     std::optional<Bounds> RibBounds;
     /// After a jump the bounds are only moved along, and are gathered afresh in the next frame.
