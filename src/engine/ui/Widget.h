@@ -18,7 +18,8 @@ struct Stacking {
 };
 
 /// A rectangle of the interface, in the x-y plane of its object. By itself it draws nothing, and serves to group, fade
-/// and anchor its children. An object carries at most one widget. Fields may be written at any time.
+/// and anchor its children. An object may carry several, such as a picture and the panel that clips what lies below
+/// it; each is laid out in turn. Fields may be written at any time.
 class Widget : public Component {
     REFLECTED(Widget);
 
