@@ -5,7 +5,7 @@ enable_testing()
 
 skerrow_sources(test_sources tests)
 list(FILTER test_sources EXCLUDE REGEX "/tests/fuzz/")
-add_executable(tests ${test_sources} devtools/playtest/FrameTimes.cpp)
+add_executable(tests ${test_sources} devtools/playtest/soak/FrameTimes.cpp)
 skerrow_link_game(tests)
 target_link_libraries(tests PRIVATE GTest::gmock GTest::gtest_main PkgConfig::Sdl)
 # These calls can be made to fail: see tests/support/FaultyDisk.h.
@@ -39,7 +39,7 @@ endforeach()
 # The same seed must give the same game, retries included.
 add_test(NAME Playtest.soak-twice
     COMMAND ${CMAKE_COMMAND} -DPLAYTEST=$<TARGET_FILE:playtest> -DMINUTES=2 -DSEED=4
-        -P ${PROJECT_SOURCE_DIR}/devtools/playtest/SoakTwice.cmake)
+        -P ${PROJECT_SOURCE_DIR}/devtools/playtest/soak/SoakTwice.cmake)
 
 # Built on request, usually in the sanitize preset. Only the profile's code is compiled again to guide the fuzzer.
 skerrow_sources(profile_sources src/game/profile)

@@ -1,7 +1,7 @@
-#include "Playthrough.h"
+#include "devtools/playtest/Playthrough.h"
 
-#include "Things.h"
-#include "Vocabulary.h"
+#include "devtools/playtest/script/Things.h"
+#include "devtools/playtest/script/Vocabulary.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FrameTimes.h"
-#include "Script.h"
+#include "devtools/playtest/script/Script.h"
+#include "devtools/playtest/soak/FrameTimes.h"
 #include "engine/base/Files.h"
 #include "engine/input/DeviceEvent.h"
 

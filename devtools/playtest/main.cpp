@@ -1,7 +1,7 @@
-#include "Pilot.h"
-#include "Playthrough.h"
-#include "Soak.h"
-#include "Vocabulary.h"
+#include "devtools/playtest/Playthrough.h"
+#include "devtools/playtest/pilot/Pilot.h"
+#include "devtools/playtest/script/Vocabulary.h"
+#include "devtools/playtest/soak/Soak.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
 

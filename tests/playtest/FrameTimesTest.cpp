@@ -1,4 +1,4 @@
-#include "devtools/playtest/FrameTimes.h"
+#include "devtools/playtest/soak/FrameTimes.h"
 
 #include <gtest/gtest.h>
 

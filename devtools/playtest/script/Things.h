@@ -1,0 +1,34 @@
+#pragma once
+
+#include "devtools/playtest/script/Script.h"
+#include "engine/scene/Component.h"
+
+namespace skerrow {
+class PlayerProfile;
+}
+
+// How scripts name objects and the profile in play; docs/playtest.md gives the forms.
+namespace skerrow::playtest {
+
+/// The profile in play; throws Missing when none is loaded.
+PlayerProfile& LoadedProfile();
+
+/// The active objects that the word names, in scene order.
+std::vector<SceneObject*> FindThings(const Word& thing);
+/// The first of them; throws Missing when there is none.
+SceneObject& FindThing(const Word& thing);
+
+/// The objects of the labels on show whose text is this, or contains it.
+enum class Match { Whole, Part };
+std::vector<SceneObject*> FindLabels(std::string_view text, Match match);
+
+/// The middle of the thing on screen, covered or not.
+Vec2 ScreenPlace(const SceneObject& object);
+/// The same for the first of the things that a click would get through to; throws Missing, saying why, when none.
+Vec2 ClickablePlace(const Word& thing);
+Vec2 ClickablePlace(std::span<SceneObject* const> things);
+
+/// The component and the member of "Class.Member" on the object.
+std::pair<Component&, std::string> FindMember(SceneObject& object, std::string_view name);
+
+} // namespace skerrow::playtest

@@ -1,0 +1,67 @@
+#include "devtools/playtest/Playthrough.h"
+#include "devtools/playtest/script/Things.h"
+#include "devtools/playtest/script/Vocabulary.h"
+#include "engine/scene/Scene.h"
+#include "game/hud/InGameHUD.h"
+#include "game/hud/InGameMenuSpawner.h"
+#include "game/profile/PlayerProfile.h"
+#include "game/progression/rewards/UIKrakenKilledScreen.h"
+#include "game/progression/rewards/UILevelUpScreen.h"
+
+// To read the battle pass, and to set a stage of rank for it.
+namespace skerrow::playtest {
+namespace {
+
+const SavedBattlePassData::SavedTierState& TierState(Arguments& arguments) {
+    const int tier = arguments.Integer();
+    const auto& states = LoadedProfile().SavedBattlePass.TierRewardStates;
+    if (tier < 0 || tier >= CountOf(states))
+        throw Failure(fmt::format("the season has no tier {}", tier));
+    return states[tier];
+}
+
+const Command giveRank("give-rank N", "Gives battle-pass rank, as a kill or a quest does, and saves.",
+                       [](Playthrough&, Arguments& arguments) {
+                           LoadedProfile().GiveBattlePassRank(arguments.Integer());
+                           PlayerProfile::SaveProfile();
+                       });
+
+const Command celebrate("celebrate title LEVEL|kraken KILLS",
+                        "Queues the screen of a new title, or of the kraken's sinking after that many, as the HUD "
+                        "does when it happens.",
+                        [](Playthrough&, Arguments& arguments) {
+                            const bool title = arguments.Take("title");
+                            if (!title && !arguments.Take("kraken"))
+                                throw Failure("celebrate takes title or kraken");
+                            const int count = arguments.Integer();
+                            const Ref<InGameMenuSpawner> spawner = Scene::Find<InGameMenuSpawner>();
+                            if (!spawner || !InGameHUD::Instance)
+                                throw Missing("there is no HUD");
+                            if (title) {
+                                InGameHUD::Instance->QueueMethod(
+                                    {spawner.Get(),
+                                     [spawner, count] { SpawnCopy(*spawner->LevelUpScreenPrefab).TitleLevel = count; }},
+                                    true);
+                                return;
+                            }
+                            LoadedProfile().TotalKrakensKilled = count;
+                            InGameHUD::Instance->QueueMethod(
+                                {spawner.Get(), [spawner] { SpawnCopy(*spawner->KrakenKilledScreenPrefab); }}, true);
+                        });
+
+const Probe rank("pass-rank", "The battle-pass rank of the season in play.",
+                 [](Arguments&) { return LoadedProfile().SavedBattlePass.Rank; });
+const Probe tier("pass-tier", "The battle pass's tier index.",
+                 [](Arguments&) { return LoadedProfile().SavedBattlePass.TierIndex; });
+const Probe season("pass-season", "The battle pass's season order.",
+                   [](Arguments&) { return LoadedProfile().SavedBattlePass.SeasonIndex; });
+const Probe claimed("pass-claimed TIER", "How many of the tier's two rewards are claimed.", [](Arguments& arguments) {
+    const auto& state = TierState(arguments);
+    return (state.FreeState == BattlePass::RewardState::Claimed ? 1 : 0) +
+           (state.PaidState == BattlePass::RewardState::Claimed ? 1 : 0);
+});
+const Probe emeralds("emeralds", "The loaded profile's emeralds.",
+                     [](Arguments&) { return LoadedProfile().PlayerInventory.GetCurrency().Emerald; });
+
+} // namespace
+} // namespace skerrow::playtest

@@ -1,0 +1,137 @@
+#include "devtools/playtest/Playthrough.h"
+#include "devtools/playtest/pilot/Pilot.h"
+#include "devtools/playtest/script/Condition.h"
+#include "devtools/playtest/script/Things.h"
+#include "devtools/playtest/script/Vocabulary.h"
+#include "game/core/helpers/VectorExtensions.h"
+#include "game/core/managers/GameManager.h"
+#include "game/ship/Ship.h"
+
+namespace skerrow::playtest {
+namespace {
+
+constexpr double SailLimit = 90;
+constexpr float AimSlack = 0.08f;
+/// How hard the helm pulls back onto the circle.
+constexpr float CircleGrip = 4;
+
+const Ship& Hull() {
+    const Ref<Ship> ship = GameManager::GetPlayer();
+    if (!ship || !GameManager::IsPlayerAlive())
+        throw Failure("there is no ship afloat");
+    return *ship;
+}
+
+/// A daily quest may finish on the way, and its reward holds the game until it is closed, as a player sailing on
+/// would. Nothing else is answered: the script itself deals with the screens it expects.
+bool CollectQuestReward(Playthrough& play) {
+    if (!GameManager::GameIsPaused() || FindLabels("Onward", Match::Whole).empty())
+        return false;
+    try {
+        const Vec2 place = ClickablePlace(Word{"Onward", true});
+        play.MoveMouse(place);
+        play.ClickAt(place);
+        return true;
+    } catch (const Missing&) {
+        return false;
+    }
+}
+
+/// Holds the helm keys as a player would, for one frame, to turn the bow towards the heading.
+void SteerTowards(Playthrough& play, Vec3 wanted) {
+    const Vec3 forward = Hull().Self().Forward();
+    const float turn = TurnTowards(Vec3(forward.x, 0, forward.z), wanted);
+    play.SetKey(Key::D, turn > AimSlack);
+    play.SetKey(Key::A, turn < -AimSlack);
+    play.Frame();
+}
+
+/// One frame of sailing at a place, unless the ship is already within the distance of it. Says how far is left, or
+/// nothing once there.
+std::string SailCloser(Playthrough& play, Vec3 place, float distance, std::string_view what) {
+    const Vec3 offset = Flat(HeadingTo(Hull().Self(), place));
+    if (Length(offset) <= distance)
+        return {};
+    if (!GameManager::GameIsPaused())
+        SteerTowards(play, offset);
+    else
+        CollectQuestReward(play);
+    return fmt::format("the ship is still {:.1f} from {}", Length(offset), what);
+}
+
+void LetGoOfTheHelm(Playthrough& play) {
+    play.SetKey(Key::D, false);
+    play.SetKey(Key::A, false);
+    play.Frame();
+}
+
+const Command sailTo("sail-to X Z DISTANCE", "Steers with the helm keys until the ship is that near a place.",
+                     [](Playthrough& play, Arguments& arguments) {
+                         const auto x = static_cast<float>(arguments.Number());
+                         const auto z = static_cast<float>(arguments.Number());
+                         const auto distance = static_cast<float>(arguments.Number());
+                         const Vec3 target(x, 0, z);
+                         play.WaitOut([&] { return SailCloser(play, target, distance, "the place"); }, SailLimit);
+                         LetGoOfTheHelm(play);
+                     });
+
+const Command sailAt("sail-at THING DISTANCE",
+                     "Steers with the helm keys at a thing until the ship is that near it, or it is gone.",
+                     [](Playthrough& play, Arguments& arguments) {
+                         const Word& thing = arguments.Next();
+                         const auto distance = static_cast<float>(arguments.Number());
+                         play.WaitOut(
+                             [&] {
+                                 const std::vector<SceneObject*> found = FindThings(thing);
+                                 if (found.empty())
+                                     return std::string();
+                                 return SailCloser(play, found.front()->Position(), distance, "it");
+                             },
+                             SailLimit);
+                         LetGoOfTheHelm(play);
+                     });
+
+/// One frame of sailing clockwise round the centre, leaning in or out to hold the radius.
+void CircleOnce(Playthrough& play, Vec3 center, float radius) {
+    if (!GameManager::GetPlayer() || !GameManager::IsPlayerAlive() || GameManager::GameIsPaused()) {
+        if (!CollectQuestReward(play))
+            play.Frame();
+        return;
+    }
+    const Vec3 out = Flat(HeadingTo(center, Hull().Self()));
+    const float away = Length(out);
+    const Vec3 radial = away > 0 ? out / away : Vec3(1, 0, 0);
+    const Vec3 along(radial.z, 0, -radial.x);
+    const float correction = std::clamp(CircleGrip * (away - radius) / radius, -1.5f, 1.5f);
+    SteerTowards(play, along - radial * correction);
+}
+
+const Command circle("circle X Z RADIUS TIME|until CONDITION [within TIME]",
+                     "Steers round a place at that distance, clockwise, for a time or until the condition holds.",
+                     [](Playthrough& play, Arguments& arguments) {
+                         const auto x = static_cast<float>(arguments.Number());
+                         const auto z = static_cast<float>(arguments.Number());
+                         const auto radius = static_cast<float>(arguments.Number());
+                         const Vec3 center(x, 0, z);
+                         if (!arguments.Take("until")) {
+                             const double seconds = arguments.Duration();
+                             for (long frame = 0; frame < static_cast<long>(seconds * FramesPerSecond); ++frame)
+                                 CircleOnce(play, center, radius);
+                             return LetGoOfTheHelm(play);
+                         }
+                         const Arguments condition = arguments.TakeUpTo("within");
+                         play.WaitOut(
+                             [&] {
+                                 Arguments words = condition;
+                                 const Verdict verdict = Judge(words);
+                                 if (verdict.Holds)
+                                     return std::string();
+                                 CircleOnce(play, center, radius);
+                                 return verdict.Seen;
+                             },
+                             arguments.Take("within") ? arguments.Duration() : SailLimit);
+                         LetGoOfTheHelm(play);
+                     });
+
+} // namespace
+} // namespace skerrow::playtest

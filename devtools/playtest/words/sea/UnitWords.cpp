@@ -1,0 +1,30 @@
+#include "devtools/playtest/script/Things.h"
+#include "devtools/playtest/script/Vocabulary.h"
+#include "game/ai/BrinkoAIEntity.h"
+#include "game/ai/bounty/BountyManager.h"
+#include "game/core/managers/GameManager.h"
+
+namespace skerrow::playtest {
+namespace {
+
+const Probe aggroed("aggroed THING", "Whether the unit is awake and fighting.", [](Arguments& arguments) {
+    const BrinkoAIEntity* unit = FindThing(arguments.Next()).Get<BrinkoAIEntity>();
+    if (!unit)
+        throw Failure("it is no unit");
+    return unit->IsAggro();
+});
+
+const Probe wanted("wanted", "How full the wanted bar is, towards the next stage's threshold.", [](Arguments&) {
+    if (!GameManager::BOUNTY_MANAGER)
+        throw Missing("there is no wanted rating yet");
+    return GameManager::BOUNTY_MANAGER->WantedRating;
+});
+
+const Probe stage("wanted-stage", "The last wanted stage whose hunters were cleared.", [](Arguments&) {
+    if (!GameManager::BOUNTY_MANAGER)
+        throw Missing("there is no wanted rating yet");
+    return ToInt(GameManager::BOUNTY_MANAGER->CurrentStage());
+});
+
+} // namespace
+} // namespace skerrow::playtest
