@@ -25,6 +25,15 @@ protected:
         sea.Material = MakeAsset<Material>();
         return sea;
     }
+
+    /// A board of 10 by 10 lying flat under the camera, showing the picture.
+    static void AddBoard(TextureHandle picture) {
+        WorldSprite& board = SceneObject::Create("Board").Add<WorldSprite>();
+        board.Self().SetEuler({90, 0, 0});
+        board.Size = {10, 10};
+        board.Material = MakeAsset<Material>();
+        board.Material->SetTexture(std::move(picture));
+    }
 };
 
 TEST_F(Pixels, DeepWaterTurnsToShallowsAndFoamAtAShore) {
@@ -108,11 +117,7 @@ TEST_F(Pixels, ATargetThatIsNeverClearedKeepsItsPictureUprightAndItsAlpha) {
 
     Eye->CullingMask = LayerMask::Of(0);
     Eye->Background = Color::Blue;
-    WorldSprite& map = SceneObject::Create("Map").Add<WorldSprite>();
-    map.Self().SetEuler({90, 0, 0});
-    map.Size = {10, 10};
-    map.Material = MakeAsset<Material>();
-    map.Material->SetTexture(painter.Target);
+    AddBoard(painter.Target);
 
     TakeScreenshot();
     brush.SetPosition({3, 0, 3});
@@ -129,12 +134,7 @@ TEST_F(Pixels, APictureTallerThanOneUploadShowsEveryRowAndThenOnlyWhatWasPastedO
         for (int x = 0; x < picture.Width; ++x)
             picture.At(x, y) = {0, 255, 0, 255};
     const auto texture = std::make_shared<Texture>(std::move(picture));
-    WorldSprite& board = SceneObject::Create("Board").Add<WorldSprite>();
-    board.Self().SetEuler({90, 0, 0});
-    board.Size = {10, 10};
-    board.SpriteColor = Color::White;
-    board.Material = MakeAsset<Material>();
-    board.Material->SetTexture(texture);
+    AddBoard(texture);
 
     const Image first = TakeScreenshot();
     EXPECT_EQ(At(first, {0, 0, 3}), (Pixel{255, 0, 0, 255}));
@@ -156,12 +156,7 @@ TEST_F(Pixels, APictureKeptOnlyOnTheDeviceShowsWhatWasPastedAndLetsGoOfIt) {
     ASSERT_EQ(texture->WaitingParts().size(), 2u);
     EXPECT_EQ(texture->WaitingParts()[1].Part.Width, 40);
     EXPECT_EQ(texture->WaitingParts()[1].Part.Height, 100);
-    WorldSprite& board = SceneObject::Create("Board").Add<WorldSprite>();
-    board.Self().SetEuler({90, 0, 0});
-    board.Size = {10, 10};
-    board.SpriteColor = Color::White;
-    board.Material = MakeAsset<Material>();
-    board.Material->SetTexture(texture);
+    AddBoard(texture);
 
     const Image first = TakeScreenshot();
     EXPECT_TRUE(texture->WaitingParts().empty());
