@@ -308,15 +308,7 @@ bool Pilot::VisitMenu() {
 }
 
 bool Pilot::ClickCard(const BrinkoRewardCard& card) {
-    try {
-        const Vec2 place = ScreenPlace(card.Self());
-        Steer(0);
-        Play.MoveMouse(place);
-        Play.ClickAt(place);
-        return true;
-    } catch (const Missing&) {
-        return false;
-    }
+    return ClickFound([&] { return ScreenPlace(card.Self()); });
 }
 
 bool Pilot::TryClick(const Word& thing) {
@@ -324,11 +316,15 @@ bool Pilot::TryClick(const Word& thing) {
 }
 
 bool Pilot::TryClick(std::span<SceneObject* const> things) {
+    return ClickFound([&] { return ClickablePlace(things); });
+}
+
+bool Pilot::ClickFound(const std::function<Vec2()>& place) {
     try {
-        const Vec2 place = ClickablePlace(things);
+        const Vec2 at = place();
         Steer(0);
-        Play.MoveMouse(place);
-        Play.ClickAt(place);
+        Play.MoveMouse(at);
+        Play.ClickAt(at);
         return true;
     } catch (const Missing&) {
         return false;

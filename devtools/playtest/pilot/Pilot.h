@@ -5,6 +5,7 @@
 #include "engine/scene/Object.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <set>
 #include <span>
@@ -87,6 +88,8 @@ private:
     bool TryClick(std::span<SceneObject* const> things);
     /// Turns over a chest's card.
     bool ClickCard(const BrinkoRewardCard& card);
+    /// Stops the ship and clicks where `place` finds; false when it throws Missing.
+    bool ClickFound(const std::function<Vec2()>& place);
     bool Sail();
     bool Scuttle(Ship& ship);
     /// Where the ship should head for the fight: the nearest enemy in sight, or, when careless, the one with the most
