@@ -4,6 +4,7 @@
 #include "engine/assets/ContentCheck.h"
 #include "engine/base/Text.h"
 #include "engine/physics/Collider.h"
+#include "game/core/helpers/TextExtensions.h"
 #include "game/core/pools/PoolIds.h"
 #include "game/items/kinds/Item_BasicProjectile.h"
 #include "game/items/kinds/Item_MachineGun.h"
@@ -51,9 +52,8 @@ void ExpectOneClipEach(ContentCheck& check, const Ship& ship, const std::set<std
         return;
     for (const std::string& key : keys) {
         const auto clips = player->GetClips().All();
-        const auto matches = std::ranges::count_if(clips, [&](const AnimationClip& clip) {
-            return ToLower(clip.Name).find(ToLower(key)) != std::string::npos;
-        });
+        const auto matches =
+            std::ranges::count_if(clips, [&](const AnimationClip& clip) { return ToLowerContains(clip.Name, key); });
         check.Expect(matches <= 1, ship,
                      fmt::format("{} clips have '{}' in their names, where one is wanted", matches, key));
     }

@@ -6,6 +6,7 @@
 #include "game/core/BrinkoDebug.h"
 #include "game/core/data/TimedActions.h"
 #include "game/core/helpers/ColorExtensions.h"
+#include "game/core/helpers/TextExtensions.h"
 #include "game/core/pools/PoolObject.h"
 #include "game/hud/InGameHUD.h"
 #include "game/hud/bars/SeaProjection.h"
@@ -59,10 +60,6 @@ std::optional<std::string> IslandNameNear(Vec3 place, bool spawnText, Ref<Brinko
     if (mapText)
         *mapText = spawned;
     return data.DisplayName;
-}
-
-std::string FamilyWord(std::string_view id) {
-    return std::string(id.substr(0, id.find('_')));
 }
 
 } // namespace
@@ -134,14 +131,17 @@ std::string Structure::GetUpgradeDisplayName(const SceneObject* center) const {
     return IsEmptyStructure() ? "Fort " + *island : *island + " " + DisplayName;
 }
 
+std::string Structure::FamilyWord(std::string_view id) {
+    return std::string(id.substr(0, id.find('_')));
+}
+
 int Structure::GetNumOwned() const {
     if (!PlayerProfile::LoadedProfile)
         return 0;
-    const std::string family = ToLower(FamilyWord(ID));
+    const std::string family = FamilyWord(ID);
     return static_cast<int>(
-        std::ranges::count_if(PlayerProfile::LoadedProfile->SavedStructures, [&](const SavedStructureData& saved) {
-            return ToLower(saved.Id).find(family) != std::string::npos;
-        }));
+        std::ranges::count_if(PlayerProfile::LoadedProfile->SavedStructures,
+                              [&](const SavedStructureData& saved) { return ToLowerContains(saved.Id, family); }));
 }
 
 bool Structure::CanPurchaseService(int index, std::string& reason) const {

@@ -93,6 +93,9 @@ public:
     /// A saved structure rebuilt, with the time spent away added to its timer.
     static Ref<Structure> BuildStructure(const SavedStructureData& record, Vec3 position);
     static bool ChangeOwningIslandMapSprite(Vec3 position, const std::string& spriteName);
+    /// The word before the first "_" of an id, which names its family: "lighthouse_2" gives "lighthouse". A structure
+    /// is owned as often as the word stands in the saved ids.
+    static std::string FamilyWord(std::string_view id);
 
     // Settings and ownership.
     const std::string& GetStructureID() const { return ID; }

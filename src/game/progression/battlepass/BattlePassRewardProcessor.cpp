@@ -1,6 +1,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Statics.h"
 #include "engine/base/Text.h"
+#include "game/core/helpers/TextExtensions.h"
 #include "game/items/ShipItem.h"
 #include "game/items/kinds/RewardItems.h"
 #include "game/progression/battlepass/BattlePassRewardKinds.h"
@@ -14,10 +15,6 @@ namespace {
 template <class Kind>
 void Register(std::map<E_BATTLE_PASS_REWARD_TYPE, BattlePassRewardProcessor::Maker>& registry) {
     registry.try_emplace(Kind().RewardType(), [](const std::string& id) { return std::make_shared<Kind>(id); });
-}
-
-bool Contains(std::string_view id, std::string_view word) {
-    return ContainsText(ToLower(id), word);
 }
 
 } // namespace
@@ -90,15 +87,15 @@ E_BATTLE_PASS_REWARD_TYPE BattlePassRewardProcessor::DetermineRewardType(std::st
         return BOOST;
     if (IsChest(id))
         return CHEST;
-    if (Contains(id, "key"))
+    if (ToLowerContains(id, "key"))
         return KEY;
-    if (Contains(id, "mercenary"))
+    if (ToLowerContains(id, "mercenary"))
         return MERCENARY;
     if (IsDabloons(id))
         return DABLOONS;
-    if (Contains(id, "scrap"))
+    if (ToLowerContains(id, "scrap"))
         return SCRAP;
-    if (Contains(id, "extra_life"))
+    if (ToLowerContains(id, "extra_life"))
         return LIVES;
     return NONE;
 }
@@ -117,7 +114,7 @@ bool BattlePassRewardProcessor::IsCurrency(std::string_view id) {
 }
 
 bool BattlePassRewardProcessor::IsDabloons(std::string_view id) {
-    return Contains(id, "dabloon");
+    return ToLowerContains(id, "dabloon");
 }
 
 bool BattlePassRewardProcessor::IsGoods(std::string_view id) {
@@ -130,10 +127,10 @@ bool BattlePassRewardProcessor::IsBoost(std::string_view id) {
 }
 
 bool BattlePassRewardProcessor::IsChest(std::string_view id) {
-    if (!Contains(id, "chest"))
+    if (!ToLowerContains(id, "chest"))
         return false;
     for (const E_ITEM_RARITY rarity : EnumValues<E_ITEM_RARITY>())
-        if (Contains(id, ToLower(EnumName(rarity))))
+        if (ToLowerContains(id, EnumName(rarity)))
             return true;
     return false;
 }

@@ -4,6 +4,7 @@
 #include "engine/base/Text.h"
 #include "engine/scene/Reflect.h"
 #include "game/core/helpers/ListExtensions.h"
+#include "game/core/helpers/TextExtensions.h"
 #include "game/core/statics/PlayerLevel.h"
 #include "game/items/ShipItem.h"
 #include "game/profile/Blueprint.h"
@@ -17,7 +18,7 @@ REFLECT(PirateRankRewards, Asset, FIELDS(RewardData));
 namespace {
 
 bool AsksForRandom(const ItemRewardData& row) {
-    return std::ranges::any_of(row.ItemIDs, [](const std::string& id) { return ContainsText(ToLower(id), "random"); });
+    return std::ranges::any_of(row.ItemIDs, [](const std::string& id) { return ToLowerContains(id, "random"); });
 }
 
 const ItemRewardData* RowOf(const PirateRankRewards& table, int level) {

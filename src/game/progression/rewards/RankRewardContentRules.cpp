@@ -2,6 +2,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Text.h"
 #include "engine/ui/images/Atlas.h"
+#include "game/core/helpers/TextExtensions.h"
 #include "game/items/ShipItem.h"
 #include "game/progression/rewards/PirateRankReward.h"
 #include "game/progression/rewards/PirateRankRewards.h"
@@ -20,7 +21,7 @@ const ContentRule rankTable("Pirate rank rewards", [](ContentCheck& check) {
                      fmt::format("rows run one a level from 1, so level {} comes next, not {}", expected, row.Level));
         expected = row.Level + 1;
         for (const std::string& id : row.ItemIDs)
-            check.Expect(ContainsText(ToLower(id), "random") || ShipItem::DoesExist(id), *table,
+            check.Expect(ToLowerContains(id, "random") || ShipItem::DoesExist(id), *table,
                          fmt::format("level {}: no item {}", row.Level, id));
         check.Expect(!row.ItemIDs.empty() || row.CanAddPreviousRewards, *table,
                      fmt::format("level {} lists nothing and does not offer the level before", row.Level));

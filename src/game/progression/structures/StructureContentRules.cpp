@@ -1,5 +1,6 @@
 #include "engine/assets/ContentCheck.h"
 #include "engine/base/Text.h"
+#include "game/core/helpers/TextExtensions.h"
 #include "game/progression/Structure.h"
 #include "game/progression/structures/StructureService.h"
 
@@ -10,7 +11,7 @@ namespace skerrow {
 namespace {
 
 std::string Family(std::string_view id) {
-    return ToLower(id.substr(0, id.find('_')));
+    return ToLower(Structure::FamilyWord(id));
 }
 
 const ContentRule structureTemplates("Structure templates", [](ContentCheck& check) {
@@ -33,8 +34,8 @@ const ContentRule structureTemplates("Structure templates", [](ContentCheck& che
     // Owned structures are counted by the family word found anywhere in a saved id.
     for (const Ref<Structure>& structure : Structure::AllStructures())
         for (const std::string& family : families)
-            check.Expect(family == Family(structure->ID) || ToLower(structure->ID).find(family) == std::string::npos,
-                         *structure, "no family word may occur in another family's id");
+            check.Expect(family == Family(structure->ID) || !ToLowerContains(structure->ID, family), *structure,
+                         "no family word may occur in another family's id");
     for (const Ref<Structure>& structure : Structure::AllStructures())
         if (!structure->UpgradeID.empty() && structure->UpgradeID != structure->ID)
             check.Expect(

@@ -5,6 +5,7 @@
 #include "engine/base/Text.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/Reflect.h"
+#include "game/core/helpers/TextExtensions.h"
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/hud/tutorial/GraphicWindowType.h"
 #include "game/items/ShipItem.h"
@@ -75,7 +76,7 @@ void BrinkoPrize_Consumeable::SetPrizeAmountFromText(std::string_view text) {
 }
 
 bool BrinkoPrize_Currency::IsGold() const {
-    return ToLower(ID).find("gold") != std::string::npos;
+    return ToLowerContains(ID, "gold");
 }
 
 std::string BrinkoPrize_Currency::GetPrizeText() const {

@@ -4,6 +4,7 @@
 #include "engine/physics/Body.h"
 #include "engine/render/sea/WakeRibbon.h"
 #include "engine/scene/Reflect.h"
+#include "game/core/helpers/TextExtensions.h"
 #include "game/core/pools/BrinkoObjectManager.h"
 
 namespace skerrow {
@@ -62,8 +63,7 @@ void WakeController::UpdateTrails() {
         return;
     if (Trails.empty()) {
         Trails = Self().GetAllInChildren<ParticleEmitter>(Inactive::Include);
-        std::erase_if(Trails,
-                      [](ParticleEmitter* emitter) { return !ContainsText(ToLower(emitter->Self().Name), "trail"); });
+        std::erase_if(Trails, [](ParticleEmitter* emitter) { return !ToLowerContains(emitter->Self().Name, "trail"); });
     }
     const FloatRange range = FloatRange::Lerp(LowSpeed, HighSpeed, speed / MaxLerpSpeed);
     for (const Ref<ParticleEmitter>& trail : Trails)
