@@ -19,6 +19,7 @@
 #include "game/missions/kinds/Mission_Fetch.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/services/audio/BrinkoSFXManager.h"
+#include "game/world/map/UIFollowTarget.h"
 #include "game/world/map/UpdateMapPosition.h"
 #include "game/world/map/Waypoint.h"
 

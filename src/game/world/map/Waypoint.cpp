@@ -7,8 +7,6 @@
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/WidgetRoot.h"
-#include "game/core/camera/InGameCamera.h"
-#include "game/core/helpers/TransformExtensions.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/GameManager.h"
 #include "game/core/pools/BrinkoObjectManager.h"
@@ -53,9 +51,6 @@ REFLECT(Waypoint, Component, FIELDS(MapArrowSpriteName, MapFlagSpriteName, Targe
 REFLECT(Waypoint_Mission, Waypoint);
 REFLECT(Waypoint_Timed, Waypoint);
 REFLECT(Waypoint_UserCreated, Waypoint, FIELDS(RequiredDistanceToTarget));
-REFLECT(PointToDirection, Component, FIELDS(ArrowComp));
-REFLECT(UIFollowTarget, Component, FIELDS(UICamera, GameCamera, Target));
-REFLECT(PointOfInterest, Component, FIELDS(TargetToFollow));
 
 Ref<WaypointColor> WaypointColor::Current() {
     return Resources::Load<WaypointColor>("WaypointColor");
@@ -236,106 +231,6 @@ void Waypoint_UserCreated::OnDestinationReached() {
 void Waypoint_UserCreated::OnDisable() {
     Waypoint::OnDisable();
     RemovePauseableEvent(std::exchange(DistanceCheckEvent, nullptr));
-}
-
-int PointToDirection::MarkerSize() const {
-    return BrinkoMapManager::WAYPOINT_FLAG_ICON_SIZE;
-}
-
-int PointToDirection::ArrowSize() const {
-    return BrinkoMapManager::WAYPOINT_FLAG_ARROW_ICON_SIZE;
-}
-
-void PointToDirection::PointArrow() {
-    if (ArrowComp)
-        ArrowComp->LookAt({Target.x, ArrowComp->Position().y, Target.z});
-}
-
-void PointToDirection::OnUpdate() {
-    if (!ArrowComp)
-        return;
-    if (const Ship* ship = GameManager::GetPlayer())
-        ArrowComp->SetPosition(WaterLevel(ship->Self().Position()));
-    PointArrow();
-}
-
-void PointToDirection::SetTarget(Vec3 targetPos) {
-    Target = targetPos;
-    PointArrow();
-    Self().SetActive(true);
-}
-
-void PointToDirection::OnDisable() {
-    UIMapManager::RemoveSpriteFromMap(InstanceId());
-    UIMapManager::RemoveSpriteFromMinimap(InstanceId());
-    if (ArrowComp)
-        ArrowComp->SetLocalPosition(Vec3(0));
-}
-
-void UIFollowTarget::OnLateUpdate() {
-    if (Target && GameCamera)
-        PlaceOver(Self(), Target->Position(), *GameCamera);
-}
-
-Ref<PointOfInterest> PointOfInterest::SpawnPoint(Vec3 position, bool isMission) {
-    BrinkoObjectManager* pools = BrinkoObjectManager::Instance;
-    const Ref<PointOfInterest> point =
-        pools ? pools->GetWorldSprite<PointOfInterest>(E_WORLD_SPRITE::POINT_OF_INTEREST) : nullptr;
-    if (point)
-        point->SetTarget(position, isMission);
-    return point;
-}
-
-Ref<PointOfInterest> PointOfInterest::SpawnPoint(const SceneObject* target, bool isMission) {
-    return target ? SpawnPoint(target->Position(), isMission) : nullptr;
-}
-
-void PointOfInterest::SetTarget(Vec3 position, bool isMission) {
-    StashFollowTarget();
-    BrinkoObjectManager* pools = BrinkoObjectManager::Instance;
-    FollowTargetComp = pools ? pools->GetUI<UIFollowTarget>(E_POOL_UI::FOLLOW_TARGET) : nullptr;
-    if (FollowTargetComp && InGameHUD::Instance) {
-        SceneObject& label = FollowTargetComp->Self();
-        if (InGameHUD::Instance->LabelContainer)
-            label.SetParent(InGameHUD::Instance->LabelContainer, Keep::LocalPose);
-        ResetTransform(label, true);
-        FollowTargetComp->UICamera = InGameHUD::Instance->UICam;
-        const Ref<InGameCamera> follow = InGameCamera::Instance();
-        FollowTargetComp->GameCamera = follow ? follow->Self().Get<Camera>() : nullptr;
-        FollowTargetComp->Target = TargetToFollow;
-        if (TargetToFollow)
-            TargetToFollow->SetPosition(position);
-        label.SetActive(true);
-    }
-    Point = Waypoint::GetWaypoint(position, isMission);
-    Self().SetActive(true);
-}
-
-void PointOfInterest::SetTarget(const SceneObject* target, bool isMission) {
-    if (target)
-        SetTarget(target->Position(), isMission);
-}
-
-void PointOfInterest::Stash() {
-    StashFollowTarget();
-    StashWaypoint();
-}
-
-void PointOfInterest::StashFollowTarget() {
-    if (FollowTargetComp)
-        StashOrDestroy(FollowTargetComp);
-    FollowTargetComp = nullptr;
-}
-
-void PointOfInterest::StashWaypoint() {
-    if (Point)
-        Point->OnDestinationReached();
-    Point = nullptr;
-}
-
-void PointOfInterest::OnDisable() {
-    FollowTargetComp = nullptr;
-    Point = nullptr;
 }
 
 } // namespace skerrow

@@ -8,8 +8,6 @@
 
 namespace skerrow {
 
-class Camera;
-
 /// The colours that waypoints take in turn, and those of the missions.
 class WaypointColor : public Asset {
     REFLECTED(WaypointColor);
@@ -105,63 +103,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
-};
-
-/// An arrow that lies under the ship and points the way.
-class PointToDirection : public Component {
-    REFLECTED(PointToDirection);
-
-public:
-    Ref<SceneObject> ArrowComp;
-
-    Vec3 TargetPosition() const { return Target; }
-    virtual int MarkerSize() const;
-    virtual int ArrowSize() const;
-    virtual void SetTarget(Vec3 targetPos);
-    void SetTarget(const SceneObject& target) { SetTarget(target.Position()); }
-
-protected:
-    void OnUpdate() override;
-    void OnDisable() override;
-
-private:
-    void PointArrow();
-
-    Vec3 Target{0};
-};
-
-/// Keeps a piece of the interface over a world object, through the camera that shows it.
-class UIFollowTarget : public Component {
-    REFLECTED(UIFollowTarget);
-
-public:
-    Ref<Camera> UICamera;
-    Ref<Camera> GameCamera;
-    Ref<SceneObject> Target;
-
-protected:
-    void OnLateUpdate() override;
-};
-
-/// A waypoint with a label over its place on the screen.
-class PointOfInterest : public Component {
-    REFLECTED(PointOfInterest);
-
-public:
-    Ref<SceneObject> TargetToFollow;
-    Ref<Waypoint> Point;
-    Ref<UIFollowTarget> FollowTargetComp;
-
-    static Ref<PointOfInterest> SpawnPoint(Vec3 position, bool isMission);
-    static Ref<PointOfInterest> SpawnPoint(const SceneObject* target, bool isMission);
-    void SetTarget(Vec3 position, bool isMission);
-    void SetTarget(const SceneObject* target, bool isMission);
-    void Stash();
-    void StashFollowTarget();
-    void StashWaypoint();
-
-protected:
     void OnDisable() override;
 };
 
