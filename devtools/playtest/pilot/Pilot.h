@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devtools/playtest/Playthrough.h"
 #include "engine/base/Math.h"
 #include "engine/input/Key.h"
 #include "engine/scene/Object.h"
@@ -19,12 +20,6 @@ class Ship;
 } // namespace skerrow
 
 namespace skerrow::playtest {
-
-class Playthrough;
-struct Word;
-
-/// The signed turn, positive clockwise from above, that brings `heading` round to `wanted`, both flat.
-float TurnTowards(Vec3 heading, Vec3 wanted);
 
 /// How the pilot fights. A careful one keeps to the waters open to it and breaks off for repairs when hard pressed; a
 /// careless one sails anywhere, into the thick of the enemy, and never turns away to mend.
@@ -56,6 +51,9 @@ struct Voyage {
 /// buys the cheapest that it can pay for, and puts it on the ship. It keeps the voyage's log as it goes.
 class Pilot {
 public:
+    /// The pilot looks at the game, and acts on what it sees, every so many frames.
+    static constexpr long LookEvery = FramesPerSecond / 2;
+
     Pilot(Playthrough& play, Temper temper);
 
     /// Looks at the game, acts, and runs at least one frame. Returns whether the game has moved on since the last turn.
@@ -90,7 +88,14 @@ private:
     bool ClickCard(const BrinkoRewardCard& card);
     /// Stops the ship and clicks where `place` finds; false when it throws Missing.
     bool ClickFound(const std::function<Vec2()>& place);
+    /// Steers for the fight, a repair ship, a harbour or the next island, and fires in its rhythm. Returns whether the
+    /// ship has moved since the last look.
     bool Sail();
+    /// Pressed against land, the ship roams the other way for a few seconds.
+    void BackOffShore(const SceneObject& hull);
+    /// Where the ship should head now, having chosen whether to mend, shop or fight.
+    Vec3 Heading(const Ship& ship, Vec3 place);
+    void FireInRhythm();
     bool Scuttle(Ship& ship);
     /// Where the ship should head for the fight: the nearest enemy in sight, or, when careless, the one with the most
     /// others about it.

@@ -6,7 +6,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/interaction/HitBox.h"
 #include "engine/ui/interaction/UiInput.h"
+#include "game/core/managers/GameManager.h"
 #include "game/profile/PlayerProfile.h"
+#include "game/ship/Ship.h"
 
 namespace skerrow::playtest {
 namespace {
@@ -134,6 +136,13 @@ PlayerProfile& LoadedProfile() {
     if (!PlayerProfile::LoadedProfile)
         throw Missing("no profile is loaded");
     return *PlayerProfile::LoadedProfile;
+}
+
+Ship& PlayerShip() {
+    const Ref<Ship> ship = GameManager::GetPlayer();
+    if (!ship)
+        throw Failure("there is no ship");
+    return *ship;
 }
 
 } // namespace skerrow::playtest

@@ -5,13 +5,16 @@
 
 namespace skerrow {
 class PlayerProfile;
-}
+class Ship;
+} // namespace skerrow
 
 // How scripts name objects and the profile in play; docs/playtest.md gives the forms.
 namespace skerrow::playtest {
 
 /// The profile in play; throws Missing when none is loaded.
 PlayerProfile& LoadedProfile();
+/// The captain's ship, afloat or not; throws Failure when there is none.
+Ship& PlayerShip();
 
 /// The active objects that the word names, in scene order.
 std::vector<SceneObject*> FindThings(const Word& thing);

@@ -16,12 +16,6 @@
 namespace skerrow::playtest {
 namespace {
 
-Ship& PlayerShip() {
-    if (!GameManager::GetPlayer())
-        throw Failure("there is no ship");
-    return *GameManager::GetPlayer();
-}
-
 /// The living one nearest the ship, of those that the ship can reach.
 template <class T, class Alive>
 Ref<T> Nearest(float reach, Alive alive) {

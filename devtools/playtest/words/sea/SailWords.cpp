@@ -1,5 +1,5 @@
+#include "devtools/playtest/Helm.h"
 #include "devtools/playtest/Playthrough.h"
-#include "devtools/playtest/pilot/Pilot.h"
 #include "devtools/playtest/script/Condition.h"
 #include "devtools/playtest/script/Things.h"
 #include "devtools/playtest/script/Vocabulary.h"
@@ -10,8 +10,6 @@
 namespace skerrow::playtest {
 namespace {
 
-constexpr double SailLimit = 90;
-constexpr float AimSlack = 0.08f;
 /// How hard the helm pulls back onto the circle.
 constexpr float CircleGrip = 4;
 
@@ -39,10 +37,7 @@ bool CollectQuestReward(Playthrough& play) {
 
 /// Holds the helm keys as a player would, for one frame, to turn the bow towards the heading.
 void SteerTowards(Playthrough& play, Vec3 wanted) {
-    const Vec3 forward = Hull().Self().Forward();
-    const float turn = TurnTowards(Vec3(forward.x, 0, forward.z), wanted);
-    play.SetKey(Key::D, turn > AimSlack);
-    play.SetKey(Key::A, turn < -AimSlack);
+    HoldHelmTowards(play, Hull(), wanted);
     play.Frame();
 }
 
@@ -57,12 +52,6 @@ std::string SailCloser(Playthrough& play, Vec3 place, float distance, std::strin
     else
         CollectQuestReward(play);
     return fmt::format("the ship is still {:.1f} from {}", Length(offset), what);
-}
-
-void LetGoOfTheHelm(Playthrough& play) {
-    play.SetKey(Key::D, false);
-    play.SetKey(Key::A, false);
-    play.Frame();
 }
 
 const Command sailTo("sail-to X Z DISTANCE", "Steers with the helm keys until the ship is that near a place.",

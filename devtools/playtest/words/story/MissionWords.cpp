@@ -1,8 +1,8 @@
+#include "devtools/playtest/Helm.h"
 #include "devtools/playtest/Playthrough.h"
-#include "devtools/playtest/pilot/Pilot.h"
+#include "devtools/playtest/script/Things.h"
 #include "devtools/playtest/script/Vocabulary.h"
 #include "engine/base/Lists.h"
-#include "engine/input/Key.h"
 #include "engine/scene/Scene.h"
 #include "game/core/camera/InGameCamera.h"
 #include "game/core/helpers/VectorExtensions.h"
@@ -14,9 +14,6 @@
 
 namespace skerrow::playtest {
 namespace {
-
-constexpr double SailLimit = 90;
-constexpr float AimSlack = 0.08f;
 
 MissionManager& Manager() {
     if (!MissionManager::Instance)
@@ -69,22 +66,19 @@ const Command moorByHut("moor-by-hut DISTANCE [busy]",
                         [](Playthrough&, Arguments& arguments) {
                             const float distance = static_cast<float>(arguments.Number());
                             const bool busy = arguments.Take("busy");
-                            const Ref<Ship> ship = GameManager::GetPlayer();
-                            if (!ship)
-                                throw Failure("there is no ship");
+                            Ship& ship = PlayerShip();
                             const auto huts =
-                                busy ? BusyHuts()
-                                     : MissionGiver::FindNearestInRange(ship->Self().Position(), {0, 1e6f});
+                                busy ? BusyHuts() : MissionGiver::FindNearestInRange(ship.Self().Position(), {0, 1e6f});
                             const Ref<MissionGiver>* nearest = nullptr;
                             for (const Ref<MissionGiver>& hut : huts)
-                                if (!nearest || DistanceTo(hut->Self().Position(), ship->Self().Position()) <
-                                                    DistanceTo((*nearest)->Self().Position(), ship->Self().Position()))
+                                if (!nearest || DistanceTo(hut->Self().Position(), ship.Self().Position()) <
+                                                    DistanceTo((*nearest)->Self().Position(), ship.Self().Position()))
                                     nearest = &hut;
                             if (!nearest)
                                 throw Failure(busy ? "no hut calls the player" : "there is no idle hut in this locale");
                             const Vec3 at = Flat((*nearest)->Self().Position()) + Vec3(0, 0, -distance);
-                            ship->Self().SetPose(at, FromEuler(0, 0, 0));
-                            ship->LastTransformPosition = at;
+                            ship.Self().SetPose(at, FromEuler(0, 0, 0));
+                            ship.LastTransformPosition = at;
                             InGameCamera::Instance()->SetToTargetPosition();
                         });
 
@@ -95,32 +89,24 @@ const Command sailToBusyHut(
     [](Playthrough& play, Arguments& arguments) {
         const auto distance = static_cast<float>(arguments.Number());
         const auto offsetToHut = [] {
-            const Ref<Ship> ship = GameManager::GetPlayer();
-            if (!ship)
-                throw Failure("there is no ship");
+            const Ship& ship = PlayerShip();
             const auto busy = BusyHuts();
             if (busy.empty())
                 throw Failure("no hut calls the player");
-            return Flat(busy.front()->Self().Position() - ship->Self().Position());
+            return Flat(busy.front()->Self().Position() - ship.Self().Position());
         };
         play.WaitOut(
             [&] {
                 const Vec3 offset = offsetToHut();
                 if (Length(offset) <= distance)
                     return std::string();
-                if (!GameManager::GameIsPaused()) {
-                    const Vec3 forward = GameManager::GetPlayer()->Self().Forward();
-                    const float turn = TurnTowards(Flat(forward), offset);
-                    play.SetKey(Key::D, turn > AimSlack);
-                    play.SetKey(Key::A, turn < -AimSlack);
-                }
+                if (!GameManager::GameIsPaused())
+                    HoldHelmTowards(play, PlayerShip(), offset);
                 play.Frame();
                 return fmt::format("the ship is still {:.1f} from the hut", Length(offset));
             },
             SailLimit);
-        play.SetKey(Key::D, false);
-        play.SetKey(Key::A, false);
-        play.Frame();
+        LetGoOfTheHelm(play);
     });
 
 } // namespace

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+namespace skerrow {
+class Ship;
+}
+
+// Steering by the helm keys, as the scripts and the pilot sail.
+namespace skerrow::playtest {
+
+class Playthrough;
+
+/// How long a script sails for a place before it fails.
+inline constexpr double SailLimit = 90;
+
+/// The signed turn, positive clockwise from above, that brings `heading` round to `wanted`, both flat.
+float TurnTowards(Vec3 heading, Vec3 wanted);
+
+/// Holds the helm keys that turn the ship's bow round to `wanted`, flat, and lets go of both once it points nearly
+/// there.
+void HoldHelmTowards(Playthrough& play, const Ship& ship, Vec3 wanted);
+/// Lets go of both helm keys, and runs a frame so that the ship feels it.
+void LetGoOfTheHelm(Playthrough& play);
+
+} // namespace skerrow::playtest
