@@ -79,7 +79,13 @@ private:
     void WatchHull(const Ship& ship);
     /// Prints where the ship went down, to whom, and how its hull fell over its last seconds.
     void ReportSinking() const;
+    /// Answers the screen that holds the game: types the captain's name, turns over a chest's cards, takes a repair
+    /// that the purse can pay for, or presses a button that it knows.
     bool AnswerScreen();
+    /// A window that the pilot does not know holds the game: its default button takes Submit. Where there is none, or
+    /// Submit leaves the same control in focus time after time (a tab of the harbour's menu, not a dialogue's few
+    /// pages), the back key closes the window.
+    bool AnswerUnknownWindow();
     /// Now and then opens one of the screens that the HUD's buttons lead to, which the next looks then close.
     bool VisitMenu();
     bool TryClick(const Word& thing);
@@ -110,6 +116,8 @@ private:
     bool WantsToShop() const;
     /// The nearest harbour's mooring, where the Interact key opens its menu once the ship lies in it.
     std::optional<Vec3> Harbour(Vec3 place);
+    /// Whether the harbour's menu is open for an errand; a call that has just come in to shop begins one.
+    bool OnErrand();
     /// Goes through the harbour's menu a step at a time: buys an item, drags it onto the ship's slot and leaves.
     /// Returns false when the harbour's menu is not open for an errand.
     bool Shop();

@@ -70,23 +70,29 @@ std::optional<Vec3> Pilot::Harbour(Vec3 place) {
     return nearest;
 }
 
-bool Pilot::Shop() {
+bool Pilot::OnErrand() {
     const Ref<GameManager> game = GameManager::Instance();
     const bool open = GameManager::GameIsPaused() && !FindThings(Word{"Harbour/Tabs"}).empty();
-    if (!open || ShoppingSince < 0) {
-        if (!open && ShoppingSince >= 0 && !HasEquipped)
-            ShopAgainAt = Frames + ShopAgainAfter;
-        if (!open)
-            ShoppingSince = -1;
-        // A harbour's menu that the pilot opened on the way, from the HUD, is left to the other looks.
-        if (!open || !game || !game->CurrentShop || !WantsToShop())
-            return false;
-        ShoppingSince = Frames;
-        Choice.clear();
-        PaidAt = -1;
-        Drags = 0;
-        HoldOpened = false;
-    }
+    if (open && ShoppingSince >= 0)
+        return true;
+    if (!open && ShoppingSince >= 0 && !HasEquipped)
+        ShopAgainAt = Frames + ShopAgainAfter;
+    if (!open)
+        ShoppingSince = -1;
+    // A harbour's menu that the pilot opened on the way, from the HUD, is left to the other looks.
+    if (!open || !game || !game->CurrentShop || !WantsToShop())
+        return false;
+    ShoppingSince = Frames;
+    Choice.clear();
+    PaidAt = -1;
+    Drags = 0;
+    HoldOpened = false;
+    return true;
+}
+
+bool Pilot::Shop() {
+    if (!OnErrand())
+        return false;
     // A page's tip is read, and put away by a click on its note.
     if (!FindThings(Word{"Screen_ToolTip_Services"}).empty() || !FindThings(Word{"@UIToolTipBasic"}).empty()) {
         TryClick(Word{"@UIToolTipBasic/Note"});

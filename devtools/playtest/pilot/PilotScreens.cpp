@@ -57,9 +57,10 @@ bool Pilot::AnswerScreen() {
     if (std::ranges::any_of(KnownButtons, press) || TryClick(Word{"ProfileEntry", false}) ||
         press("Create New Profile"))
         return true;
-    // A window that the pilot does not know holds the game: its default button takes Submit. Where there is none, or
-    // Submit leaves the same control in focus time after time (a tab of the harbour's menu, not a dialogue's few
-    // pages), the back key closes the window.
+    return AnswerUnknownWindow();
+}
+
+bool Pilot::AnswerUnknownWindow() {
     if (!GameManager::GameIsPaused()) {
         LastSubmitted = {};
         HeldLooks = 0;
