@@ -29,7 +29,7 @@ public:
         for (Vec2& corner : corners)
             corner = Place(corner - Vec2(0, drop));
         const auto colourAt = [&](float height) {
-            return Lerp(baseline, capitals, std::clamp(height / Typeface.CapHeight(), 0.0f, 1.0f));
+            return Lerp(baseline, capitals, Clamp01(height / Typeface.CapHeight()));
         };
         Target.Draw(region, corners, colourAt(extent.Min.y), colourAt(extent.Max.y));
     }

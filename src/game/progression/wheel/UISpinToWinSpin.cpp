@@ -43,7 +43,7 @@ Routine UISpinToWin::Spin() {
     const float maxTime = TimeToEndDragRange.GetRandom();
     for (float t = 0; WheelHinge && t < maxTime && std::abs(WheelHinge->AngularVelocity) > MaxSpeed;
          t += Time::Delta()) {
-        WheelHinge->AngularDrag = std::clamp(t / maxTime, 0.0f, 1.0f) * EndDrag;
+        WheelHinge->AngularDrag = Clamp01(t / maxTime) * EndDrag;
         co_await NextFrame();
     }
     if (WheelHinge)

@@ -28,9 +28,7 @@ constexpr float TutorialDelay = 1;
 
 /// As the colour would be stored in bytes.
 Color InBytes(Color color) {
-    const auto channel = [](float value) {
-        return static_cast<float>(RoundToInt(std::clamp(value, 0.f, 1.f) * 255)) / 255;
-    };
+    const auto channel = [](float value) { return static_cast<float>(RoundToInt(Clamp01(value) * 255)) / 255; };
     return {channel(color.R), channel(color.G), channel(color.B), channel(color.A)};
 }
 
