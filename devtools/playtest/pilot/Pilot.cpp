@@ -226,16 +226,20 @@ std::optional<Vec3> Pilot::NextIsland(Vec3 place) {
     return nearestUncalled();
 }
 
-std::optional<Vec3> Pilot::RepairYard(Vec3 place) {
+std::optional<Vec3> Pilot::NearestInWaters(std::span<const Vec3> places, Vec3 from) const {
     std::optional<Vec3> nearest;
-    // A repair ship sleeps while the ship is away from it, but the captain remembers where it lies.
-    for (const Ref<RepairAccessVolume>& yard : Scene::FindAll<RepairAccessVolume>(Inactive::Include)) {
-        const Vec3 at = yard->Self().Position();
-        if (!IsWaterFor(at))
-            continue;
-        if (!nearest || GetSqrDistXZ(at, place) < GetSqrDistXZ(*nearest, place))
+    for (const Vec3 at : places)
+        if (IsWaterFor(at) && (!nearest || GetSqrDistXZ(at, from) < GetSqrDistXZ(*nearest, from)))
             nearest = at;
-    }
+    return nearest;
+}
+
+std::optional<Vec3> Pilot::RepairYard(Vec3 place) {
+    // A repair ship sleeps while the ship is away from it, but the captain remembers where it lies.
+    std::vector<Vec3> yards;
+    for (const Ref<RepairAccessVolume>& yard : Scene::FindAll<RepairAccessVolume>(Inactive::Include))
+        yards.push_back(yard->Self().Position());
+    const std::optional<Vec3> nearest = NearestInWaters(yards, place);
     if (nearest && GetSqrDistXZ(*nearest, place) < HailSquared && Frames >= HailAgainAt) {
         ++Hails;
         GoldAtHail = Gold();

@@ -72,6 +72,8 @@ private:
     /// A careful newcomer keeps to the waters open to the captain, where the enemies suit the level; a careless one
     /// sails anywhere.
     bool IsWaterFor(Vec3 place) const;
+    /// The place nearest `from`, on the flat, of those in the captain's waters.
+    std::optional<Vec3> NearestInWaters(std::span<const Vec3> places, Vec3 from) const;
     bool CountScore();
     /// Notes what the first voyage has come to.
     void KeepLog();

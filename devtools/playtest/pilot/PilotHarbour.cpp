@@ -61,13 +61,10 @@ std::optional<Vec3> Pilot::Harbour(Vec3 place) {
         HailAgainAt = Frames + 3 * FramesPerSecond;
         Tap(Key::E);
     }
-    std::optional<Vec3> nearest;
-    for (const Ref<ShopAccessVolume>& shop : Scene::FindAll<ShopAccessVolume>(Inactive::Include)) {
-        const Vec3 at = shop->TargetCircle ? shop->TargetCircle->Position() : shop->Self().Position();
-        if (IsWaterFor(at) && (!nearest || GetSqrDistXZ(at, place) < GetSqrDistXZ(*nearest, place)))
-            nearest = at;
-    }
-    return nearest;
+    std::vector<Vec3> moorings;
+    for (const Ref<ShopAccessVolume>& shop : Scene::FindAll<ShopAccessVolume>(Inactive::Include))
+        moorings.push_back(shop->TargetCircle ? shop->TargetCircle->Position() : shop->Self().Position());
+    return NearestInWaters(moorings, place);
 }
 
 bool Pilot::OnErrand() {
