@@ -74,6 +74,10 @@ bool Pilot::TakeTurn() {
     return progress;
 }
 
+bool Pilot::IsRoused(const BrinkoEnemy& enemy) {
+    return !enemy.IsDead() && enemy.IsAggro();
+}
+
 double Pilot::Seconds() const {
     return static_cast<double>(Play.FrameMilliseconds().Count()) / FramesPerSecond;
 }
@@ -129,9 +133,8 @@ Vec3 Pilot::Heading(const Ship& ship, Vec3 place) {
         Hails = 0;
     // Outnumbered, a careful captain breaks off sooner. One who has hailed the yard in vain, with too little gold,
     // fights on.
-    const auto roused = std::ranges::count_if(Scene::FindAll<BrinkoEnemy>(), [](const Ref<BrinkoEnemy>& enemy) {
-        return !enemy->IsDead() && enemy->IsAggro();
-    });
+    const auto roused = std::ranges::count_if(Scene::FindAll<BrinkoEnemy>(),
+                                              [](const Ref<BrinkoEnemy>& enemy) { return IsRoused(*enemy); });
     const bool hardPressed = health < MendBelow || (roused >= Outnumbered && health < MendOutnumberedBelow);
     Mending = Mood == Temper::Careful && Hails < MostHails && (hardPressed || (Mending && health < FightAbove));
     Chasing = false;

@@ -14,7 +14,9 @@
 #include <vector>
 
 namespace skerrow {
+class BrinkoEnemy;
 class BrinkoRewardCard;
+class InGameCamera;
 class SceneObject;
 class Ship;
 } // namespace skerrow
@@ -75,8 +77,16 @@ private:
     /// The place nearest `from`, on the flat, of those in the captain's waters.
     std::optional<Vec3> NearestInWaters(std::span<const Vec3> places, Vec3 from) const;
     bool CountScore();
+    /// An enemy awake and fighting, that has turned on the ship.
+    static bool IsRoused(const BrinkoEnemy& enemy);
     /// Notes what the first voyage has come to.
     void KeepLog();
+    /// The end of the warm-up, level 2 and the first purse that holds the price of an item.
+    void NoteProgress(double now);
+    /// The first enemy on screen and the first that turns on the ship. Returns whether a living one is on screen.
+    bool NoteEnemies(const InGameCamera& eye, double now);
+    /// How long the screen has shown nothing to do, and the longest such stretch.
+    void NoteIdle(const InGameCamera& eye, bool enemyInView, double now);
     /// Notes how the ship stands while afloat, to say how it sank.
     void WatchHull(const Ship& ship);
     /// Prints where the ship went down, to whom, and how its hull fell over its last seconds.

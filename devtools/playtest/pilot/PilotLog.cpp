@@ -55,6 +55,16 @@ void Pilot::KeepLog() {
         return;
     if (const Ref<Ship> ship = GameManager::GetPlayer())
         WatchHull(*ship);
+    NoteProgress(now);
+    const Ref<InGameCamera> eye = InGameCamera::Instance();
+    if (!eye)
+        return;
+    const bool enemyInView = NoteEnemies(*eye, now);
+    if (Log.WarmupEnded)
+        NoteIdle(*eye, enemyInView, now);
+}
+
+void Pilot::NoteProgress(double now) {
     if (!Log.WarmupEnded && !GameManager::IsWarmupMode())
         Log.WarmupEnded = now;
     if (PlayerProfile::LoadedProfile) {
@@ -67,22 +77,23 @@ void Pilot::KeepLog() {
             Log.CheapestPrice = *price;
         }
     }
-    const Ref<InGameCamera> eye = InGameCamera::Instance();
-    if (!eye)
-        return;
+}
+
+bool Pilot::NoteEnemies(const InGameCamera& eye, double now) {
     const auto alive = [](const BrinkoEnemy& enemy) { return !enemy.IsDead(); };
-    const bool enemyInView = AnyOnScreen<BrinkoEnemy>(*eye, alive);
+    const bool enemyInView = AnyOnScreen<BrinkoEnemy>(eye, alive);
     if (enemyInView && !Log.EnemySeen)
         Log.EnemySeen = now;
-    if (!Log.EnemyEngaged && std::ranges::any_of(Scene::FindAll<BrinkoEnemy>(), [](const Ref<BrinkoEnemy>& enemy) {
-            return !enemy->IsDead() && enemy->IsAggro();
-        }))
+    if (!Log.EnemyEngaged && std::ranges::any_of(Scene::FindAll<BrinkoEnemy>(),
+                                                 [](const Ref<BrinkoEnemy>& enemy) { return IsRoused(*enemy); }))
         Log.EnemyEngaged = now;
-    if (!Log.WarmupEnded)
-        return;
+    return enemyInView;
+}
+
+void Pilot::NoteIdle(const InGameCamera& eye, bool enemyInView, double now) {
     const auto any = [](const auto&) { return true; };
-    if (enemyInView || AnyOnScreen<CollectableItem>(*eye, any) || AnyOnScreen<MissionGiverBase>(*eye, any) ||
-        AnyOnScreen<ShopAccessVolume>(*eye, any) || AnyIslandOnScreen(*eye)) {
+    if (enemyInView || AnyOnScreen<CollectableItem>(eye, any) || AnyOnScreen<MissionGiverBase>(eye, any) ||
+        AnyOnScreen<ShopAccessVolume>(eye, any) || AnyIslandOnScreen(eye)) {
         Idle = 0;
         return;
     }
@@ -128,7 +139,7 @@ void Pilot::WatchHull(const Ship& ship) {
     LastAfloat = ship.Self().Position();
     std::map<std::string, int> roused;
     for (const Ref<BrinkoEnemy>& enemy : Scene::FindAll<BrinkoEnemy>())
-        if (!enemy->IsDead() && enemy->IsAggro())
+        if (IsRoused(*enemy))
             ++roused[enemy->ShipName()];
     LastRoused.clear();
     for (const auto& [name, count] : roused)
