@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Reflect.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/WidgetRoot.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/interaction/HitBox.h"
 #include "game/core/managers/GameManager.h"
@@ -15,8 +16,9 @@
 
 namespace skerrow {
 
-REFLECT(UIToolTipBasic, Component, FIELDS(closeButton, Ring, Catchers), OPERATIONS(CloseWindow));
-REFLECT(UIToolTip_ServicesMenu, UIToolTipBasic, FIELDS(Tweens));
+REFLECT(UIToolTipBasic, Component, FIELDS(closeButton, Ring, Target, Margin, Pointer, Catchers),
+        OPERATIONS(CloseWindow));
+REFLECT(UIToolTip_ServicesMenu, UIToolTipBasic, FIELDS(Tweens, Services));
 
 Ref<UIToolTipBasic> UIToolTipBasic::OpenWindow(std::string_view windowName, float interactDelay) {
     const auto* original = Resources::Load<UIToolTipBasic>(fmt::format("UI/Screens/Screen_ToolTip_{}", windowName));
@@ -49,6 +51,8 @@ Routine UIToolTipBasic::AllowTapsAfter(float interactDelay) {
 }
 
 void UIToolTipBasic::OnUpdate() {
+    if (!Target.empty())
+        FindTargets();
     // A tap that answers the locale window over it is not meant for the tool tip.
     if (destroyFlag && !closeButton && !Self().IsDoomed() && !UIConfirmationWindow_Locale::Window() &&
         Input::AnyPressed())
@@ -56,7 +60,96 @@ void UIToolTipBasic::OnUpdate() {
 }
 
 void UIToolTipBasic::OnEnable() {
+    if (Pointer && Ring)
+        Pointer->AnchorTo = Ring;
     WatchPlaces();
+    FindTargets();
+    // Until what it names shows, the ring waits out of sight.
+    FitRing();
+}
+
+void UIToolTipBasic::FindTargets() {
+    std::vector<Ref<Widget>> found;
+    for (const std::string& path : Target)
+        FindBeneath(path, found);
+    if (found == Aimed)
+        return;
+    for (const Ref<Widget>& target : Aimed)
+        if (target)
+            target->Placed.RemoveAll(this);
+    Aimed = std::move(found);
+    for (const Ref<Widget>& target : Aimed) {
+        target->Placed.Add(this, &UIToolTipBasic::FitRing);
+        target->LayOutNow();
+    }
+    FitRing();
+}
+
+void UIToolTipBasic::FindBeneath(std::string_view path, std::vector<Ref<Widget>>& found) const {
+    // "Bar/*" is the widgets in Bar, as many as it holds now.
+    const bool inside = path.ends_with("/*");
+    if (inside)
+        path.remove_suffix(2);
+    const size_t slash = path.find('/');
+    const WidgetRoot* own = WidgetRoot::Of(Self());
+    const std::span<const Ref<WidgetRoot>> roots = WidgetRoot::All();
+    for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
+        if (!*root || root->Get() == own || (*root)->Self().Name != path.substr(0, slash))
+            continue;
+        const SceneObject* named =
+            slash == path.npos ? &(*root)->Self() : (*root)->Self().FindChild(path.substr(slash + 1));
+        if (!named || !named->IsActiveInScene())
+            continue;
+        const size_t before = found.size();
+        if (!inside) {
+            if (Widget* widget = named->Get<Widget>())
+                found.push_back(widget);
+        } else {
+            for (SceneObject* part : named->Children())
+                if (Widget* widget = part->IsActiveInScene() ? part->Get<Widget>() : nullptr)
+                    found.push_back(widget);
+        }
+        if (found.size() > before)
+            return;
+    }
+}
+
+void UIToolTipBasic::FitRing() {
+    if (!Ring || Target.empty())
+        return;
+    // Every screen has the same x and y, each at a depth of its own.
+    const SceneObject* space = Ring->Self().Parent();
+    const float depth = space ? space->Position().z : 0;
+    Held.reset();
+    for (const Ref<Widget>& target : Aimed) {
+        if (!target || !target->Self().IsActiveInScene())
+            continue;
+        for (const Vec3& corner : target->WorldCorners()) {
+            const Vec3 world(corner.x, corner.y, depth);
+            const Vec2 point(space ? space->ToLocal(world) : world);
+            Held = Held ? Rect{glm::min(Held->Min, point), glm::max(Held->Max, point)} : Rect{point, point};
+        }
+    }
+    if (Held) {
+        Ring->Size = Held->Size() + Vec2(2 * Margin);
+        const Vec2 pivot = Held->Min - Vec2(Margin) + PivotFraction(Ring->Pivot) * Ring->Size;
+        Ring->Self().SetLocalPosition({pivot, Ring->Self().LocalPosition().z});
+    }
+    // Rather than point at empty space, the tip keeps to its note while nothing it names is on show.
+    const bool shown = Held.has_value();
+    if (Ring->Self().IsActive() != shown)
+        Ring->Self().SetActive(shown);
+    if (Pointer && Pointer->Self().IsActive() != shown)
+        Pointer->Self().SetActive(shown);
+    LayCatchers();
+}
+
+Rect UIToolTipBasic::RingArea() const {
+    if (!Ring)
+        return {};
+    const Rect rect = Ring->LocalRect();
+    const Vec2 place(Ring->Self().LocalPosition());
+    return {place + rect.Min, place + rect.Max};
 }
 
 void UIToolTipBasic::WatchPlaces() {
@@ -148,6 +241,8 @@ void UIToolTip_ServicesMenu::RingTheNextService() {
         return;
     Tweens[index]->Self().SetActive(true);
     Ring = Tweens[index]->Self().Get<Widget>();
+    if (index < static_cast<int>(Services.size()))
+        Target = {Services[index]};
     Tweens[index]->Reset();
     Tweens[index]->PlayForward();
 }

@@ -24,11 +24,24 @@ public:
 
     void CloseWindow();
 
+    /// Where the ring's targets lie, in the ring's space, as of its last fitting; empty while none is on show.
+    std::optional<Rect> TargetArea() const { return Held; }
+    /// The ring's own rectangle in the same space, as it rests, leaving aside how it swells or pulses.
+    Rect RingArea() const;
+
     Ref<Button> closeButton;
     /// Set once taps may close it.
     bool destroyFlag = false;
     /// What the tip speaks of; clicks on it reach the screen below.
     Ref<Widget> Ring;
+    /// The widgets on the screen beneath that the ring holds, each named by its path from the top of that screen, such
+    /// as "HUD/Harbour/Tabs/Hold"; "Cards/*" names those in Cards. The ring is fitted round all of them, Margin
+    /// outside, whenever one is placed anew, and hidden with its arrow while none is on show. Without any, the ring
+    /// stays where the tip's screen puts it.
+    std::vector<std::string> Target;
+    float Margin = 32;
+    /// The arrow, which takes its anchors from the ring, so that it stays beside it.
+    Ref<Widget> Pointer;
     /// Boxes that keep clicks beside the ring from the screen below: above, below, left and right of it.
     std::vector<Ref<HitBox>> Catchers;
 
@@ -43,6 +56,13 @@ private:
     void WatchPlaces();
     /// Fits the catchers round the ring, or has the first cover the whole screen when there is no ring on show.
     void LayCatchers();
+    /// Looks for the targets on the screens beneath, and when they are not those found before, listens for their moves
+    /// instead and fits the ring afresh.
+    void FindTargets();
+    /// Adds the widgets that the path names on a screen other than the tip's own, the newest screen first.
+    void FindBeneath(std::string_view path, std::vector<Ref<Widget>>& found) const;
+    /// Sizes and places the ring round what it holds, and lays the catchers round it.
+    void FitRing();
     Routine AllowTapsAfter(float interactDelay);
     /// A game that was already paused (a menu behind) stays paused when the tool tip goes.
     void Close();
@@ -50,6 +70,10 @@ private:
     bool PausedTheGame = false;
     /// The widgets whose moves lay the catchers again.
     std::vector<Ref<Widget>> Watched;
+    /// The widgets found, in the order named; looked for again each frame, as the menu beneath may build its contents
+    /// after the tip opens, or rebuild them while it shows.
+    std::vector<Ref<Widget>> Aimed;
+    std::optional<Rect> Held;
     /// The tip up now; empty once it has gone.
     static inline Ref<UIToolTipBasic> Shown;
 };
@@ -60,6 +84,8 @@ class UIToolTip_ServicesMenu : public UIToolTipBasic {
 
 public:
     std::vector<Ref<ScaleTween>> Tweens;
+    /// What each showing's ring holds on the services page, in the order of the tweens.
+    std::vector<std::string> Services;
 
 protected:
     void OnCreate() override;
