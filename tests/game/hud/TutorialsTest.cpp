@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/controls/Button.h"
@@ -110,28 +111,68 @@ TEST_F(Tutorials, ATapClosesAToolTipOnlyAfterItsDelayAndNotThroughALocaleWindow)
     EXPECT_FALSE(GameManager::GameIsPaused());
 }
 
-TEST_F(Tutorials, AToolTipKeepsClicksBesideItsRingAndLetsThoseOnItThrough) {
+TEST_F(Tutorials, AToolTipRingsWhatItNamesOnTheScreenBeneathAndKeepsClicksBesideItFromIt) {
+    // A screen of its own under the tip, with the one widget that the tip names, away from the middle.
+    SceneObject& bench =
+        Spawn("name: Bench\nlayer: UI\ncomponents: {WidgetRoot: {}}\n"
+              "children: {Slot: {position: [200, -150, 0], components: {Widget: {Size: [300, 120]}}}}");
+    SceneObject& slot = *bench.FindChild("Slot");
     const Ref<UIToolTipBasic> tip = UIToolTipBasic::OpenWindow("DabloonUpgradeMenu", 1);
     ASSERT_TRUE(tip && tip->Ring);
+    tip->Target = {"Bench/Slot"};
     RunSeconds(0.5f);
+    const auto expectNear = [](Rect seen, Rect wanted) {
+        for (const auto& [a, b] : {std::pair(seen.Min, wanted.Min), std::pair(seen.Max, wanted.Max)}) {
+            EXPECT_NEAR(a.x, b.x, 0.01f);
+            EXPECT_NEAR(a.y, b.y, 0.01f);
+        }
+    };
+    const auto expectRingRound = [&](Vec2 centre) {
+        ASSERT_TRUE(tip->TargetArea());
+        const Vec2 half(150, 60);
+        expectNear(*tip->TargetArea(), {centre - half, centre + half});
+        expectNear(tip->RingArea(), {centre - half - tip->Margin, centre + half + tip->Margin});
+    };
+    expectRingRound({200, -150});
+
     const SceneObject& ring = tip->Ring->Self();
-    const Rect rect = tip->Ring->LocalRect();
     const auto caughtAt = [&](Vec2 fromCentre) {
+        const Rect rect = tip->Ring->LocalRect();
         const Vec2 local = rect.Centre() + fromCentre * rect.Size() / 2.f;
         const HitBox* box = HitBox::At(*ScreenPointOf(ring, ring.ToWorld({local, 0})));
         return box && box->Self().IsWithin(tip->Self());
     };
-    for (const Vec2 inside : {Vec2(0), Vec2(-0.9f, -0.9f), Vec2(0.9f, 0.9f), Vec2(-0.9f, 0.9f), Vec2(0.9f, -0.9f)})
-        EXPECT_FALSE(caughtAt(inside)) << "inside the ring at " << inside.x << ", " << inside.y;
-    for (const Vec2 beside : {Vec2(0, 1.1f), Vec2(0, -1.1f), Vec2(-1.02f, 0), Vec2(1.02f, 0), Vec2(1.02f, 1.1f)})
-        EXPECT_TRUE(caughtAt(beside)) << "beside the ring at " << beside.x << ", " << beside.y;
+    const auto expectCatchersRound = [&] {
+        for (const Vec2 inside : {Vec2(0), Vec2(-0.9f, -0.9f), Vec2(0.9f, 0.9f), Vec2(-0.9f, 0.9f), Vec2(0.9f, -0.9f)})
+            EXPECT_FALSE(caughtAt(inside)) << "inside the ring at " << inside.x << ", " << inside.y;
+        for (const Vec2 beside : {Vec2(0, 1.1f), Vec2(0, -1.1f), Vec2(-1.02f, 0), Vec2(1.02f, 0), Vec2(1.02f, 1.1f)})
+            EXPECT_TRUE(caughtAt(beside)) << "beside the ring at " << beside.x << ", " << beside.y;
+    };
+    expectCatchersRound();
 
-    // Without a ring on show the whole screen is the tip's.
-    tip->Ring->Self().SetActive(false);
+    // The ring and its catchers follow the widget when it moves, and when the window changes its shape.
+    slot.SetLocalPosition({-400, 250, 0});
     RunFrames(2);
+    expectRingRound({-400, 250});
+    expectCatchersRound();
+    Screen::Resize(1024, 768);
+    RunFrames(2);
+    expectRingRound({-400, 250});
+    expectCatchersRound();
+
+    // With nothing named on show there is nothing to ring or point at, and the whole screen is the tip's.
+    slot.SetActive(false);
+    RunFrames(2);
+    EXPECT_FALSE(tip->TargetArea());
+    EXPECT_FALSE(ring.IsActive());
+    EXPECT_FALSE(tip->Pointer->Self().IsActive());
     EXPECT_TRUE(caughtAt(Vec2(0)));
+    slot.SetActive(true);
+    RunFrames(2);
+    expectRingRound({-400, 250});
     tip->CloseWindow();
     RunFrames(2);
+    Screen::Resize(1280, 720);
 }
 
 TEST_F(Tutorials, ToolTipsAreCountedUpToTheirShowings) {
