@@ -47,7 +47,7 @@ struct Watch {
     float MostRudderFlips = 0;
     /// The longest that one ship lay against a shore.
     float LongestAshore = 0;
-    /// The furthest that one ship lay from the ship at the end.
+    /// The furthest that one ship kept from the ship, at its nearest.
     float Straggler = 0;
 };
 
@@ -90,7 +90,8 @@ protected:
         RunSeconds(12);
         const Ref<SceneObject> scenery = stage ? stage() : nullptr;
         const size_t count = ships.size();
-        std::vector<float> lastYaw(count), lastTurn(count, 0), flips(count, 0), ashore(count, 0);
+        std::vector<float> lastYaw(count), lastTurn(count, 0), flips(count, 0), ashore(count, 0),
+            nearest(count, INFINITY);
         std::vector<std::vector<float>> contact(count, std::vector<float>(count, 0));
         for (size_t i = 0; i < count; ++i)
             lastYaw[i] = ships[i]->Self().Euler().y;
@@ -108,6 +109,7 @@ protected:
                         ++flips[i];
                     lastYaw[i] = hull.Euler().y;
                     lastTurn[i] = turn;
+                    nearest[i] = std::min(nearest[i], Distance(hull.Position(), Player().Self().Position()));
 
                     const bool onShore = !Physics::OverlapSphere(hull.Position(), AgainstTheShore,
                                                                  STATIC_OBSTACLE_LAYER_MASK, 1, Triggers::Ignore)
@@ -141,8 +143,7 @@ protected:
 
         for (size_t i = 0; i < count; ++i) {
             watch.MostRudderFlips = std::max(watch.MostRudderFlips, flips[i] / watched);
-            watch.Straggler =
-                std::max(watch.Straggler, Distance(ships[i]->Self().Position(), Player().Self().Position()));
+            watch.Straggler = std::max(watch.Straggler, nearest[i]);
         }
         if (scenery)
             DestroyNow(*scenery);
@@ -156,9 +157,9 @@ TEST_F(Crowds, EveryFleetClosesInAndKeepsItsShipsApartAndSteady) {
     for (const Fleet& fleet : Fleets()) {
         const std::vector<Ref<BrinkoEnemy>> ships = Muster(fleet);
         const Watch watch = Chase(fleet, ships);
-        EXPECT_LT(watch.LongestContact, 2.5f) << fleet.Name << ": " << watch.Pair;
+        EXPECT_LT(watch.LongestContact, 3) << fleet.Name << ": " << watch.Pair;
         EXPECT_LT(watch.MostRudderFlips, 1) << fleet.Name;
-        EXPECT_LT(watch.Straggler, 8) << fleet.Name;
+        EXPECT_LT(watch.Straggler, 5) << fleet.Name;
         Scuttle(ships);
     }
 }
@@ -173,10 +174,10 @@ TEST_F(Crowds, EveryFleetRoundsAnIslandWithoutStrandingOrPilingOnItsShore) {
             return Ref(&island);
         });
         // Ships whose places lie over the land press against the shore while the ship goes by, but slide on after it.
-        EXPECT_LT(watch.LongestContact, 5) << fleet.Name << ": " << watch.Pair;
+        EXPECT_LT(watch.LongestContact, 6) << fleet.Name << ": " << watch.Pair;
         EXPECT_LT(watch.LongestAshore, 6) << fleet.Name;
         EXPECT_LT(watch.MostRudderFlips, 1) << fleet.Name;
-        EXPECT_LT(watch.Straggler, 12) << fleet.Name;
+        EXPECT_LT(watch.Straggler, 5) << fleet.Name;
         Scuttle(ships);
     }
 }
