@@ -71,8 +71,13 @@ void UIBuyHealthButton::UpdateButton() {
 
 void UIBuyHealthButton::GiveHealth() {
     PlayButtonPush();
-    if (HealSettings)
+    if (!HealSettings)
+        return;
+    // A sound hull, or no ship afloat at all, would take the gold and mend nothing.
+    if (UIConfirmationWindow_Health::IsPlayerDamaged())
         UIConfirmationWindow_Health_Menu::OpenWindow(*HealSettings);
+    else
+        UIModalWindow::OpenWindow("Your ship is at full health!", false, true);
 }
 
 // The harbour's fleet repair.
