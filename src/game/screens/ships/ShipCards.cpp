@@ -5,7 +5,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/layout/Arrangement.h"
-#include "engine/ui/layout/ScrollView.h"
 #include "game/hud/cards/UICenterOnChild.h"
 #include "game/hud/layout/BrinkoWarpText.h"
 #include "game/profile/PlayerProfile.h"
@@ -125,27 +124,6 @@ void ShipCard::Refresh() {
 void ShipCard::OnDisable() {
     // The carousel swells the card in the middle.
     Self().SetLocalScale(Vec3(1));
-}
-
-void ShipCard::OnLateUpdate() {
-    // Models are drawn in depth, over the flat widgets, so no clipping cuts them. A model overhangs the dock it stands
-    // on, so it shows only while the whole dock lies inside every view around the card: a card half out of its column
-    // would otherwise draw its hull over the frame below.
-    if (!ShipGO || !MeshHolder || !MeshHolder->Parent())
-        return;
-    const SceneObject& dock = *MeshHolder->Parent();
-    const Widget* footprint = dock.Get<Widget>();
-    if (!footprint)
-        return;
-    const Rect rect = footprint->LocalRect();
-    const std::array<Vec2, 4> corners{rect.Min, rect.Max, Vec2(rect.Min.x, rect.Max.y), Vec2(rect.Max.x, rect.Min.y)};
-    bool inView = true;
-    for (const SceneObject* above = Self().Parent(); above && inView; above = above->Parent())
-        if (const auto* view = above->Get<ScrollView>())
-            for (const Vec2 corner : corners)
-                inView = inView && view->ViewRect().Contains(Vec2(view->Self().ToLocal(dock.ToWorld(Vec3(corner, 0)))));
-    if (ShipGO->IsActive() != inView)
-        ShipGO->SetActive(inView);
 }
 
 void ShipCard::OnClick() {

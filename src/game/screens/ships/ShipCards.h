@@ -79,7 +79,6 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void OnLateUpdate() override;
 
 private:
     void Refresh();
