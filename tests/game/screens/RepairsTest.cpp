@@ -150,6 +150,9 @@ TEST_F(RepairWindows, TheFreeRepairWaitsOutItsCountdown) {
     UIFreeHeal& free =
         *Spawn("{base: UI/Kit/Screen, children: {Page: {base: UI/Harbour/Services}}}").GetInChildren<UIFreeHeal>();
     free.Heal();
+    EXPECT_EQ(free.Time, 0) << "a sound hull keeps the free repair for later";
+    Player().Hit(Player().Health() / 2);
+    free.Heal();
     EXPECT_EQ(free.Time, UIFreeHeal::Cooldown);
     RunFrames(2);
     free.Heal();

@@ -120,6 +120,11 @@ void UIFreeHeal::Heal() {
     PlayButtonPush();
     if (Time > 0)
         return;
+    // The hour's free repair is kept for a hull that needs it.
+    if (!UIConfirmationWindow_Health::IsPlayerDamaged()) {
+        UIModalWindow::OpenWindow("Your ship is at full health!", false, true);
+        return;
+    }
     Time = Cooldown;
     UIConfirmationWindow_FreeHeal::OpenWindow();
     TimerRoutine.Stop();
