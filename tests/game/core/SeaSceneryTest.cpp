@@ -1,4 +1,6 @@
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "game/core/camera/InGameCamera.h"
 #include "game/core/helpers/ViewExtensions.h"
@@ -7,6 +9,7 @@
 #include "game/core/statics/Places.h"
 #include "game/ship/Ship.h"
 #include "game/world/triggers/Notifiers.h"
+#include "game/world/volumes/EntityActivationTrigger.h"
 #include "tests/support/SeaTest.h"
 
 namespace skerrow {
@@ -87,6 +90,26 @@ TEST_F(Scenery, EveryCornerOfTheViewCanBeTouchedOnTheWater) {
                 BrinkoStatics::ScreenToWorldPosition({.Position = corner * Screen::Size()}, true);
             ASSERT_TRUE(hit) << EnumName(type);
             EXPECT_NEAR(hit->Point.y, 0, 0.05f);
+        }
+    }
+}
+
+TEST_F(Scenery, TheShipSitsInTheMiddleOfTheViewAndAllThatItShowsIsAwake) {
+    ASSERT_EQ(Screen::Size(), Vec2(1280, 720));
+    const Camera& view = Eye().Self().Require<Camera>();
+    const CapsuleCollider& waking = GameManager::ACTIVATION_TRIGGER->Self().Require<CapsuleCollider>();
+    // Each type is higher than the one before, so adding it is enough to take its offset.
+    for (const E_CAMERA_OFFSET_TYPE type : {EXPLORATION, SHIP_COMBAT, TOWER_COMBAT}) {
+        Eye().AddOffsetType(type);
+        RunSeconds(6);
+        const Vec3 ship = view.WorldToScreen(GameManager::GetPlayerPosition());
+        EXPECT_NEAR(ship.y / Screen::Size().y, 0.5f, 0.03f) << EnumName(type);
+        for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+            const std::optional<CastHit> hit =
+                BrinkoStatics::ScreenToWorldPosition({.Position = corner * Screen::Size()}, true);
+            ASSERT_TRUE(hit) << EnumName(type);
+            EXPECT_LT(Distance(waking.ClosestPoint(hit->Point), hit->Point), 0.01f)
+                << EnumName(type) << " " << corner.x << "," << corner.y;
         }
     }
 }

@@ -1,6 +1,8 @@
 #include "game/menus/gameover/UISecondLifeScreen.h"
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Reflect.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/controls/Button.h"
@@ -15,10 +17,28 @@
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/ship/Ship.h"
 
+#include <cmath>
+#include <span>
+
 namespace skerrow {
 namespace {
 
 constexpr float SparedSeconds = 3;
+// A spared ship blinks, half seen, for as long as no shot can hurt her.
+constexpr float BlinkSeconds = 0.25f;
+constexpr Color Faint{1, 1, 1, 0.35f};
+constexpr std::string_view Tint = "_MainColor";
+
+void ShowSpared(std::span<const Ref<MeshRenderer>> hull, bool faint) {
+    for (const Ref<MeshRenderer>& part : hull) {
+        if (!part)
+            continue;
+        if (faint)
+            part->Overrides.SetColor(Tint, Faint);
+        else if (const auto tint = part->Overrides.Colors.find(Tint); tint != part->Overrides.Colors.end())
+            part->Overrides.Colors.erase(tint);
+    }
+}
 
 void StartRevive(SceneObject& screen, int health) {
     if (const Ref<GameManager> game = GameManager::Instance())
@@ -56,7 +76,14 @@ Routine Revive(Ref<SceneObject> screen, int health) {
     }
     co_await NextFrame();
     GameManager::TogglePause(false);
-    co_await GameManager::PlaySeconds(SparedSeconds);
+    const std::vector<Ref<MeshRenderer>> hull =
+        ship ? ship->Self().GetAllInChildren<MeshRenderer>() : std::vector<Ref<MeshRenderer>>{};
+    for (float played = 0; played < SparedSeconds; co_await NextFrame()) {
+        co_await GameManager::WhilePaused();
+        played += Time::Delta();
+        ShowSpared(hull, played < SparedSeconds && std::fmod(played, BlinkSeconds) < BlinkSeconds / 2);
+    }
+    ShowSpared(hull, false);
     if (ship)
         ship->GodMode = false;
 }

@@ -21,6 +21,18 @@ namespace {
 
 constexpr int NativeNameUpToLevel = 5;
 
+// What the start choice calls a locale, on its button and beside Start Here alike: the race's name, and for the human
+// waters the natives' while the captain is new to the sea. The word picks the map button's picture.
+struct LocaleLook {
+    std::string Name, Word;
+};
+
+LocaleLook LookOf(E_WORLD_LOCALE locale) {
+    if (locale == E_WORLD_LOCALE::HUMAN && PlayerProfile::LoadedLevel() <= NativeNameUpToLevel)
+        return {"Native Lands", "Native"};
+    return {EntityInformation::GetRaceDisplayName(locale), std::string(EnumName(locale))};
+}
+
 struct LighthouseLook {
     std::string_view Name, MapSprite, ButtonSprite;
 };
@@ -105,15 +117,10 @@ void UIConfirmLocaleButton::UpdateLocale(E_WORLD_LOCALE locale) {
         return;
     }
     Self().SetActive(true);
-    std::string name = EntityInformation::GetRaceDisplayName(locale);
-    std::string word(EnumName(locale));
-    if (locale == E_WORLD_LOCALE::HUMAN && PlayerProfile::LoadedLevel() <= NativeNameUpToLevel) {
-        word = "Native";
-        name = "Native Lands";
-    }
-    LocaleNameText->SetText(std::move(name));
+    LocaleLook look = LookOf(locale);
+    LocaleNameText->SetText(std::move(look.Name));
     SetEnabled();
-    LocaleSprite->Image = "Map_Button_" + FirstLetterUppercase(word);
+    LocaleSprite->Image = "Map_Button_" + FirstLetterUppercase(look.Word);
     if (Screen_Loading* screen = FindLoadingScreen())
         screen->SpawnSelectionMade = true;
 }
@@ -138,6 +145,10 @@ void UIConfirmLocaleButton::SetConfirmedLocale() {
 
 Ref<Button> UISelectLocaleButton::ButtonComponent() const {
     return Self().Get<Button>();
+}
+
+Label* UISelectLocaleButton::NameLabel() const {
+    return Self().GetInChildren<Label>(Inactive::Include);
 }
 
 void UISelectLocaleButton::SetGlowState(bool state) {
@@ -183,6 +194,20 @@ void UIStartLocaleSelection::OnCreate() {
 void UIStartLocaleSelection::OnFirstFrame() {
     SetupLocaleButtons();
     SetupLighthouseButtons();
+    FocusLastStart();
+}
+
+void UIStartLocaleSelection::FocusLastStart() {
+    // Nothing is chosen for the captain, but the keys and the gamepad start on the place of the last voyage, so that a
+    // retry sets out from it again with two presses.
+    const SpawnStartInfo& last = GameManager::SpawnStartData;
+    for (const Ref<UISelectLighthouseButton>& button : LighthouseButtons)
+        if (last.LighthouseSpawnType != E_LIGHTHOUSE_TYPE::NONE && button->Self().IsActive() &&
+            button->LighthouseType == last.LighthouseSpawnType)
+            return BrinkoStatics::EnableMenuNavigation(&button->Self());
+    for (const Ref<UISelectLocaleButton>& button : LocaleButtons)
+        if (button->Self().IsActive() && button->Locale == last.Locale)
+            return BrinkoStatics::EnableMenuNavigation(&button->Self());
 }
 
 void UIStartLocaleSelection::SetupLocaleButtons() {
@@ -192,6 +217,8 @@ void UIStartLocaleSelection::SetupLocaleButtons() {
     for (const Ref<UISelectLocaleButton>& button : LocaleButtons) {
         button->SetActiveState(choosing && PlayerProfile::LoadedProfile->IsLocaleUnlocked(button->Locale));
         button->SetGlowState(false);
+        if (Label* name = button->NameLabel())
+            name->Text = LookOf(button->Locale).Name;
     }
 }
 

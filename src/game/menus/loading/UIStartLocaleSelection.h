@@ -46,6 +46,8 @@ public:
     void SetActiveState(bool state) { Self().SetActive(state); }
     void SetGlowState(bool state);
     Ref<Button> ButtonComponent() const;
+    /// The label under the picture, which names the locale as the confirm button will.
+    Label* NameLabel() const;
 
     E_WORLD_LOCALE Locale = E_WORLD_LOCALE::NONE;
     Ref<SceneObject> GlowGo;
@@ -85,6 +87,9 @@ public:
 protected:
     void OnCreate() override;
     void OnFirstFrame() override;
+
+private:
+    void FocusLastStart();
 };
 
 } // namespace skerrow

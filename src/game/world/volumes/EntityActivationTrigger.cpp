@@ -14,8 +14,9 @@ namespace skerrow {
 namespace {
 
 constexpr float CapsuleLength = 30;
-/// The camera sees further ahead of the ship than behind it.
-constexpr Vec3 CapsuleCentre{0, 0, 5};
+/// The camera, looking north with the ship in the middle of the view, sees further past her on the far side, where the
+/// view widens.
+constexpr Vec3 CapsuleCentre{0, 0, 2};
 constexpr Vec3 WeatherOffset{0, 10, 0};
 
 void Adopt(SceneObject& parent, const Component* passenger, Vec3 offset) {
