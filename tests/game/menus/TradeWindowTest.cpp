@@ -1,12 +1,15 @@
 #include "game/menus/modals/TradeWindows.h"
 #include "game/screens/UIConfirmationWindow_Cartographer.h"
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/interaction/HitBox.h"
 #include "game/menus/confirmations/UIConfirmationWindow.h"
+#include "game/menus/gameover/UISecondLifeScreen.h"
 #include "game/menus/gameover/UISecondLifeScreen_IAP.h"
+#include "game/ship/Ship.h"
 #include "tests/support/SeaTest.h"
 
 namespace skerrow {
@@ -93,6 +96,29 @@ TEST_F(TradeWindows, ASecondLifeCostsMoreWithEachOfferOfARun) {
         Destroy(screen.Self());
         GameManager::TogglePause(false);
     }
+}
+
+TEST_F(TradeWindows, ARevivedShipBlinksThroughTheSecondsInWhichNoShotHurtsHer) {
+    const Ref<MeshRenderer> hull = Player().Self().GetInChildren<MeshRenderer>();
+    ASSERT_TRUE(hull);
+    const auto faint = [&] { return hull->Overrides.GetColor("_MainColor").A < 1; };
+    Player().Hit(Player().Health() - 1);
+    GameManager::TogglePause(true);
+    Game().StartRoutine(SecondLife::Revive(nullptr, Player().MaxHealth()));
+    RunFrames(3);
+    ASSERT_FALSE(GameManager::GameIsPaused());
+    EXPECT_EQ(Player().Health(), Player().MaxHealth());
+    int faintFrames = 0, wholeFrames = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        EXPECT_TRUE(Player().GodMode) << frame;
+        (faint() ? faintFrames : wholeFrames)++;
+        RunFrames(1);
+    }
+    EXPECT_GT(faintFrames, 30);
+    EXPECT_GT(wholeFrames, 30);
+    RunSeconds(1);
+    EXPECT_FALSE(Player().GodMode);
+    EXPECT_FALSE(faint());
 }
 
 } // namespace
