@@ -262,10 +262,17 @@ bool SceneObject::Broadcast(std::string_view operation, const Argument& argument
 
 bool SceneObject::Broadcast(std::string_view operation, uint64_t bit, const Argument& argument) {
     bool received = Send(operation, bit, argument);
-    if (Below.empty())
+    // A branch in which nothing carries the message is passed over without copying its children's list: a unit
+    // that tells its whole tree of something every frame would otherwise walk and copy it all for nothing.
+    const auto mayReceive = [bit](const SceneObject* child) {
+        return child && child->Active && child->Search(Inactive::Skip, [bit](const SceneObject& object) {
+            return (object.CarriedOperations & bit) != 0;
+        });
+    };
+    if (std::ranges::none_of(Below, mayReceive))
         return received;
     for (SceneObject* child : ChildList())
-        if (child && child->Active)
+        if (mayReceive(child))
             received |= child->Broadcast(operation, bit, argument);
     return received;
 }

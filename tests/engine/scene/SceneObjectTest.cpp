@@ -182,6 +182,17 @@ TEST_F(SceneObjects, MessagesReachDisabledComponentsAndNeedNoReceiver) {
     EXPECT_THAT(Recorder::Take(), ElementsAre("A ahoy", "B ahoy"));
 }
 
+// Branches that carry nothing which takes the message are passed over, which must not hide one deep below them, nor
+// reach one under an inactive object.
+TEST_F(SceneObjects, ABroadcastFindsDeepReceiversAndSkipsInactiveBranches) {
+    SceneObject& tree = Spawn("{name: Top, children: {Bare: {children: {Deep: {components: {Recorder: }}}},"
+                              " Asleep: {active: false, children: {Hidden: {components: {Recorder: }}}}, Empty: {}}}");
+    Recorder::Take();
+    EXPECT_TRUE(tree.Broadcast("Note", "ahoy"));
+    EXPECT_THAT(Recorder::Take(), ElementsAre("Deep ahoy"));
+    EXPECT_FALSE(tree.Child(2).Broadcast("Note", "ahoy"));
+}
+
 TEST_F(SceneObjects, NoFramesRunOutOfFocusAndQuittingLosesFocusFirst) {
     SpawnWith<Recorder>("A");
     std::vector<std::string> hooks;

@@ -68,8 +68,9 @@ Vec3 BodyMotion::Inertia(float mass) const {
     constexpr float ReachWithoutColliders = 0.5f;
     const Quat toBody = glm::conjugate(StartRotation);
     Vec3 reach(0);
+    // The fixtures have all followed their colliders by now, so their own flags save reaching for the colliders.
     for (const Fixture* fixture : Fixtures) {
-        if (fixture->Source.IsTrigger)
+        if (fixture->IsTrigger)
             continue;
         Volume local = fixture->Shape;
         local.HalfSegment = toBody * local.HalfSegment;

@@ -13,7 +13,7 @@ namespace {
 constexpr float LeafMargin = 0.1f;
 /// Likewise for the pair search, whose every move of a box looks for new pairs. A box this much larger brings it some
 /// more pairs to pass over, but in a crowd spares it far more searches.
-constexpr float PairMargin = 0.15f;
+constexpr float PairMargin = 0.4f;
 
 } // namespace
 
