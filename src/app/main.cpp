@@ -10,6 +10,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <random>
 
@@ -21,6 +22,12 @@ constexpr std::string_view FirstScene = "Consent";
 constexpr int LargestWindowSide = 16384;
 
 int Play(const WindowOptions& options) {
+    // A program copied away from its share/skerrow would otherwise fail on its first file.
+    if (std::error_code ignored; !std::filesystem::is_directory(Files::ContentFolder() / "scenes", ignored)) {
+        fmt::print(stderr, "Skerrow cannot find its content in {}: start the installed or built game itself.\n",
+                   Files::ContentFolder().string());
+        return EXIT_FAILURE;
+    }
     if (!Files::ClaimDataFolder()) {
         fmt::print(stderr, "Skerrow is already running with the saves in {}.\n", Files::DataFolder().string());
         return EXIT_FAILURE;
@@ -60,8 +67,9 @@ int main(int argc, char** argv) {
 
     CLI::App commandLine("Skerrow, a pirate action game.", "skerrow");
     commandLine.set_version_flag("--version", "Skerrow " SKERROW_VERSION);
+    const std::string standardFolder = Files::DataFolder().string();
     commandLine.add_option("--data-dir", dataFolder, "Where saves and settings live")
-        ->option_text(fmt::format("FOLDER [{}]", Files::DataFolder().string()));
+        ->option_text(standardFolder.empty() ? "FOLDER" : fmt::format("FOLDER [{}]", standardFolder));
     commandLine.add_option("--size", sizeText, "The size of the window, such as 1280x720")
         ->option_text("WxH")
         ->expected(0, 1);

@@ -50,6 +50,7 @@ GameLoop::HeadStart::HeadStart() {
 }
 
 GameLoop::HeadStart::~HeadStart() {
+    FinishModelsAhead();
     Speakers::Close();
 }
 

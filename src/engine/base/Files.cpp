@@ -3,6 +3,7 @@
 #include "engine/base/Text.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -84,11 +85,25 @@ Path SharedFolder() {
     return fs::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() / "share" / "skerrow";
 }
 
+/// A variable that names an absolute folder; a relative one would put the saves wherever the game was started from.
+std::optional<Path> AbsoluteFolderIn(const char* variable) {
+    const char* value = std::getenv(variable);
+    if (!value || !Path(value).is_absolute())
+        return std::nullopt;
+    return Path(value);
+}
+
+/// Empty when the user has no home at all, in which case the player must name a folder.
 Path DefaultDataFolder() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
-        return Path(data) / "skerrow";
-    const char* home = std::getenv("HOME");
-    return Path(home ? home : ".") / ".local" / "share" / "skerrow";
+    if (const std::optional<Path> data = AbsoluteFolderIn("XDG_DATA_HOME"))
+        return *data / "skerrow";
+    std::optional<Path> home = AbsoluteFolderIn("HOME");
+    if (!home) {
+        const passwd* account = ::getpwuid(::getuid());
+        if (account && account->pw_dir && Path(account->pw_dir).is_absolute())
+            home = Path(account->pw_dir);
+    }
+    return home ? *home / ".local" / "share" / "skerrow" : Path();
 }
 
 Path ChosenContentFolder;
@@ -122,6 +137,9 @@ bool ClaimDataFolder() {
     // The system releases the lock when the process ends, however it ends.
     static std::optional<Descriptor> claim;
     const Path& folder = DataFolder();
+    if (folder.empty())
+        throw std::runtime_error("Saves have no folder to go in, since neither HOME nor XDG_DATA_HOME names one: give "
+                                 "one with --data-dir FOLDER.");
     std::error_code error;
     fs::create_directories(folder, error);
     if (!error)

@@ -15,7 +15,8 @@ using Path = std::filesystem::path;
 const Path& ContentFolder();
 /// What the build makes from the content, such as sound clips.
 const Path& GeneratedFolder();
-/// Where saves and settings live: by default "skerrow" in the user's data folder. It may not exist yet.
+/// Where saves and settings live: by default "skerrow" in the user's data folder, $XDG_DATA_HOME or else
+/// ~/.local/share, where only absolute folders count. It may not exist yet, and it is empty for a user without a home.
 const Path& DataFolder();
 
 // Both settings outlast Engine::Reset. An empty path restores the default.

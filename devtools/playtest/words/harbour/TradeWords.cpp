@@ -12,6 +12,8 @@ const Command load("load goods N", "Puts goods in the loaded profile's hold.", [
     if (!arguments.Take("goods"))
         throw Failure("load takes goods");
     LoadedProfile().PlayerInventory.PlayerGoods += arguments.Integer();
+    // As every trade does, so that the counters on the screen show the new load.
+    Inventory::OnCurrencyUpdated.Raise();
     PlayerProfile::SaveProfile();
 });
 

@@ -33,6 +33,11 @@ void LoadModelsAhead() {
         LoadingBook = std::async(std::launch::async, RecipeBook::LoadContent);
 }
 
+void FinishModelsAhead() {
+    if (LoadingBook.valid())
+        LoadingBook.wait();
+}
+
 std::shared_ptr<const Model> LoadModel(std::string_view name, std::string_view palette) {
     auto& model = Built[{std::string(name), std::string(palette)}];
     if (!model)

@@ -35,6 +35,9 @@ std::shared_ptr<const Model> LoadModel(std::string_view name, std::string_view p
 /// Reads the recipes on another thread, so that the first LoadModel only waits for what is left. A mistake in them
 /// is reported by that call, as it would have been without.
 void LoadModelsAhead();
+/// Waits for the recipes read ahead, which must not outlive the paths and tables they read from. For a game that
+/// closes before its first model, such as one without a display.
+void FinishModelsAhead();
 
 bool HasModel(std::string_view name);
 bool HasPalette(std::string_view name);
