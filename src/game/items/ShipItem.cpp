@@ -77,6 +77,10 @@ std::optional<E_SLOT_TYPE> ShipItem::GetItemSlotType(std::string_view id) {
     return item ? std::optional(item->SlotType()) : std::nullopt;
 }
 
+bool ShipItem::IsFetchItem(std::string_view itemId) {
+    return ContainsText(ToLower(itemId), "fetch");
+}
+
 bool ShipItem::IsBossItem(std::string_view itemId) {
     if (itemId.empty())
         return false;

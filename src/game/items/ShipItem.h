@@ -49,6 +49,8 @@ public:
     static std::optional<E_SLOT_TYPE> GetItemSlotType(std::string_view id);
     /// Such an item cannot be sold.
     static bool IsBossItem(std::string_view itemId);
+    /// The cargo of a fetch mission, told by its id: it is never sold, priced or dragged.
+    static bool IsFetchItem(std::string_view itemId);
 
     std::string ID = "Unique Item ID Here";
     std::string ItemName = "Item Name Goes Here";

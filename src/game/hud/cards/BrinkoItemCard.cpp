@@ -159,7 +159,7 @@ void BrinkoItemCard::ShowPrices(const Currency& prices) {
         return;
     const ShipItem& item = *Item();
     const bool missionItem = MissionManager::Instance && MissionManager::Instance->IsItemRequiredForMission(item.ID);
-    if (missionItem || ToLower(item.ID).find("fetch") != std::string::npos) {
+    if (missionItem || ShipItem::IsFetchItem(item.ID)) {
         Grid->SetActive(false);
         return;
     }

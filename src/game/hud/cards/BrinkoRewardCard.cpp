@@ -14,6 +14,7 @@
 #include "engine/ui/WidgetRoot.h"
 #include "engine/ui/interaction/HitBox.h"
 #include "engine/ui/interaction/UiInput.h"
+#include "game/core/helpers/TextExtensions.h"
 #include "game/core/helpers/TransformExtensions.h"
 #include "game/core/pools/PoolObject.h"
 #include "game/hud/cards/BrinkoItemCard.h"
@@ -202,7 +203,7 @@ void BrinkoRewardCard::OnCardRevealed() {
     DoneMoving = false;
     StopAudio();
     RewardParticles = Item()->GetRewardParticles();
-    const bool faceCamera = ToLower(Self().Name).find("center") == std::string::npos;
+    const bool faceCamera = !ToLowerContains(Self().Name, "center");
     const WidgetRoot* root = WidgetRoot::Of(Self());
     const Camera* camera = root && DragIcon ? root->CameraFor(DragIcon->Self().Layer()) : nullptr;
     for (const Ref<ParticleEmitter>& particles : RewardParticles) {

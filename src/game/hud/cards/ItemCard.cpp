@@ -14,6 +14,7 @@
 #include "engine/ui/interaction/UiInput.h"
 #include "engine/ui/layout/Arrangement.h"
 #include "game/core/data/TimedActions.h"
+#include "game/core/helpers/TextExtensions.h"
 #include "game/core/helpers/TransformExtensions.h"
 #include "game/core/managers/GameManager.h"
 #include "game/core/pools/BrinkoObjectManager.h"
@@ -39,12 +40,8 @@ constexpr float EffectRowWidth = 463;
 constexpr float EffectIconsDepth = 10;
 constexpr float SoundStartDelay = 0.1f;
 
-bool IsFetchId(std::string_view id) {
-    return ToLower(id).find("fetch") != std::string::npos;
-}
-
 E_POOL_UI BodyPool(const ShipItem& item) {
-    if (item.ItemType == E_ITEM_TYPE::CONSUMABLE || IsFetchId(item.ID))
+    if (item.ItemType == E_ITEM_TYPE::CONSUMABLE || ShipItem::IsFetchItem(item.ID))
         return E_POOL_UI::CARD_PERISHABLE;
     switch (item.ItemRarity) {
     case E_ITEM_RARITY::UNCOMMON: return E_POOL_UI::CARD_UNCOMMON;
@@ -110,9 +107,8 @@ void CardEffects::PlayAnimation(E_ANIM_STATE state) {
     Self().SetLocalRotation(Quat(1, 0, 0, 0));
     if (!AnimationComponent || state == E_ANIM_STATE::NONE)
         return;
-    const std::string wanted = ToLower(EnumName(state));
     for (const AnimationClip& clip : AnimationComponent->GetClips().All())
-        if (ToLower(clip.Name).find(wanted) != std::string::npos)
+        if (ToLowerContains(clip.Name, EnumName(state)))
             AnimationComponent->Play(clip.Name);
 }
 

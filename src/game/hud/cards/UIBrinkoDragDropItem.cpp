@@ -30,10 +30,6 @@ namespace {
 
 constexpr int GlowDepth = 29;
 
-bool IsFetchItem(std::string_view id) {
-    return ToLower(std::string(id)).find("fetch") != std::string::npos;
-}
-
 } // namespace
 
 REFLECT(UIBrinkoDragDropItem, UIBrinkoDragDrop,
@@ -150,7 +146,7 @@ void UIBrinkoDragDropItem::SavePlayerEquippedItems() {
 }
 
 bool UIBrinkoDragDropItem::DetermineCanStartDrag() const {
-    if (!Item || !interactable || IsFetchItem(Item->ID))
+    if (!Item || !interactable || ShipItem::IsFetchItem(Item->ID))
         return false;
     if (MissionManager::Instance && MissionManager::Instance->IsItemRequiredForMission(Item->ID))
         return false;

@@ -32,8 +32,8 @@ float BrinkoHUDText::Stack(Label& label, float height) const {
 }
 
 float UIBrinkoHUDText::Stack(Label& label, float height) const {
-    label.Self().SetLocalPosition(
-        Lerp(label.Self().LocalPosition(), Vec3(0, height, 0), std::clamp(GlideRate * Time::Delta(), 0.0f, 1.0f)));
+    // Lerp keeps the step within the gap, however long the frame.
+    label.Self().SetLocalPosition(Lerp(label.Self().LocalPosition(), Vec3(0, height, 0), GlideRate * Time::Delta()));
     return label.Size.y;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Reflect.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetRoot.h"
 #include "engine/ui/controls/Button.h"
@@ -18,7 +19,7 @@ namespace skerrow {
 
 REFLECT(UIToolTipBasic, Component, FIELDS(closeButton, Ring, Target, Margin, Pointer, Catchers),
         OPERATIONS(CloseWindow));
-REFLECT(UIToolTip_ServicesMenu, UIToolTipBasic, FIELDS(Tweens, Services));
+REFLECT(UIToolTip_ServicesMenu, UIToolTipBasic, FIELDS(Tweens, Services, Notes, NoteText));
 
 Ref<UIToolTipBasic> UIToolTipBasic::OpenWindow(std::string_view windowName, float interactDelay) {
     const auto* original = Resources::Load<UIToolTipBasic>(fmt::format("UI/Screens/Screen_ToolTip_{}", windowName));
@@ -243,6 +244,8 @@ void UIToolTip_ServicesMenu::RingTheNextService() {
     Ring = Tweens[index]->Self().Get<Widget>();
     if (index < static_cast<int>(Services.size()))
         Target = {Services[index]};
+    if (NoteText && index < static_cast<int>(Notes.size()))
+        NoteText->Text = Notes[index];
     Tweens[index]->Reset();
     Tweens[index]->PlayForward();
 }

@@ -6,6 +6,7 @@ namespace skerrow {
 
 class Button;
 class HitBox;
+class Label;
 class ScaleTween;
 class Widget;
 
@@ -86,6 +87,9 @@ public:
     std::vector<Ref<ScaleTween>> Tweens;
     /// What each showing's ring holds on the services page, in the order of the tweens.
     std::vector<std::string> Services;
+    /// What the note says at each showing, of the service in the ring; the tip's own text stays where one is missing.
+    std::vector<std::string> Notes;
+    Ref<Label> NoteText;
 
 protected:
     void OnCreate() override;

@@ -202,6 +202,15 @@ void NameGoldOffer(std::string_view name, std::string_view description, Label& n
         profileNameText.Text = PlayerProfile::LoadedProfile->PlayerName;
 }
 
+bool AcceptPurchase(bool& hasAnswered, E_DEDICATED_GAME_SFX purchaseSound) {
+    if (std::exchange(hasAnswered, true))
+        return false;
+    UiInput::IgnoreAll = true;
+    PlayButtonPush();
+    PlayDedicatedSound(purchaseSound);
+    return true;
+}
+
 void UIConfirmationWindow::PopulatePlayerCurrency() {
     ShowPurseBesidePrice(PlayerInventory(), DisplayCurrency, *CurrencyLayout, *PlayerLayout, CurrencyBGAnimator.Get());
 }
@@ -215,11 +224,8 @@ void UIConfirmationWindow::UpdateNewGoldAmtText() {
 }
 
 void UIConfirmationWindow::ConfirmChoice() {
-    if (std::exchange(HasAnswered, true))
+    if (!AcceptPurchase(HasAnswered, PurchaseSound))
         return;
-    UiInput::IgnoreAll = true;
-    PlayButtonPush();
-    PlayDedicatedSound(PurchaseSound);
     if (IsBuying) {
         HideWindow();
     } else {

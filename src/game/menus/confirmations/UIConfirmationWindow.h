@@ -71,6 +71,10 @@ int ShowGoldBill(int cost, Label& costText, Label& goldText, Label& leftText);
 void NameGoldOffer(std::string_view name, std::string_view description, Label& nameText, Label& descriptionText,
                    Label& profileNameText);
 
+/// Takes the first press of a trade window's confirm button: the input is held while the window closes, and the
+/// purchase sound plays. False for every later press, which does nothing.
+bool AcceptPurchase(bool& hasAnswered, E_DEDICATED_GAME_SFX purchaseSound);
+
 /// Shows a price or proceeds against the player's purse before a purchase or a sale. The caller's OnWindow handler
 /// moves the currency; a purchase the player cannot afford cannot be confirmed.
 class UIConfirmationWindow : public Component {

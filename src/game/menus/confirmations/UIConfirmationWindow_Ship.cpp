@@ -86,11 +86,8 @@ void UIConfirmationWindow_Ship::UpdateNewGoldAmtText() {
 }
 
 void UIConfirmationWindow_Ship::ConfirmChoice() {
-    if (std::exchange(HasAnswered, true))
+    if (!AcceptPurchase(HasAnswered, PurchaseSound))
         return;
-    UiInput::IgnoreAll = true;
-    PlayButtonPush();
-    PlayDedicatedSound(PurchaseSound);
     OnConfirm.Raise();
     OnConfirm.Clear();
     ModalWindows::ReturnNavigation();

@@ -9,6 +9,7 @@
 #include "engine/ui/interaction/Navigable.h"
 #include "engine/ui/interaction/UiInput.h"
 #include "engine/ui/layout/Arrangement.h"
+#include "game/core/helpers/TextExtensions.h"
 #include "game/core/managers/BrinkoLevelLoadManager.h"
 #include "game/core/statics/Device.h"
 #include "game/hud/UIMenuTab.h"
@@ -93,9 +94,8 @@ Routine MainMenuController::LinkBottomRow() {
 }
 
 Ref<SceneObject> MainMenuController::GetMenu(std::string_view name) const {
-    const std::string wanted = ToLower(name);
     for (const Ref<SceneObject>& menu : Menus)
-        if (menu && ToLower(menu->Name).find(wanted) != std::string::npos)
+        if (menu && ToLowerContains(menu->Name, name))
             return menu;
     return nullptr;
 }

@@ -1,6 +1,7 @@
 #include "game/menus/mainmenu/ProfileScreens.h"
 
 #include "engine/animation/Tweens.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Reflect.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/WidgetRoot.h"
@@ -48,7 +49,7 @@ void SetText(const Ref<Label>& label, std::string text) {
 
 void SetBar(const Ref<ProgressBar>& bar, float value) {
     if (bar)
-        bar->SetValue(std::clamp(value, 0.0f, 1.0f));
+        bar->SetValue(Clamp01(value));
 }
 
 } // namespace

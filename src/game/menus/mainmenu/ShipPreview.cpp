@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/helpers/AnimationExtensions.h"
+#include "game/core/helpers/TextExtensions.h"
 #include "game/core/managers/BrinkoLayerManager.h"
 #include "game/core/managers/GameManager.h"
 #include "game/core/pools/BrinkoObjectManager.h"
@@ -105,7 +106,7 @@ void ShipRenderer::GatherShieldParticles() {
         return;
     SceneObject& hull = ShipMesh->Child(0);
     const auto gather = [this](SceneObject& object, auto& self) -> void {
-        if (ToLower(object.Name).find("shield") != std::string::npos)
+        if (ToLowerContains(object.Name, "shield"))
             ShieldParticles.emplace_back(&object);
         for (SceneObject* child : object.Children())
             self(*child, self);

@@ -7,6 +7,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
+#include "game/core/helpers/TextExtensions.h"
 #include "game/menus/mainmenu/MainMenuController.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/services/ads/BrinkoAdManager.h"
@@ -67,11 +68,10 @@ void UIMainMenu::UpdateChests() {
 }
 
 void UIMainMenu::PlayAnimation(std::string_view objectName, std::string_view clipName, E_GAME_SFX sound) {
-    const std::string object = ToLower(objectName);
     const std::string clipPart = ToLower(clipName);
     bool played = false;
     for (const Ref<ClipPlayer>& player : AllAnimations) {
-        if (!player || ToLower(player->Self().Name).find(object) == std::string::npos)
+        if (!player || !ToLowerContains(player->Self().Name, objectName))
             continue;
         const AnimationClip* clip = player->GetClips().Containing(clipPart);
         if (!clip)
@@ -84,7 +84,7 @@ void UIMainMenu::PlayAnimation(std::string_view objectName, std::string_view cli
         played = true;
     }
     if (!played)
-        Log::Error("UIMainMenu.PlayAnimation: no clip '{}' on an object named '{}'", clipPart, object);
+        Log::Error("UIMainMenu.PlayAnimation: no clip '{}' on an object named '{}'", clipPart, objectName);
 }
 
 Routine UIMainMenu::FireAfter(float seconds) {

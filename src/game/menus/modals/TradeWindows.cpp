@@ -139,11 +139,8 @@ void UIConfirmationWindow_Crafting::UpdateNewCostText() {
 }
 
 void UIConfirmationWindow_Crafting::ConfirmChoice() {
-    if (std::exchange(HasAnswered, true))
+    if (!AcceptPurchase(HasAnswered, PurchaseSound))
         return;
-    UiInput::IgnoreAll = true;
-    PlayButtonPush();
-    PlayDedicatedSound(PurchaseSound);
     HideWindow();
 }
 

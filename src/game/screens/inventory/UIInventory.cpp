@@ -55,7 +55,7 @@ void RaiseSlotBars(bool raised) {
 std::vector<Ref<ShipItem>> Catalogue() {
     std::vector<Ref<ShipItem>> items;
     for (const Ref<ShipItem>& item : ShipItem::AllItems())
-        if (item->ItemType != E_ITEM_TYPE::CONSUMABLE && ToLower(item->ID).find("fetch") == std::string::npos)
+        if (item->ItemType != E_ITEM_TYPE::CONSUMABLE && !ShipItem::IsFetchItem(item->ID))
             items.push_back(item);
     // An item can be both; it gets one card.
     for (const Ref<ShipItem>& item : ShipItem::AllItems())
