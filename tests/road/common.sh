@@ -311,9 +311,9 @@ afloat() {
     done
     return 1
 }
-# Sails to a place until the ship is that near it, answering any advice on the way. It fails when the ship has come
-# no nearer for that many seconds: a loaded machine sails slowly, and windows of advice hold the run, but neither
-# stops the ship gaining on the place, as a shore or a circle round it would.
+# Sails to a place until the ship is that near it, answering any advice on the way and boosting on the long stretches.
+# It fails when the ship has come no nearer for that many seconds: a loaded machine sails slowly, and windows of advice
+# hold the run, but neither stops the ship gaining on the place, as a shore or a circle round it would.
 sail_to() {
     local x=$1 z=$2 near=$3 patience=${4:-30} best=1000000 stuck=0 limit last distance turn
     limit=$((SECONDS + patience))
@@ -343,6 +343,10 @@ sail_to() {
             limit=$((SECONDS + patience))
         fi
         turn_by "$turn"
+        # Far out, with the bow on the place, she surges ahead whenever the ability has come round again.
+        if ((${turn#-} < 25)) && awk -v d="$distance" 'BEGIN { exit !(d > 12) }'; then
+            xdotool key space
+        fi
     done
     fail "the ship came no nearer than $best to $x,$z in $patience s ($(ship))"
 }
