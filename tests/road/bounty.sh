@@ -65,12 +65,12 @@ answer_advice
 empty=$(wanted)
 
 # Places where the ship chased an enemy for a long while and came no nearer, as "X Z" pairs: an enemy ashore beyond a
-# reef, or one that keeps its distance. An enemy within eight of one of them is not made for again.
+# reef, or one that keeps its distance. An enemy within twelve of one of them is not made for again.
 shunned=
 # The awk function that tells whether an enemy lies by a shunned place.
 shunning='function shunned(ex, ez,   i, n, s) {
     n = split(shun, s, " ")
-    for (i = 1; i < n; i += 2) if ((s[i] - ex) ^ 2 + (s[i + 1] - ez) ^ 2 < 64) return 1
+    for (i = 1; i < n; i += 2) if ((s[i] - ex) ^ 2 + (s[i + 1] - ez) ^ 2 < 144) return 1
     return 0 }'
 # The nearest enemy that the game printed after the ship's latest place, as "X Z", or nothing when none is within
 # the given distance.
@@ -109,10 +109,10 @@ biggest_crowd() {
 # whenever she can and never stops to mend. With sight set, only the enemies that near are turned at. A ship that has
 # made less than two lengths in five seconds is wedged, in a bay, on a shore or up a beach, chasing an enemy that she
 # cannot reach: she turns hard off it and sails the route for a while before she hunts again. An enemy chased for
-# half a minute without coming nearer is given up, and its place shunned.
+# half a minute without coming nearer while nothing hits her is given up, and its place shunned.
 hunt_until() {
     local limit=$((SECONDS + $1)) route leg=0 roam_until=0 lines=0 still=0 x z enemy distance turn
-    local chased= closest=1000000 since=$SECONDS health=0 hull
+    local chased= closest=1000000 since=$SECONDS health=0 hull gap
     local -a trail=()
     read -ra route <<<"$2"
     shift 2
@@ -142,20 +142,22 @@ hunt_until() {
         ((SECONDS < roam_until)) || enemy=$(${quarry:-nearest_enemy} "${sight:-30}")
         if [[ -n $enemy ]]; then
             read -r distance turn <<<"$(bearing "${enemy% *}" "${enemy#* }")"
-            # Another enemy, far from the one chased before, begins a new chase.
+            # The chase is measured against the place that it set out for, since the quarry may switch back and
+            # forth between enemies of one crowd; one made for far from that place begins a new chase.
             if [[ -z $chased ]] || awk -v a="$chased" -v b="$enemy" 'BEGIN {
-                split(a, p, " "); split(b, q, " "); exit !((p[1] - q[1]) ^ 2 + (p[2] - q[2]) ^ 2 > 64) }'; then
+                split(a, p, " "); split(b, q, " "); exit !((p[1] - q[1]) ^ 2 + (p[2] - q[2]) ^ 2 > 225) }'; then
+                chased=$enemy
                 closest=1000000
                 since=$SECONDS
             fi
-            chased=$enemy
+            read -r gap _ <<<"$(bearing "${chased% *}" "${chased#* }")"
             # Coming nearer, or being hit, as in a fight at close range, is a chase that goes somewhere.
             hull=$(ship_health)
-            if awk -v d="$distance" -v c="$closest" 'BEGIN { exit !(d < c - 2) }' || ((hull < health)); then
-                closest=$distance
+            if awk -v d="$gap" -v c="$closest" 'BEGIN { exit !(d < c - 2) }' || ((hull < health)); then
+                closest=$gap
                 since=$SECONDS
             elif ((SECONDS - since > 30)); then
-                shunned+=" $enemy"
+                shunned+=" $chased $enemy"
                 chased=
                 continue
             fi
