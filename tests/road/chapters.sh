@@ -49,7 +49,11 @@ step "The dabloon island: its guards, its gold boat and its chest"
 sail_to -86 -147 3
 sail_to -40 -128 3
 shot dabloon-island
-counted() { [[ $(profile_value '<Mission id="dabloon_defeat_island">.*?<Goal>(\d+)<') == 1 ]]; }
+completed() { grep -q "\"mission_completed\".*\"missionID\":\"$1\"" "$events"; }
+# The chest counts as one of the chapter's two goals, or ends it when the guns had cleared the island first.
+counted() {
+    [[ $(profile_value '<Mission id="dabloon_defeat_island">.*?<Goal>(\d+)<') == 1 ]] || completed dabloon_defeat_island
+}
 # Another ship that the guns sink about the island may leave a chest of its own, which is taken on the way and does
 # not count; the ship circles on until the gold boat's has.
 for _ in $(seq 4); do
@@ -115,7 +119,6 @@ shot upgrade-confirm
 click 766 537
 upgraded() { [[ $(profile_value '<CollectedDabloons>(\d+)<') == 0 ]] && profile_value '(Cannon_Brass)' | grep -q .; }
 within 10 upgraded || fail "the upgrade did not spend the dabloon on a brass cannon"
-completed() { grep -q "\"mission_completed\".*\"missionID\":\"$1\"" "$events"; }
 within 10 completed dabloon_upgrade || fail "the upgrade did not end its chapter"
 # The question sparkles for some seconds of the game's time, which a loaded machine stretches, and goes; then the
 # upgrades' Close can be pressed again.
