@@ -103,10 +103,16 @@ biggest_crowd() {
             }
             print best }' "$work/game.log"
 }
+# Whether an enemy that is awake lies within ten of the ship.
+in_a_fight() {
+    awk '/^ship:/ { x = $2; z = $3; near = 0 }
+        /^enemy:/ && $4 == "awake" && ($2 - x) ^ 2 + ($3 - z) ^ 2 < 100 { near = 1 }
+        END { exit !near }' "$work/game.log"
+}
 # Hunts as a reckless captain does, for up to SECONDS or until the condition holds, and says whether it did: the bow
 # is turned at the nearest enemy in sight, whose guns the ship's own answer by themselves, and with none in sight the
 # ship sails on round the given places, X Z pairs, waking the camps on the islands that she passes. She boosts
-# whenever she can and never stops to mend. With sight set, only the enemies that near are turned at. A ship that has
+# whenever she can, except in a fight, which she would only leave behind, and never stops to mend. With sight set, only the enemies that near are turned at. A ship that has
 # made less than two lengths in five seconds is wedged, in a bay, on a shore or up a beach, chasing an enemy that she
 # cannot reach: she turns hard off it and sails the route for a while before she hunts again. An enemy chased for
 # half a minute without coming nearer while nothing hits her is given up, and its place shunned.
@@ -137,7 +143,7 @@ hunt_until() {
             turn_by 120
             continue
         fi
-        xdotool key space
+        in_a_fight || xdotool key space
         enemy=
         ((SECONDS < roam_until)) || enemy=$(${quarry:-nearest_enemy} "${sight:-30}")
         if [[ -n $enemy ]]; then
@@ -204,7 +210,7 @@ among_elves() {
 }
 sight=5 hunt_until 120 "-15 -78" among_elves || fail "the ship did not reach the elves' waters: $(ship)"
 elves="-15 -75 15 -75 15 -45 15 -15 -15 -15 -15 -45"
-quarry=biggest_crowd sight=45 hunt_until 360 "$elves" sunk || fail "the enemies did not sink the ship: $(ship)"
+quarry=biggest_crowd sight=45 hunt_until 480 "$elves" sunk || fail "the enemies did not sink the ship: $(ship)"
 sleep 1
 shot 4-second-chance
 
