@@ -64,11 +64,20 @@ shot 1-at-sea
 answer_advice
 empty=$(wanted)
 
+# Places where the ship chased an enemy for a long while and came no nearer, as "X Z" pairs: an enemy ashore beyond a
+# reef, or one that keeps its distance. An enemy within twelve of one of them is not made for again.
+shunned=
+# The awk function that tells whether an enemy lies by a shunned place.
+shunning='function shunned(ex, ez,   i, n, s) {
+    n = split(shun, s, " ")
+    for (i = 1; i < n; i += 2) if ((s[i] - ex) ^ 2 + (s[i + 1] - ez) ^ 2 < 144) return 1
+    return 0 }'
 # The nearest enemy that the game printed after the ship's latest place, as "X Z", or nothing when none is within
 # the given distance.
 nearest_enemy() {
-    awk -v sight="$1" '/^ship:/ { x = $2; z = $3; best = ""; far = sight * sight }
-        /^enemy:/ { d = ($2 - x) ^ 2 + ($3 - z) ^ 2; if (d < far) { far = d; best = $2 " " $3 } }
+    awk -v sight="$1" -v shun="$shunned" "$shunning"'
+        /^ship:/ { x = $2; z = $3; best = ""; far = sight * sight }
+        /^enemy:/ { d = ($2 - x) ^ 2 + ($3 - z) ^ 2; if (d < far && !shunned($2, $3)) { far = d; best = $2 " " $3 } }
         END { print best }' "$work/game.log"
 }
 # The enemy that a careless captain makes for, as "X Z": the one with the most enemies still asleep about it, which
@@ -76,7 +85,8 @@ nearest_enemy() {
 # has already come close to without waking it sleeps in a camp that she cannot reach, up a shore, and counts for
 # nothing; nor is it made for.
 biggest_crowd() {
-    awk -v sight="$1" '/^ship:/ { x = $2; z = $3; n = 0 }
+    awk -v sight="$1" -v shun="$shunned" "$shunning"'
+        /^ship:/ { x = $2; z = $3; n = 0 }
         /^enemy:/ {
             n++; ex[n] = $2; ez[n] = $3; key = int($2) " " int($3)
             if ($4 == "asleep" && ($2 - x) ^ 2 + ($3 - z) ^ 2 < 36) unreached[key] = 1
@@ -86,21 +96,29 @@ biggest_crowd() {
             best = ""; far = sight * sight
             for (i = 1; i <= n; i++) {
                 d = (ex[i] - x) ^ 2 + (ez[i] - z) ^ 2
-                if (d >= far || (asleep[i] && !rousable[i])) continue
+                if (d >= far || (asleep[i] && !rousable[i]) || shunned(ex[i], ez[i])) continue
                 crowd = 0
                 for (j = 1; j <= n; j++) if (rousable[j] && (ex[j] - ex[i]) ^ 2 + (ez[j] - ez[i]) ^ 2 < 144) crowd++
                 if (best == "" || crowd > most || (crowd == most && d < near)) { best = ex[i] " " ez[i]; most = crowd; near = d }
             }
             print best }' "$work/game.log"
 }
+# Whether an enemy that is awake lies within ten of the ship.
+in_a_fight() {
+    awk '/^ship:/ { x = $2; z = $3; near = 0 }
+        /^enemy:/ && $4 == "awake" && ($2 - x) ^ 2 + ($3 - z) ^ 2 < 100 { near = 1 }
+        END { exit !near }' "$work/game.log"
+}
 # Hunts as a reckless captain does, for up to SECONDS or until the condition holds, and says whether it did: the bow
 # is turned at the nearest enemy in sight, whose guns the ship's own answer by themselves, and with none in sight the
 # ship sails on round the given places, X Z pairs, waking the camps on the islands that she passes. She boosts
-# whenever she can and never stops to mend. With sight set, only the enemies that near are turned at. A ship that has
+# whenever she can, except in a fight, which she would only leave behind, and never stops to mend. With sight set, only the enemies that near are turned at. A ship that has
 # made less than two lengths in five seconds is wedged, in a bay, on a shore or up a beach, chasing an enemy that she
-# cannot reach: she turns hard off it and sails the route for a while before she hunts again.
+# cannot reach: she turns hard off it and sails the route for a while before she hunts again. An enemy chased for
+# half a minute without coming nearer while nothing hits her is given up, and its place shunned.
 hunt_until() {
     local limit=$((SECONDS + $1)) route leg=0 roam_until=0 lines=0 still=0 x z enemy distance turn
+    local chased= closest=1000000 since=$SECONDS health=0 hull gap
     local -a trail=()
     read -ra route <<<"$2"
     shift 2
@@ -125,12 +143,33 @@ hunt_until() {
             turn_by 120
             continue
         fi
-        xdotool key space
+        in_a_fight || xdotool key space
         enemy=
         ((SECONDS < roam_until)) || enemy=$(${quarry:-nearest_enemy} "${sight:-30}")
         if [[ -n $enemy ]]; then
             read -r distance turn <<<"$(bearing "${enemy% *}" "${enemy#* }")"
+            # The chase is measured against the place that it set out for, since the quarry may switch back and
+            # forth between enemies of one crowd; one made for far from that place begins a new chase.
+            if [[ -z $chased ]] || awk -v a="$chased" -v b="$enemy" 'BEGIN {
+                split(a, p, " "); split(b, q, " "); exit !((p[1] - q[1]) ^ 2 + (p[2] - q[2]) ^ 2 > 225) }'; then
+                chased=$enemy
+                closest=1000000
+                since=$SECONDS
+            fi
+            read -r gap _ <<<"$(bearing "${chased% *}" "${chased#* }")"
+            # Coming nearer, or being hit, as in a fight at close range, is a chase that goes somewhere.
+            hull=$(ship_health)
+            if awk -v d="$gap" -v c="$closest" 'BEGIN { exit !(d < c - 2) }' || ((hull < health)); then
+                closest=$gap
+                since=$SECONDS
+            elif ((SECONDS - since > 30)); then
+                shunned+=" $chased $enemy"
+                chased=
+                continue
+            fi
+            health=$hull
         else
+            chased=
             read -r distance turn <<<"$(bearing "${route[leg]}" "${route[leg + 1]}")"
             if awk -v d="$distance" 'BEGIN { exit !(d < 5) }'; then
                 leg=$(((leg + 2) % ${#route[@]}))
@@ -171,7 +210,7 @@ among_elves() {
 }
 sight=5 hunt_until 120 "-15 -78" among_elves || fail "the ship did not reach the elves' waters: $(ship)"
 elves="-15 -75 15 -75 15 -45 15 -15 -15 -15 -15 -45"
-quarry=biggest_crowd sight=45 hunt_until 360 "$elves" sunk || fail "the enemies did not sink the ship: $(ship)"
+quarry=biggest_crowd sight=45 hunt_until 480 "$elves" sunk || fail "the enemies did not sink the ship: $(ship)"
 sleep 1
 shot 4-second-chance
 

@@ -49,38 +49,11 @@ step "The dabloon island: its guards, its gold boat and its chest"
 sail_to -86 -147 3
 sail_to -40 -128 3
 shot dabloon-island
-# Whether the card at that place still lies face down: the back is dark brown where every face is bright.
-face_down() {
-    local red green blue
-    read -r red green blue <<<"$(pixels -left $(($1 - 50)) -top 300 -width 1 -height 1)"
-    ((red < 80 && green < 80 && blue < 80))
+completed() { grep -q "\"mission_completed\".*\"missionID\":\"$1\"" "$events"; }
+# The chest counts as one of the chapter's two goals, or ends it when the guns had cleared the island first.
+counted() {
+    [[ $(profile_value '<Mission id="dabloon_defeat_island">.*?<Goal>(\d+)<') == 1 ]] || completed dabloon_defeat_island
 }
-# Opens the chest whose screen is up and turns each card over before Collect. The first mate's tip over the cards takes
-# the first clicks, and a card turns only when none is turning, so each card is clicked until its face shows.
-take_chest() {
-    sleep 1.5
-    shot chest
-    click 640 630
-    sleep 2.5
-    shot chest-cards
-    for _ in $(seq 15); do
-        down=0
-        for x in 410 640 870; do
-            if face_down $x; then
-                down=1
-                click $x 350
-                sleep 1
-            fi
-        done
-        ((down)) || break
-    done
-    ((down == 0)) || fail "the chest's cards did not turn over"
-    sleep 1
-    shot chest-turned
-    click 640 630
-    afloat || fail "the chest's Collect did not let the ship sail on"
-}
-counted() { [[ $(profile_value '<Mission id="dabloon_defeat_island">.*?<Goal>(\d+)<') == 1 ]]; }
 # Another ship that the guns sink about the island may leave a chest of its own, which is taken on the way and does
 # not count; the ship circles on until the gold boat's has.
 for _ in $(seq 4); do
@@ -146,7 +119,6 @@ shot upgrade-confirm
 click 766 537
 upgraded() { [[ $(profile_value '<CollectedDabloons>(\d+)<') == 0 ]] && profile_value '(Cannon_Brass)' | grep -q .; }
 within 10 upgraded || fail "the upgrade did not spend the dabloon on a brass cannon"
-completed() { grep -q "\"mission_completed\".*\"missionID\":\"$1\"" "$events"; }
 within 10 completed dabloon_upgrade || fail "the upgrade did not end its chapter"
 # The question sparkles for some seconds of the game's time, which a loaded machine stretches, and goes; then the
 # upgrades' Close can be pressed again.

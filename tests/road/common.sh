@@ -108,8 +108,46 @@ drag() {
     xdotool mouseup 1
 }
 
-# Answers a window of the first mate's advice by its green Aye, when one is up. Enter would answer it too, but where no
-# window is up, Enter presses whatever has the focus, such as the chart, or opens the place whose ring the ship is in.
+# Whether the card at that place still lies face down: the back is dark brown where every face is bright.
+face_down() {
+    local red green blue
+    read -r red green blue <<<"$(pixels -left $(($1 - 50)) -top 300 -width 1 -height 1)"
+    ((red < 80 && green < 80 && blue < 80))
+}
+# Opens a chest whose screen has come up since the last one was taken, and turns each card over before Collect. The
+# first mate's tip over the cards takes the first clicks, and a card turns only when none is turning, so each card is
+# clicked until its face shows.
+chests_taken=0
+take_chest() {
+    local down x
+    (($(visits OpenChestMenu_Game) > chests_taken)) || return 0
+    chests_taken=$(visits OpenChestMenu_Game)
+    sleep 1.5
+    shot chest
+    click 640 630
+    sleep 2.5
+    shot chest-cards
+    for _ in $(seq 15); do
+        down=0
+        for x in 410 640 870; do
+            if face_down $x; then
+                down=1
+                click $x 350
+                sleep 1
+            fi
+        done
+        ((down)) || break
+    done
+    ((down == 0)) || fail "the chest's cards did not turn over"
+    sleep 1
+    shot chest-turned
+    click 640 630
+    afloat || fail "the chest's Collect did not let the ship sail on"
+}
+
+# Takes a chest whose screen is up, and answers a window of the first mate's advice by its green Aye, when one is up.
+# Enter would answer it too, but where no window is up, Enter presses whatever has the focus, such as the chart, or
+# opens the place whose ring the ship is in.
 # The reward of a daily quest done holds the run too, with a green Onward lower down; it is looked for only after the
 # game has shown one that is not yet answered, since grass may be as green there. A reward counts as answered once the
 # one that was clicked has gone: the next may already be up, its Onward not yet shown.
@@ -117,6 +155,8 @@ rewards_answered=0
 rewards_clicked=0
 answer() {
     local red green blue
+    # A chest that the ship sailed over holds the run until it is opened.
+    take_chest
     read -r red green blue <<<"$(pixels -left 560 -top 556 -width 1 -height 1)"
     ((green > 150 && red < 130 && blue < 100)) && click 640 556
     # An island cleared pays a dabloon in a window of its own, whose Take it is green on the cream.
@@ -271,9 +311,9 @@ afloat() {
     done
     return 1
 }
-# Sails to a place until the ship is that near it, answering any advice on the way. It fails when the ship has come
-# no nearer for that many seconds: a loaded machine sails slowly, and windows of advice hold the run, but neither
-# stops the ship gaining on the place, as a shore or a circle round it would.
+# Sails to a place until the ship is that near it, answering any advice on the way and boosting on the long stretches.
+# It fails when the ship has come no nearer for that many seconds: a loaded machine sails slowly, and windows of advice
+# hold the run, but neither stops the ship gaining on the place, as a shore or a circle round it would.
 sail_to() {
     local x=$1 z=$2 near=$3 patience=${4:-30} best=1000000 stuck=0 limit last distance turn
     limit=$((SECONDS + patience))
@@ -303,22 +343,34 @@ sail_to() {
             limit=$((SECONDS + patience))
         fi
         turn_by "$turn"
+        # Far out, with the bow on the place, she surges ahead whenever the ability has come round again.
+        if ((${turn#-} < 25)) && awk -v d="$distance" 'BEGIN { exit !(d > 12) }'; then
+            xdotool key space
+        fi
     done
     fail "the ship came no nearer than $best to $x,$z in $patience s ($(ship))"
 }
 # Sails clockwise round a place at a distance, leaning in or out to hold it, for up to SECONDS or until the condition
-# holds, and says whether it did; a chest afloat nearby is sailed over on the way.
+# holds, and says whether it did; a chest afloat nearby is sailed over on the way. A ship that still crawls once any
+# window has been answered is pinned on a shore or a rock, not held, and is turned hard off it.
 circle_until() {
-    local x=$1 z=$2 radius=$3 limit=$((SECONDS + $4)) chest px pz heading
+    local x=$1 z=$2 radius=$3 limit=$((SECONDS + $4)) still=0 chest px pz heading
     shift 4
     while ((SECONDS < limit)); do
         "$@" && return 0
         next_line
         "$@" && return 0
-        if held; then
+        if crawling; then
             answer
+            if ((++still >= 4)); then
+                still=0
+                turn_by 120
+                next_line
+                next_line
+            fi
             continue
         fi
+        still=0
         chest=$(chest_afloat)
         if [[ -n $chest ]]; then
             sail_over "${chest% *}" "${chest#* }"
