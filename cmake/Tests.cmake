@@ -69,9 +69,7 @@ add_test(NAME RoadChapters COMMAND ${PROJECT_SOURCE_DIR}/tests/road/chapters.sh 
 add_test(NAME RoadBounty COMMAND ${PROJECT_SOURCE_DIR}/tests/road/bounty.sh $<TARGET_FILE:skerrow> road-bounty)
 set_tests_properties(Road RoadChapters RoadBounty PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT ${road_seconds} PROCESSORS 2)
 # The story's road and the bounty's take five to eight minutes in the release game on a loaded machine; sanitized,
-# they would outlast any sensible wait, and skip themselves. Until each has passed ten runs in a row, `./check` leaves
-# them to be run by hand with `ctest -L long`.
+# they would outlast any sensible wait, and skip themselves.
 if(SKERROW_SANITIZE)
     set_tests_properties(RoadChapters RoadBounty PROPERTIES ENVIRONMENT ROAD_SANITIZED=1)
 endif()
-set_tests_properties(RoadChapters RoadBounty PROPERTIES LABELS long)
