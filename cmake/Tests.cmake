@@ -11,7 +11,13 @@ target_link_libraries(tests PRIVATE GTest::gmock GTest::gtest_main PkgConfig::Sd
 # These calls can be made to fail: see tests/support/FaultyDisk.h.
 target_link_options(tests PRIVATE LINKER:--wrap=open,--wrap=write,--wrap=fsync,--wrap=close,--wrap=rename)
 target_precompile_headers(tests PRIVATE src/engine/Precompiled.h <gmock/gmock.h>)
-gtest_discover_tests(tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
+# A sanitized test runs some twenty times slower than a release one, and on a busy machine slower still.
+if(SKERROW_SANITIZE)
+    set(unit_seconds 900)
+else()
+    set(unit_seconds 300)
+endif()
+gtest_discover_tests(tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT ${unit_seconds})
 
 skerrow_program(benchmarks benchmarks)
 if(TARGET benchmarks)

@@ -158,7 +158,7 @@ std::vector<Object*> Lifetimes::Living() {
     for (const detail::ObjectSlot& slot : std::span(detail::ObjectSlots, Objects().SlotsUsed))
         if (slot.Occupant)
             living.push_back(slot.Occupant);
-    std::ranges::sort(living, {}, &Object::InstanceId);
+    std::ranges::sort(living, [](const Object* a, const Object* b) { return a->InstanceId() < b->InstanceId(); });
     return living;
 }
 
