@@ -61,11 +61,12 @@ void main() {
     // Foam gathers along the two arms of the wake and in the churn between them, and thins to lace as it ages.
     vec3 pattern = texture(Pattern, PatternUv).rgb;
     float across = abs(Uv.x) + (pattern.r - 0.5) * 0.3;
+    // The churn stays lace even at the stern, so that a wake never reads as a solid white road.
     float within = Ramp(0.92, 0.8, across);
-    float arms = Ramp(0.35, 0.78, across) * within;
-    float churn = Ramp(0.5, 0.0, across) * Tint.a;
+    float arms = Ramp(0.45, 0.8, across) * within;
+    float churn = Ramp(0.45, 0.0, across) * Tint.a * 0.5;
     float foam = max(arms, churn) * (0.2 + 0.8 * Tint.a) + pattern.g * 0.42 + pattern.b * 0.25;
-    float cover = (0.8 * Ramp(0.74, 0.86, foam) + 0.25 * Tint.a) * Ramp(0.0, 0.3, Tint.a) * within;
+    float cover = (0.78 * Ramp(0.74, 0.9, foam) + 0.1 * Tint.a) * Ramp(0.0, 0.3, Tint.a) * within;
     Result = vec4(Tint.rgb / max(Tint.a, 0.004), 1.0) * cover;
 #endif
 #ifdef CLIPPED

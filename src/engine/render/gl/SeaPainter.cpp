@@ -112,8 +112,12 @@ void main() {
     float roll = fract(ragged * 3.6 + Surge);
     float breaker = Ramp(0.0, 0.04, roll) * Ramp(0.04, 0.0, roll - 0.5 * shore.r * fine.r - 0.2 * fine.g + 0.1);
     float lap = abs(fract(Surge + broad.r) - 0.5);
-    float surf = Ramp(0.012, 0.0, ragged - 0.035 - 0.09 * lap - 0.06 * fine.g * fine.g);
-    color = mix(color, Foam, max(max(surf, 0.3 * Ramp(0.3, 0.0, ragged)), breaker * Ramp(0.7, 0.15, away) * 0.85));
+    // The line is thin and unbroken where it touches the land, and frays into lace as it spills out over the water.
+    float spill = ragged - 0.024 - 0.07 * lap - 0.05 * fine.g * fine.g;
+    float surf = Ramp(0.01, 0.0, spill);
+    float lace = Ramp(0.085, 0.0, spill) * Ramp(0.33, 0.48, fine.b + 0.35 * fine.g - 0.3 * Ramp(0.0, 0.085, spill));
+    surf = max(surf, 0.85 * lace);
+    color = mix(color, Foam, max(max(surf, 0.26 * Ramp(0.3, 0.0, ragged)), breaker * Ramp(0.7, 0.15, away) * 0.85));
 
 #ifdef SHADOWED
     color *= 1.0 - vec3(0.46, 0.38, 0.27) * ShadeAt(ShadowPoint + vec3(0.002 * wave, 0.0, 0.0));
