@@ -36,6 +36,11 @@ void Body::OnDisable() {
     Motion.reset();
 }
 
+void Body::OnParentChanged() {
+    if (Motion)
+        Motion->Depth = -1;
+}
+
 void Body::AddForce(Vec3 force) {
     AddForceAt(force, Self().Position());
 }

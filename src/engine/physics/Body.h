@@ -61,6 +61,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnParentChanged() override;
 
 private:
     friend class PhysicsWorld;

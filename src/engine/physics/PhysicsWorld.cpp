@@ -143,8 +143,9 @@ void PhysicsWorld::FindCarrier(Fixture& fixture) {
 }
 
 void PhysicsWorld::Step(float seconds) {
+    // A stale fixture follows its collider anyway, and a moving crowd is mostly stale: only the rest need a look.
     for (Fixture* fixture : Fixtures)
-        if (fixture->HasChanged())
+        if (!fixture->IsStale && fixture->HasChanged())
             MarkStale(*fixture);
     ReadScene();
     TieJoints();
@@ -283,9 +284,13 @@ void PhysicsWorld::Solve(float seconds) {
 // Parents go first: moving one would otherwise drag along a child body that is already in its place.
 void PhysicsWorld::WriteScene(float seconds) {
     BodiesByDepth.clear();
-    for (BodyMotion* body : Bodies)
-        if (body->IsDynamic())
-            BodiesByDepth.emplace_back(DepthOf(body->Source->Self()), body);
+    for (BodyMotion* body : Bodies) {
+        if (!body->IsDynamic())
+            continue;
+        if (body->Depth < 0)
+            body->Depth = DepthOf(body->Source->Self());
+        BodiesByDepth.emplace_back(body->Depth, body);
+    }
     std::ranges::sort(BodiesByDepth, {}, &std::pair<int, BodyMotion*>::first);
     for (const auto& [depth, body] : BodiesByDepth)
         body->Write(seconds);

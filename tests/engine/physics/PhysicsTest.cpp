@@ -102,6 +102,22 @@ TEST_F(PhysicsTest, ABoatMeetingTheShoreAtAnAngleSlidesAlongIt) {
     EXPECT_EQ(boat.Self().Position().y, 0);
 }
 
+TEST_F(PhysicsTest, ANewFrictionHoldsFromTheNextStepEvenOnLandThatNeverMoves) {
+    Collider& land = Make("Land", {0, 0, 3}, "BoxCollider: {Size: [400, 4, 4]}").Require<Collider>();
+    Body& boat = Boat({0, 0, 0});
+    land.Friction = boat.Self().Require<Collider>().Friction = 1;
+    const auto slide = [&] {
+        const float start = boat.Self().Position().x;
+        Sail(boat, 45, 6, 60);
+        return boat.Self().Position().x - start;
+    };
+    slide();
+    const float gripped = slide();
+    land.Friction = 0;
+    slide();
+    EXPECT_GT(slide(), gripped + 2);
+}
+
 TEST_F(PhysicsTest, DragGravityAndImpulsesFollowTheirFormulas) {
     auto& body = Make("Crate", {}, "Body: {Mass: 2, Drag: 3, UseGravity: true}").Require<Body>();
     body.AddImpulse({4, 0, 0});
@@ -215,6 +231,20 @@ children:
     ship.Child(0).SetLocalScale(Vec3(0));
     Sail(ship.Require<Body>(), 0, 0.5f, 90);
     EXPECT_NEAR(ship.Position().z, 2, 0.05f);
+}
+
+// The parent's move carries its child, so the child's own move is laid on after it, also once it has changed parents.
+TEST_F(PhysicsTest, ABodyUnderAnotherMovesByItsOwnVelocityOnly) {
+    Body& rider = Make("Rider", {0, 0, 0}, "Body: {}").Require<Body>();
+    Body& raft = Make("Raft", {5, 0, 0}, "Body: {}").Require<Body>();
+    for (SceneObject* parent : {static_cast<SceneObject*>(nullptr), &raft.Self(), static_cast<SceneObject*>(nullptr)}) {
+        rider.Self().SetParent(parent);
+        const Vec3 start = rider.Self().Position();
+        raft.Velocity = {0, 0, 60};
+        rider.Velocity = {60, 0, 0};
+        RunFrames();
+        EXPECT_THAT(rider.Self().Position(), IsNear(start + Vec3(1, 0, 0), 1e-4f));
+    }
 }
 
 TEST_F(PhysicsTest, NothingIsToldToOrAboutWhatAListenerHasRemoved) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Math.h"
+#include "engine/base/SmallBlocks.h"
 
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <optional>
@@ -20,10 +21,16 @@ public:
 
     static constexpr float LightestMass = 1e-4f;
 
+    // Every step walks all bodies several times, so they lie together instead of among the scene's objects.
+    static void* operator new(size_t size) { return SmallBlocks::Allocate(size); }
+    static void operator delete(void* block, size_t size) { SmallBlocks::Free(block, size); }
+
     Body* const Source;
     std::vector<Fixture*> Fixtures;
     /// The bodies joined to this one that it passes through.
     std::vector<const BodyMotion*> PassesThrough;
+    /// How many objects lie above its own, or -1 once one of them may have a new parent.
+    int Depth = -1;
 
     bool IsDynamic() const { return getInvMass() > 0; }
 

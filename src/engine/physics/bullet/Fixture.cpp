@@ -36,13 +36,17 @@ void Fixture::SetCarrier(BodyMotion* carrier) {
 }
 
 bool Fixture::HasChanged() const {
-    return Source.Center != LastCenter || Source.Dimensions() != LastDimensions || Source.IsTrigger != IsTrigger;
+    return Source.Center != LastCenter || Source.Dimensions() != LastDimensions || Source.IsTrigger != IsTrigger ||
+           Source.Friction != LastFriction;
 }
 
 void Fixture::Follow() {
     LastCenter = Source.Center;
     LastDimensions = Source.Dimensions();
     IsTrigger = Source.IsTrigger;
+    LastFriction = Source.Friction;
+    // Bullet multiplies two frictions; the roots make that their geometric mean.
+    setFriction(std::sqrt(std::max(LastFriction, 0.f)));
     IsStale = false;
     // A single NaN would spread through the tree of boxes and blind every query.
     if (const Volume volume = Source.WorldVolume(); volume.IsFinite()) {
@@ -53,8 +57,6 @@ void Fixture::Follow() {
 }
 
 bool Fixture::PrepareSolid() {
-    // Bullet multiplies two frictions; the roots make that their geometric mean.
-    setFriction(std::sqrt(std::max(Source.Friction, 0.f)));
     if (!std::exchange(IsSolidStale, false))
         return false;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/SmallBlocks.h"
 #include "engine/physics/Volume.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
@@ -24,6 +25,10 @@ public:
     explicit Fixture(Collider& source);
     ~Fixture() override;
 
+    // Every step walks all fixtures, so they lie together instead of among the scene's objects.
+    static void* operator new(size_t size) { return SmallBlocks::Allocate(size); }
+    static void operator delete(void* block, size_t size) { SmallBlocks::Free(block, size); }
+
     Collider& Source;
     /// Grows with each fixture made. It orders results, and tells a re-enabled collider from its last life.
     const std::uint64_t Serial;
@@ -37,6 +42,7 @@ private:
     // Every step compares these with the collider for every fixture, so they lie beside what contacts read.
     Vec3 LastCenter{0};
     Vec3 LastDimensions{0};
+    float LastFriction = 0;
 
 public:
     Volume Shape;
@@ -59,9 +65,9 @@ public:
     BodyMotion* Carrier() const { return CarryingBody; }
     void SetCarrier(BodyMotion* carrier);
 
-    /// Whether its size, centre or kind has changed since it last followed its collider.
+    /// Whether its size, centre, kind or friction has changed since it last followed its collider.
     bool HasChanged() const;
-    /// Takes the collider's present pose and size.
+    /// Takes the collider's present pose, size and friction.
     void Follow();
     /// Brings Bullet's shape up to date, which only solid contacts need. True if it was replaced,
     /// which voids the contact points found so far.

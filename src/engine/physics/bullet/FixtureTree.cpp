@@ -14,6 +14,9 @@ constexpr float LeafMargin = 0.1f;
 /// Likewise for the pair search, whose every move of a box looks for new pairs. A box this much larger brings it some
 /// more pairs to pass over, but in a crowd spares it far more searches.
 constexpr float PairMargin = 0.4f;
+/// Marks a pair whose points have been looked for since it last parted. The pair cache leaves this word of each pair
+/// alone, and starts a new pair at 0.
+constexpr int MayHoldPoints = 1;
 
 } // namespace
 
@@ -111,14 +114,17 @@ btPersistentManifold* FixtureTree::Collide(btBroadphasePair& pair) {
             Broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &Dispatcher);
 
     btCollisionDispatcher::defaultNearCallback(pair, Dispatcher, btDispatcherInfo());
+    pair.m_internalTmpValue = MayHoldPoints;
     Manifolds.resize(0);
     if (pair.m_algorithm)
         pair.m_algorithm->getAllContactManifolds(Manifolds);
     return Manifolds.size() > 0 && Manifolds[0]->getNumContacts() > 0 ? Manifolds[0] : nullptr;
 }
 
+// In a crowd most close pairs have parted long ago, and reaching their points again every step would cost more than
+// all the rest of the pair search.
 void FixtureTree::Part(btBroadphasePair& pair) {
-    if (!pair.m_algorithm)
+    if (!pair.m_algorithm || std::exchange(pair.m_internalTmpValue, 0) != MayHoldPoints)
         return;
     Manifolds.resize(0);
     pair.m_algorithm->getAllContactManifolds(Manifolds);
