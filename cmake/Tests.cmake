@@ -7,7 +7,7 @@ skerrow_sources(test_sources tests)
 list(FILTER test_sources EXCLUDE REGEX "/tests/fuzz/")
 add_executable(tests ${test_sources} devtools/playtest/soak/FrameTimes.cpp)
 skerrow_link_game(tests)
-target_link_libraries(tests PRIVATE GTest::gmock GTest::gtest_main PkgConfig::Sdl)
+target_link_libraries(tests PRIVATE GTest::gmock GTest::gtest_main PkgConfig::Sdl PkgConfig::Bullet)
 # These calls can be made to fail: see tests/support/FaultyDisk.h.
 target_link_options(tests PRIVATE LINKER:--wrap=open,--wrap=write,--wrap=fsync,--wrap=close,--wrap=rename)
 target_precompile_headers(tests PRIVATE src/engine/Precompiled.h <gmock/gmock.h>)

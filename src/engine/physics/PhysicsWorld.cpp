@@ -253,6 +253,7 @@ void PhysicsWorld::Solve(float seconds) {
     SolverBodies.clear();
     for (BodyMotion* body : Bodies) {
         body->Accelerate(Physics::Gravity(), seconds);
+        body->SolveSlot = body->IsDynamic() ? CountOf(SolverBodies) : -1;
         if (body->IsDynamic())
             SolverBodies.push_back(body);
     }
@@ -273,10 +274,13 @@ void PhysicsWorld::Solve(float seconds) {
         contact.Manifold->setBodies(bodyOf(contact.First), bodyOf(contact.Second));
         SolverManifolds.push_back(contact.Manifold);
     }
-    if (!SolverManifolds.empty() || !SolverLinks.empty())
-        Solver.solveGroup(SolverBodies.data(), CountOf(SolverBodies), SolverManifolds.data(), CountOf(SolverManifolds),
-                          SolverLinks.data(), CountOf(SolverLinks), SolverSettings(seconds), nullptr,
-                          Tree.GetDispatcher());
+    Groups.Gather(SolverBodies, SolverManifolds, SolverLinks);
+    const btContactSolverInfo settings = SolverSettings(seconds);
+    for (int i = 0; i < Groups.Count(); ++i)
+        if (const ContactGroups::Group group = Groups[i]; !group.Manifolds.empty() || !group.Links.empty())
+            Solver.solveGroup(group.Bodies.data(), CountOf(group.Bodies), group.Manifolds.data(),
+                              CountOf(group.Manifolds), group.Links.data(), CountOf(group.Links), settings, nullptr,
+                              Tree.GetDispatcher());
     for (const Contact& contact : Contacts)
         contact.Manifold->setBodies(contact.First, contact.Second);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/physics/ContactLog.h"
 #include "engine/physics/bullet/BodyMotion.h"
+#include "engine/physics/bullet/ContactGroups.h"
 #include "engine/physics/bullet/FixtureTree.h"
 
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
@@ -65,7 +66,8 @@ private:
 
     // Refilled by each step.
     std::vector<Contact> Contacts;
-    std::vector<btCollisionObject*> SolverBodies;
+    std::vector<BodyMotion*> SolverBodies;
+    ContactGroups Groups;
     std::vector<btPersistentManifold*> SolverManifolds;
     std::vector<btTypedConstraint*> SolverLinks;
     std::vector<std::pair<int, BodyMotion*>> BodiesByDepth;

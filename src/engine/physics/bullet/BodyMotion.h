@@ -31,6 +31,8 @@ public:
     std::vector<const BodyMotion*> PassesThrough;
     /// How many objects lie above its own, or -1 once one of them may have a new parent.
     int Depth = -1;
+    /// Its place among the bodies that the step moves, or -1 if it moves none.
+    int SolveSlot = -1;
 
     bool IsDynamic() const { return getInvMass() > 0; }
 
