@@ -16,6 +16,7 @@ Collider::~Collider() = default;
 
 void Collider::OnEnable() {
     Presence = std::make_unique<Fixture>(*this);
+    Presence->IgnoresAny = !Ignored.empty();
     PhysicsWorld::Get().Add(*Presence);
 }
 
@@ -51,6 +52,8 @@ void Collider::SetIgnoring(Collider& other, bool ignore) {
     std::erase_if(Ignored, [&](const Ref<Collider>& known) { return !known || known.Get() == &other; });
     if (ignore)
         Ignored.emplace_back(other);
+    if (Presence)
+        Presence->IgnoresAny = !Ignored.empty();
 }
 
 bool Collider::IsIgnoring(const Collider& other) const {

@@ -223,7 +223,7 @@ void PhysicsWorld::FindContacts() {
         Tree.ForEachNear(trigger->Shape.Center, reach, layers.Meeting(trigger->LeafLayer), [&](Fixture& other) {
             if (&other == trigger || (other.IsTrigger && other.Serial < trigger->Serial) ||
                 other.Carrier() == trigger->Carrier() || !BoxesMeet(*trigger, other) ||
-                trigger->Source.IsIgnoring(other.Source))
+                (trigger->IgnoresAny && trigger->Source.IsIgnoring(other.Source)))
                 return;
             Fixture& older = trigger->Serial < other.Serial ? *trigger : other;
             Fixture& newer = &older == trigger ? other : *trigger;
@@ -237,7 +237,7 @@ void PhysicsWorld::FindContacts() {
         if (!BoxesMeet(first, second))
             return Tree.Part(pair);
         if (!layers.Meet(first.LeafLayer, second.LeafLayer) || !CanPush(first.Carrier(), second.Carrier()) ||
-            first.Source.IsIgnoring(second.Source))
+            (first.IgnoresAny && first.Source.IsIgnoring(second.Source)))
             return;
         if (btPersistentManifold* manifold = Tree.Collide(pair)) {
             Events.AddCollision(*manifold);

@@ -214,6 +214,10 @@ TEST_F(PhysicsTest, ChangesToAColliderOverAnOverlapAreNoticed) {
     EXPECT_THAT(after([&] { buoy.Self().SetParent(nullptr); }), entered);
     EXPECT_THAT(after([&] { shot.IsTrigger = false; }), left);
     EXPECT_THAT(after([&] { buoy.IsTrigger = true; }), entered);
+    // A collider enabled again goes on ignoring; what it had overlapped in its last life is gone without a word.
+    EXPECT_THAT(after([&] { buoy.SetEnabled(false), Physics::IgnoreCollision(buoy, shot), buoy.SetEnabled(true); }),
+                IsEmpty());
+    EXPECT_THAT(after([&] { Physics::IgnoreCollision(shot, buoy, false); }), entered);
     EXPECT_THAT(after([&] { buoy.Self().SetActive(false); }), IsEmpty());
 }
 

@@ -37,6 +37,8 @@ public:
     SceneObject* CarrierObject = nullptr;
     /// Whether its collider was a trigger when it last followed it.
     bool IsTrigger = false;
+    /// Whether its collider ignores any other, without which a pair need not look at the colliders at all.
+    bool IgnoresAny = false;
 
 private:
     // Every step compares these with the collider for every fixture, so they lie beside what contacts read.
