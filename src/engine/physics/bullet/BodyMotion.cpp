@@ -114,9 +114,12 @@ void BodyMotion::Write(float seconds) {
     Quat rotation = StartRotation;
     if (const float speed = Length(Source->AngularVelocity); speed > 0)
         rotation = glm::angleAxis(speed * seconds, Source->AngularVelocity / speed) * rotation;
-    if (position != object.Position())
+    // Both are compared before either is written, so that the pose is not worked out again in between.
+    const bool moves = position != object.Position();
+    const bool turns = rotation != object.Rotation();
+    if (moves)
         object.SetPosition(position);
-    if (rotation != object.Rotation())
+    if (turns)
         object.SetRotation(rotation);
     LeftRotation = object.LocalRotation();
     LeftSpin = Source->AngularVelocity;
