@@ -134,8 +134,12 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
 void SceneObject::Link(SceneObject& parent) {
     Above = &parent;
     parent.Below.push_back(this);
-    if (PoseListeners != 0)
+    parent.AddTreeOperations(TreeOperations);
+    if (PoseListeners != 0) {
+        if (!parent.IsStage)
+            parent.ListeningBelow.push_back(this);
         parent.AddPoseListeners(static_cast<int>(PoseListeners));
+    }
 }
 
 void SceneObject::Unlink() {
@@ -145,8 +149,10 @@ void SceneObject::Unlink() {
     SceneObject& parent = *std::exchange(Above, nullptr);
     SmallVector<SceneObject*>& siblings = parent.Below;
     siblings.erase(std::find(siblings.rbegin(), siblings.rend(), this).base() - 1);
-    if (PoseListeners != 0)
+    if (PoseListeners != 0) {
+        std::erase(parent.ListeningBelow, this);
         parent.AddPoseListeners(-static_cast<int>(PoseListeners));
+    }
 }
 
 void SceneObject::AnnounceNewParent() {
@@ -188,6 +194,8 @@ void SceneObject::SetSiblingIndex(int index) {
     SmallVector<SceneObject*>& siblings = Above->Below;
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + Clamp(index, 0, CountOf(siblings)), this);
+    if (PoseListeners != 0 && !Above->IsStage)
+        Above->RefreshListeningBelow();
 }
 
 std::string SceneObject::Path() const {
@@ -215,6 +223,7 @@ Component& SceneObject::AddDormant(const TypeInfo& type) {
             AddPoseListeners(1);
         CarriedHooks |= type.Hooks;
         CarriedOperations |= type.OperationBits;
+        AddTreeOperations(type.OperationBits);
     }
     return component;
 }
@@ -260,16 +269,21 @@ bool SceneObject::Broadcast(std::string_view operation, const Argument& argument
     return Broadcast(operation, TypeInfo::OperationBit(operation), argument);
 }
 
+// What an object once carried, or had below it, keeps its bits: that may cost a needless walk, never a lost message.
+void SceneObject::AddTreeOperations(uint64_t bits) {
+    for (SceneObject* object = this; object && (object->TreeOperations & bits) != bits; object = object->Above)
+        object->TreeOperations |= bits;
+}
+
 bool SceneObject::Broadcast(std::string_view operation, uint64_t bit, const Argument& argument) {
     bool received = Send(operation, bit, argument);
-    // A branch in which nothing carries the message is passed over without copying its children's list: a unit
-    // that tells its whole tree of something every frame would otherwise walk and copy it all for nothing.
+    // A branch in which nothing carries the message is passed over without copying its children's list, or even
+    // reading them: a unit that tells its whole tree of something every frame would otherwise walk and copy it all
+    // for nothing.
     const auto mayReceive = [bit](const SceneObject* child) {
-        return child && child->Active && child->Search(Inactive::Skip, [bit](const SceneObject& object) {
-            return (object.CarriedOperations & bit) != 0;
-        });
+        return child && child->Active && (child->TreeOperations & bit) != 0;
     };
-    if (std::ranges::none_of(Below, mayReceive))
+    if ((TreeOperations & bit) == 0 || std::ranges::none_of(Below, mayReceive))
         return received;
     for (SceneObject* child : ChildList())
         if (mayReceive(child))
@@ -308,6 +322,7 @@ void SceneObject::ExpireTree() {
     Leaving = true;
     ActiveInScene = false;
     Expire();
+    ListeningBelow.clear();
     for (SceneObject* child : std::exchange(Below, {})) {
         child->Above = nullptr;
         child->ExpireTree();

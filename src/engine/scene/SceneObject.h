@@ -205,10 +205,10 @@ private:
     friend class TemplateBuilder;
 
     struct Pose {
+        uint32_t Revision = 0;
         Mat4 Matrix;
         Quat Rotation;
         Vec3 Scale{1};
-        uint32_t Revision = 0;
     };
 
     SceneObject();
@@ -236,6 +236,10 @@ private:
     void RefreshPose(const Pose* parent) const;
     /// Counts the objects that take pose changes, from here up to the top.
     void AddPoseListeners(int count);
+    /// Gathers the children that have pose listeners, after one of them gained or lost its last, came or went.
+    void RefreshListeningBelow();
+    /// Adds operation bits to this object's tree and to those above it.
+    void AddTreeOperations(uint64_t bits);
     void RestoreWorldPose(Vec3 position, Quat rotation, Vec3 scale);
 
     /// Puts a new tree under the parent, or at the top of the scene, and starts it.
@@ -259,6 +263,9 @@ private:
     bool Send(std::string_view operation, uint64_t bit, const Argument& argument);
     bool Broadcast(std::string_view operation, uint64_t bit, const Argument& argument);
 
+    // What moving an object or reading its pose touches lies together, ahead of what only searches and copies read:
+    // a crowd of units walks these fields every step.
+
     /// The local pose changed since the world pose was worked out. What lies below is not marked: each object keeps
     /// the revision of its parent's pose that its own was worked out from, and an object's pose is stale when its own
     /// flag is set or any revision on the way up differs.
@@ -266,24 +273,30 @@ private:
     bool Active = true;
     bool ActiveInScene = false;
     bool Leaving = false;
-    Vec3 Offset;
-    Quat Turn;
-    Vec3 Scaling{1};
-    uint32_t CarriedHooks = 0;
-    /// The operation bits of every class carried here, or once carried.
-    uint64_t CarriedOperations = 0;
     uint8_t LayerIndex = 0;
     bool IsStage = false;
     bool Persistent = false;
-    SceneObject* Above = nullptr;
-    SmallVector<SceneObject*> Below;
-    /// In the order added, and so by id.
-    SmallVector<Component*> Carried;
-    mutable Pose World;
-    mutable uint32_t ParentRevision = 0;
     /// How many objects here and below carry a component that takes pose changes, so that moving a large tree only
     /// walks down to those.
     uint32_t PoseListeners = 0;
+    uint32_t CarriedHooks = 0;
+    /// The operation bits of every class carried here, or once carried.
+    uint64_t CarriedOperations = 0;
+    /// The same for this object and all below it, or once below it, so that a message passes over a branch that
+    /// nothing in it takes without walking it.
+    uint64_t TreeOperations = 0;
+    mutable uint32_t ParentRevision = 0;
+    SceneObject* Above = nullptr;
+    SmallVector<SceneObject*> Below;
+    /// The children with pose listeners at or below them, in child order: a moved unit tells its colliders without
+    /// reading its models and effects.
+    SmallVector<SceneObject*> ListeningBelow;
+    /// In the order added, and so by id.
+    SmallVector<Component*> Carried;
+    Vec3 Offset;
+    Quat Turn;
+    Vec3 Scaling{1};
+    mutable Pose World;
 };
 
 namespace detail {

@@ -66,14 +66,26 @@ void SceneObject::MarkStale() {
             if (component->Live)
                 component->OnPoseChanged();
     // A stale child has told those below it already, and nothing below it has been worked out since.
-    for (SceneObject* child : Below)
-        if (child->PoseListeners != 0 && !child->Stale)
+    for (SceneObject* child : ListeningBelow)
+        if (!child->Stale)
             child->MarkStale();
 }
 
 void SceneObject::AddPoseListeners(int count) {
-    for (SceneObject* object = this; object; object = object->Above)
+    for (SceneObject* object = this; object; object = object->Above) {
+        const bool listened = object->PoseListeners != 0;
         object->PoseListeners += count;
+        // The top of the scene never moves, and keeps no such list.
+        if (listened != (object->PoseListeners != 0) && object->Above && !object->Above->IsStage)
+            object->Above->RefreshListeningBelow();
+    }
+}
+
+void SceneObject::RefreshListeningBelow() {
+    ListeningBelow.clear();
+    for (SceneObject* child : Below)
+        if (child->PoseListeners != 0)
+            ListeningBelow.push_back(child);
 }
 
 const SceneObject::Pose& SceneObject::PoseUnder(const SceneObject& parent) const {

@@ -23,6 +23,13 @@ struct Stacking {
 class Widget : public Component {
     REFLECTED(Widget);
 
+    // Here, ahead of the fields that content sets, so that the layout writes beside what it reads: every bar over a
+    // crowd of units is laid out each frame.
+    unsigned LayoutPass = 0;
+    Stacking Stacked;
+    std::optional<Vec2> LastAnchored;
+    std::size_t LiveIndex = 0;
+
 public:
     Vec2 Size{0, 0};
     WidgetPivot Pivot = WidgetPivot::Center;
@@ -82,11 +89,6 @@ private:
     void Arrange(const Widget* parent);
     bool ApplyAnchors(const Widget* parent);
     std::optional<Rect> AnchorTarget(const Widget* parent) const;
-
-    Stacking Stacked;
-    std::optional<Vec2> LastAnchored;
-    unsigned LayoutPass = 0;
-    std::size_t LiveIndex = 0;
 };
 
 } // namespace skerrow

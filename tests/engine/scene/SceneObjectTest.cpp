@@ -26,9 +26,14 @@ class PoseWatcher : public Component {
 
 public:
     int Heard = 0;
+    /// The objects of every watcher told, in turn.
+    static inline std::vector<std::string> Told;
 
 protected:
-    void OnPoseChanged() override { ++Heard; }
+    void OnPoseChanged() override {
+        ++Heard;
+        Told.push_back(Self().Name);
+    }
 };
 
 REFLECT(PoseWatcher, Component);
@@ -173,6 +178,33 @@ TEST_F(SceneObjects, ADeepPoseFollowsEveryMoveAboveItAndItsListenersHearOfEach) 
     EXPECT_EQ(other.Position(), Vec3(1, 5, 0));
 }
 
+// The physics world takes its moved shapes in the order that they are told, so it must be the children's order
+// whichever way they came to listen, also after a reorder, and nobody gone or moved away is told.
+TEST_F(SceneObjects, ListenersBelowAMovedObjectHearInChildOrder) {
+    SceneObject& root = Spawn("{children: {A: {}, Plain: {}, B: {children: {Deep: {}}}}}");
+    root.FindChild("B/Deep")->Add<PoseWatcher>();
+    root.FindChild("A")->Add<PoseWatcher>();
+    SceneObject& late = Spawn("{name: C}");
+    late.Add<PoseWatcher>();
+    late.SetParent(&root);
+    // Everything is read first, since an object that is stale itself has told those below it already.
+    const auto moveAndTake = [&] {
+        for (SceneObject* watched : {root.FindChild("A"), root.FindChild("B/Deep"), &late})
+            if (watched)
+                (void)watched->Position();
+        PoseWatcher::Told.clear();
+        root.Move({1, 0, 0});
+        return std::exchange(PoseWatcher::Told, {});
+    };
+    EXPECT_THAT(moveAndTake(), ElementsAre("A", "Deep", "C"));
+
+    late.SetSiblingIndex(0);
+    root.FindChild("A")->SetParent(nullptr);
+    EXPECT_THAT(moveAndTake(), ElementsAre("C", "Deep"));
+    DestroyNow(*root.FindChild("B"));
+    EXPECT_THAT(moveAndTake(), ElementsAre("C"));
+}
+
 TEST_F(SceneObjects, MessagesReachDisabledComponentsAndNeedNoReceiver) {
     SceneObject& tree = Spawn(Pair);
     tree.Require<Recorder>().SetEnabled(false);
@@ -191,6 +223,13 @@ TEST_F(SceneObjects, ABroadcastFindsDeepReceiversAndSkipsInactiveBranches) {
     EXPECT_TRUE(tree.Broadcast("Note", "ahoy"));
     EXPECT_THAT(Recorder::Take(), ElementsAre("Deep ahoy"));
     EXPECT_FALSE(tree.Child(2).Broadcast("Note", "ahoy"));
+
+    // Receivers that come later, added deep in the tree or brought in with a branch, are found as well.
+    tree.Child(2).Add<Recorder>();
+    SpawnWith<Recorder>("Brought").Self().SetParent(tree.FindChild("Bare/Deep"));
+    Recorder::Take();
+    EXPECT_TRUE(tree.Broadcast("Note", "ahoy"));
+    EXPECT_THAT(Recorder::Take(), ElementsAre("Deep ahoy", "Brought ahoy", "Empty ahoy"));
 }
 
 TEST_F(SceneObjects, NoFramesRunOutOfFocusAndQuittingLosesFocusFirst) {

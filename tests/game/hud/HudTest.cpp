@@ -96,8 +96,13 @@ TEST_F(HudTest, AHealthBarFollowsItsUnitUntilThePreferenceOrTheUnitGoes) {
     enemy.Hit(1);
     EXPECT_TRUE(Hud.EntityHealthBars.empty() && Hud.ScreenQuickLabels.empty());
 
+    // A bar from the pool shows the unit as it is now, whatever the bar last showed.
     BrinkoPlayerPrefs::SetShowDamageText(true);
     InGameHUD::RegisterHealthbar(&enemy);
+    enemy.Hit(enemy.Health() / 2);
+    RunFrames();
+    ASSERT_EQ(Hud.EntityHealthBars.size(), 1u);
+    EXPECT_EQ(Hud.EntityHealthBars.begin()->second->Value->Fill, enemy.GetHealthDelta());
     Destroy(&enemy.Self());
     RunFrames(2);
     EXPECT_EQ(Hud.HealthbarContainer->ChildCount(), 0);

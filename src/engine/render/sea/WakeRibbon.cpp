@@ -89,9 +89,11 @@ void WakeRibbon::OnLateUpdate() {
     const float deltaTime = Time::Delta();
     Clock += deltaTime;
     bool shrunk = std::exchange(BoundsMoved, false);
-    while (!Ribs.empty() && AgeOf(Ribs.back()) >= Lifetime) {
+    while (!Ribs.empty() && static_cast<float>(Clock - OldestBorn) >= Lifetime) {
         shrunk = shrunk || OnBoundsEdge(Ribs.back().Centre);
         Ribs.pop_back();
+        if (!Ribs.empty())
+            OldestBorn = Ribs.back().Born;
     }
     if (Ribs.empty())
         RibBounds.reset();
@@ -112,6 +114,7 @@ void WakeRibbon::Follow(Vec3 position, float deltaTime) {
     if (distance > Jump) {
         for (Rib& rib : Ribs)
             rib.Centre += moved;
+        NewestCentre += moved;
         if (RibBounds)
             *RibBounds = {RibBounds->Min + moved, RibBounds->Max + moved};
         BoundsMoved = true;
@@ -122,9 +125,12 @@ void WakeRibbon::Follow(Vec3 position, float deltaTime) {
     if (distance == 0)
         return;
     Hull->Heading = Normalized(Lerp(Hull->Heading, moved / distance, 2 * Response * deltaTime));
-    if (Ribs.empty() || Distance(Ribs.front().Centre, position) >= RibSpacing) {
+    if (Ribs.empty() || Distance(NewestCentre, position) >= RibSpacing) {
+        if (Ribs.empty())
+            OldestBorn = Clock;
         Ribs.push_front(*Hull);
         Ribs.front().Born = Clock;
+        NewestCentre = Hull->Centre;
         TakeIntoBounds(Hull->Centre);
     }
 }

@@ -47,6 +47,10 @@ private:
     /// Amidships, and those left behind, newest first.
     std::optional<Rib> Hull;
     std::deque<Rib> Ribs;
+    /// The newest rib's centre and the oldest rib's birth, kept beside the hull: in most frames no rib comes or goes,
+    /// and the ribs themselves are not read until the wake is drawn.
+    Vec3 NewestCentre{0};
+    double OldestBorn = 0;
     /// Seconds since the wake started. Ribs keep their time of birth, so that ageing a long wake reads only its oldest.
     double Clock = 0;
     /// Around the ribs' centres, or nothing while there are none.

@@ -15,8 +15,10 @@ void UIHealthbar::OnCreate() {
 }
 
 void UIHealthbar::SetParent(IBrinkoAI* ai) {
-    if (ai)
+    if (ai) {
         Parent = ai;
+        Shown.reset();
+    }
 }
 
 float UIHealthbar::GetBarPercent() const {
@@ -24,15 +26,18 @@ float UIHealthbar::GetBarPercent() const {
 }
 
 void UIHealthbar::UpdateBar() {
-    UIBrinkoBar::UpdateBar();
+    const bool isShielded = Parent && Parent->Shield() > 0;
+    const Reading reading{GetBarPercent(), isShielded ? Parent->GetShieldDelta() : -1};
+    if (std::exchange(Shown, reading) == reading)
+        return;
+    ShowPercent(reading.Health);
     if (!ShieldSprite)
         return;
-    const bool isShielded = Parent && Parent->Shield() > 0;
     if (ShieldSprite->Self().IsActive() != isShielded)
         ShieldSprite->Self().SetActive(isShielded);
     if (!isShielded)
         return;
-    ShieldSprite->Fill = Parent->GetShieldDelta();
+    ShieldSprite->Fill = reading.Shield;
     ShieldSprite->Tint = Lerp(EmptyShieldColor, FullShieldColor, ShieldSprite->Fill);
 }
 

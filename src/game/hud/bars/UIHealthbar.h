@@ -2,6 +2,8 @@
 
 #include "game/hud/bars/UIBrinkoBar.h"
 
+#include <optional>
+
 namespace skerrow {
 
 class IBrinkoAI;
@@ -24,6 +26,19 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnEnable() override { Shown.reset(); }
+
+private:
+    struct Reading {
+        float Health = 0;
+        /// Below zero while the unit has no shield.
+        float Shield = -1;
+
+        bool operator==(const Reading&) const = default;
+    };
+
+    /// What the bar shows now, so that the bar of a unit that took no hit writes nothing.
+    std::optional<Reading> Shown;
 };
 
 /// A bar of the boss panel. It keeps itself up to date.
