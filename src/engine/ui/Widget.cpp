@@ -63,6 +63,10 @@ void Widget::OnDisable() {
     WidgetSystem::Remove(*this);
 }
 
+void Widget::OnParentChanged() {
+    ++WidgetSystem::Changes;
+}
+
 void Widget::ArrangeFromTop() {
     Widget* parent = ParentWidget();
     if (parent)

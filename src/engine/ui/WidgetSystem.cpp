@@ -43,11 +43,13 @@ ClipArea Narrowed(const std::optional<ClipArea>& above, const Panel& panel) {
 } // namespace
 
 void WidgetSystem::Add(Widget& widget) {
+    ++Changes;
     widget.LiveIndex = Live.size();
     Live.push_back(&widget);
 }
 
 void WidgetSystem::Remove(Widget& widget) {
+    ++Changes;
     if (widget.LiveIndex >= Live.size() || Live[widget.LiveIndex] != &widget)
         return;
     Live.back()->LiveIndex = widget.LiveIndex;

@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetRoot.h"
+#include "engine/ui/WidgetSystem.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/interaction/HitBox.h"
 #include "game/core/managers/GameManager.h"
@@ -52,7 +53,7 @@ Routine UIToolTipBasic::AllowTapsAfter(float interactDelay) {
 }
 
 void UIToolTipBasic::OnUpdate() {
-    if (!Target.empty())
+    if (!Target.empty() && (WidgetSystem::Revision() != SearchedRevision || Target != SearchedTarget))
         FindTargets();
     // A tap that answers the locale window over it is not meant for the tool tip.
     if (destroyFlag && !closeButton && !Self().IsDoomed() && !UIConfirmationWindow_Locale::Window() &&
@@ -70,6 +71,8 @@ void UIToolTipBasic::OnEnable() {
 }
 
 void UIToolTipBasic::FindTargets() {
+    SearchedRevision = WidgetSystem::Revision();
+    SearchedTarget = Target;
     std::vector<Ref<Widget>> found;
     for (const std::string& path : Target)
         FindBeneath(path, found);
