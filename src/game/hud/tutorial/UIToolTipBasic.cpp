@@ -131,7 +131,7 @@ void UIToolTipBasic::FitRing() {
         for (const Vec3& corner : target->WorldCorners()) {
             const Vec3 world(corner.x, corner.y, depth);
             const Vec2 point(space ? space->ToLocal(world) : world);
-            Held = Held ? Rect{glm::min(Held->Min, point), glm::max(Held->Max, point)} : Rect{point, point};
+            Enclose(Held, point);
         }
     }
     if (Held) {
@@ -187,8 +187,9 @@ void UIToolTipBasic::LayCatchers() {
         const Rect ring = Ring->LocalRect();
         const Vec3 low = space.ToLocal(Ring->Self().ToWorld({ring.Min, 0}));
         const Vec3 high = space.ToLocal(Ring->Self().ToWorld({ring.Max, 0}));
-        const Vec2 min = glm::max(glm::min(Vec2(low), Vec2(high)), whole.Min);
-        const Vec2 max = glm::min(glm::max(Vec2(low), Vec2(high)), whole.Max);
+        const Rect placed = Rect::Spanning(Vec2(low), Vec2(high));
+        const Vec2 min = glm::max(placed.Min, whole.Min);
+        const Vec2 max = glm::min(placed.Max, whole.Max);
         if (min.x < max.x && min.y < max.y)
             hole = Rect{min, max};
     }
