@@ -213,11 +213,26 @@ struct Bounds {
 struct Rect {
     Vec2 Min, Max;
 
+    /// The rectangle between two opposite corners, whichever two they are.
+    static Rect Spanning(Vec2 a, Vec2 b) { return {glm::min(a, b), glm::max(a, b)}; }
+
     Vec2 Centre() const { return (Min + Max) * 0.5f; }
     Vec2 Size() const { return Max - Min; }
     bool Contains(Vec2 p) const { return p.x >= Min.x && p.x <= Max.x && p.y >= Min.y && p.y <= Max.y; }
+    void Enclose(Vec2 point) {
+        Min = glm::min(Min, point);
+        Max = glm::max(Max, point);
+    }
     bool operator==(const Rect&) const = default;
 };
+
+/// Grows the area to take in the point; while there is no area yet, the point becomes it.
+inline void Enclose(std::optional<Rect>& area, Vec2 point) {
+    if (area)
+        area->Enclose(point);
+    else
+        area = Rect{point, point};
+}
 
 struct Ray {
     Vec3 Origin;

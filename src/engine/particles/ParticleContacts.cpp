@@ -1,4 +1,5 @@
 #include "engine/particles/ParticleEmitter.h"
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 

@@ -1,5 +1,6 @@
-#include "engine/base/Files.h"
 #include "engine/particles/ParticleEmitter.h"
+
+#include "engine/base/Files.h"
 #include "engine/render/CameraPass.h"
 #include "engine/render/Quads.h"
 #include "engine/render/Quality.h"

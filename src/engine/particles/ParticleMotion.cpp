@@ -1,4 +1,5 @@
 #include "engine/particles/ParticleEmitter.h"
+
 #include "engine/physics/Body.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Engine.h"

@@ -63,6 +63,10 @@ void Widget::OnDisable() {
     WidgetSystem::Remove(*this);
 }
 
+void Widget::OnParentChanged() {
+    ++WidgetSystem::Changes;
+}
+
 void Widget::ArrangeFromTop() {
     Widget* parent = ParentWidget();
     if (parent)
@@ -130,7 +134,7 @@ std::optional<Rect> Widget::AnchorTarget(const Widget* parent) const {
     };
     const Vec2 a = toOurs(AnchorTo->LocalRect().Min);
     const Vec2 b = toOurs(AnchorTo->LocalRect().Max);
-    return Rect{glm::min(a, b), glm::max(a, b)};
+    return Rect::Spanning(a, b);
 }
 
 } // namespace skerrow

@@ -75,6 +75,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnParentChanged() override;
 
     /// Lets a widget take its size from what it shows. Called before the anchors are applied, and again if they resize
     /// it.

@@ -29,10 +29,8 @@ std::optional<float> PixelsPerUnit(const View& view, const Mat4& localToWorld) {
 ClipArea Narrowed(const std::optional<ClipArea>& above, const Panel& panel) {
     const auto corners = panel.WorldCorners();
     ClipArea area{.Area = {Vec2(corners[0]), Vec2(corners[0])}, .Z = corners[0].z};
-    for (const Vec3 corner : corners) {
-        area.Area.Min = glm::min(area.Area.Min, Vec2(corner));
-        area.Area.Max = glm::max(area.Area.Max, Vec2(corner));
-    }
+    for (const Vec3 corner : corners)
+        area.Area.Enclose(Vec2(corner));
     if (above) {
         area.Area.Min = glm::max(area.Area.Min, above->Area.Min);
         area.Area.Max = glm::max(glm::min(area.Area.Max, above->Area.Max), area.Area.Min);
@@ -43,11 +41,13 @@ ClipArea Narrowed(const std::optional<ClipArea>& above, const Panel& panel) {
 } // namespace
 
 void WidgetSystem::Add(Widget& widget) {
+    ++Changes;
     widget.LiveIndex = Live.size();
     Live.push_back(&widget);
 }
 
 void WidgetSystem::Remove(Widget& widget) {
+    ++Changes;
     if (widget.LiveIndex >= Live.size() || Live[widget.LiveIndex] != &widget)
         return;
     Live.back()->LiveIndex = widget.LiveIndex;

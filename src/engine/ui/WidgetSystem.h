@@ -12,6 +12,10 @@ public:
     static void LayOut();
     /// Paints the widgets as of the last layout.
     static void Draw(const View& view, QuadList& quads);
+    /// Changes whenever a widget comes on show or leaves it, or moves to another parent, so that whatever finds
+    /// widgets by their place in the tree need look again only then. A rename does not count: objects are named
+    /// before they first show.
+    static unsigned Revision() { return Changes; }
 
 private:
     friend class Widget;
@@ -56,6 +60,7 @@ private:
     static inline std::vector<Watch> Watched;
     static inline unsigned Pass = 0;
     static inline int NextInTree = 0;
+    static inline unsigned Changes = 0;
 };
 
 } // namespace skerrow

@@ -1,8 +1,9 @@
+#include "game/items/ShipItem.h"
+
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/GameManager.h"
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/items/ItemRangeIndicator.h"
-#include "game/items/ShipItem.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/ship/IShip.h"
 #include "game/weapons/Projectile.h"

@@ -1,5 +1,6 @@
-#include "game/core/managers/GameManager.h"
 #include "game/items/ShipItem.h"
+
+#include "game/core/managers/GameManager.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/ship/Ship.h"
 #include "game/ship/StatusEffect.h"

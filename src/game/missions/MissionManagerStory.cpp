@@ -1,5 +1,6 @@
-#include "engine/base/Lists.h"
 #include "game/missions/MissionManager.h"
+
+#include "engine/base/Lists.h"
 #include "game/missions/StoryMissionGiver.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/services/BrinkoAnalyticsManager.h"

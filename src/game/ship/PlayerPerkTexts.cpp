@@ -1,5 +1,6 @@
-#include "game/core/BrinkoStatics.h"
 #include "game/ship/PlayerPerk.h"
+
+#include "game/core/BrinkoStatics.h"
 
 namespace skerrow {
 namespace {

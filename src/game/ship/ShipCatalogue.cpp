@@ -1,6 +1,7 @@
+#include "game/ship/Ship.h"
+
 #include "engine/assets/Catalogue.h"
 #include "game/ship/BoatMotor.h"
-#include "game/ship/Ship.h"
 #include "game/ship/abilities/ActiveShipAbility.h"
 
 namespace skerrow {

@@ -1,3 +1,5 @@
+#include "game/ship/Ship.h"
+
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -6,7 +8,6 @@
 #include "game/hud/InGameHUD.h"
 #include "game/items/ShipItem.h"
 #include "game/ship/BoatMotor.h"
-#include "game/ship/Ship.h"
 #include "game/ship/abilities/ActiveShipAbility.h"
 #include "game/world/Interaction.h"
 

@@ -1,3 +1,5 @@
+#include "game/ship/Ship.h"
+
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
@@ -8,7 +10,6 @@
 #include "game/items/kinds/ShieldItem.h"
 #include "game/ship/BoatMotor.h"
 #include "game/ship/DamageCondition.h"
-#include "game/ship/Ship.h"
 #include "game/ship/abilities/ActiveShipAbility_Dash.h"
 
 namespace skerrow {

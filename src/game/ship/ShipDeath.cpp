@@ -1,3 +1,5 @@
+#include "game/ship/Ship.h"
+
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Collider.h"
 #include "game/core/SmallBehaviours.h"
@@ -11,7 +13,6 @@
 #include "game/ship/AttachEffect.h"
 #include "game/ship/BoatMotor.h"
 #include "game/ship/DamageCondition.h"
-#include "game/ship/Ship.h"
 #include "game/ship/abilities/ActiveShipAbility.h"
 #include "game/world/map/UIMapManager.h"
 

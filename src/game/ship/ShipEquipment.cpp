@@ -1,3 +1,5 @@
+#include "game/ship/Ship.h"
+
 #include "game/core/helpers/ListExtensions.h"
 #include "game/core/managers/GameManager.h"
 #include "game/hud/PlayerHealthContainer.h"
@@ -5,7 +7,6 @@
 #include "game/items/kinds/ShieldItem.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/ship/BoatMotor.h"
-#include "game/ship/Ship.h"
 
 namespace skerrow {
 namespace {

@@ -1,7 +1,8 @@
+#include "game/ship/Ship.h"
+
 #include "engine/physics/Collider.h"
 #include "game/core/managers/GameManager.h"
 #include "game/hud/PlayerHealthContainer.h"
-#include "game/ship/Ship.h"
 
 namespace skerrow {
 namespace {

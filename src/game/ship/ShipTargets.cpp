@@ -1,3 +1,5 @@
+#include "game/ship/Ship.h"
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/ai/IBrinkoAI.h"
@@ -5,7 +7,6 @@
 #include "game/core/helpers/DamageableExtensions.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/BrinkoLayerManager.h"
-#include "game/ship/Ship.h"
 
 namespace skerrow {
 namespace {

@@ -1,3 +1,5 @@
+#include "game/ship/Ship.h"
+
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -5,7 +7,6 @@
 #include "game/core/helpers/TransformExtensions.h"
 #include "game/core/managers/BrinkoLayerManager.h"
 #include "game/ship/MovesWithShip.h"
-#include "game/ship/Ship.h"
 
 #include <set>
 

@@ -1,7 +1,8 @@
+#include "game/ship/Ship.h"
+
 #include "game/core/BrinkoStatics.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/ship/DamageCondition.h"
-#include "game/ship/Ship.h"
 
 namespace skerrow {
 namespace {

@@ -1,5 +1,6 @@
-#include "engine/base/Lists.h"
 #include "game/ship/StatusEffect.h"
+
+#include "engine/base/Lists.h"
 
 namespace skerrow {
 namespace {

@@ -1,9 +1,10 @@
+#include "game/weapons/ProjectileSmart.h"
+
 #include "engine/base/Random.h"
 #include "engine/physics/Collider.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/GameManager.h"
 #include "game/core/pools/BrinkoObjectManager.h"
-#include "game/weapons/ProjectileSmart.h"
 
 namespace skerrow {
 

@@ -89,6 +89,7 @@ private:
     TimedAction StashEvent;
 };
 
+/// A volley of missiles, which flies as any particle shot does, under a name of its own.
 class Projectile_Missle_Barrage : public Projectile_Particle {
     REFLECTED(Projectile_Missle_Barrage);
 };

@@ -1,3 +1,5 @@
+#include "game/weapons/Projectile_Particle.h"
+
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
@@ -10,7 +12,6 @@
 #include "game/core/statics/Combat.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/ship/StatusEffect.h"
-#include "game/weapons/Projectile_Particle.h"
 
 namespace skerrow {
 

@@ -104,6 +104,30 @@ TEST_F(Widgets, AWatchedWidgetTellsWhenItComesMovesOrGoes) {
     EXPECT_EQ(toldAfter([&] { Find("Box").Size = {100, 60}; }), 1) << "resized";
 }
 
+// What finds widgets by their place in the tree looks again only when the revision moves.
+TEST_F(Widgets, TheRevisionMovesWhenAWidgetComesGoesOrChangesParent) {
+    Show("  Box: {components: {Widget: {Size: 100}}}\n  Shelf: {components: {Widget: {Size: 50}}}");
+    SceneObject& box = Find("Box").Self();
+    const auto moves = [](auto change) {
+        const unsigned before = WidgetSystem::Revision();
+        change();
+        return WidgetSystem::Revision() != before;
+    };
+    EXPECT_FALSE(moves([&] {
+        box.SetLocalPosition({10, 0, 0});
+        Find("Box").Size = {80, 80};
+        RunFrames(2);
+    })) << "moved and resized";
+    EXPECT_TRUE(moves([&] { box.SetActive(false); })) << "hidden";
+    EXPECT_TRUE(moves([&] { box.SetActive(true); })) << "shown";
+    EXPECT_TRUE(moves([&] { box.SetParent(&Find("Shelf").Self()); })) << "given to another parent";
+    EXPECT_TRUE(moves([&] { box.Add<Widget>(); })) << "given a second widget";
+    EXPECT_TRUE(moves([&] {
+        Destroy(box);
+        RunFrames();
+    })) << "destroyed";
+}
+
 TEST_F(Widgets, ALabelGivesItsSizeAtOnceAndOthersFollowIt) {
     Show(R"(
   Name: {components: {Label: {Text: Ahoy}}}

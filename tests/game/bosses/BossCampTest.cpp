@@ -1,4 +1,5 @@
 #include "game/bosses/BossCamp.h"
+
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "game/ai/parts/Recovery.h"

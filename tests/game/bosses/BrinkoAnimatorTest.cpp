@@ -1,4 +1,5 @@
 #include "game/bosses/BrinkoAnimator.h"
+
 #include "engine/animation/ClipMachine.h"
 #include "engine/physics/Body.h"
 #include "game/core/helpers/DamageableExtensions.h"

@@ -1,4 +1,5 @@
 #include "game/hud/layout/SmallLayout.h"
+
 #include "engine/ui/Sprite.h"
 #include "tests/support/EngineTest.h"
 

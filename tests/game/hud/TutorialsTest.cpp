@@ -175,6 +175,33 @@ TEST_F(Tutorials, AToolTipRingsWhatItNamesOnTheScreenBeneathAndKeepsClicksBeside
     Screen::Resize(1280, 720);
 }
 
+// The tip looks for what it names only when widgets come, go or change parent, so each of those must reach it.
+TEST_F(Tutorials, AToolTipFindsWhatItNamesWhenTheScreenBeneathIsBuiltOrRebuilt) {
+    SceneObject& bench = Spawn("name: Bench\nlayer: UI\ncomponents: {WidgetRoot: {}}\n"
+                               "children: {Row: {components: {Widget: {Size: 600}}}, Aside: {position: [-600, 0, 0]}}");
+    SceneObject& row = *bench.FindChild("Row");
+    const Ref<UIToolTipBasic> tip = UIToolTipBasic::OpenWindow("DabloonUpgradeMenu", 1);
+    ASSERT_TRUE(tip);
+    tip->Target = {"Bench/Row/*"};
+    RunFrames(3);
+    EXPECT_FALSE(tip->TargetArea()) << "nothing in the row yet";
+
+    SceneObject& card = Spawn("name: Card\nlayer: UI\ncomponents: {Widget: {Size: [100, 50]}}", &row);
+    card.SetLocalPosition({200, 0, 0});
+    RunFrames(3);
+    ASSERT_TRUE(tip->TargetArea()) << "a card built into the row";
+    EXPECT_NEAR(tip->TargetArea()->Centre().x, 200, 0.01f);
+
+    card.SetParent(bench.FindChild("Aside"), Keep::LocalPose);
+    RunFrames(3);
+    EXPECT_FALSE(tip->TargetArea()) << "the card moved out of the row";
+    card.SetParent(&row, Keep::LocalPose);
+    RunFrames(3);
+    EXPECT_TRUE(tip->TargetArea()) << "and back";
+    tip->CloseWindow();
+    RunFrames(2);
+}
+
 TEST_F(Tutorials, ToolTipsAreCountedUpToTheirShowings) {
     Profile().ShouldShowToolTip = true;
     Profile().SavedToolTips.ResetAllToolTips();

@@ -1,4 +1,5 @@
 #include "game/ship/BoatMotor.h"
+
 #include "engine/physics/Body.h"
 #include "tests/support/BareGameManager.h"
 #include "tests/support/EngineTest.h"

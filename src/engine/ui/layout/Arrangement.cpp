@@ -14,10 +14,6 @@ namespace {
 /// Below this, a difference in a plan is only rounding.
 constexpr float SmallestMove = 0.01f;
 
-void Enclose(std::optional<Rect>& extent, Vec2 point) {
-    extent = extent ? Rect{glm::min(extent->Min, point), glm::max(extent->Max, point)} : Rect{point, point};
-}
-
 /// Where each of a row of lengths starts, and at the end their total.
 std::vector<float> Starts(const std::vector<float>& lengths, float spacing) {
     std::vector<float> starts{0};

@@ -96,6 +96,7 @@ protected:
     Vec3 PlaceAround(const SceneObject& target, const UnitBehaviorInfo& info) override;
 };
 
+/// How the kraken's head moves: it follows its target as any follower does, under a name of its own.
 class AIMovementBehavior_Kraken_Head : public AIMovementBehavior_FollowForever {
     REFLECTED(AIMovementBehavior_Kraken_Head);
 };

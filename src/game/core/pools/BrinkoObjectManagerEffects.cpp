@@ -1,8 +1,9 @@
+#include "game/core/pools/BrinkoObjectManager.h"
+
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/data/TimedActions.h"
 #include "game/core/managers/GameManager.h"
-#include "game/core/pools/BrinkoObjectManager.h"
 #include "game/profile/Currency.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/services/audio/BrinkoSFXManager.h"

@@ -11,9 +11,9 @@
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/core/pools/PoolObject.h"
 #include "game/hud/cards/UIBrinkoDragDrop.h"
+#include "game/hud/cards/UIUpdateItemCardUpgrade.h"
 #include "game/items/ShipItem.h"
 #include "game/missions/MissionManager.h"
-#include "game/profile/Blueprint.h"
 #include "game/profile/PlayerProfile.h"
 
 namespace skerrow {
@@ -31,48 +31,10 @@ void SetCount(const Ref<Label>& text, int count) {
 
 } // namespace
 
-REFLECT(UIUpdateItemCardUpgrade, Component, FIELDS(UpgradeCostText, Glow, GlowAlphaTween));
 REFLECT(BrinkoItemCard, ItemCard,
         FIELDS(QuantityHolder, QuantityText, EquippedHolder, UpgradeCounter, Grid, GoldText, EmeraldText, SapphireText,
                RubyText, DiamondText));
 REFLECT(BrinkoCraftingCard, ItemCard, FIELDS(QuantityHolder, QuantityText, UpgradeCostUI));
-
-void UIUpdateItemCardUpgrade::OnEnable() {
-    if (const Ref<ItemCard> card = TryGetComponentInParent<ItemCard>(Self()))
-        card->OnItemCardUpdated.Add(this, &UIUpdateItemCardUpgrade::OnItemUpdated);
-}
-
-void UIUpdateItemCardUpgrade::OnDisable() {
-    if (const Ref<ItemCard> card = TryGetComponentInParent<ItemCard>(Self()))
-        card->OnItemCardUpdated.RemoveAll(this);
-}
-
-void UIUpdateItemCardUpgrade::OnItemUpdated(const std::string& itemId, bool darkCoverEnabled) {
-    const Ref<Blueprint> blueprint = Blueprint::IsItemUpgradeable(itemId);
-    if (darkCoverEnabled || ShipItem::GetItemType(itemId) == E_ITEM_TYPE::CONSUMABLE || !blueprint) {
-        SetChildrenActive(Self(), false);
-        return;
-    }
-    DabloonCost = blueprint->DabloonsPrice();
-    if (UpgradeCostText)
-        UpgradeCostText->Text = std::to_string(DabloonCost);
-    SetChildrenActive(Self(), true);
-    if (const Inventory* inventory = PlayerProfile::LoadedInventory())
-        UpdateGlow(itemId, inventory->CollectedDabloons);
-}
-
-void UIUpdateItemCardUpgrade::UpdateGlow(const std::string& itemId, int currentDabloons) {
-    if (!Glow)
-        return;
-    if (!Blueprint::IsItemUpgradeable(itemId)) {
-        Glow->SetActive(false);
-        return;
-    }
-    const bool affordable = currentDabloons >= DabloonCost;
-    Glow->SetActive(affordable);
-    if (affordable && GlowAlphaTween)
-        GlowAlphaTween->PlayForward();
-}
 
 void BrinkoItemCard::OnCreate() {
     ItemCard::OnCreate();

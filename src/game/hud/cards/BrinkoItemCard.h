@@ -4,28 +4,9 @@
 
 namespace skerrow {
 
-class AlphaTween;
 struct Currency;
 class Label;
-
-/// The dabloon price of upgrading a card's item, glowing when the player can pay it.
-class UIUpdateItemCardUpgrade : public Component {
-    REFLECTED(UIUpdateItemCardUpgrade);
-
-public:
-    Ref<Label> UpgradeCostText;
-    /// Shown while the player can afford the upgrade.
-    Ref<SceneObject> Glow;
-    Ref<AlphaTween> GlowAlphaTween;
-    int DabloonCost = 0;
-
-    void OnItemUpdated(const std::string& itemId, bool darkCoverEnabled);
-    void UpdateGlow(const std::string& itemId, int currentDabloons);
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-};
+class UIUpdateItemCardUpgrade;
 
 /// A card of the inventory, the shop's preview and the mission and sell screens.
 class BrinkoItemCard : public ItemCard {

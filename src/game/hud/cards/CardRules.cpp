@@ -1,6 +1,6 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/assets/ContentCheck.h"
-#include "game/hud/cards/ItemCard.h"
+#include "game/hud/cards/CardEffects.h"
 
 namespace skerrow {
 namespace {

@@ -1,22 +1,16 @@
 #include "game/hud/cards/ItemCard.h"
 
-#include "engine/animation/ClipPlayer.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
-#include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/interaction/HitBox.h"
 #include "engine/ui/interaction/UiInput.h"
 #include "engine/ui/layout/Arrangement.h"
-#include "game/core/data/TimedActions.h"
-#include "game/core/helpers/TextExtensions.h"
 #include "game/core/helpers/TransformExtensions.h"
-#include "game/core/managers/GameManager.h"
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/core/pools/PoolObject.h"
 #include "game/hud/InGameHUD.h"
@@ -27,7 +21,6 @@
 #include "game/items/ShipItem.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/services/audio/BrinkoAudioManager.h"
-#include "game/services/audio/BrinkoSFXManager.h"
 #include "game/ship/StatusEffect.h"
 
 namespace skerrow {
@@ -38,7 +31,6 @@ constexpr Vec3 BodyPosition{0, 0, -1.4f};
 constexpr Vec3 BodyScale{1.3f, 1.33f, 1};
 constexpr float EffectRowWidth = 463;
 constexpr float EffectIconsDepth = 10;
-constexpr float SoundStartDelay = 0.1f;
 
 E_POOL_UI BodyPool(const ShipItem& item) {
     if (item.ItemType == E_ITEM_TYPE::CONSUMABLE || ShipItem::IsFetchItem(item.ID))
@@ -53,82 +45,10 @@ E_POOL_UI BodyPool(const ShipItem& item) {
 
 } // namespace
 
-REFLECT(CardEffects, Component, FIELDS(NameTextTransform, CoverGo, GameSFX, Delay, FadeTime, PlayTimeDelay));
 REFLECT(ItemCard, Component,
         FIELDS(DragIcon, NameText, DescriptionText, StatsText, StatusEffectStatsContainer, StatusEffectIconContainer,
                GlowParentGo, GlowSprite, GlowAnimatedSprite, OwnedHolder, NumOwnedHolder, NumOwnedText),
         OPERATIONS(ShowStatusEffectInfo, ToggleInfoOnOff, CloseInfo));
-
-void CardEffects::OnCreate() {
-    AnimationComponent = Self().Get<ClipPlayer>();
-}
-
-void CardEffects::OnDisable() {
-    StopAudio();
-}
-
-Vec3 CardEffects::NameTextPosition() const {
-    return NameTextTransform ? NameTextTransform->Position() : Self().Position();
-}
-
-void CardEffects::ShowDarkOverlay() {
-    if (CoverGo)
-        CoverGo->SetActive(true);
-}
-
-void CardEffects::HideDarkOverlay() {
-    if (CoverGo)
-        CoverGo->SetActive(false);
-}
-
-void CardEffects::SetupParticles(E_ANIM_STATE state) {
-    Particles = Self().GetAllInChildren<ParticleEmitter>(Inactive::Include);
-    for (const Ref<ParticleEmitter>& particles : Particles) {
-        if (state == E_ANIM_STATE::IDLE) {
-            particles->Self().SetActive(false);
-            particles->Stop();
-        } else if (state == E_ANIM_STATE::SELECTED) {
-            particles->Self().SetActive(true);
-            if (!particles->IsPlaying())
-                particles->Play();
-        }
-    }
-}
-
-void CardEffects::StopParticles() {
-    Particles = Self().GetAllInChildren<ParticleEmitter>(Inactive::Include);
-    for (const Ref<ParticleEmitter>& particles : Particles) {
-        particles->Self().SetActive(false);
-        particles->Stop();
-    }
-}
-
-void CardEffects::PlayAnimation(E_ANIM_STATE state) {
-    Self().SetLocalRotation(Quat(1, 0, 0, 0));
-    if (!AnimationComponent || state == E_ANIM_STATE::NONE)
-        return;
-    for (const AnimationClip& clip : AnimationComponent->GetClips().All())
-        if (ToLowerContains(clip.Name, EnumName(state)))
-            AnimationComponent->Play(clip.Name);
-}
-
-void CardEffects::PlayAudio() {
-    StopAudio();
-    const double now = Time::Now();
-    if (LastPlayTime >= 0 && now - LastPlayTime < PlayTimeDelay)
-        return;
-    LastPlayTime = now;
-    if (!GameManager::Instance())
-        return;
-    InvokeUnpauseable(
-        this, [this] { BrinkoAudioManager::SFXManager->PlayDedicatedSFX(GameSFX, 1, false, true, Delay, FadeTime); },
-        SoundStartDelay);
-}
-
-void CardEffects::StopAudio() {
-    if (GameSFX != E_DEDICATED_GAME_SFX::NONE && BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->StopDedicatedSFX(GameSFX);
-}
 
 void ItemCard::OnCreate() {
     UIBrinkoDragDrop::OnDragStarted.Add(this, [this] { SetEffectIconsClickable(false); });

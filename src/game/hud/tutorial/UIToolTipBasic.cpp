@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetRoot.h"
+#include "engine/ui/WidgetSystem.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/interaction/HitBox.h"
 #include "game/core/managers/GameManager.h"
@@ -52,7 +53,7 @@ Routine UIToolTipBasic::AllowTapsAfter(float interactDelay) {
 }
 
 void UIToolTipBasic::OnUpdate() {
-    if (!Target.empty())
+    if (!Target.empty() && (WidgetSystem::Revision() != SearchedRevision || Target != SearchedTarget))
         FindTargets();
     // A tap that answers the locale window over it is not meant for the tool tip.
     if (destroyFlag && !closeButton && !Self().IsDoomed() && !UIConfirmationWindow_Locale::Window() &&
@@ -70,6 +71,8 @@ void UIToolTipBasic::OnEnable() {
 }
 
 void UIToolTipBasic::FindTargets() {
+    SearchedRevision = WidgetSystem::Revision();
+    SearchedTarget = Target;
     std::vector<Ref<Widget>> found;
     for (const std::string& path : Target)
         FindBeneath(path, found);
@@ -128,7 +131,7 @@ void UIToolTipBasic::FitRing() {
         for (const Vec3& corner : target->WorldCorners()) {
             const Vec3 world(corner.x, corner.y, depth);
             const Vec2 point(space ? space->ToLocal(world) : world);
-            Held = Held ? Rect{glm::min(Held->Min, point), glm::max(Held->Max, point)} : Rect{point, point};
+            Enclose(Held, point);
         }
     }
     if (Held) {
@@ -184,8 +187,9 @@ void UIToolTipBasic::LayCatchers() {
         const Rect ring = Ring->LocalRect();
         const Vec3 low = space.ToLocal(Ring->Self().ToWorld({ring.Min, 0}));
         const Vec3 high = space.ToLocal(Ring->Self().ToWorld({ring.Max, 0}));
-        const Vec2 min = glm::max(glm::min(Vec2(low), Vec2(high)), whole.Min);
-        const Vec2 max = glm::min(glm::max(Vec2(low), Vec2(high)), whole.Max);
+        const Rect placed = Rect::Spanning(Vec2(low), Vec2(high));
+        const Vec2 min = glm::max(placed.Min, whole.Min);
+        const Vec2 max = glm::min(placed.Max, whole.Max);
         if (min.x < max.x && min.y < max.y)
             hole = Rect{min, max};
     }

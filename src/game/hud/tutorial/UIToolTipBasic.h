@@ -58,7 +58,8 @@ private:
     /// Fits the catchers round the ring, or has the first cover the whole screen when there is no ring on show.
     void LayCatchers();
     /// Looks for the targets on the screens beneath, and when they are not those found before, listens for their moves
-    /// instead and fits the ring afresh.
+    /// instead and fits the ring afresh. The menu beneath may build its contents after the tip opens, or rebuild them
+    /// while it shows, so each frame looks again once widgets have come, gone or changed parent since the last look.
     void FindTargets();
     /// Adds the widgets that the path names on a screen other than the tip's own, the newest screen first.
     void FindBeneath(std::string_view path, std::vector<Ref<Widget>>& found) const;
@@ -71,9 +72,11 @@ private:
     bool PausedTheGame = false;
     /// The widgets whose moves lay the catchers again.
     std::vector<Ref<Widget>> Watched;
-    /// The widgets found, in the order named; looked for again each frame, as the menu beneath may build its contents
-    /// after the tip opens, or rebuild them while it shows.
+    /// The widgets found, in the order named.
     std::vector<Ref<Widget>> Aimed;
+    /// What the last look was for, and the widgets' revision then.
+    std::vector<std::string> SearchedTarget;
+    unsigned SearchedRevision = 0;
     std::optional<Rect> Held;
     /// The tip up now; empty once it has gone.
     static inline Ref<UIToolTipBasic> Shown;

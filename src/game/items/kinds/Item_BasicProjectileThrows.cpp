@@ -1,6 +1,7 @@
+#include "game/items/kinds/Item_BasicProjectile.h"
+
 #include "game/core/managers/GameManager.h"
 #include "game/core/statics/Combat.h"
-#include "game/items/kinds/Item_BasicProjectile.h"
 #include "game/ship/Ship.h"
 #include "game/weapons/ProjectileSmart.h"
 

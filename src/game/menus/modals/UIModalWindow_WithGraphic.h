@@ -59,7 +59,7 @@ public:
     static Ref<UIModalWindow_WithGraphic_Wide> OpenWindow(std::string_view message, const SpriteAtlas& atlas,
                                                           std::string_view spriteName, int width, int height,
                                                           Callback<> onClosed);
-    static bool OpenWindow(E_GRAPHIC_WINDOW_TYPE windowType, bool shouldPause, Callback<> onClosed, bool ForceShow);
+    static bool OpenWindow(E_GRAPHIC_WINDOW_TYPE windowType, bool shouldPause, Callback<> onClosed, bool forceShow);
     static bool OpenWindowWithQueue(E_GRAPHIC_WINDOW_TYPE windowType, bool shouldPause, Callback<> onClosed);
 
     void PopulateWindowText(std::string_view message);

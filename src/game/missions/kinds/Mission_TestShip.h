@@ -20,6 +20,7 @@ public:
     void OnMissionCancelled() override {}
 };
 
+/// The ship is one of the player's own.
 class Mission_TestOwnedShip : public Mission_TestShip {
     REFLECTED(Mission_TestOwnedShip);
 };

@@ -51,6 +51,7 @@ protected:
     Ref<SceneObject> SpawnFrom(const SceneObject* kind, std::optional<int> initialDamage);
 };
 
+/// Stands for one enemy that may start the fight hurt.
 class Dummy_Single_Adjusted : public Dummy_Single {
     REFLECTED(Dummy_Single_Adjusted);
 
@@ -76,6 +77,7 @@ protected:
     Ref<SceneObject> SpawnCamp(const std::vector<CampEnemy>& members, bool damaged);
 };
 
+/// A camp whose enemies may start the fight hurt.
 class DummyCamp_Adjusted : public Dummy_Camp {
     REFLECTED(DummyCamp_Adjusted);
 

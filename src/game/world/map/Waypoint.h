@@ -69,6 +69,7 @@ protected:
     Vec3 Target{0};
 };
 
+/// Marks a mission on the map and the compass with the cross, in place of the usual marker.
 class Waypoint_Mission : public Waypoint {
     REFLECTED(Waypoint_Mission);
 

@@ -1,8 +1,8 @@
 #include "game/ai/movement/Formations.h"
+
 #include "game/ai/BrinkoEnemy.h"
 #include "game/ai/movement/AircraftMovement.h"
 #include "game/ai/movement/HomingMovement.h"
-
 #include "tests/support/SeaTest.h"
 
 namespace skerrow {
