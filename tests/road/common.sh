@@ -450,7 +450,7 @@ new_captain_at_sea() {
     within 120 seen game_start || fail "the sea did not load within 120 s"
     for _ in $(seq 60); do
         introduced && break
-        click 926 314
+        click 886 483
         within 1 introduced || true
     done
     introduced || fail "the first mate's introduction did not end"

@@ -311,5 +311,16 @@ TEST_F(Controls, ATextFieldEditsByCharacterAndKeepsKeysFromTheGame) {
     EXPECT_FALSE(Input::IsTextEntry());
 }
 
+TEST_F(Controls, AClickInAFieldBeingTypedInKeepsWhatWasTyped) {
+    Show(Knob("Name", {}, "TextField: {Value: Proposed}"));
+    TextField& field = Named("Name").Require<TextField>();
+    Click({});
+    Send(device::TextTyped{"An"});
+    Click({});
+    Send(device::TextTyped{"ne"});
+    EXPECT_EQ(field.GetValue(), "Anne");
+    EXPECT_TRUE(field.IsEditing());
+}
+
 } // namespace
 } // namespace skerrow

@@ -46,7 +46,8 @@ void TextField::OnDisable() {
 }
 
 void TextField::OnClick() {
-    if (IsEnabled())
+    // A click in a field that is already being typed in leaves the text and the caret as they are.
+    if (IsEnabled() && !Editing)
         BeginEditing();
 }
 

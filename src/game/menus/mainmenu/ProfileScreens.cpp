@@ -177,7 +177,9 @@ void UICreateProfileButton::SetupButton(bool glow) {
 }
 
 void UICreateProfileButton::SetInputFocus() {
-    if (IsCreating)
+    // A click on the entry while a name is being typed only keeps the typing going: proposing a fresh name then
+    // would throw away what the player has written.
+    if (IsCreating || (IsNaming && InputComponenet->IsEditing()))
         return;
     if (PlayerProfile::GetNumProfiles() >= UIProfileSelect::MaxProfiles) {
         PlayRefusal();
