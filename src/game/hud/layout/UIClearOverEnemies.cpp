@@ -23,19 +23,14 @@ bool UIClearOverEnemies::IsOverEnemy() const {
     if (!Target || !units || !view || !view->CameraComp || !root)
         return false;
     // The widget's box in the root's interface units, widened by the margin, and each enemy's place on screen in them.
-    Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
-    for (const Vec3& corner : Target->WorldCorners()) {
-        const Vec2 local(root->Self().ToLocal(corner));
-        low = glm::min(low, local);
-        high = glm::max(high, local);
-    }
-    low -= Margin;
-    high += Margin;
+    std::optional<Rect> box;
+    for (const Vec3& corner : Target->WorldCorners())
+        Enclose(box, Vec2(root->Self().ToLocal(corner)));
+    const Rect covered{box->Min - Margin, box->Max + Margin};
     const Rect screen = root->LocalRect();
     for (const Ref<IBrinkoAI>& unit : units->EnemyAIs()) {
         const Vec3 seen = view->CameraComp->WorldToViewport(unit->GetDamageTargetPosition());
-        const Vec2 at = screen.Min + Vec2(seen) * root->Size;
-        if (seen.z > 0 && at.x >= low.x && at.x <= high.x && at.y >= low.y && at.y <= high.y)
+        if (seen.z > 0 && covered.Contains(screen.Min + Vec2(seen) * root->Size))
             return true;
     }
     return false;
