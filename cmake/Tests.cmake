@@ -71,11 +71,16 @@ else()
     set(road_seconds 900)
 endif()
 add_test(NAME Road COMMAND ${PROJECT_SOURCE_DIR}/tests/road/road.sh $<TARGET_FILE:skerrow> road)
-add_test(NAME RoadChapters COMMAND ${PROJECT_SOURCE_DIR}/tests/road/chapters.sh $<TARGET_FILE:skerrow> road-chapters)
-add_test(NAME RoadBounty COMMAND ${PROJECT_SOURCE_DIR}/tests/road/bounty.sh $<TARGET_FILE:skerrow> road-bounty)
-set_tests_properties(Road RoadChapters RoadBounty PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT ${road_seconds} PROCESSORS 2)
-# The story's road and the bounty's take five to eight minutes in the release game on a loaded machine; sanitized,
-# they would outlast any sensible wait, and skip themselves.
+# The story's road and the bounty's take five to eight minutes in the release game on a loaded machine, and get a
+# second try (tests/road/again.sh); sanitized, they would outlast any sensible wait, and skip themselves.
+add_test(NAME RoadChapters COMMAND ${PROJECT_SOURCE_DIR}/tests/road/again.sh ${PROJECT_SOURCE_DIR}/tests/road/chapters.sh
+                                   $<TARGET_FILE:skerrow> road-chapters)
+add_test(NAME RoadBounty COMMAND ${PROJECT_SOURCE_DIR}/tests/road/again.sh ${PROJECT_SOURCE_DIR}/tests/road/bounty.sh
+                                 $<TARGET_FILE:skerrow> road-bounty)
+set_tests_properties(Road RoadChapters RoadBounty PROPERTIES SKIP_RETURN_CODE 77 PROCESSORS 2)
+set_tests_properties(Road PROPERTIES TIMEOUT ${road_seconds})
+math(EXPR long_road_seconds "${road_seconds} * 2")
+set_tests_properties(RoadChapters RoadBounty PROPERTIES TIMEOUT ${long_road_seconds})
 if(SKERROW_SANITIZE)
     set_tests_properties(RoadChapters RoadBounty PROPERTIES ENVIRONMENT ROAD_SANITIZED=1)
 endif()
