@@ -2,14 +2,17 @@
 
 #include "devtools/playtest/Helm.h"
 #include "devtools/playtest/Playthrough.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
 #include "game/ai/BrinkoEnemy.h"
 #include "game/core/helpers/VectorExtensions.h"
+#include "game/core/managers/BrinkoLayerManager.h"
 #include "game/core/managers/GameManager.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/ship/Ship.h"
 #include "game/world/chunks/ChunkManager.h"
 #include "game/world/chunks/Island.h"
+#include "game/world/pickups/CollectableItem_MoveToPlayer.h"
 #include "game/world/volumes/RepairAccessVolume.h"
 
 #include <array>
@@ -34,6 +37,10 @@ constexpr float MendOutnumberedBelow = 0.6f;
 /// Near enough to a repair ship to hail it.
 constexpr float HailSquared = 4 * 4;
 constexpr int MostHails = 3;
+/// Coins afloat within this of the ship are worth the short detour that a player makes to sail over them.
+constexpr float CoinSightSquared = 10 * 10;
+/// Pressed against land on the way to coins, which then lie up a shore, the captain leaves coins alone for a while.
+constexpr long ShunCoinsFor = 10 * FramesPerSecond;
 /// Within this of an island's middle, the ship has called there.
 constexpr float CallSquared = 10 * 10;
 /// Pressed against land this many times in one chase, the captain gives up the enemy beyond it.
@@ -124,6 +131,8 @@ void Pilot::BackOffShore(const SceneObject& hull) {
     StuckUntil = Frames + 4 * FramesPerSecond;
     if (Chasing && ++StucksInChase >= MostStucksInChase)
         Unreachable.insert(Chased);
+    if (Gathering)
+        ShunCoinsUntil = Frames + ShunCoinsFor;
 }
 
 Vec3 Pilot::Heading(const Ship& ship, Vec3 place) {
@@ -138,6 +147,7 @@ Vec3 Pilot::Heading(const Ship& ship, Vec3 place) {
     const bool hardPressed = health < MendBelow || (roused >= Outnumbered && health < MendOutnumberedBelow);
     Mending = Mood == Temper::Careful && Hails < MostHails && (hardPressed || (Mending && health < FightAbove));
     Chasing = false;
+    Gathering = false;
     // With no repair ship known, there is nothing to break off for: the captain fights on.
     const std::optional<Vec3> yard = Mending ? RepairYard(place) : std::nullopt;
     const std::optional<Vec3> harbour = !yard && WantsToShop() ? Harbour(place) : std::nullopt;
@@ -145,6 +155,10 @@ Vec3 Pilot::Heading(const Ship& ship, Vec3 place) {
         return DirectionToFlat(place, *yard);
     if (harbour)
         return DirectionToFlat(place, *harbour);
+    if (const std::optional<Vec3> coin = NearestCoin(place)) {
+        Gathering = true;
+        return DirectionToFlat(place, *coin);
+    }
     if (const std::optional<Vec3> quarry = Quarry(place)) {
         Chasing = true;
         return DirectionToFlat(place, *quarry);
@@ -200,6 +214,25 @@ std::optional<Vec3> Pilot::Quarry(Vec3 place) {
         GiveUpChaseAt = Frames + LongestChase;
     }
     return best->Self().Position();
+}
+
+std::optional<Vec3> Pilot::NearestCoin(Vec3 place) const {
+    // Gold is for the harbour, where the careless never go.
+    if (Mood == Temper::Careless || Frames < ShunCoinsUntil)
+        return std::nullopt;
+    std::optional<Vec3> nearest;
+    for (const Ref<CollectableItem_Coin>& coin : Scene::FindAll<CollectableItem_Coin>()) {
+        const Vec3 at = coin->Self().Position();
+        // A coin already flying to the ship needs no help, and one across land, on a beach or beyond a point, is not
+        // worth the way round.
+        if (coin->IsMoving || !coin->CanCollect || GetSqrDistXZ(at, place) >= CoinSightSquared || !IsWaterFor(at) ||
+            (nearest && GetSqrDistXZ(at, place) >= GetSqrDistXZ(*nearest, place)))
+            continue;
+        const Vec3 from{place.x, at.y, place.z};
+        if (!Physics::CastRay(from, at - from, Distance(from, at), STATIC_OBSTACLE_LAYER_MASK))
+            nearest = at;
+    }
+    return nearest;
 }
 
 std::optional<Vec3> Pilot::NextIsland(Vec3 place) {

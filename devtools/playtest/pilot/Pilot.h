@@ -49,8 +49,9 @@ struct Voyage {
 
 /// Plays the game for the soak, through the same inputs as a player: it answers the screens that it knows by their
 /// buttons, visits the HUD's menus now and then, sails at an enemy in sight or on to the next island, fires its ability
-/// and slots, and retries after a death. A careful one, once its purse holds the price of an item, calls at a harbour,
-/// buys the cheapest that it can pay for, and puts it on the ship. It keeps the voyage's log as it goes.
+/// and slots, and retries after a death. A careful one sails over the coins afloat close by, and once its purse holds
+/// the price of an item, calls at a harbour, buys the cheapest that it can pay for, and puts it on the ship. It keeps
+/// the voyage's log as it goes.
 class Pilot {
 public:
     /// The pilot looks at the game, and acts on what it sees, every so many frames.
@@ -118,6 +119,8 @@ private:
     /// Where the ship should head for the fight: the nearest enemy in sight, or, when careless, the one with the most
     /// others about it.
     std::optional<Vec3> Quarry(Vec3 place);
+    /// The nearest coin afloat close by, which a player would sail over before going on.
+    std::optional<Vec3> NearestCoin(Vec3 place) const;
     /// The nearest island that the ship has not called at yet, where a newcomer would look for the next fight.
     std::optional<Vec3> NextIsland(Vec3 place);
     /// The nearest repair ship, which is hailed once the ship lies beside it.
@@ -162,6 +165,9 @@ private:
     bool Chasing = false;
     int StucksInChase = 0;
     std::set<ObjectId> Unreachable;
+    /// Whether the ship last headed for coins afloat, and until when it leaves them alone, having met land on the way.
+    bool Gathering = false;
+    long ShunCoinsUntil = 0;
     int Hails = 0;
     /// The purse at the last hail, to tell a repair that was paid for from one refused for want of gold.
     int GoldAtHail = 0;
