@@ -117,7 +117,9 @@ void main() {
     float surf = Ramp(0.01, 0.0, spill);
     float lace = Ramp(0.085, 0.0, spill) * Ramp(0.33, 0.48, fine.b + 0.35 * fine.g - 0.3 * Ramp(0.0, 0.085, spill));
     surf = max(surf, 0.85 * lace);
-    color = mix(color, Foam, max(max(surf, 0.26 * Ramp(0.3, 0.0, ragged)), breaker * Ramp(0.7, 0.15, away) * 0.85));
+    // Breakers roll in over shallows, so a rock on a narrow shoal has few.
+    breaker *= Ramp(0.7, 0.15, away) * Ramp(0.05, 0.6, shore.g) * 0.85;
+    color = mix(color, Foam, max(max(surf, 0.26 * Ramp(0.3, 0.0, ragged)), breaker));
 
 #ifdef SHADOWED
     color *= 1.0 - vec3(0.46, 0.38, 0.27) * ShadeAt(ShadowPoint + vec3(0.002 * wave, 0.0, 0.0));

@@ -12,6 +12,9 @@ constexpr float PixelsPerUnit = 14;
 constexpr int MostPixels = 384;
 constexpr int MostPaintingThreads = 4;
 constexpr float WidestShallows = 3.6f;
+/// Below this size across, land stands on a narrower and fainter shoal the smaller it is, so that a lone rock is not
+/// ringed like an island.
+constexpr float IslandSize = 8;
 
 } // namespace
 
@@ -57,8 +60,10 @@ ShoreMap::ShoreMap(std::vector<Edge> edges) : Edges(std::move(edges)) {
         low = glm::min(low, glm::min(edge.From, edge.To));
         high = glm::max(high, glm::max(edge.From, edge.To));
     }
-    ShallowsWidth = std::clamp(0.8f + 0.35f * Length(high - low), FoamReach, WidestShallows);
-    const float margin = ShallowsWidth + 2 / PixelsPerUnit;
+    const float across = Length(high - low);
+    ShallowsWidth = std::clamp(std::min(0.8f + 0.35f * across, 0.45f * across), 2 / PixelsPerUnit, WidestShallows);
+    ShallowsPeak = std::min(0.3f + 0.7f * across / IslandSize, 1.f);
+    const float margin = std::max(ShallowsWidth, FoamReach) + 2 / PixelsPerUnit;
     Low = low - margin;
     Size = high - low + 2 * margin;
 }
@@ -86,14 +91,15 @@ Image ShoreMap::Paint() const {
     const Vec2 step = Size / Vec2(pixels);
     const auto pixelAt = [&](Vec2 point) { return glm::clamp(glm::ivec2((point - Low) / step), {0, 0}, pixels - 1); };
 
-    std::vector<float> nearest(static_cast<std::size_t>(pixels.x) * pixels.y, ShallowsWidth * ShallowsWidth);
+    const float reach = std::max(ShallowsWidth, FoamReach);
+    std::vector<float> nearest(static_cast<std::size_t>(pixels.x) * pixels.y, reach * reach);
     Image picture(pixels.x, pixels.y);
     // A long coast has thousands of edges, and the sea waits for its picture before it can draw, so several cores
     // take a band of rows each.
     DoInBands(pixels.y, MostPaintingThreads, [&](int firstRow, int endRow) {
         for (const Edge& edge : Edges) {
-            const glm::ivec2 first = pixelAt(glm::min(edge.From, edge.To) - ShallowsWidth);
-            const glm::ivec2 last = pixelAt(glm::max(edge.From, edge.To) + ShallowsWidth);
+            const glm::ivec2 first = pixelAt(glm::min(edge.From, edge.To) - reach);
+            const glm::ivec2 last = pixelAt(glm::max(edge.From, edge.To) + reach);
             for (int y = std::max(first.y, firstRow); y <= std::min(last.y, endRow - 1); ++y) {
                 for (int x = first.x; x <= last.x; ++x) {
                     float& best = nearest[static_cast<std::size_t>(y) * pixels.x + x];
@@ -108,7 +114,8 @@ Image ShoreMap::Paint() const {
         std::ranges::transform(rows(nearest), picture.Pixels.begin() + static_cast<std::ptrdiff_t>(firstRow) * pixels.x,
                                [&](float squared) {
                                    const float distance = std::sqrt(squared);
-                                   return Pixel::From({1 - distance / FoamReach, 1 - distance / ShallowsWidth, 0});
+                                   return Pixel::From(
+                                       {1 - distance / FoamReach, ShallowsPeak * (1 - distance / ShallowsWidth), 0});
                                });
     });
     return picture;

@@ -9,7 +9,8 @@
 namespace skerrow {
 
 /// How close each point around one piece of land is to its shore, as a picture from which the sea paints foam and
-/// shallows. Red falls from 1 at the shore to 0 at FoamReach; green does the same over the width of the shallows.
+/// shallows. Red falls from 1 at the shore to 0 at FoamReach; green falls to 0 over the width of the shallows, from 1
+/// at the shore of an island and from less at a rock's.
 class ShoreMap {
 public:
     static constexpr float FoamReach = 1.2f;
@@ -28,7 +29,7 @@ public:
 
     static float SquaredDistance(Vec2 point, const Edge& edge);
 
-    /// There must be at least one edge. Larger land gets wider shallows.
+    /// There must be at least one edge. Larger land gets wider and brighter shallows.
     explicit ShoreMap(std::vector<Edge> edges);
 
     std::span<const Edge> AllEdges() const { return Edges; }
@@ -44,6 +45,7 @@ private:
 
     std::vector<Edge> Edges;
     float ShallowsWidth = 0;
+    float ShallowsPeak = 0;
     Vec2 Low{0};
     Vec2 Size{0};
     mutable std::unique_ptr<Texture> Painted;
