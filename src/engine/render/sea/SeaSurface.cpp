@@ -25,6 +25,12 @@ Vec3 ShallowsOf(Vec3 deep) {
     return deep + lift * Lerp(0.35f, 1, strongest / FairDeep.B);
 }
 
+/// Surf is white on bright water, and takes on more of the shallows' colour the darker the water is, so that on dark
+/// water it reads as foam rather than as a drawn outline.
+Vec3 SurfOn(Vec3 deep, Vec3 shallow, Vec3 foam) {
+    return Lerp(shallow, foam, Lerp(0.3f, 1, Strongest(deep) / FairDeep.B));
+}
+
 /// The water that the corners of the view enclose, no farther away than shores and shadows can be made out.
 SeaPatch PatchSeenBy(const Camera& camera, float height) {
     constexpr float Farthest = 48;
@@ -86,7 +92,7 @@ void SeaSurface::Surround(const Camera& camera, CameraPass& pass) const {
     sea.Deep = deep * light;
     sea.Shallow = ShallowsOf(deep) * light;
     sea.Crest = Lerp(sea.Shallow, Rgb(GetColor("_WaveColor", FairCrest)) * light, 0.3f + 1.2f * Strongest(deep));
-    sea.Foam = Rgb(GetColor("_FoamColor")) * light;
+    sea.Foam = SurfOn(deep, sea.Shallow, Rgb(GetColor("_FoamColor")) * light);
     sea.WavePower = GetNumber("_WaveTexturePower", 1);
     if (Material && Material->TextureScale.x != 0 && Material->TextureScale.y != 0)
         sea.PatternOrigin = Material->TextureOffset / Material->TextureScale * Size;
