@@ -37,29 +37,29 @@ struct MeshRenderer::Shape {
             const auto model = LoadModel(Model, Palette);
             Take(model->Geometry);
             if (std::vector<ShoreMap::Edge> edges = ShoreMap::EdgesOf(model->Shores); !edges.empty()) {
-                AddOffshore(edges);
-                Shores.emplace(std::move(edges));
+                std::vector<ShoreMap::Edge> offshore = Offshore(edges);
+                Shores.emplace(std::move(edges), std::move(offshore));
             }
         } catch (const std::exception& error) {
             Log::Error("{}", error.what());
         }
     }
 
-    /// Jetties, piles and rocks that stand in the water off a shore foam as the shore does.
-    void AddOffshore(std::vector<ShoreMap::Edge>& shore) const {
+    /// Where jetties' piles, boats and rocks stand in the water off a shore, to foam as the shore does.
+    std::vector<ShoreMap::Edge> Offshore(std::span<const ShoreMap::Edge> shore) const {
         // The land's own waterline runs along its shore, a little inland or out.
         constexpr float AlongTheShore = 0.15f;
+        std::vector<ShoreMap::Edge> offshore;
         if (!Waterline)
-            return;
-        const std::size_t landEdges = shore.size();
+            return offshore;
         for (const ShoreMap::Edge& edge : Waterline->AllEdges()) {
             const Vec2 middle = (edge.From + edge.To) / 2.f;
-            const bool offshore = std::ranges::none_of(std::span(shore.data(), landEdges), [&](const auto& land) {
-                return ShoreMap::SquaredDistance(middle, land) < Square(AlongTheShore);
-            });
-            if (offshore)
-                shore.push_back(edge);
+            if (std::ranges::none_of(shore, [&](const auto& land) {
+                    return ShoreMap::SquaredDistance(middle, land) < Square(AlongTheShore);
+                }))
+                offshore.push_back(edge);
         }
+        return offshore;
     }
 
     static std::shared_ptr<const Shape> Of(const std::string& model, const std::string& palette) {

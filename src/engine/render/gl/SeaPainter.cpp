@@ -29,7 +29,7 @@ uniform float Scale;
 void main() {
     // Shallows grow with the land, but foam is as wide around a scaled-up island as around any other.
     Result = texture(Picture, Uv);
-    Result.r = 1.0 - (1.0 - Result.r) * max(Scale, 1.0);
+    Result.rb = 1.0 - (1.0 - Result.rb) * max(Scale, 1.0);
 }
 )"};
 
@@ -82,7 +82,7 @@ void main() {
     vec3 broad = texture(Pattern, LayerUvs.xy).rgb;
 #endif
     vec4 fine = texture(Pattern, LayerUvs.zw + (broad.rb - 0.5) * vec2(0.03, 0.007));
-    vec2 shore = texture(Shores, ShoreUvAndDepth.xy).rg;
+    vec3 shore = texture(Shores, ShoreUvAndDepth.xy).rgb;
     float depth = ShoreUvAndDepth.z;
 
     // The pattern has no mipmaps, which are slow in software; it fades before it would shimmer.
@@ -106,11 +106,12 @@ void main() {
     float glint = Ramp(0.8, 0.97, fine.g) * Ramp(0.74, 0.86, broad.b);
     color = mix(color, Crest, min((net + 0.55 * crest + glint) * power, 1.0));
 
-    // A solid line hugs the shore, and thinner ones roll in towards it.
-    float away = 1.0 - shore.r;
-    float ragged = away + 0.04 * (fine.b - 0.5) + 0.1 * swell;
-    float roll = fract(ragged * 3.6 + Surge);
-    float breaker = Ramp(0.0, 0.04, roll) * Ramp(0.04, 0.0, roll - 0.5 * shore.r * fine.r - 0.2 * fine.g + 0.1);
+    // A solid line hugs the shore, and thinner ones roll in towards it, past whatever stands in the water off it.
+    float uneven = 0.04 * (fine.b - 0.5) + 0.1 * swell;
+    float ragged = 1.0 - shore.r + uneven;
+    float fromLand = 1.0 - shore.b;
+    float roll = fract((fromLand + uneven) * 3.6 + Surge);
+    float breaker = Ramp(0.0, 0.04, roll) * Ramp(0.04, 0.0, roll - 0.5 * shore.b * fine.r - 0.2 * fine.g + 0.1);
     float lap = abs(fract(Surge + broad.r) - 0.5);
     // The line is thin and unbroken where it touches the land, and frays into lace as it spills out over the water.
     float spill = ragged - 0.024 - 0.07 * lap - 0.05 * fine.g * fine.g;
@@ -118,7 +119,7 @@ void main() {
     float lace = Ramp(0.085, 0.0, spill) * Ramp(0.33, 0.48, fine.b + 0.35 * fine.g - 0.3 * Ramp(0.0, 0.085, spill));
     surf = max(surf, 0.85 * lace);
     // Breakers roll in over shallows, so a rock on a narrow shoal has few.
-    breaker *= Ramp(0.7, 0.15, away) * Ramp(0.05, 0.6, shore.g) * 0.85;
+    breaker *= Ramp(0.7, 0.15, fromLand) * Ramp(0.25, 0.8, shore.g) * 0.85;
     color = mix(color, Foam, max(max(surf, 0.26 * Ramp(0.3, 0.0, ragged)), breaker));
 
 #ifdef SHADOWED

@@ -15,6 +15,8 @@ constexpr float WidestShallows = 3.6f;
 /// Below this size across, land stands on a narrower and fainter shoal the smaller it is, so that a lone rock is not
 /// ringed like an island.
 constexpr float IslandSize = 8;
+constexpr float OffshoreShallowsWidth = 0.45f;
+constexpr float OffshoreShallowsPeak = 0.35f;
 
 } // namespace
 
@@ -53,7 +55,9 @@ std::vector<ShoreMap::Edge> ShoreMap::WaterlineOf(const Mesh& mesh) {
     return edges;
 }
 
-ShoreMap::ShoreMap(std::vector<Edge> edges) : Edges(std::move(edges)) {
+ShoreMap::ShoreMap(std::vector<Edge> shore, std::vector<Edge> offshore)
+    : Edges(std::move(shore)), ShoreEdges(Edges.size()) {
+    Edges.insert(Edges.end(), offshore.begin(), offshore.end());
     Vec2 low(std::numeric_limits<float>::max());
     Vec2 high = -low;
     for (const Edge& edge : Edges) {
@@ -91,13 +95,19 @@ Image ShoreMap::Paint() const {
     const Vec2 step = Size / Vec2(pixels);
     const auto pixelAt = [&](Vec2 point) { return glm::clamp(glm::ivec2((point - Low) / step), {0, 0}, pixels - 1); };
 
-    const float reach = std::max(ShallowsWidth, FoamReach);
-    std::vector<float> nearest(static_cast<std::size_t>(pixels.x) * pixels.y, reach * reach);
+    const float shoreReach = std::max(ShallowsWidth, FoamReach);
+    const std::size_t count = static_cast<std::size_t>(pixels.x) * pixels.y;
+    std::vector<float> nearestShore(count, Square(shoreReach));
+    std::vector<float> nearestOffshore(count, Square(FoamReach));
     Image picture(pixels.x, pixels.y);
     // A long coast has thousands of edges, and the sea waits for its picture before it can draw, so several cores
     // take a band of rows each.
     DoInBands(pixels.y, MostPaintingThreads, [&](int firstRow, int endRow) {
-        for (const Edge& edge : Edges) {
+        for (std::size_t index = 0; index < Edges.size(); ++index) {
+            const Edge& edge = Edges[index];
+            const bool ofShore = index < ShoreEdges;
+            std::vector<float>& nearest = ofShore ? nearestShore : nearestOffshore;
+            const float reach = ofShore ? shoreReach : FoamReach;
             const glm::ivec2 first = pixelAt(glm::min(edge.From, edge.To) - reach);
             const glm::ivec2 last = pixelAt(glm::max(edge.From, edge.To) + reach);
             for (int y = std::max(first.y, firstRow); y <= std::min(last.y, endRow - 1); ++y) {
@@ -107,16 +117,15 @@ Image ShoreMap::Paint() const {
                 }
             }
         }
-        const auto rows = [&](std::span<const float> values) {
-            return values.subspan(static_cast<std::size_t>(firstRow) * pixels.x,
-                                  static_cast<std::size_t>(endRow - firstRow) * pixels.x);
-        };
-        std::ranges::transform(rows(nearest), picture.Pixels.begin() + static_cast<std::ptrdiff_t>(firstRow) * pixels.x,
-                               [&](float squared) {
-                                   const float distance = std::sqrt(squared);
-                                   return Pixel::From(
-                                       {1 - distance / FoamReach, ShallowsPeak * (1 - distance / ShallowsWidth), 0});
-                               });
+        for (std::size_t pixel = static_cast<std::size_t>(firstRow) * pixels.x;
+             pixel < static_cast<std::size_t>(endRow) * pixels.x; ++pixel) {
+            const float shore = std::sqrt(nearestShore[pixel]);
+            const float offshore = std::sqrt(nearestOffshore[pixel]);
+            const float shallows = std::max(ShallowsPeak * (1 - shore / ShallowsWidth),
+                                            OffshoreShallowsPeak * (1 - offshore / OffshoreShallowsWidth));
+            picture.Pixels[pixel] =
+                Pixel::From({1 - std::min(shore, offshore) / FoamReach, shallows, 1 - shore / FoamReach});
+        }
     });
     return picture;
 }

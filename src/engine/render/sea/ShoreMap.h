@@ -9,8 +9,9 @@
 namespace skerrow {
 
 /// How close each point around one piece of land is to its shore, as a picture from which the sea paints foam and
-/// shallows. Red falls from 1 at the shore to 0 at FoamReach; green falls to 0 over the width of the shallows, from 1
-/// at the shore of an island and from less at a rock's.
+/// shallows. Red falls from 1 at the shore, or at whatever stands in the water off it, to 0 at FoamReach; blue does the
+/// same for the shore alone, which the breakers roll in to. Green falls to 0 over the width of the shallows, from 1 at
+/// the shore of an island and from less at a rock's; piles and boats off the shore stand on only a little shoal.
 class ShoreMap {
 public:
     static constexpr float FoamReach = 1.2f;
@@ -29,8 +30,8 @@ public:
 
     static float SquaredDistance(Vec2 point, const Edge& edge);
 
-    /// There must be at least one edge. Larger land gets wider and brighter shallows.
-    explicit ShoreMap(std::vector<Edge> edges);
+    /// There must be at least one edge of shore. Larger land gets wider and brighter shallows.
+    explicit ShoreMap(std::vector<Edge> shore, std::vector<Edge> offshore = {});
 
     std::span<const Edge> AllEdges() const { return Edges; }
 
@@ -43,7 +44,9 @@ public:
 private:
     Image Paint() const;
 
+    /// The shore's, then those off it.
     std::vector<Edge> Edges;
+    std::size_t ShoreEdges = 0;
     float ShallowsWidth = 0;
     float ShallowsPeak = 0;
     Vec2 Low{0};
