@@ -102,7 +102,7 @@ void main() {
     bands += 0.5 * min(fine.a - 0.5, 0.0) * rise;
     vec3 color = mix(Deep, Shallow, sky + (1.0 - sky) * shallows + bands * power);
 
-    float net = Ramp(0.62, 0.85, fine.g + 0.25 * swell) * (0.02 + 0.26 * shallows);
+    float net = Ramp(0.72, 0.95, fine.g + 0.3 * swell) * (0.02 + 0.16 * shallows);
     float glint = Ramp(0.8, 0.97, fine.g) * Ramp(0.74, 0.86, broad.b);
     color = mix(color, Crest, min((net + 0.55 * crest + glint) * power, 1.0));
 
