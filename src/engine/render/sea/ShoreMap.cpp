@@ -12,9 +12,9 @@ constexpr float PixelsPerUnit = 14;
 constexpr int MostPixels = 384;
 constexpr int MostPaintingThreads = 4;
 constexpr float WidestShallows = 3.6f;
-/// Below this size across, land stands on a narrower and fainter shoal the smaller it is, so that a lone rock is not
-/// ringed like an island.
-constexpr float IslandSize = 8;
+/// Land narrower than this stands on a fainter shoal the smaller it is, so that a lone rock is not ringed like an
+/// island.
+constexpr float FullShoalAcross = 4;
 constexpr float OffshoreShallowsWidth = 0.45f;
 constexpr float OffshoreShallowsPeak = 0.35f;
 
@@ -66,7 +66,7 @@ ShoreMap::ShoreMap(std::vector<Edge> shore, std::vector<Edge> offshore)
     }
     const float across = Length(high - low);
     ShallowsWidth = std::clamp(std::min(0.8f + 0.35f * across, 0.45f * across), 2 / PixelsPerUnit, WidestShallows);
-    ShallowsPeak = std::min(0.3f + 0.7f * across / IslandSize, 1.f);
+    ShallowsPeak = std::min(0.3f + 0.7f * across / FullShoalAcross, 1.f);
     const float margin = std::max(ShallowsWidth, FoamReach) + 2 / PixelsPerUnit;
     Low = low - margin;
     Size = high - low + 2 * margin;
