@@ -43,12 +43,33 @@ TEST_F(Pixels, DeepWaterTurnsToShallowsAndFoamAtAShore) {
     const Image image = TakeScreenshot();
 
     const Pixel deep = At(image, {4, 0, -2});
-    const Pixel shallow = At(image, {-3, 0, 0.35f});
+    const Pixel shallow = At(image, {-3, 0, 0.6f});
     EXPECT_GT(deep.B, deep.G + 30);
     EXPECT_LT(deep.R, 40);
     EXPECT_GT(shallow.G, deep.G + 20);
     EXPECT_GT(At(image, {-3, 0, 0.98f}).R, 200);
     EXPECT_GT(At(image, {-3.5f, 0.5f, 2}).R, At(image, {-2.5f, 0.5f, 2}).R + 40) << "the sun is on the left";
+}
+
+TEST_F(Pixels, ALoneRockStandsOnANarrowShoalAndAnIslandOnAWideOne) {
+    AddSea().Material->SetNumber("_WaveTexturePower", 0);
+    Quality::SetShadows(false);
+    const struct {
+        float Width;
+        bool Shoal;
+    } lands[] = {{2, false}, {7, true}};
+    for (const auto& land : lands) {
+        MeshRenderer& rock = AddRock({}, land.Width);
+        rock.Foam = true;
+        const Image image = TakeScreenshot();
+        // As far off the shore as its foam reaches, and in open water at the same depth.
+        const int paler = At(image, {-land.Width / 2 - 1.2f, 0, 0}).G - At(image, {-7, 0, 4.6f}).G;
+        if (land.Shoal)
+            EXPECT_GT(paler, 25) << land.Width;
+        else
+            EXPECT_LT(paler, 6) << land.Width;
+        DestroyNow(rock.Self());
+    }
 }
 
 TEST_F(Pixels, AJettyAndABoatOffAShoreFoamWhereTheyMeetTheWater) {

@@ -16,11 +16,11 @@ protected:
         return eye.Add<Camera>();
     }
 
-    /// A white pyramid that rises out of the water, 2 wide at the waterline.
-    MeshRenderer& AddRock(Vec3 position) {
+    /// A white pyramid that rises out of the water, 2 wide at the waterline, or as wide as asked.
+    MeshRenderer& AddRock(Vec3 position, float width = 2) {
         MeshRenderer& rock = SceneObject::Create("Rock").Add<MeshRenderer>();
         rock.Self().SetPosition(position);
-        rock.SetMesh(Pyramid);
+        rock.SetMesh(width == 2 ? Pyramid : MakePyramid(width / 2));
         return rock;
     }
 
@@ -33,15 +33,15 @@ protected:
     Ref<Camera> Eye = AddCamera();
 
 private:
-    static MeshHandle MakePyramid() {
+    static MeshHandle MakePyramid(float halfWidth) {
         auto mesh = std::make_shared<Mesh>();
         const Vec3 feet[] = {{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}};
         for (int side = 0; side < 4; ++side)
-            mesh->AddTriangle({0, 1, 0}, feet[side], feet[(side + 1) % 4], Color::White);
+            mesh->AddTriangle({0, 1, 0}, feet[side] * halfWidth, feet[(side + 1) % 4] * halfWidth, Color::White);
         return mesh;
     }
 
-    MeshHandle Pyramid = MakePyramid();
+    MeshHandle Pyramid = MakePyramid(1);
 };
 
 } // namespace skerrow
