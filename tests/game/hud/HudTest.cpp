@@ -142,7 +142,7 @@ TEST_F(HudTest, LabelsThrownTogetherAtOnePlaceStandApart) {
 }
 
 TEST_F(HudTest, ANumberDimsInItsOwnColourOnceItHasPoppedAndIsBrightAgainWhenReused) {
-    InGameHUD::ThrowScreenLabel("40", Vec3(0), E_POOL_LABEL::XP);
+    InGameHUD::ThrowScreenLabel("6", Vec3(0), E_POOL_LABEL::SE_DOT_FIRE);
     const Ref<UIBrinkoLabel> label = Hud.ScreenQuickLabels.at(0).LabelObj;
     RunFrames(1);
     const Color fresh = label->TextComp->Tint;
@@ -154,7 +154,7 @@ TEST_F(HudTest, ANumberDimsInItsOwnColourOnceItHasPoppedAndIsBrightAgainWhenReus
     EXPECT_EQ(aged.A, fresh.A);
 
     RunSeconds(label->Lifetime());
-    InGameHUD::ThrowScreenLabel("40", Vec3(0), E_POOL_LABEL::XP);
+    InGameHUD::ThrowScreenLabel("6", Vec3(0), E_POOL_LABEL::SE_DOT_FIRE);
     ASSERT_EQ(Hud.ScreenQuickLabels.at(0).LabelObj, label);
     RunFrames(1);
     EXPECT_EQ(label->TextComp->Tint, fresh);
