@@ -108,6 +108,20 @@ Vec2 ScreenPlace(const SceneObject& object) {
     throw Missing(fmt::format("{} is not part of a screen", object.Path()));
 }
 
+Rect ScreenArea(const SceneObject& object) {
+    const auto* widget = object.Get<Widget>();
+    if (!widget)
+        throw Missing(fmt::format("{} is no widget", object.Path()));
+    std::optional<Rect> area;
+    for (const Vec3& corner : widget->WorldCorners()) {
+        const auto place = ScreenPointOf(object, corner);
+        if (!place)
+            throw Missing(fmt::format("{} is not part of a screen", object.Path()));
+        Enclose(area, *place);
+    }
+    return *area;
+}
+
 Vec2 ClickablePlace(const Word& thing) {
     FindThing(thing);
     return ClickablePlace(FindThings(thing));

@@ -20,10 +20,19 @@ const ContentRule labelsAreWhole("Floating labels", [](ContentCheck& check) {
 
 } // namespace
 
-REFLECT(UIBrinkoLabel, Component, FIELDS(TextComp, SpriteComp, ScaleCurve, PositionCurve, AlphaCurve));
+REFLECT(UIBrinkoLabel, Component, FIELDS(TextComp, SpriteComp, ScaleCurve, PositionCurve, AlphaCurve, ShadeCurve));
 
 float UIBrinkoLabel::Lifetime() const {
     return std::max({ScaleCurve.EndTime(), PositionCurve.GetMaxTime(), AlphaCurve.EndTime()});
+}
+
+void UIBrinkoLabel::ShowAge(float elapsed) {
+    if (ShadeCurve.Keys.empty() || !TextComp)
+        return;
+    if (!FreshTint)
+        FreshTint = TextComp->Tint;
+    const float shade = ShadeCurve.Evaluate(elapsed);
+    TextComp->Tint = *FreshTint * Color{shade, shade, shade, 1};
 }
 
 void UIBrinkoLabel::OnDisable() {

@@ -2,6 +2,8 @@
 
 #include "game/core/data/VectorCurve.h"
 
+#include <optional>
+
 namespace skerrow {
 
 class Label;
@@ -19,12 +21,21 @@ public:
     /// In interface units, from the point that the label hangs over.
     VectorCurve PositionCurve;
     Curve AlphaCurve;
+    /// How bright its text is for its age, as a share of its own tint, so that a fresh number stands out from older
+    /// ones that it lands among or rises through. Left empty, the tint stays.
+    Curve ShadeCurve;
 
     /// The seconds until the last of its curves ends.
     float Lifetime() const;
+    /// Shades the text for that many seconds of age.
+    void ShowAge(float elapsed);
 
 protected:
     void OnDisable() override;
+
+private:
+    /// The tint that content gave the text, taken before the first shading.
+    std::optional<Color> FreshTint;
 };
 
 } // namespace skerrow

@@ -141,6 +141,25 @@ TEST_F(HudTest, LabelsThrownTogetherAtOnePlaceStandApart) {
     EXPECT_EQ(Hud.ScreenQuickLabels.back().Spread, Vec3(0));
 }
 
+TEST_F(HudTest, ANumberDimsInItsOwnColourOnceItHasPoppedAndIsBrightAgainWhenReused) {
+    InGameHUD::ThrowScreenLabel("6", Vec3(0), E_POOL_LABEL::SE_DOT_FIRE);
+    const Ref<UIBrinkoLabel> label = Hud.ScreenQuickLabels.at(0).LabelObj;
+    RunFrames(1);
+    const Color fresh = label->TextComp->Tint;
+    EXPECT_LT(fresh.G, 0.9f) << "the label's own colour, not white";
+    RunSeconds(0.6f);
+    const Color aged = label->TextComp->Tint;
+    EXPECT_LT(aged.R, fresh.R * 0.8f);
+    EXPECT_NEAR(aged.G / aged.R, fresh.G / fresh.R, 0.01f);
+    EXPECT_EQ(aged.A, fresh.A);
+
+    RunSeconds(label->Lifetime());
+    InGameHUD::ThrowScreenLabel("6", Vec3(0), E_POOL_LABEL::SE_DOT_FIRE);
+    ASSERT_EQ(Hud.ScreenQuickLabels.at(0).LabelObj, label);
+    RunFrames(1);
+    EXPECT_EQ(label->TextComp->Tint, fresh);
+}
+
 TEST_F(HudTest, TheShieldFollowsTheHealthBarOrCoversItsEnd) {
     const auto& display = Piece<UIUpdatePlayerHealth>();
     PlayerHealthContainer& health = PlayerHealthContainer::Container();

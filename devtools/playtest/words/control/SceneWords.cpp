@@ -103,6 +103,16 @@ const Probe position("position THING x|y|z", "Its place in the world.", [](Argum
     return place.z;
 });
 
+const Probe gap("gap THING THING",
+                "The pixels of screen between their two widgets' rectangles, across or up, whichever is wider; "
+                "below 0 where they overlap.",
+                [](Arguments& arguments) {
+                    const Rect one = ScreenArea(FindThing(arguments.Next()));
+                    const Rect other = ScreenArea(FindThing(arguments.Next()));
+                    const Vec2 apart = glm::max(one.Min - other.Max, other.Min - one.Max);
+                    return std::max(apart.x, apart.y);
+                });
+
 const Command spawn("spawn TEMPLATE", "Copies a resource, or a .yaml file beside the script, into the scene.", Spawn);
 
 const Command set("set THING Class.Field VALUE", "Writes a field, as content would.",

@@ -16,6 +16,7 @@ void QuickLabel::Show(Vec3 projectedAnchor) const {
     label.TextComp->Alpha = label.AlphaCurve.Evaluate(elapsed);
     label.Self().SetLocalPosition(projectedAnchor + Spread + label.PositionCurve.Evaluate(elapsed));
     label.Self().SetLocalScale(Vec3(label.ScaleCurve.Evaluate(elapsed)));
+    LabelObj->ShowAge(elapsed);
 }
 
 } // namespace skerrow
