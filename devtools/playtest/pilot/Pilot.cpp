@@ -203,11 +203,13 @@ std::optional<Vec3> Pilot::Quarry(Vec3 place) {
     if (!best || !Chased || (best.Id() == Chased && best->Health() < ChasedHealth) || Kills != KillsWhenChased)
         GiveUpChaseAt = Frames + LongestChase;
     KillsWhenChased = Kills;
+    // An island's camps drop out of sight while the ship backs off its shore, and come back as it turns in again: the
+    // same enemy is the same chase, and the times that the ship has run into land on the way still count.
+    if (!best)
+        return std::nullopt;
     if (best.Id() != Chased)
         StucksInChase = 0;
     Chased = best.Id();
-    if (!best)
-        return std::nullopt;
     ChasedHealth = best->Health();
     if (Frames >= GiveUpChaseAt) {
         Unreachable.insert(Chased);
