@@ -17,6 +17,7 @@
 
 #include <array>
 #include <span>
+#include <tuple>
 
 namespace skerrow::playtest {
 namespace {
@@ -186,14 +187,18 @@ std::optional<Vec3> Pilot::Quarry(Vec3 place) {
     const bool careless = Mood == Temper::Careless;
     const float sight = careless ? CarelessSightSquared : EnemySightSquared;
     Ref<BrinkoEnemy> best;
-    std::pair<long, float> bestScore{0, 0};
+    std::tuple<bool, long, float> bestScore{false, 0, 0};
     for (const Ref<BrinkoEnemy>& enemy : enemies) {
         const Vec3 at = enemy->Self().Position();
         const float distance = GetSqrDistXZ(at, place);
         if (enemy->IsDead() || distance >= sight || Unreachable.contains(enemy.Id()) || !IsWaterFor(at))
             continue;
-        // The careful go for the nearest; the careless for the biggest sleeping crowd, and the nearest of equals.
-        const std::pair<long, float> score{careless ? sleepers(at) : 0, -distance};
+        // The careful go for the nearest; the careless for the biggest sleeping crowd, and the nearest of equals. The
+        // towers about a crowd wake and doze as the ship comes and goes, which changes the count from one look to the
+        // next, so a careless captain keeps to the enemy it picked while it is in sight: turning for whichever crowd
+        // looked bigger at the moment left the ship hanging between two.
+        const std::tuple<bool, long, float> score{careless && enemy.Id() == Chased, careless ? sleepers(at) : 0,
+                                                  -distance};
         if (!best || score > bestScore) {
             best = enemy;
             bestScore = score;
@@ -203,11 +208,13 @@ std::optional<Vec3> Pilot::Quarry(Vec3 place) {
     if (!best || !Chased || (best.Id() == Chased && best->Health() < ChasedHealth) || Kills != KillsWhenChased)
         GiveUpChaseAt = Frames + LongestChase;
     KillsWhenChased = Kills;
+    // An island's camps drop out of sight while the ship backs off its shore, and come back as it turns in again: the
+    // same enemy is the same chase, and the times that the ship has run into land on the way still count.
+    if (!best)
+        return std::nullopt;
     if (best.Id() != Chased)
         StucksInChase = 0;
     Chased = best.Id();
-    if (!best)
-        return std::nullopt;
     ChasedHealth = best->Health();
     if (Frames >= GiveUpChaseAt) {
         Unreachable.insert(Chased);

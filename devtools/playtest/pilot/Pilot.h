@@ -117,7 +117,7 @@ private:
     void FireInRhythm();
     bool Scuttle(Ship& ship);
     /// Where the ship should head for the fight: the nearest enemy in sight, or, when careless, the one with the most
-    /// others about it.
+    /// others asleep about it, kept to once picked.
     std::optional<Vec3> Quarry(Vec3 place);
     /// The nearest coin afloat close by, which a player would sail over before going on.
     std::optional<Vec3> NearestCoin(Vec3 place) const;
