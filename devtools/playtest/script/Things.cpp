@@ -108,13 +108,18 @@ Vec2 ScreenPlace(const SceneObject& object) {
     throw Missing(fmt::format("{} is not part of a screen", object.Path()));
 }
 
-Rect ScreenArea(const SceneObject& object) {
-    const auto* widget = object.Get<Widget>();
-    if (!widget)
+Rect ScreenArea(SceneObject& object) {
+    // A label counts by its lines of text, whatever the size of its box.
+    Rect local;
+    if (auto* label = object.Get<Label>())
+        local = label->TextBounds();
+    else if (const auto* widget = object.Get<Widget>())
+        local = widget->LocalRect();
+    else
         throw Missing(fmt::format("{} is no widget", object.Path()));
     std::optional<Rect> area;
-    for (const Vec3& corner : widget->WorldCorners()) {
-        const auto place = ScreenPointOf(object, corner);
+    for (const Vec2 corner : {local.Min, local.Max, Vec2(local.Min.x, local.Max.y), Vec2(local.Max.x, local.Min.y)}) {
+        const auto place = ScreenPointOf(object, object.ToWorld(Vec3(corner, 0)));
         if (!place)
             throw Missing(fmt::format("{} is not part of a screen", object.Path()));
         Enclose(area, *place);

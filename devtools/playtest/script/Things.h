@@ -27,9 +27,9 @@ std::vector<SceneObject*> FindLabels(std::string_view text, Match match);
 
 /// The middle of the thing on screen, covered or not.
 Vec2 ScreenPlace(const SceneObject& object);
-/// Where its widget's rectangle lies on the screen, in pixels; throws Missing for an object without a widget or off
-/// every screen.
-Rect ScreenArea(const SceneObject& object);
+/// Where its widget's rectangle lies on the screen, in pixels, or a label's lines of text; throws Missing for an object
+/// without a widget or off every screen.
+Rect ScreenArea(SceneObject& object);
 /// The same for the first of the things that a click would get through to; throws Missing, saying why, when none.
 Vec2 ClickablePlace(const Word& thing);
 Vec2 ClickablePlace(std::span<SceneObject* const> things);

@@ -92,7 +92,10 @@ bool PlaceOver(SceneObject& object, Vec3 worldPoint, const Camera& worldCamera) 
 
 SceneObject& AddWidgetChild(SceneObject& parent, const SceneObject& source) {
     SceneObject& copy = SpawnCopy(source, parent.Position(), parent.Rotation(), &parent);
-    copy.SetLocalPosition(Vec3(0));
+    // A root of its own stays in the berth that it took as it came, where the cameras of the screen below cannot see
+    // it, nor its cameras that screen.
+    if (!copy.Get<WidgetRoot>())
+        copy.SetLocalPosition(Vec3(0));
     copy.Search(Inactive::Include, [&](SceneObject& part) {
         if (part.Layer() == source.Layer())
             part.SetLayer(parent.Layer());

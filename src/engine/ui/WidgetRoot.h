@@ -47,7 +47,8 @@ private:
 /// Moves an object of the interface to where `worldCamera` shows `worldPoint`. False when that is behind the camera.
 bool PlaceOver(SceneObject& object, Vec3 worldPoint, const Camera& worldCamera);
 
-/// Makes an active copy of a template at the parent's origin. What shares the template's layer takes the parent's.
+/// Makes an active copy of a template at the parent's origin, or in a berth of its own if it is a root. What shares
+/// the template's layer takes the parent's.
 SceneObject& AddWidgetChild(SceneObject& parent, const SceneObject& source);
 
 } // namespace skerrow

@@ -260,6 +260,19 @@ TEST_F(Widgets, TheNewestRootIsOnTopAndItsCamerasSeeOnlyItsOwn) {
     EXPECT_EQ(WidgetRoot::Top(), &older);
 }
 
+TEST_F(Widgets, ARootCopiedUnderAWidgetOfAnotherIsSeenOnlyByItsOwnCameras) {
+    Show("  Holder: {components: {Widget: {Anchor: fill}}}\n  Coin: {components: {Sprite: {Image: Gold}}}");
+    // Active, as a template loaded from content is.
+    const SceneObject& dialog = Spawn("base: UI/Kit/Screen\nchildren:\n"
+                                      "  Coin: {components: {Sprite: {Image: Gold}}}\n"
+                                      "  Gem: {components: {Sprite: {Image: Emerald}}}");
+    const WidgetRoot& inner = AddWidgetChild(*Root->FindChild("Holder"), dialog).Require<WidgetRoot>();
+    EXPECT_EQ(Painted().size(), 1u);
+    QuadList list;
+    WidgetSystem::Draw(inner.CameraFor(inner.Self().Layer())->GetView(), list);
+    EXPECT_EQ(list.Quads().size(), 2u);
+}
+
 TEST_F(Widgets, ThePerspectiveCameraAgreesWithTheFlatOneAtTheRootsPlane) {
     const WidgetRoot& root = Show("  Card: {layer: UI_3D, position: [700, -300, 0]}").Require<WidgetRoot>();
     const SceneObject& card = *Root->FindChild("Card");

@@ -122,15 +122,19 @@ void UIOptionsMenu::SetupOptions() {
 void UIOptionsMenu::FitFrameToRows(bool showsCaptainRows) {
     // Without a captain the row of the captain's own switches is hidden; the frame loses its height, so that the
     // buttons at its foot close up under the switches that are left instead of leaving a hole above them.
-    if (!OptionsMenu || !TutorialToggle)
+    if (!TutorialToggle)
         return;
-    SceneObject* frame = OptionsMenu->FindChild("Frame");
+    SceneObject* frame = WindowFrame();
     Widget* frameWidget = frame ? frame->Get<Widget>() : nullptr;
     if (!frameWidget)
         return;
     if (FullFrameHeight <= 0)
         FullFrameHeight = frameWidget->Size.y;
     frameWidget->Size.y = showsCaptainRows ? FullFrameHeight : FullFrameHeight - CaptainRowHeight;
+}
+
+SceneObject* UIOptionsMenu::WindowFrame() const {
+    return OptionsMenu ? OptionsMenu->FindChild("Frame") : nullptr;
 }
 
 void UIOptionsMenu::ShowVolume(Slider& slider, Label* text, SceneObject* muted, bool& playTest, AudioSource* test) {
@@ -356,8 +360,13 @@ void UIOptionsMenu_Game::ToggleHints() {
 
 void UIOptionsMenu_Game::OpenQualitySettings() {
     PlayButtonPush();
-    if (QualitySettingsTemplate && QualitySettingsHolder)
-        AddWidgetChild(*QualitySettingsHolder, QualitySettingsTemplate->Self());
+    if (!QualitySettingsTemplate || !QualitySettingsHolder)
+        return;
+    SceneObject& screen = AddWidgetChild(*QualitySettingsHolder, QualitySettingsTemplate->Self());
+    // The options' backdrop stays, to keep the run shaded at sea.
+    SceneObject* frame = WindowFrame();
+    if (auto* quality = screen.Get<UIQualitySettingsScreen>(); quality && frame)
+        quality->StandOver(*frame);
 }
 
 void UIOptionsMenu_Game::QuitToMainMenu() {

@@ -50,6 +50,8 @@ protected:
     void OnDisable() override;
 
     static bool InSea();
+    /// The frame of the options' window, which holds all of its controls.
+    SceneObject* WindowFrame() const;
     void ShowVolume(Slider& slider, Label* text, SceneObject* muted, bool& playTest, AudioSource* test);
 
 public:

@@ -113,6 +113,17 @@ void UIQualitySettingsScreen::Confirm() {
     Destroy(Self());
 }
 
+void UIQualitySettingsScreen::StandOver(SceneObject& window) {
+    Covered = &window;
+    window.SetActive(false);
+}
+
+void UIQualitySettingsScreen::OnDisable() {
+    if (Covered)
+        Covered->SetActive(true);
+    Covered = nullptr;
+}
+
 void UISetAntiAliasing::OnCreate() {
     Popup->OnChange.Set(this, [this](const std::string&) { SetAntiAliasing(); });
 }

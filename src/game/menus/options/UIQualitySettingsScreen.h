@@ -22,6 +22,9 @@ public:
     void OnQualityUltraToggled(bool on) { OnLevelToggled(3, on); }
     void OnShadowsToggled(bool on);
     void Confirm();
+    /// Hides the window that this screen opens over until it closes, so that none of that window's controls show
+    /// round its edges: the options are shorter without a captain.
+    void StandOver(SceneObject& window);
 
     Ref<Toggle> QualityLowToggle, QualityMediumToggle, QualityHighToggle, QualityUltraToggle;
     Ref<SceneObject> QualityLowTextInfo, QualityMediumTextInfo, QualityHighTextInfo, QualityUltraTextInfo;
@@ -33,12 +36,15 @@ public:
 protected:
     void OnCreate() override;
     void OnFirstFrame() override;
+    void OnDisable() override;
 
 private:
     void OnLevelToggled(int level, bool on);
     void ShowShadowsNote(bool on);
     Routine ChangeQualitySettings(int level);
     std::array<Toggle*, 4> LevelToggles() const;
+
+    Ref<SceneObject> Covered;
 };
 
 /// Sets the multisampling from a list of "off", "2x", "4x" and "8x".

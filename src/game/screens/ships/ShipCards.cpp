@@ -15,7 +15,7 @@
 namespace skerrow {
 
 REFLECT(ShipFrameData, Asset, FIELDS(HeaderSpriteName, HeaderText, InfoText, FrameSprite));
-REFLECT(UIShipFrame, Component, FIELDS(FrameData));
+REFLECT(UIShipFrame, Component, FIELDS(FrameData, Caption));
 REFLECT(UIShipCostInfo, Component,
         FIELDS(CurrencyGrid, ShipNameText, CostHolderGo, GoldCost, EmeraldCost, SapphireCost, RubyCost, DiamondCost));
 REFLECT(ShipCard, Component, FIELDS(OwnedShip, Index, ShipGO, IsShipMenu, MeshHolder, CostInfo, PadlockGO),
@@ -38,6 +38,11 @@ int ShipFrameData::BandOfLevel(int shipLevel) {
     if (shipLevel >= FirstLevelOfThirdBand)
         return 2;
     return shipLevel >= FirstLevelOfSecondBand ? 1 : 0;
+}
+
+void UIShipFrame::OnCreate() {
+    if (Caption)
+        Caption->Text = FrameHeaderText();
 }
 
 std::string UIShipFrame::FrameSpriteName() const {

@@ -37,11 +37,17 @@ class UIShipFrame : public Component {
 
 public:
     Ref<ShipFrameData> FrameData;
+    /// Heads the column with its group's name, so that every column on show says which it is, not only the centred
+    /// one that the page's banner names.
+    Ref<Label> Caption;
 
     std::string FrameSpriteName() const;
     std::string FrameHeaderText() const;
     std::string FrameInfoText() const;
     std::string FrameSprite() const;
+
+protected:
+    void OnCreate() override;
 };
 
 /// A ship's bent name and what it costs; a gem's row shows only when the price asks for it.
