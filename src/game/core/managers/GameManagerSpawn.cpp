@@ -133,6 +133,9 @@ Ref<Ship> GameManager::RespawnShip() {
     ship.SetHealthPercent(healthFraction);
     ship.MotorComponent()->SetEnabled(true);
     PLAYER = ship;
+    // Beside her before anything asks what lies about her: the map gathers the islands round the trigger as she spawns.
+    if (EntityActivationTrigger* trigger = ACTIVATION_TRIGGER)
+        trigger->MoveToPlayer();
 
     for (const E_SLOT_TYPE slotType : EnumValues<E_SLOT_TYPE>())
         ship.SetItems(slotType, profile->GetPlayerShip(profile->NextShipID).GetItemsBySlot(slotType));

@@ -19,6 +19,8 @@ public:
 
     void IncreaseRadius();
     void ResetRadius();
+    /// Comes to the player ship at once, as it does each frame while it follows her.
+    void MoveToPlayer();
 
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
@@ -29,8 +31,6 @@ protected:
     void OnUpdate() override;
 
 private:
-    void MoveToPlayer();
-
     Ref<CapsuleCollider> Capsule;
 };
 
