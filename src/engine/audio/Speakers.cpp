@@ -9,7 +9,6 @@
 #include <AL/alext.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cmath>
 #include <future>
@@ -24,6 +23,10 @@ constexpr int LoopbackRate = 32000;
 /// Callers ask for volumes far above 1 to mean "loud". Past this, one sound would make the limiter drown the rest.
 constexpr float MaxGain = 2;
 
+/// A voice that ends while it is heard is turned down rather than cut off, which would click: the mixer glides to a
+/// new gain over a few hundredths of a second, and the source is freed once that is certainly over.
+constexpr auto ReleaseTime = std::chrono::milliseconds(250);
+
 constexpr float LongestUnstreamedSeconds = 10;
 /// A stream keeps four seconds queued, to play on through a slow frame, and decodes them in small pieces.
 constexpr int StreamBuffers = 16;
@@ -34,6 +37,13 @@ void Fill(ALuint buffer, const ClipReader& reader, const std::vector<std::int16_
     alBufferData(buffer, reader.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
                  static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), reader.Rate());
 }
+
+/// A source whose voice has ended, falling silent, with the buffers that it may still be reading.
+struct Release {
+    ALuint Source;
+    std::vector<ALuint> Buffers;
+    std::chrono::steady_clock::time_point FreedAt;
+};
 
 /// An open device, with the short clips that it has decoded.
 struct Device {
@@ -50,9 +60,26 @@ struct Device {
         alcCloseDevice(Handle);
     }
 
+    /// Frees the released sources that have fallen silent.
+    void FreeReleased() {
+        const auto now = std::chrono::steady_clock::now();
+        std::erase_if(Released, [&](Release& release) {
+            if (now < release.FreedAt)
+                return false;
+            alSourceStop(release.Source);
+            alSourcei(release.Source, AL_BUFFER, 0);
+            alDeleteSources(1, &release.Source);
+            alDeleteBuffers(static_cast<ALsizei>(release.Buffers.size()), release.Buffers.data());
+            --Voices;
+            return true;
+        });
+    }
+
     ALCdevice* Handle;
     ALCcontext* Context;
     std::map<std::filesystem::path, ALuint> Decoded;
+    std::vector<Release> Released;
+    /// Sources in use, released ones among them.
     int Voices = 0;
 };
 
@@ -74,8 +101,8 @@ public:
 
     ~SourceVoice() override {
         if (const auto device = Owner.lock()) {
-            --device->Voices;
-            alDeleteSources(1, &Source);
+            alSourcef(Source, AL_GAIN, 0);
+            device->Released.push_back({Source, std::move(Buffers), std::chrono::steady_clock::now() + ReleaseTime});
         }
     }
 
@@ -95,6 +122,8 @@ protected:
     }
 
     ALuint Source = 0;
+    /// Those that the source reads from and no other, freed with it.
+    std::vector<ALuint> Buffers;
 
 private:
     std::weak_ptr<Device> Owner;
@@ -120,18 +149,11 @@ public:
 class StreamedVoice final : public SourceVoice {
 public:
     StreamedVoice(ClipReader reader, float position, const VoiceSettings& settings) : Reader(std::move(reader)) {
+        Buffers.resize(StreamBuffers);
         alGenBuffers(StreamBuffers, Buffers.data());
-        Spare.assign(Buffers.begin(), Buffers.end());
+        Spare = Buffers;
         Reader.Seek(position);
         Update(settings);
-    }
-
-    ~StreamedVoice() override {
-        if (!HasDevice())
-            return;
-        alSourceStop(Source);
-        alSourcei(Source, AL_BUFFER, 0);
-        alDeleteBuffers(StreamBuffers, Buffers.data());
     }
 
     void Update(const VoiceSettings& settings) override {
@@ -163,7 +185,6 @@ private:
     }
 
     ClipReader Reader;
-    std::array<ALuint, StreamBuffers> Buffers{};
     std::vector<ALuint> Spare;
 };
 
@@ -213,6 +234,8 @@ void Speakers::Close() {
 
 bool Speakers::IsOpen() {
     Settle(false);
+    if (Current)
+        Current->FreeReleased();
     return Current != nullptr;
 }
 
@@ -232,8 +255,7 @@ std::vector<float> Speakers::Record(float seconds) {
 
 std::unique_ptr<Voice> Speakers::Start(const std::filesystem::path& file, float position,
                                        const VoiceSettings& settings) {
-    Settle(false);
-    if (!Current || Current->Voices == MaxVoices)
+    if (!IsOpen() || Current->Voices == MaxVoices)
         return nullptr;
     auto decoded = Current->Decoded.find(file);
     if (decoded == Current->Decoded.end()) {

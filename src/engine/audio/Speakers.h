@@ -15,7 +15,7 @@ struct VoiceSettings {
     bool Loop = false;
 };
 
-/// One clip coming out of the speakers, until this is destroyed.
+/// One clip coming out of the speakers, until this is destroyed: then it is turned down, not cut off.
 class Voice {
 public:
     virtual ~Voice() = default;

@@ -78,6 +78,22 @@ protected:
         }
         return {std::sqrt(levels.Left / count), std::sqrt(levels.Right / count), levels.Peak};
     }
+
+    /// The loudest sample of the left ear in each stretch of this many, from the next frame on.
+    static std::vector<float> Envelope(float seconds, int stretch) {
+        std::vector<float> left;
+        for (int frame = 0; frame < seconds / Time::PhysicsStep; ++frame) {
+            RunFrames();
+            const std::vector<float> samples = Speakers::Record(Time::PhysicsStep);
+            for (size_t i = 0; i < samples.size(); i += 2)
+                left.push_back(samples[i]);
+        }
+        std::vector<float> peaks;
+        for (size_t i = 0; i + stretch <= left.size(); i += stretch)
+            peaks.push_back(std::abs(*std::ranges::max_element(left.begin() + i, left.begin() + i + stretch, {},
+                                                               [](float x) { return std::abs(x); })));
+        return peaks;
+    }
 };
 
 TEST_F(HeardSource, VolumeGroupAndListenerMultiply) {
@@ -92,6 +108,18 @@ TEST_F(HeardSource, VolumeGroupAndListenerMultiply) {
 
     Destroy(source.Self());
     EXPECT_EQ(Listen(0.2f).Peak, 0);
+}
+
+TEST_F(HeardSource, ASoundThatEndsGlidesOutRatherThanClicking) {
+    AudioSource& source = SourceWith("Clip: glaive_loop, Loop: true, PlayOnEnable: true");
+    const std::vector<float> playing = Envelope(0.5f, 32);
+    const float steady = *std::ranges::max_element(playing);
+    ASSERT_GT(steady, 0.05);
+
+    Destroy(source.Self());
+    const std::vector<float> ending = Envelope(0.5f, 32);
+    EXPECT_GT(*std::max_element(ending.begin() + 1, ending.begin() + 5), steady / 4);
+    EXPECT_EQ(ending.back(), 0);
 }
 
 TEST_F(HeardSource, APlacedSoundComesFromItsSideAndFadesWithDistance) {
