@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSource.h"
 
+#include "engine/assets/ContentCheck.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/scene/Reflect.h"
 
@@ -7,6 +8,15 @@ namespace skerrow {
 
 REFLECT(AudioSource, Component, FIELDS(Clip, Volume, Pitch, Loop, PlayOnEnable, Priority, Output, Range, FullRange),
         OPERATIONS(Play, Pause, Resume, Stop));
+
+namespace {
+
+const ContentRule sourcesHaveOutputs("Audio sources", [](ContentCheck& check) {
+    for (const Ref<AudioSource>& source : check.All<AudioSource>())
+        check.Expect(source->Output != nullptr, *source, "it has no Output, so the volume options cannot reach it");
+});
+
+} // namespace
 
 void AudioSource::Play() {
     if (Paused && Main && Main->Clip == Clip)
