@@ -241,12 +241,13 @@ void PhysicsWorld::FindContacts() {
             return;
         if (btPersistentManifold* manifold = Tree.Collide(pair)) {
             Events.AddCollision(*manifold);
-            Contacts.push_back({static_cast<const Fixture*>(manifold->getBody0()),
-                                static_cast<const Fixture*>(manifold->getBody1()), manifold});
+            const auto* one = static_cast<const Fixture*>(manifold->getBody0());
+            const auto* other = static_cast<const Fixture*>(manifold->getBody1());
+            Contacts.push_back({{one->Serial, other->Serial}, one, other, manifold});
         }
     });
     // Pairs come in an order that depends on addresses, and the solver's result depends on its order.
-    std::ranges::sort(Contacts, {}, [](const Contact& c) { return std::pair(c.First->Serial, c.Second->Serial); });
+    std::ranges::sort(Contacts, {}, &Contact::Order);
 }
 
 void PhysicsWorld::Solve(float seconds) {

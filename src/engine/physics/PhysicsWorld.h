@@ -39,6 +39,8 @@ public:
 
 private:
     struct Contact {
+        /// The serials of the two sides, which order the contacts without reaching the fixtures.
+        std::pair<std::uint64_t, std::uint64_t> Order;
         const Fixture* First;
         const Fixture* Second;
         btPersistentManifold* Manifold;

@@ -54,7 +54,7 @@ void ContactGroups::Join(int first, int second) {
 // group without bodies.
 int ContactGroups::GroupOf(int first, int second, int fixedGroup) {
     const int slot = first >= 0 ? first : second;
-    return slot >= 0 ? Groups[Find(slot)] : fixedGroup;
+    return slot >= 0 ? SlotGroups[Find(slot)] : fixedGroup;
 }
 
 void ContactGroups::Gather(std::span<BodyMotion* const> moving, std::span<btPersistentManifold* const> manifolds,
@@ -62,7 +62,7 @@ void ContactGroups::Gather(std::span<BodyMotion* const> moving, std::span<btPers
     const int bodyCount = static_cast<int>(moving.size());
     Leaders.resize(bodyCount);
     std::iota(Leaders.begin(), Leaders.end(), 0);
-    Groups.assign(bodyCount, -1);
+    SlotGroups.assign(bodyCount, -1);
     for (const btPersistentManifold* manifold : manifolds)
         Join(SlotOf(manifold->getBody0()), SlotOf(manifold->getBody1()));
     for (const btTypedConstraint* link : links)
@@ -71,8 +71,8 @@ void ContactGroups::Gather(std::span<BodyMotion* const> moving, std::span<btPers
     // Only bodies that something touches are given a group.
     int groupCount = 0;
     const auto touch = [&](int slot) {
-        if (slot >= 0 && Groups[Find(slot)] < 0)
-            Groups[Find(slot)] = groupCount++;
+        if (slot >= 0 && SlotGroups[Find(slot)] < 0)
+            SlotGroups[Find(slot)] = groupCount++;
     };
     for (const btPersistentManifold* manifold : manifolds) {
         touch(SlotOf(manifold->getBody0()));
@@ -87,7 +87,7 @@ void ContactGroups::Gather(std::span<BodyMotion* const> moving, std::span<btPers
     ManifoldStarts.assign(groupCount + 1, 0);
     LinkStarts.assign(groupCount + 1, 0);
     for (int slot = 0; slot < bodyCount; ++slot)
-        if (const int group = Groups[Find(slot)]; group >= 0)
+        if (const int group = SlotGroups[Find(slot)]; group >= 0)
             ++BodyStarts[group];
     ManifoldGroups.clear();
     for (const btPersistentManifold* manifold : manifolds) {
@@ -105,7 +105,7 @@ void ContactGroups::Gather(std::span<BodyMotion* const> moving, std::span<btPers
     Next.assign(BodyStarts.begin(), BodyStarts.end() - 1);
     Bodies.resize(BodyStarts.back());
     for (int slot = 0; slot < bodyCount; ++slot)
-        if (const int group = Groups[Find(slot)]; group >= 0)
+        if (const int group = SlotGroups[Find(slot)]; group >= 0)
             Bodies[Next[group]++] = moving[slot];
     Distribute(manifolds, ManifoldGroups, ManifoldStarts, Next, Manifolds);
     Distribute(links, LinkGroups, LinkStarts, Next, Links);

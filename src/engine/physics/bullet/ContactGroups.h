@@ -38,7 +38,7 @@ private:
 
     /// By slot: the slot that stands for its group so far, and the group it ends up in.
     std::vector<int> Leaders;
-    std::vector<int> Groups;
+    std::vector<int> SlotGroups;
     // Each group's share of these runs from its start to the next group's.
     std::vector<btCollisionObject*> Bodies;
     std::vector<btPersistentManifold*> Manifolds;

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace skerrow {
@@ -14,9 +15,9 @@ constexpr float LeafMargin = 0.1f;
 /// Likewise for the pair search, whose every move of a box looks for new pairs. A box this much larger brings it some
 /// more pairs to pass over, but in a crowd spares it far more searches.
 constexpr float PairMargin = 0.4f;
-/// Marks a pair whose points have been looked for since it last parted. The pair cache leaves this word of each pair
-/// alone, and starts a new pair at 0.
-constexpr int MayHoldPoints = 1;
+bool Lists(const Fixture& fixture, const Fixture& partner) {
+    return std::ranges::find(fixture.PointPartners, &partner) != fixture.PointPartners.end();
+}
 
 } // namespace
 
@@ -96,6 +97,9 @@ void FixtureTree::RemoveFromPairs(Fixture& fixture) {
     if (btBroadphaseProxy* proxy = fixture.getBroadphaseHandle())
         Broadphase.destroyProxy(proxy, &Dispatcher);
     fixture.setBroadphaseHandle(nullptr);
+    for (Fixture* partner : fixture.PointPartners)
+        std::erase(partner->PointPartners, &fixture);
+    fixture.PointPartners.clear();
 }
 
 void FixtureTree::RemoveFromTriggers(Fixture& fixture) {
@@ -114,22 +118,42 @@ btPersistentManifold* FixtureTree::Collide(btBroadphasePair& pair) {
             Broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &Dispatcher);
 
     btCollisionDispatcher::defaultNearCallback(pair, Dispatcher, btDispatcherInfo());
-    pair.m_internalTmpValue = MayHoldPoints;
     Manifolds.resize(0);
     if (pair.m_algorithm)
         pair.m_algorithm->getAllContactManifolds(Manifolds);
+    bool holdsPoints = false;
+    for (int i = 0; i < Manifolds.size(); ++i)
+        holdsPoints = holdsPoints || Manifolds[i]->getNumContacts() > 0;
+    NoteHeldPoints(FixtureOf(pair.m_pProxy0), FixtureOf(pair.m_pProxy1), holdsPoints);
     return Manifolds.size() > 0 && Manifolds[0]->getNumContacts() > 0 ? Manifolds[0] : nullptr;
 }
 
 // In a crowd most close pairs have parted long ago, and reaching their points again every step would cost more than
 // all the rest of the pair search.
 void FixtureTree::Part(btBroadphasePair& pair) {
-    if (!pair.m_algorithm || std::exchange(pair.m_internalTmpValue, 0) != MayHoldPoints)
+    Fixture& first = FixtureOf(pair.m_pProxy0);
+    Fixture& second = FixtureOf(pair.m_pProxy1);
+    if (!Lists(first, second))
+        return;
+    NoteHeldPoints(first, second, false);
+    if (!pair.m_algorithm)
         return;
     Manifolds.resize(0);
     pair.m_algorithm->getAllContactManifolds(Manifolds);
     for (int i = 0; i < Manifolds.size(); ++i)
         Manifolds[i]->clearManifold();
+}
+
+void FixtureTree::NoteHeldPoints(Fixture& first, Fixture& second, bool holdsPoints) {
+    if (Lists(first, second) == holdsPoints)
+        return;
+    if (holdsPoints) {
+        first.PointPartners.push_back(&second);
+        second.PointPartners.push_back(&first);
+    } else {
+        std::erase(first.PointPartners, &second);
+        std::erase(second.PointPartners, &first);
+    }
 }
 
 } // namespace skerrow
