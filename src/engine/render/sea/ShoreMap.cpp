@@ -15,6 +15,10 @@ constexpr float WidestShallows = 3.6f;
 /// Land narrower than this stands on a fainter shoal the smaller it is, so that a lone rock is not ringed like an
 /// island.
 constexpr float FullShoalAcross = 4;
+/// Foam hugs small things more closely than an island, so that a rock or a chest in deep water wears a collar of it
+/// rather than a white halo.
+constexpr float NarrowestFoam = 0.35f;
+constexpr float FoamPerAcross = 0.25f;
 constexpr float OffshoreShallowsWidth = 0.45f;
 constexpr float OffshoreShallowsPeak = 0.35f;
 
@@ -67,7 +71,8 @@ ShoreMap::ShoreMap(std::vector<Edge> shore, std::vector<Edge> offshore)
     const float across = Length(high - low);
     ShallowsWidth = std::clamp(std::min(0.8f + 0.35f * across, 0.45f * across), 2 / PixelsPerUnit, WidestShallows);
     ShallowsPeak = std::min(0.3f + 0.7f * across / FullShoalAcross, 1.f);
-    const float margin = std::max(ShallowsWidth, FoamReach) + 2 / PixelsPerUnit;
+    FoamWidth = std::clamp(NarrowestFoam + FoamPerAcross * across, NarrowestFoam, FoamReach);
+    const float margin = std::max(ShallowsWidth, FoamWidth) + 2 / PixelsPerUnit;
     Low = low - margin;
     Size = high - low + 2 * margin;
 }
@@ -95,10 +100,10 @@ Image ShoreMap::Paint() const {
     const Vec2 step = Size / Vec2(pixels);
     const auto pixelAt = [&](Vec2 point) { return glm::clamp(glm::ivec2((point - Low) / step), {0, 0}, pixels - 1); };
 
-    const float shoreReach = std::max(ShallowsWidth, FoamReach);
+    const float shoreReach = std::max(ShallowsWidth, FoamWidth);
     const std::size_t count = static_cast<std::size_t>(pixels.x) * pixels.y;
     std::vector<float> nearestShore(count, Square(shoreReach));
-    std::vector<float> nearestOffshore(count, Square(FoamReach));
+    std::vector<float> nearestOffshore(count, Square(FoamWidth));
     Image picture(pixels.x, pixels.y);
     // A long coast has thousands of edges, and the sea waits for its picture before it can draw, so several cores
     // take a band of rows each.
@@ -107,7 +112,7 @@ Image ShoreMap::Paint() const {
             const Edge& edge = Edges[index];
             const bool ofShore = index < ShoreEdges;
             std::vector<float>& nearest = ofShore ? nearestShore : nearestOffshore;
-            const float reach = ofShore ? shoreReach : FoamReach;
+            const float reach = ofShore ? shoreReach : FoamWidth;
             const glm::ivec2 first = pixelAt(glm::min(edge.From, edge.To) - reach);
             const glm::ivec2 last = pixelAt(glm::max(edge.From, edge.To) + reach);
             for (int y = std::max(first.y, firstRow); y <= std::min(last.y, endRow - 1); ++y) {
@@ -124,7 +129,7 @@ Image ShoreMap::Paint() const {
             const float shallows = std::max(ShallowsPeak * (1 - shore / ShallowsWidth),
                                             OffshoreShallowsPeak * (1 - offshore / OffshoreShallowsWidth));
             picture.Pixels[pixel] =
-                Pixel::From({1 - std::min(shore, offshore) / FoamReach, shallows, 1 - shore / FoamReach});
+                Pixel::From({1 - std::min(shore, offshore) / FoamWidth, shallows, 1 - shore / FoamWidth});
         }
     });
     return picture;

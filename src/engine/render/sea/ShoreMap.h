@@ -9,9 +9,10 @@
 namespace skerrow {
 
 /// How close each point around one piece of land is to its shore, as a picture from which the sea paints foam and
-/// shallows. Red falls from 1 at the shore, or at whatever stands in the water off it, to 0 at FoamReach; blue does the
-/// same for the shore alone, which the breakers roll in to. Green falls to 0 over the width of the shallows, from 1 at
-/// the shore of an island and from less at a rock's; piles and boats off the shore stand on only a little shoal.
+/// shallows. Red falls from 1 at the shore, or at whatever stands in the water off it, to 0 at FoamReach, or sooner
+/// round small land; blue does the same for the shore alone, which the breakers roll in to. Green falls to 0 over the
+/// width of the shallows, from 1 at the shore of an island and from less at a rock's; piles and boats off the shore
+/// stand on only a little shoal.
 class ShoreMap {
 public:
     static constexpr float FoamReach = 1.2f;
@@ -49,6 +50,7 @@ private:
     std::size_t ShoreEdges = 0;
     float ShallowsWidth = 0;
     float ShallowsPeak = 0;
+    float FoamWidth = FoamReach;
     Vec2 Low{0};
     Vec2 Size{0};
     mutable std::unique_ptr<Texture> Painted;
