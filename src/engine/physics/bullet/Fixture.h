@@ -9,7 +9,6 @@
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <cstdint>
 #include <variant>
-#include <vector>
 
 struct btDbvtNode;
 
@@ -64,8 +63,6 @@ public:
     Vec3 PairBoxMax{0};
     /// Its place in the tree's list of triggers, if it is one.
     int TriggerSlot = -1;
-    /// The fixtures whose pairs with it held contact points when last looked at, each of which lists it too.
-    std::vector<Fixture*> PointPartners;
 
     BodyMotion* Carrier() const { return CarryingBody; }
     void SetCarrier(BodyMotion* carrier);

@@ -2,7 +2,6 @@
 
 #include "engine/physics/Collider.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace skerrow {
@@ -15,8 +14,15 @@ constexpr float LeafMargin = 0.1f;
 /// Likewise for the pair search, whose every move of a box looks for new pairs. A box this much larger brings it some
 /// more pairs to pass over, but in a crowd spares it far more searches.
 constexpr float PairMargin = 0.4f;
-bool Lists(const Fixture& fixture, const Fixture& partner) {
-    return std::ranges::find(fixture.PointPartners, &partner) != fixture.PointPartners.end();
+
+// Whether a pair's points held anything when last looked at lies in the pair itself, which the pair search reads
+// anyway, in a field that Bullet's pair cache leaves unused and clears whenever it makes a pair.
+bool HeldPoints(const btBroadphasePair& pair) {
+    return pair.m_internalTmpValue != 0;
+}
+
+void NoteHeldPoints(btBroadphasePair& pair, bool holdsPoints) {
+    pair.m_internalTmpValue = holdsPoints ? 1 : 0;
 }
 
 } // namespace
@@ -97,9 +103,6 @@ void FixtureTree::RemoveFromPairs(Fixture& fixture) {
     if (btBroadphaseProxy* proxy = fixture.getBroadphaseHandle())
         Broadphase.destroyProxy(proxy, &Dispatcher);
     fixture.setBroadphaseHandle(nullptr);
-    for (Fixture* partner : fixture.PointPartners)
-        std::erase(partner->PointPartners, &fixture);
-    fixture.PointPartners.clear();
 }
 
 void FixtureTree::RemoveFromTriggers(Fixture& fixture) {
@@ -124,36 +127,22 @@ btPersistentManifold* FixtureTree::Collide(btBroadphasePair& pair) {
     bool holdsPoints = false;
     for (int i = 0; i < Manifolds.size(); ++i)
         holdsPoints = holdsPoints || Manifolds[i]->getNumContacts() > 0;
-    NoteHeldPoints(FixtureOf(pair.m_pProxy0), FixtureOf(pair.m_pProxy1), holdsPoints);
+    NoteHeldPoints(pair, holdsPoints);
     return Manifolds.size() > 0 && Manifolds[0]->getNumContacts() > 0 ? Manifolds[0] : nullptr;
 }
 
 // In a crowd most close pairs have parted long ago, and reaching their points again every step would cost more than
 // all the rest of the pair search.
 void FixtureTree::Part(btBroadphasePair& pair) {
-    Fixture& first = FixtureOf(pair.m_pProxy0);
-    Fixture& second = FixtureOf(pair.m_pProxy1);
-    if (!Lists(first, second))
+    if (!HeldPoints(pair))
         return;
-    NoteHeldPoints(first, second, false);
+    NoteHeldPoints(pair, false);
     if (!pair.m_algorithm)
         return;
     Manifolds.resize(0);
     pair.m_algorithm->getAllContactManifolds(Manifolds);
     for (int i = 0; i < Manifolds.size(); ++i)
         Manifolds[i]->clearManifold();
-}
-
-void FixtureTree::NoteHeldPoints(Fixture& first, Fixture& second, bool holdsPoints) {
-    if (Lists(first, second) == holdsPoints)
-        return;
-    if (holdsPoints) {
-        first.PointPartners.push_back(&second);
-        second.PointPartners.push_back(&first);
-    } else {
-        std::erase(first.PointPartners, &second);
-        std::erase(second.PointPartners, &first);
-    }
 }
 
 } // namespace skerrow

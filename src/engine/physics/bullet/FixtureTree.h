@@ -97,7 +97,6 @@ private:
     void PlaceInPairs(Fixture& fixture, Vec3 min, Vec3 max);
     void RemoveFromPairs(Fixture& fixture);
     void RemoveFromTriggers(Fixture& fixture);
-    static void NoteHeldPoints(Fixture& first, Fixture& second, bool holdsPoints);
 
     static Fixture& FixtureOf(const btBroadphaseProxy* proxy) {
         return static_cast<Fixture&>(*static_cast<btCollisionObject*>(proxy->m_clientObject));
