@@ -2,6 +2,8 @@
 
 #include "engine/physics/Collider.h"
 
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <utility>
 
 namespace skerrow {
@@ -15,14 +17,11 @@ constexpr float LeafMargin = 0.1f;
 /// more pairs to pass over, but in a crowd spares it far more searches.
 constexpr float PairMargin = 0.4f;
 
-// Whether a pair's points held anything when last looked at lies in the pair itself, which the pair search reads
-// anyway, in a field that Bullet's pair cache leaves unused and clears whenever it makes a pair.
-bool HeldPoints(const btBroadphasePair& pair) {
-    return pair.m_internalTmpValue != 0;
-}
-
-void NoteHeldPoints(btBroadphasePair& pair, bool holdsPoints) {
-    pair.m_internalTmpValue = holdsPoints ? 1 : 0;
+/// The manifold whose points a pair held when last looked at, or nothing. It lies in the pair itself, in a field that
+/// Bullet's pair cache leaves unused and clears whenever it makes a pair, and is good while the pair's algorithm,
+/// which owns it, lives.
+btPersistentManifold* HeldManifold(const btBroadphasePair& pair) {
+    return static_cast<btPersistentManifold*>(pair.m_internalInfo1);
 }
 
 } // namespace
@@ -115,34 +114,41 @@ void FixtureTree::RemoveFromTriggers(Fixture& fixture) {
     fixture.TriggerSlot = -1;
 }
 
+// Every fixture is awake and meets every other that the pair search lets by, so the dispatcher is not asked whether
+// two may meet: that alone would reach into both objects once more.
 btPersistentManifold* FixtureTree::Collide(btBroadphasePair& pair) {
     for (btBroadphaseProxy* proxy : {pair.m_pProxy0, pair.m_pProxy1})
         if (FixtureOf(proxy).PrepareSolid())
             Broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &Dispatcher);
 
-    btCollisionDispatcher::defaultNearCallback(pair, Dispatcher, btDispatcherInfo());
-    Manifolds.resize(0);
-    if (pair.m_algorithm)
-        pair.m_algorithm->getAllContactManifolds(Manifolds);
-    bool holdsPoints = false;
-    for (int i = 0; i < Manifolds.size(); ++i)
-        holdsPoints = holdsPoints || Manifolds[i]->getNumContacts() > 0;
-    NoteHeldPoints(pair, holdsPoints);
-    return Manifolds.size() > 0 && Manifolds[0]->getNumContacts() > 0 ? Manifolds[0] : nullptr;
+    const Fixture& first = FixtureOf(pair.m_pProxy0);
+    const Fixture& second = FixtureOf(pair.m_pProxy1);
+    const btCollisionObjectWrapper one(nullptr, first.getCollisionShape(), &first, first.getWorldTransform(), -1, -1);
+    const btCollisionObjectWrapper other(nullptr, second.getCollisionShape(), &second, second.getWorldTransform(), -1,
+                                         -1);
+    if (!pair.m_algorithm)
+        pair.m_algorithm = Dispatcher.findAlgorithm(&one, &other, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+    pair.m_internalInfo1 = nullptr;
+    if (!pair.m_algorithm)
+        return nullptr;
+    // Every pair of these shapes keeps its points in a single manifold, which the algorithm hands to the result.
+    btManifoldResult points(&one, &other);
+    pair.m_algorithm->processCollision(&one, &other, btDispatcherInfo(), &points);
+    btPersistentManifold* manifold = points.getPersistentManifold();
+    if (!manifold || manifold->getNumContacts() == 0)
+        return nullptr;
+    pair.m_internalInfo1 = manifold;
+    return manifold;
 }
 
 // In a crowd most close pairs have parted long ago, and reaching their points again every step would cost more than
 // all the rest of the pair search.
 void FixtureTree::Part(btBroadphasePair& pair) {
-    if (!HeldPoints(pair))
-        return;
-    NoteHeldPoints(pair, false);
-    if (!pair.m_algorithm)
-        return;
-    Manifolds.resize(0);
-    pair.m_algorithm->getAllContactManifolds(Manifolds);
-    for (int i = 0; i < Manifolds.size(); ++i)
-        Manifolds[i]->clearManifold();
+    btPersistentManifold* held = HeldManifold(pair);
+    pair.m_internalInfo1 = nullptr;
+    // A pair whose algorithm has gone since, with a fixture's shape, has lost its points with it.
+    if (held && pair.m_algorithm)
+        held->clearManifold();
 }
 
 } // namespace skerrow

@@ -111,7 +111,6 @@ private:
     std::array<btDbvt, LayerCount> Layers;
     std::vector<Fixture*> TriggerList;
     btAlignedObjectArray<const btDbvtNode*> Stack;
-    btManifoldArray Manifolds;
 };
 
 } // namespace skerrow
