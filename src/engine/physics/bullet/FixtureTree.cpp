@@ -4,6 +4,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <cstddef>
 #include <utility>
 
 namespace skerrow {
@@ -17,11 +18,22 @@ constexpr float LeafMargin = 0.1f;
 /// more pairs to pass over, but in a crowd spares it far more searches.
 constexpr float PairMargin = 0.4f;
 
+/// How many pairs ahead of the one being judged the pair search asks for what it will read.
+constexpr int FetchDistance = 8;
+
 /// The manifold whose points a pair held when last looked at, or nothing. It lies in the pair itself, in a field that
 /// Bullet's pair cache leaves unused and clears whenever it makes a pair, and is good while the pair's algorithm,
 /// which owns it, lives.
 btPersistentManifold* HeldManifold(const btBroadphasePair& pair) {
     return static_cast<btPersistentManifold*>(pair.m_internalInfo1);
+}
+
+void FetchLines(const void* start, std::size_t size) {
+    constexpr std::size_t CacheLine = 64;
+    const auto* bytes = static_cast<const char*>(start);
+    for (std::size_t offset = 0; offset < size; offset += CacheLine)
+        __builtin_prefetch(bytes + offset);
+    __builtin_prefetch(bytes + size - 1);
 }
 
 } // namespace
@@ -149,6 +161,30 @@ void FixtureTree::Part(btBroadphasePair& pair) {
     // A pair whose algorithm has gone since, with a fixture's shape, has lost its points with it.
     if (held && pair.m_algorithm)
         held->clearManifold();
+}
+
+// A crowd's pairs lead all over memory, and the search would wait for each in turn. So it asks ahead for what it will
+// read: the proxies of pairs further on, and what those lead to, now there, of nearer ones.
+void FixtureTree::FetchAhead(const btBroadphasePairArray& pairs, int index) {
+    if (const int far = index + 2 * FetchDistance; far < pairs.size()) {
+        __builtin_prefetch(pairs[far].m_pProxy0);
+        __builtin_prefetch(pairs[far].m_pProxy1);
+    }
+    const int near = index + FetchDistance;
+    if (near >= pairs.size())
+        return;
+    const btBroadphasePair& pair = pairs[near];
+    for (const btBroadphaseProxy* proxy : {pair.m_pProxy0, pair.m_pProxy1}) {
+        const Fixture& fixture = FixtureOf(proxy);
+        FetchLines(&fixture.Shape.Center, sizeof(fixture.Shape.Center));
+        FetchLines(&fixture.Extents, sizeof(fixture.Extents));
+    }
+    // The points of a manifold lie at its start, and its count and thresholds at its end.
+    if (const btPersistentManifold* held = HeldManifold(pair)) {
+        __builtin_prefetch(pair.m_algorithm);
+        FetchLines(held, sizeof(btManifoldPoint));
+        FetchLines(reinterpret_cast<const char*>(held + 1) - 1, 1);
+    }
 }
 
 } // namespace skerrow

@@ -66,8 +66,10 @@ public:
     void ForEachPair(Visit visit) {
         Broadphase.calculateOverlappingPairs(&Dispatcher);
         btBroadphasePairArray& pairs = Broadphase.getOverlappingPairCache()->getOverlappingPairArray();
-        for (int i = 0; i < pairs.size(); ++i)
+        for (int i = 0; i < pairs.size(); ++i) {
+            FetchAhead(pairs, i);
             visit(FixtureOf(pairs[i].m_pProxy0), FixtureOf(pairs[i].m_pProxy1), pairs[i]);
+        }
     }
 
     /// The contact points of a solid pair, or nothing. They last from step to step, which steadies the solver.
@@ -97,6 +99,7 @@ private:
     void PlaceInPairs(Fixture& fixture, Vec3 min, Vec3 max);
     void RemoveFromPairs(Fixture& fixture);
     void RemoveFromTriggers(Fixture& fixture);
+    static void FetchAhead(const btBroadphasePairArray& pairs, int index);
 
     static Fixture& FixtureOf(const btBroadphaseProxy* proxy) {
         return static_cast<Fixture&>(*static_cast<btCollisionObject*>(proxy->m_clientObject));
