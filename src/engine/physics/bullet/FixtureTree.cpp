@@ -28,6 +28,7 @@ btPersistentManifold* HeldManifold(const btBroadphasePair& pair) {
     return static_cast<btPersistentManifold*>(pair.m_internalInfo1);
 }
 
+/// Asks for the cache lines that hold the bytes, without waiting for them.
 void FetchLines(const void* start, std::size_t size) {
     constexpr std::size_t CacheLine = 64;
     const auto* bytes = static_cast<const char*>(start);
@@ -164,7 +165,8 @@ void FixtureTree::Part(btBroadphasePair& pair) {
 }
 
 // A crowd's pairs lead all over memory, and the search would wait for each in turn. So it asks ahead for what it will
-// read: the proxies of pairs further on, and what those lead to, now there, of nearer ones.
+// read: the proxies of pairs further on, and for nearer ones, whose proxies have come in by now, the boxes of their
+// fixtures and the points they held.
 void FixtureTree::FetchAhead(const btBroadphasePairArray& pairs, int index) {
     if (const int far = index + 2 * FetchDistance; far < pairs.size()) {
         __builtin_prefetch(pairs[far].m_pProxy0);
@@ -179,11 +181,12 @@ void FixtureTree::FetchAhead(const btBroadphasePairArray& pairs, int index) {
         FetchLines(&fixture.Shape.Center, sizeof(fixture.Shape.Center));
         FetchLines(&fixture.Extents, sizeof(fixture.Extents));
     }
-    // The points of a manifold lie at its start, and its count and thresholds at its end.
+    // The first point of a manifold lies at its start, and its count and thresholds in its last bytes.
     if (const btPersistentManifold* held = HeldManifold(pair)) {
+        constexpr std::size_t Tail = 64;
         __builtin_prefetch(pair.m_algorithm);
         FetchLines(held, sizeof(btManifoldPoint));
-        FetchLines(reinterpret_cast<const char*>(held + 1) - 1, 1);
+        FetchLines(reinterpret_cast<const char*>(held + 1) - Tail, Tail);
     }
 }
 
