@@ -1,0 +1,128 @@
+#include "engine/physics/bullet/ContactSolver.h"
+
+namespace skerrow {
+
+namespace {
+
+/// Bullet's rows, for the bodies that leave the plane.
+struct RowSolvers {
+    btSingleConstraintRowSolver Bounded = nullptr;
+    btSingleConstraintRowSolver LowerBounded = nullptr;
+    btSingleConstraintRowSolver Separating = nullptr;
+};
+
+RowSolvers& BulletRows() {
+    static RowSolvers rows;
+    return rows;
+}
+
+/// Whether the body's vertical speed and its spin about the level axes are zero for good: every impulse on it is
+/// scaled by its factors, and the fixed body takes none.
+bool StaysLevel(const btSolverBody& body) {
+    return !body.m_originalBody ||
+           (body.m_linearFactor.y() == 0 && body.m_angularFactor.x() == 0 && body.m_angularFactor.z() == 0);
+}
+
+/// The row's speed along its direction at one body. Bullet sums all three terms of each product; a term that it adds
+/// is zero here and changes no sum, so the result is the same to the bit.
+btScalar LevelSpeed(const btVector3& direction, const btVector3& lever, const btVector3& velocity,
+                    const btVector3& spin) {
+    return (direction.x() * velocity.x() + direction.z() * velocity.z()) + lever.y() * spin.y();
+}
+
+void PushLevel(const btSolverBody& body, const btVector3& direction, const btVector3& turn, btScalar impulse,
+               btVector3& velocity, btVector3& spin) {
+    if (!body.m_originalBody)
+        return;
+    const btVector3& inverseMass = body.m_invMass;
+    const btVector3& slides = body.m_linearFactor;
+    velocity.setX(velocity.x() + direction.x() * inverseMass.x() * impulse * slides.x());
+    velocity.setZ(velocity.z() + direction.z() * inverseMass.z() * impulse * slides.z());
+    spin.setY(spin.y() + turn.y() * (impulse * body.m_angularFactor.y()));
+}
+
+/// One pass over a row between level bodies: the impulse that undoes the speed along the row, kept within its limits.
+/// What it returns tells the solver whether it has settled, and is worked out as Bullet does.
+template <bool HasUpperLimit>
+btScalar SolveLevelRow(btSolverBody& first, btSolverBody& second, const btSolverConstraint& row) {
+    btScalar delta = row.m_rhs - btScalar(row.m_appliedImpulse) * row.m_cfm;
+    delta -= (LevelSpeed(row.m_contactNormal1, row.m_relpos1CrossNormal, first.m_deltaLinearVelocity,
+                         first.m_deltaAngularVelocity))*row.m_jacDiagABInv;
+    delta -= (LevelSpeed(row.m_contactNormal2, row.m_relpos2CrossNormal, second.m_deltaLinearVelocity,
+                         second.m_deltaAngularVelocity))*row.m_jacDiagABInv;
+    const btScalar sum = btScalar(row.m_appliedImpulse) + delta;
+    if (sum < row.m_lowerLimit) {
+        delta = row.m_lowerLimit - row.m_appliedImpulse;
+        row.m_appliedImpulse = row.m_lowerLimit;
+    } else if (HasUpperLimit && sum > row.m_upperLimit) {
+        delta = row.m_upperLimit - row.m_appliedImpulse;
+        row.m_appliedImpulse = row.m_upperLimit;
+    } else {
+        row.m_appliedImpulse = sum;
+    }
+    PushLevel(first, row.m_contactNormal1, row.m_angularComponentA, delta, first.m_deltaLinearVelocity,
+              first.m_deltaAngularVelocity);
+    PushLevel(second, row.m_contactNormal2, row.m_angularComponentB, delta, second.m_deltaLinearVelocity,
+              second.m_deltaAngularVelocity);
+    return delta * (1. / row.m_jacDiagABInv);
+}
+
+/// The same for the push that eases bodies out of each other, which moves them without giving them speed.
+btScalar SeparateLevelRow(btSolverBody& first, btSolverBody& second, const btSolverConstraint& row) {
+    btScalar delta = 0;
+    if (row.m_rhsPenetration) {
+        delta = row.m_rhsPenetration - btScalar(row.m_appliedPushImpulse) * row.m_cfm;
+        delta -= (LevelSpeed(row.m_contactNormal1, row.m_relpos1CrossNormal, first.m_pushVelocity,
+                             first.m_turnVelocity))*row.m_jacDiagABInv;
+        delta -= (LevelSpeed(row.m_contactNormal2, row.m_relpos2CrossNormal, second.m_pushVelocity,
+                             second.m_turnVelocity))*row.m_jacDiagABInv;
+        const btScalar sum = btScalar(row.m_appliedPushImpulse) + delta;
+        if (sum < row.m_lowerLimit) {
+            delta = row.m_lowerLimit - row.m_appliedPushImpulse;
+            row.m_appliedPushImpulse = row.m_lowerLimit;
+        } else {
+            row.m_appliedPushImpulse = sum;
+        }
+        PushLevel(first, row.m_contactNormal1, row.m_angularComponentA, delta, first.m_pushVelocity,
+                  first.m_turnVelocity);
+        PushLevel(second, row.m_contactNormal2, row.m_angularComponentB, delta, second.m_pushVelocity,
+                  second.m_turnVelocity);
+    }
+    return delta * (1. / row.m_jacDiagABInv);
+}
+
+btScalar SolveBounded(btSolverBody& first, btSolverBody& second, const btSolverConstraint& row) {
+    return StaysLevel(first) && StaysLevel(second) ? SolveLevelRow<true>(first, second, row)
+                                                   : BulletRows().Bounded(first, second, row);
+}
+
+btScalar SolveLowerBounded(btSolverBody& first, btSolverBody& second, const btSolverConstraint& row) {
+    return StaysLevel(first) && StaysLevel(second) ? SolveLevelRow<false>(first, second, row)
+                                                   : BulletRows().LowerBounded(first, second, row);
+}
+
+btScalar Separate(btSolverBody& first, btSolverBody& second, const btSolverConstraint& row) {
+    return StaysLevel(first) && StaysLevel(second) ? SeparateLevelRow(first, second, row)
+                                                   : BulletRows().Separating(first, second, row);
+}
+
+} // namespace
+
+btScalar ContactSolver::solveGroupCacheFriendlySetup(btCollisionObject** bodies, int numBodies,
+                                                     btPersistentManifold** manifolds, int numManifolds,
+                                                     btTypedConstraint** constraints, int numConstraints,
+                                                     const btContactSolverInfo& settings, btIDebugDraw* debugDrawer) {
+    const btScalar result = btSequentialImpulseConstraintSolver::solveGroupCacheFriendlySetup(
+        bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, settings, debugDrawer);
+    // Bullet chooses its rows for the solver's mode as it sets up, and they stay the same for every solver.
+    if (m_resolveSingleConstraintRowGeneric != &SolveBounded) {
+        BulletRows() = {m_resolveSingleConstraintRowGeneric, m_resolveSingleConstraintRowLowerLimit,
+                        m_resolveSplitPenetrationImpulse};
+        m_resolveSingleConstraintRowGeneric = &SolveBounded;
+        m_resolveSingleConstraintRowLowerLimit = &SolveLowerBounded;
+        m_resolveSplitPenetrationImpulse = &Separate;
+    }
+    return result;
+}
+
+} // namespace skerrow
