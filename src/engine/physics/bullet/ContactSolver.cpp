@@ -4,18 +4,6 @@ namespace skerrow {
 
 namespace {
 
-/// Bullet's rows, for the bodies that leave the plane.
-struct RowSolvers {
-    btSingleConstraintRowSolver Bounded = nullptr;
-    btSingleConstraintRowSolver LowerBounded = nullptr;
-    btSingleConstraintRowSolver Separating = nullptr;
-};
-
-RowSolvers& BulletRows() {
-    static RowSolvers rows;
-    return rows;
-}
-
 /// Whether the body's vertical speed and its spin about the level axes are zero for good: every impulse on it is
 /// scaled by its factors, and the fixed body takes none.
 bool StaysLevel(const btSolverBody& body) {
@@ -91,20 +79,7 @@ btScalar SeparateLevelRow(btSolverBody& first, btSolverBody& second, const btSol
     return delta * (1. / row.m_jacDiagABInv);
 }
 
-btScalar SolveBounded(btSolverBody& first, btSolverBody& second, const btSolverConstraint& row) {
-    return StaysLevel(first) && StaysLevel(second) ? SolveLevelRow<true>(first, second, row)
-                                                   : BulletRows().Bounded(first, second, row);
-}
-
-btScalar SolveLowerBounded(btSolverBody& first, btSolverBody& second, const btSolverConstraint& row) {
-    return StaysLevel(first) && StaysLevel(second) ? SolveLevelRow<false>(first, second, row)
-                                                   : BulletRows().LowerBounded(first, second, row);
-}
-
-btScalar Separate(btSolverBody& first, btSolverBody& second, const btSolverConstraint& row) {
-    return StaysLevel(first) && StaysLevel(second) ? SeparateLevelRow(first, second, row)
-                                                   : BulletRows().Separating(first, second, row);
-}
+constexpr ContactSolver::Rows LevelRows{&SolveLevelRow<true>, &SolveLevelRow<false>, &SeparateLevelRow};
 
 } // namespace
 
@@ -114,15 +89,83 @@ btScalar ContactSolver::solveGroupCacheFriendlySetup(btCollisionObject** bodies,
                                                      const btContactSolverInfo& settings, btIDebugDraw* debugDrawer) {
     const btScalar result = btSequentialImpulseConstraintSolver::solveGroupCacheFriendlySetup(
         bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, settings, debugDrawer);
-    // Bullet chooses its rows for the solver's mode as it sets up, and they stay the same for every solver.
-    if (m_resolveSingleConstraintRowGeneric != &SolveBounded) {
-        BulletRows() = {m_resolveSingleConstraintRowGeneric, m_resolveSingleConstraintRowLowerLimit,
-                        m_resolveSplitPenetrationImpulse};
-        m_resolveSingleConstraintRowGeneric = &SolveBounded;
-        m_resolveSingleConstraintRowLowerLimit = &SolveLowerBounded;
-        m_resolveSplitPenetrationImpulse = &Separate;
-    }
+    // Bullet chooses its rows for the solver's mode as it sets up.
+    if (m_resolveSingleConstraintRowGeneric != LevelRows.Bounded)
+        BulletRows = CurrentRows();
+    bool level = true;
+    for (int i = 0; i < m_tmpSolverBodyPool.size() && level; ++i)
+        level = StaysLevel(m_tmpSolverBodyPool[i]);
+    UseRows(level ? LevelRows : BulletRows);
+    constexpr int ReorderingModes = SOLVER_RANDMIZE_ORDER | SOLVER_INTERLEAVE_CONTACT_AND_FRICTION_CONSTRAINTS;
+    PassesAreLevel = level && numConstraints == 0 && m_tmpSolverNonContactConstraintPool.size() == 0 &&
+                     m_tmpSolverContactRollingFrictionConstraintPool.size() == 0 &&
+                     (settings.m_solverMode & ReorderingModes) == 0;
     return result;
+}
+
+void ContactSolver::solveGroupCacheFriendlySplitImpulseIterations(btCollisionObject** bodies, int numBodies,
+                                                                  btPersistentManifold** manifolds, int numManifolds,
+                                                                  btTypedConstraint** constraints, int numConstraints,
+                                                                  const btContactSolverInfo& settings,
+                                                                  btIDebugDraw* debugDrawer) {
+    if (!PassesAreLevel)
+        return btSequentialImpulseConstraintSolver::solveGroupCacheFriendlySplitImpulseIterations(
+            bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, settings, debugDrawer);
+    if (!settings.m_splitImpulse)
+        return;
+    for (int iteration = 0; iteration < settings.m_numIterations; ++iteration) {
+        btScalar residual = 0;
+        for (int i = 0; i < m_tmpSolverContactConstraintPool.size(); ++i) {
+            const btSolverConstraint& row = m_tmpSolverContactConstraintPool[m_orderTmpConstraintPool[i]];
+            const btScalar left = SeparateLevelRow(m_tmpSolverBodyPool[row.m_solverBodyIdA],
+                                                   m_tmpSolverBodyPool[row.m_solverBodyIdB], row);
+            residual = btMax(residual, left * left);
+        }
+        if (residual <= settings.m_leastSquaresResidualThreshold || iteration >= settings.m_numIterations - 1)
+            break;
+    }
+}
+
+// Contacts first, then the friction of each within what its contact pushes.
+btScalar ContactSolver::solveSingleIteration(int iteration, btCollisionObject** bodies, int numBodies,
+                                             btPersistentManifold** manifolds, int numManifolds,
+                                             btTypedConstraint** constraints, int numConstraints,
+                                             const btContactSolverInfo& settings, btIDebugDraw* debugDrawer) {
+    if (!PassesAreLevel)
+        return btSequentialImpulseConstraintSolver::solveSingleIteration(
+            iteration, bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, settings, debugDrawer);
+    btScalar residual = 0;
+    if (iteration >= settings.m_numIterations)
+        return residual;
+    for (int i = 0; i < m_tmpSolverContactConstraintPool.size(); ++i) {
+        const btSolverConstraint& row = m_tmpSolverContactConstraintPool[m_orderTmpConstraintPool[i]];
+        const btScalar left = SolveLevelRow<false>(m_tmpSolverBodyPool[row.m_solverBodyIdA],
+                                                   m_tmpSolverBodyPool[row.m_solverBodyIdB], row);
+        residual = btMax(residual, left * left);
+    }
+    for (int i = 0; i < m_tmpSolverContactFrictionConstraintPool.size(); ++i) {
+        btSolverConstraint& row = m_tmpSolverContactFrictionConstraintPool[m_orderFrictionConstraintPool[i]];
+        const btScalar pushed = m_tmpSolverContactConstraintPool[row.m_frictionIndex].m_appliedImpulse;
+        if (pushed > 0) {
+            row.m_lowerLimit = -(row.m_friction * pushed);
+            row.m_upperLimit = row.m_friction * pushed;
+            const btScalar left = SolveLevelRow<true>(m_tmpSolverBodyPool[row.m_solverBodyIdA],
+                                                      m_tmpSolverBodyPool[row.m_solverBodyIdB], row);
+            residual = btMax(residual, left * left);
+        }
+    }
+    return residual;
+}
+
+ContactSolver::Rows ContactSolver::CurrentRows() const {
+    return {m_resolveSingleConstraintRowGeneric, m_resolveSingleConstraintRowLowerLimit,
+            m_resolveSplitPenetrationImpulse};
+}
+
+void ContactSolver::UseRows(const Rows& rows) {
+    m_resolveSingleConstraintRowGeneric = rows.Bounded;
+    m_resolveSingleConstraintRowLowerLimit = rows.LowerBounded;
+    m_resolveSplitPenetrationImpulse = rows.Separating;
 }
 
 } // namespace skerrow
