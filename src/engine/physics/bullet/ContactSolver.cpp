@@ -1,8 +1,14 @@
 #include "engine/physics/bullet/ContactSolver.h"
 
+#include <utility>
+
 namespace skerrow {
 
 namespace {
+
+using LevelBody = ContactSolver::LevelBody;
+using LevelRow = ContactSolver::LevelRow;
+using LevelSide = ContactSolver::LevelSide;
 
 /// Whether the body's vertical speed and its spin about the level axes are zero for good: every impulse on it is
 /// scaled by its factors, and the fixed body takes none.
@@ -11,77 +17,142 @@ bool StaysLevel(const btSolverBody& body) {
            (body.m_linearFactor.y() == 0 && body.m_angularFactor.x() == 0 && body.m_angularFactor.z() == 0);
 }
 
-/// The row's speed along its direction at one body. Bullet sums all three terms of each product; a term that it adds
-/// is zero here and changes no sum, so the result is the same to the bit.
-btScalar LevelSpeed(const btVector3& direction, const btVector3& lever, const btVector3& velocity,
-                    const btVector3& spin) {
-    return (direction.x() * velocity.x() + direction.z() * velocity.z()) + lever.y() * spin.y();
+LevelBody ToLevel(const btSolverBody& body) {
+    return {.VelocityX = body.m_deltaLinearVelocity.x(),
+            .VelocityZ = body.m_deltaLinearVelocity.z(),
+            .Spin = body.m_deltaAngularVelocity.y(),
+            .PushX = body.m_pushVelocity.x(),
+            .PushZ = body.m_pushVelocity.z(),
+            .Turn = body.m_turnVelocity.y(),
+            .InverseMassX = body.m_invMass.x(),
+            .InverseMassZ = body.m_invMass.z(),
+            .SlidesX = body.m_linearFactor.x(),
+            .SlidesZ = body.m_linearFactor.z(),
+            .Turns = body.m_angularFactor.y(),
+            .Moves = body.m_originalBody != nullptr};
 }
 
-void PushLevel(const btSolverBody& body, const btVector3& direction, const btVector3& turn, btScalar impulse,
-               btVector3& velocity, btVector3& spin) {
-    if (!body.m_originalBody)
+LevelSide ToLevel(int body, const btVector3& normal, const btVector3& lever, const btVector3& spin) {
+    return {.Body = body, .NormalX = normal.x(), .NormalZ = normal.z(), .Lever = lever.y(), .Spin = spin.y()};
+}
+
+LevelRow ToLevel(const btSolverConstraint& row) {
+    return {
+        .First = ToLevel(row.m_solverBodyIdA, row.m_contactNormal1, row.m_relpos1CrossNormal, row.m_angularComponentA),
+        .Second = ToLevel(row.m_solverBodyIdB, row.m_contactNormal2, row.m_relpos2CrossNormal, row.m_angularComponentB),
+        .Target = row.m_rhs,
+        .Softness = row.m_cfm,
+        .EffectiveMass = row.m_jacDiagABInv,
+        .LowerLimit = row.m_lowerLimit,
+        .UpperLimit = row.m_upperLimit,
+        .PushTarget = row.m_rhsPenetration,
+        .Impulse = row.m_appliedImpulse,
+        .PushImpulse = row.m_appliedPushImpulse,
+        .Friction = row.m_friction,
+        .Contact = row.m_frictionIndex};
+}
+
+/// Bullet sums all three terms of each product; a term that it adds is zero here and changes no sum, so the result
+/// is the same to the bit. The speeds are those of the body or of its push.
+float SpeedAlong(const LevelSide& side, float velocityX, float velocityZ, float spin) {
+    return (side.NormalX * velocityX + side.NormalZ * velocityZ) + side.Lever * spin;
+}
+
+void Apply(const LevelBody& body, const LevelSide& side, float impulse, float& velocityX, float& velocityZ,
+           float& spin) {
+    if (!body.Moves)
         return;
-    const btVector3& inverseMass = body.m_invMass;
-    const btVector3& slides = body.m_linearFactor;
-    velocity.setX(velocity.x() + direction.x() * inverseMass.x() * impulse * slides.x());
-    velocity.setZ(velocity.z() + direction.z() * inverseMass.z() * impulse * slides.z());
-    spin.setY(spin.y() + turn.y() * (impulse * body.m_angularFactor.y()));
+    velocityX += side.NormalX * body.InverseMassX * impulse * body.SlidesX;
+    velocityZ += side.NormalZ * body.InverseMassZ * impulse * body.SlidesZ;
+    spin += side.Spin * (impulse * body.Turns);
 }
 
-/// One pass over a row between level bodies: the impulse that undoes the speed along the row, kept within its limits.
-/// What it returns tells the solver whether it has settled, and is worked out as Bullet does.
-template <bool HasUpperLimit>
-btScalar SolveLevelRow(btSolverBody& first, btSolverBody& second, const btSolverConstraint& row) {
-    btScalar delta = row.m_rhs - btScalar(row.m_appliedImpulse) * row.m_cfm;
-    delta -= (LevelSpeed(row.m_contactNormal1, row.m_relpos1CrossNormal, first.m_deltaLinearVelocity,
-                         first.m_deltaAngularVelocity))*row.m_jacDiagABInv;
-    delta -= (LevelSpeed(row.m_contactNormal2, row.m_relpos2CrossNormal, second.m_deltaLinearVelocity,
-                         second.m_deltaAngularVelocity))*row.m_jacDiagABInv;
-    const btScalar sum = btScalar(row.m_appliedImpulse) + delta;
-    if (sum < row.m_lowerLimit) {
-        delta = row.m_lowerLimit - row.m_appliedImpulse;
-        row.m_appliedImpulse = row.m_lowerLimit;
-    } else if (HasUpperLimit && sum > row.m_upperLimit) {
-        delta = row.m_upperLimit - row.m_appliedImpulse;
-        row.m_appliedImpulse = row.m_upperLimit;
-    } else {
-        row.m_appliedImpulse = sum;
-    }
-    PushLevel(first, row.m_contactNormal1, row.m_angularComponentA, delta, first.m_deltaLinearVelocity,
-              first.m_deltaAngularVelocity);
-    PushLevel(second, row.m_contactNormal2, row.m_angularComponentB, delta, second.m_deltaLinearVelocity,
-              second.m_deltaAngularVelocity);
-    return delta * (1. / row.m_jacDiagABInv);
-}
-
-/// The same for the push that eases bodies out of each other, which moves them without giving them speed.
-btScalar SeparateLevelRow(btSolverBody& first, btSolverBody& second, const btSolverConstraint& row) {
-    btScalar delta = 0;
-    if (row.m_rhsPenetration) {
-        delta = row.m_rhsPenetration - btScalar(row.m_appliedPushImpulse) * row.m_cfm;
-        delta -= (LevelSpeed(row.m_contactNormal1, row.m_relpos1CrossNormal, first.m_pushVelocity,
-                             first.m_turnVelocity))*row.m_jacDiagABInv;
-        delta -= (LevelSpeed(row.m_contactNormal2, row.m_relpos2CrossNormal, second.m_pushVelocity,
-                             second.m_turnVelocity))*row.m_jacDiagABInv;
-        const btScalar sum = btScalar(row.m_appliedPushImpulse) + delta;
-        if (sum < row.m_lowerLimit) {
-            delta = row.m_lowerLimit - row.m_appliedPushImpulse;
-            row.m_appliedPushImpulse = row.m_lowerLimit;
+/// One pass over a row between level bodies, or over its push: the impulse that undoes the speed along the row, kept
+/// within its limits. What it returns tells the solver whether it has settled, and is worked out as Bullet does.
+template <bool HasUpperLimit, bool IsPush>
+float SolveRow(LevelRow& row, std::vector<LevelBody>& bodies) {
+    LevelBody& first = bodies[row.First.Body];
+    LevelBody& second = bodies[row.Second.Body];
+    float& applied = IsPush ? row.PushImpulse : row.Impulse;
+    float delta = 0;
+    if (!IsPush || row.PushTarget) {
+        delta = (IsPush ? row.PushTarget : row.Target) - applied * row.Softness;
+        if constexpr (IsPush) {
+            delta -= SpeedAlong(row.First, first.PushX, first.PushZ, first.Turn) * row.EffectiveMass;
+            delta -= SpeedAlong(row.Second, second.PushX, second.PushZ, second.Turn) * row.EffectiveMass;
         } else {
-            row.m_appliedPushImpulse = sum;
+            delta -= SpeedAlong(row.First, first.VelocityX, first.VelocityZ, first.Spin) * row.EffectiveMass;
+            delta -= SpeedAlong(row.Second, second.VelocityX, second.VelocityZ, second.Spin) * row.EffectiveMass;
         }
-        PushLevel(first, row.m_contactNormal1, row.m_angularComponentA, delta, first.m_pushVelocity,
-                  first.m_turnVelocity);
-        PushLevel(second, row.m_contactNormal2, row.m_angularComponentB, delta, second.m_pushVelocity,
-                  second.m_turnVelocity);
+        const float sum = applied + delta;
+        if (sum < row.LowerLimit) {
+            delta = row.LowerLimit - applied;
+            applied = row.LowerLimit;
+        } else if (HasUpperLimit && sum > row.UpperLimit) {
+            delta = row.UpperLimit - applied;
+            applied = row.UpperLimit;
+        } else {
+            applied = sum;
+        }
+        if constexpr (IsPush) {
+            Apply(first, row.First, delta, first.PushX, first.PushZ, first.Turn);
+            Apply(second, row.Second, delta, second.PushX, second.PushZ, second.Turn);
+        } else {
+            Apply(first, row.First, delta, first.VelocityX, first.VelocityZ, first.Spin);
+            Apply(second, row.Second, delta, second.VelocityX, second.VelocityZ, second.Spin);
+        }
     }
-    return delta * (1. / row.m_jacDiagABInv);
+    return delta * (1. / row.EffectiveMass);
 }
-
-constexpr ContactSolver::Rows LevelRows{&SolveLevelRow<true>, &SolveLevelRow<false>, &SeparateLevelRow};
 
 } // namespace
+
+bool ContactSolver::IsLevelGroup(int numConstraints, const btContactSolverInfo& settings) const {
+    constexpr int ReorderingModes = SOLVER_RANDMIZE_ORDER | SOLVER_INTERLEAVE_CONTACT_AND_FRICTION_CONSTRAINTS;
+    if (numConstraints > 0 || m_tmpSolverNonContactConstraintPool.size() > 0 ||
+        m_tmpSolverContactRollingFrictionConstraintPool.size() > 0 || (settings.m_solverMode & ReorderingModes) != 0)
+        return false;
+    for (int i = 0; i < m_tmpSolverBodyPool.size(); ++i)
+        if (!StaysLevel(m_tmpSolverBodyPool[i]))
+            return false;
+    return true;
+}
+
+void ContactSolver::CopyLevelGroup() {
+    LevelBodies.clear();
+    for (int i = 0; i < m_tmpSolverBodyPool.size(); ++i)
+        LevelBodies.push_back(ToLevel(m_tmpSolverBodyPool[i]));
+    LevelContacts.clear();
+    for (int i = 0; i < m_tmpSolverContactConstraintPool.size(); ++i)
+        LevelContacts.push_back(ToLevel(m_tmpSolverContactConstraintPool[i]));
+    LevelFrictions.clear();
+    for (int i = 0; i < m_tmpSolverContactFrictionConstraintPool.size(); ++i)
+        LevelFrictions.push_back(ToLevel(m_tmpSolverContactFrictionConstraintPool[i]));
+}
+
+// What Bullet reads afterwards: the bodies' speeds and pushes, and the impulses, which start the next step.
+void ContactSolver::ReturnLevelGroup() {
+    for (int i = 0; i < m_tmpSolverBodyPool.size(); ++i) {
+        btSolverBody& body = m_tmpSolverBodyPool[i];
+        const LevelBody& level = LevelBodies[i];
+        body.m_deltaLinearVelocity.setX(level.VelocityX);
+        body.m_deltaLinearVelocity.setZ(level.VelocityZ);
+        body.m_deltaAngularVelocity.setY(level.Spin);
+        body.m_pushVelocity.setX(level.PushX);
+        body.m_pushVelocity.setZ(level.PushZ);
+        body.m_turnVelocity.setY(level.Turn);
+    }
+    const auto returnRows = [](const std::vector<LevelRow>& levels, btConstraintArray& rows) {
+        for (int i = 0; i < rows.size(); ++i) {
+            rows[i].m_appliedImpulse = levels[i].Impulse;
+            rows[i].m_appliedPushImpulse = levels[i].PushImpulse;
+            rows[i].m_lowerLimit = levels[i].LowerLimit;
+            rows[i].m_upperLimit = levels[i].UpperLimit;
+        }
+    };
+    returnRows(LevelContacts, m_tmpSolverContactConstraintPool);
+    returnRows(LevelFrictions, m_tmpSolverContactFrictionConstraintPool);
+}
 
 btScalar ContactSolver::solveGroupCacheFriendlySetup(btCollisionObject** bodies, int numBodies,
                                                      btPersistentManifold** manifolds, int numManifolds,
@@ -89,17 +160,9 @@ btScalar ContactSolver::solveGroupCacheFriendlySetup(btCollisionObject** bodies,
                                                      const btContactSolverInfo& settings, btIDebugDraw* debugDrawer) {
     const btScalar result = btSequentialImpulseConstraintSolver::solveGroupCacheFriendlySetup(
         bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, settings, debugDrawer);
-    // Bullet chooses its rows for the solver's mode as it sets up.
-    if (m_resolveSingleConstraintRowGeneric != LevelRows.Bounded)
-        BulletRows = CurrentRows();
-    bool level = true;
-    for (int i = 0; i < m_tmpSolverBodyPool.size() && level; ++i)
-        level = StaysLevel(m_tmpSolverBodyPool[i]);
-    UseRows(level ? LevelRows : BulletRows);
-    constexpr int ReorderingModes = SOLVER_RANDMIZE_ORDER | SOLVER_INTERLEAVE_CONTACT_AND_FRICTION_CONSTRAINTS;
-    PassesAreLevel = level && numConstraints == 0 && m_tmpSolverNonContactConstraintPool.size() == 0 &&
-                     m_tmpSolverContactRollingFrictionConstraintPool.size() == 0 &&
-                     (settings.m_solverMode & ReorderingModes) == 0;
+    SolvesLevel = IsLevelGroup(numConstraints, settings);
+    if (SolvesLevel)
+        CopyLevelGroup();
     return result;
 }
 
@@ -108,17 +171,15 @@ void ContactSolver::solveGroupCacheFriendlySplitImpulseIterations(btCollisionObj
                                                                   btTypedConstraint** constraints, int numConstraints,
                                                                   const btContactSolverInfo& settings,
                                                                   btIDebugDraw* debugDrawer) {
-    if (!PassesAreLevel)
+    if (!SolvesLevel)
         return btSequentialImpulseConstraintSolver::solveGroupCacheFriendlySplitImpulseIterations(
             bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, settings, debugDrawer);
     if (!settings.m_splitImpulse)
         return;
     for (int iteration = 0; iteration < settings.m_numIterations; ++iteration) {
         btScalar residual = 0;
-        for (int i = 0; i < m_tmpSolverContactConstraintPool.size(); ++i) {
-            const btSolverConstraint& row = m_tmpSolverContactConstraintPool[m_orderTmpConstraintPool[i]];
-            const btScalar left = SeparateLevelRow(m_tmpSolverBodyPool[row.m_solverBodyIdA],
-                                                   m_tmpSolverBodyPool[row.m_solverBodyIdB], row);
+        for (int i = 0; i < m_orderTmpConstraintPool.size(); ++i) {
+            const btScalar left = SolveRow<false, true>(LevelContacts[m_orderTmpConstraintPool[i]], LevelBodies);
             residual = btMax(residual, left * left);
         }
         if (residual <= settings.m_leastSquaresResidualThreshold || iteration >= settings.m_numIterations - 1)
@@ -131,41 +192,33 @@ btScalar ContactSolver::solveSingleIteration(int iteration, btCollisionObject** 
                                              btPersistentManifold** manifolds, int numManifolds,
                                              btTypedConstraint** constraints, int numConstraints,
                                              const btContactSolverInfo& settings, btIDebugDraw* debugDrawer) {
-    if (!PassesAreLevel)
+    if (!SolvesLevel)
         return btSequentialImpulseConstraintSolver::solveSingleIteration(
             iteration, bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, settings, debugDrawer);
     btScalar residual = 0;
     if (iteration >= settings.m_numIterations)
         return residual;
-    for (int i = 0; i < m_tmpSolverContactConstraintPool.size(); ++i) {
-        const btSolverConstraint& row = m_tmpSolverContactConstraintPool[m_orderTmpConstraintPool[i]];
-        const btScalar left = SolveLevelRow<false>(m_tmpSolverBodyPool[row.m_solverBodyIdA],
-                                                   m_tmpSolverBodyPool[row.m_solverBodyIdB], row);
+    for (int i = 0; i < m_orderTmpConstraintPool.size(); ++i) {
+        const btScalar left = SolveRow<false, false>(LevelContacts[m_orderTmpConstraintPool[i]], LevelBodies);
         residual = btMax(residual, left * left);
     }
-    for (int i = 0; i < m_tmpSolverContactFrictionConstraintPool.size(); ++i) {
-        btSolverConstraint& row = m_tmpSolverContactFrictionConstraintPool[m_orderFrictionConstraintPool[i]];
-        const btScalar pushed = m_tmpSolverContactConstraintPool[row.m_frictionIndex].m_appliedImpulse;
-        if (pushed > 0) {
-            row.m_lowerLimit = -(row.m_friction * pushed);
-            row.m_upperLimit = row.m_friction * pushed;
-            const btScalar left = SolveLevelRow<true>(m_tmpSolverBodyPool[row.m_solverBodyIdA],
-                                                      m_tmpSolverBodyPool[row.m_solverBodyIdB], row);
+    for (int i = 0; i < m_orderFrictionConstraintPool.size(); ++i) {
+        LevelRow& row = LevelFrictions[m_orderFrictionConstraintPool[i]];
+        if (const float pushed = LevelContacts[row.Contact].Impulse; pushed > 0) {
+            row.LowerLimit = -(row.Friction * pushed);
+            row.UpperLimit = row.Friction * pushed;
+            const btScalar left = SolveRow<true, false>(row, LevelBodies);
             residual = btMax(residual, left * left);
         }
     }
     return residual;
 }
 
-ContactSolver::Rows ContactSolver::CurrentRows() const {
-    return {m_resolveSingleConstraintRowGeneric, m_resolveSingleConstraintRowLowerLimit,
-            m_resolveSplitPenetrationImpulse};
-}
-
-void ContactSolver::UseRows(const Rows& rows) {
-    m_resolveSingleConstraintRowGeneric = rows.Bounded;
-    m_resolveSingleConstraintRowLowerLimit = rows.LowerBounded;
-    m_resolveSplitPenetrationImpulse = rows.Separating;
+btScalar ContactSolver::solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int numBodies,
+                                                      const btContactSolverInfo& settings) {
+    if (std::exchange(SolvesLevel, false))
+        ReturnLevelGroup();
+    return btSequentialImpulseConstraintSolver::solveGroupCacheFriendlyFinish(bodies, numBodies, settings);
 }
 
 } // namespace skerrow
