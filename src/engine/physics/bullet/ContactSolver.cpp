@@ -43,6 +43,7 @@ LevelRow ToLevel(const btSolverConstraint& row) {
         .Target = row.m_rhs,
         .Softness = row.m_cfm,
         .EffectiveMass = row.m_jacDiagABInv,
+        .InverseEffectiveMass = 1. / row.m_jacDiagABInv,
         .LowerLimit = row.m_lowerLimit,
         .UpperLimit = row.m_upperLimit,
         .PushTarget = row.m_rhsPenetration,
@@ -102,7 +103,7 @@ float SolveRow(LevelRow& row, std::vector<LevelBody>& bodies) {
             Apply(second, row.Second, delta, second.VelocityX, second.VelocityZ, second.Spin);
         }
     }
-    return delta * (1. / row.EffectiveMass);
+    return delta * row.InverseEffectiveMass;
 }
 
 } // namespace

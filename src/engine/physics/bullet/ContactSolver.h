@@ -50,6 +50,9 @@ public:
     struct LevelRow {
         LevelSide First, Second;
         float Target, Softness, EffectiveMass;
+        /// Which turns what is left of an impulse into what is left of the speed: Bullet works it out in double
+        /// precision for every row in every pass.
+        double InverseEffectiveMass;
         float LowerLimit, UpperLimit;
         float PushTarget;
         float Impulse, PushImpulse;
