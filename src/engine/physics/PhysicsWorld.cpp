@@ -296,7 +296,10 @@ void PhysicsWorld::WriteScene(float seconds) {
             body->Depth = DepthOf(body->Source->Self());
         BodiesByDepth.emplace_back(body->Depth, body);
     }
-    std::ranges::sort(BodiesByDepth, {}, &std::pair<int, BodyMotion*>::first);
+    // Bodies seldom lie at more than one depth, and at one depth the list is in order already.
+    constexpr auto depthOf = &std::pair<int, BodyMotion*>::first;
+    if (!std::ranges::is_sorted(BodiesByDepth, {}, depthOf))
+        std::ranges::sort(BodiesByDepth, {}, depthOf);
     for (const auto& [depth, body] : BodiesByDepth)
         body->Write(seconds);
 }

@@ -3,9 +3,9 @@
 #include "engine/physics/ContactLog.h"
 #include "engine/physics/bullet/BodyMotion.h"
 #include "engine/physics/bullet/ContactGroups.h"
+#include "engine/physics/bullet/ContactSolver.h"
 #include "engine/physics/bullet/FixtureTree.h"
 
-#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 #include <array>
 #include <vector>
 
@@ -56,7 +56,7 @@ private:
     void BreakOverloadedJoints();
 
     FixtureTree Tree;
-    btSequentialImpulseConstraintSolver Solver;
+    ContactSolver Solver;
     BodyMotion Ground;
     ContactLog Events;
 
