@@ -6,7 +6,7 @@
 
 namespace skerrow {
 
-REFLECT(Collider, Component, FIELDS(IsTrigger, Center, Friction));
+REFLECT(Collider, Component, FIELDS(IsTrigger, Center, Friction, Glide));
 REFLECT(SphereCollider, Collider, FIELDS(Radius));
 REFLECT(CapsuleCollider, Collider, FIELDS(Radius, Height, Axis));
 REFLECT(BoxCollider, Collider, FIELDS(Size));

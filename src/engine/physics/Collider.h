@@ -26,6 +26,9 @@ public:
     bool IsTrigger = false;
     Vec3 Center{0};
     float Friction = 0.2f;
+    /// The share of the way that it stops which a body pressed against it keeps along it, up to the speed that the
+    /// body came with: a hull driven nearly head-on at a shore glides along the beach instead of stopping dead.
+    float Glide = 0;
 
     Body* AttachedBody() const;
     /// One half of `Physics::IgnoreCollision`.

@@ -153,6 +153,7 @@ void PhysicsWorld::Step(float seconds) {
         ReadScene();
     FindContacts();
     Solve(seconds);
+    GlideAlongSurfaces();
     WriteScene(seconds);
     BreakOverloadedJoints();
     Events.Deliver();

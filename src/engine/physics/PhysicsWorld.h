@@ -52,6 +52,7 @@ private:
     bool CarryTeleportedJoints();
     void FindContacts();
     void Solve(float seconds);
+    void GlideAlongSurfaces();
     void WriteScene(float seconds);
     void BreakOverloadedJoints();
 

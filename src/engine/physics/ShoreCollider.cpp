@@ -6,7 +6,7 @@
 
 namespace skerrow {
 
-REFLECT(ShoreCollider, Component);
+REFLECT(ShoreCollider, Component, FIELDS(Glide));
 REFLECT(ShoreStretch, Collider, FIELDS(Radius, Reach));
 
 namespace {
@@ -67,6 +67,7 @@ void ShoreCollider::OnCreate() {
 void ShoreCollider::AddStretch(Vec2 from, Vec2 to, float radius) {
     auto& stretch = Self().Add<ShoreStretch>();
     stretch.Friction = 0;
+    stretch.Glide = Glide;
     stretch.Radius = radius;
     stretch.Center = Vec3(from.x + to.x, 2 * WallHeight, from.y + to.y) / 2.0f;
     stretch.Reach = Vec3(to.x - from.x, 0, to.y - from.y) / 2.0f;

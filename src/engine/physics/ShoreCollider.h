@@ -9,6 +9,10 @@ namespace skerrow {
 class ShoreCollider : public Component {
     REFLECTED(ShoreCollider);
 
+public:
+    /// That of each stretch of the wall.
+    float Glide = 0;
+
 protected:
     void OnCreate() override;
 

@@ -202,6 +202,12 @@ void InGameHUD::MoveLifetimeBars() {
 
 void InGameHUD::MoveScreenLabels() {
     const SeaProjection projection(*LabelContainer);
+    // Younger labels come later and are drawn over the older; one that pops over an older one dims that one at once,
+    // or for its first frames the two would read as one number.
+    for (auto young = ScreenQuickLabels.begin(); young != ScreenQuickLabels.end(); ++young)
+        if (young->Pops())
+            for (auto old = ScreenQuickLabels.begin(); old != young; ++old)
+                old->Overtaken |= young->Covers(*old);
     for (QuickLabel& label : ScreenQuickLabels) {
         if (label.LabelObj)
             label.Show(projection.Of(label.Anchor()));

@@ -26,12 +26,12 @@ float UIBrinkoLabel::Lifetime() const {
     return std::max({ScaleCurve.EndTime(), PositionCurve.GetMaxTime(), AlphaCurve.EndTime()});
 }
 
-void UIBrinkoLabel::ShowAge(float elapsed) {
+void UIBrinkoLabel::ShowAge(float elapsed, bool overtaken) {
     if (ShadeCurve.Keys.empty() || !TextComp)
         return;
     if (!FreshTint)
         FreshTint = TextComp->Tint;
-    const float shade = ShadeCurve.Evaluate(elapsed);
+    const float shade = ShadeCurve.Evaluate(overtaken ? std::max(elapsed, ShadeCurve.EndTime()) : elapsed);
     TextComp->Tint = *FreshTint * Color{shade, shade, shade, 1};
 }
 

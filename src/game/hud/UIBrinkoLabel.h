@@ -27,8 +27,8 @@ public:
 
     /// The seconds until the last of its curves ends.
     float Lifetime() const;
-    /// Shades the text for that many seconds of age.
-    void ShowAge(float elapsed);
+    /// Shades the text for that many seconds of age, or as at the end of its shading once another has come over it.
+    void ShowAge(float elapsed, bool overtaken = false);
 
 protected:
     void OnDisable() override;

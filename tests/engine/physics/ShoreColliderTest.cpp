@@ -52,5 +52,37 @@ TEST_F(Shores, ABoatThatMeetsAShoreAtASlantSlidesRoundIt) {
     EXPECT_LT(boat.Position().x, -3);
 }
 
+// A hull kept heading 10 degrees off straight at a long straight wall, as a motor drives it, for two seconds.
+TEST_F(Shores, AHullDrivenNearlyHeadOnGlidesAlongAWallThatGlides) {
+    struct Case {
+        float glide;
+        float leastWay, mostWay;
+    };
+    // Without glide it creeps along at the sine of its slant; with it, it keeps half of what the wall stops.
+    for (const Case& test : {Case{0, 0.35f, 0.75f}, Case{0.5f, 1.2f, 1.7f}}) {
+        SceneObject& wall =
+            Spawn(fmt::format("{{components: {{ShoreStretch: {{Radius: 0.4, Reach: [20, 0, 0], Center: [0, 0.2, 0], "
+                              "Friction: 0, Glide: {}}}}}}}",
+                              test.glide));
+        SceneObject& hull = Spawn(R"(
+            position: [0, 0, -2]
+            rotation: [0, 10, 0]
+            components: {Body: {Frozen: [Y, Pitch, Yaw, Roll]}, CapsuleCollider: {Radius: 0.22, Height: 1, Center: [0, 0.1, 0], Friction: 0}})");
+        float nearest = INFINITY;
+        for (int frame = 0; frame < 120; ++frame) {
+            hull.Require<Body>().Velocity = hull.Forward() * 1.5f;
+            RunFrames();
+            nearest = std::min(nearest, -hull.Position().z);
+        }
+        EXPECT_GT(hull.Position().x, test.leastWay) << test.glide;
+        EXPECT_LT(hull.Position().x, test.mostWay) << test.glide;
+        // It stays out of the wall: a hull's half length and the wall's radius.
+        EXPECT_GT(nearest, 0.85f) << test.glide;
+        Destroy(wall);
+        Destroy(hull);
+        RunFrames();
+    }
+}
+
 } // namespace
 } // namespace skerrow

@@ -160,6 +160,26 @@ TEST_F(HudTest, ANumberDimsInItsOwnColourOnceItHasPoppedAndIsBrightAgainWhenReus
     EXPECT_EQ(label->TextComp->Tint, fresh);
 }
 
+TEST_F(HudTest, ANumberThatAFreshOnePopsOverDimsAtOnceWhileItsNeighboursStayBright) {
+    const auto label = [this](std::size_t index) { return Hud.ScreenQuickLabels.at(index).LabelObj; };
+    for (const char* hit : {"12", "30"})
+        InGameHUD::ThrowScreenLabel(hit, Vec3(0), E_POOL_LABEL::DAMAGE_BASIC);
+    RunFrames(2);
+    const Color fresh = label(0)->TextComp->Tint;
+    // A number from another hull, rising from elsewhere, lands on the first while that is still bright.
+    InGameHUD::ThrowScreenLabel("7", Vec3(0), E_POOL_LABEL::DAMAGE_BASIC);
+    label(2)->Self().SetLocalPosition(label(0)->Self().LocalPosition());
+    RunFrames(1);
+    EXPECT_LT(label(0)->TextComp->Tint.R, fresh.R * 0.8f) << "the covered one";
+    EXPECT_EQ(label(1)->TextComp->Tint, fresh) << "its neighbour in the crowd";
+    EXPECT_EQ(label(2)->TextComp->Tint, fresh) << "the fresh one";
+    const auto drawnAfter = [](const UIBrinkoLabel& later, const UIBrinkoLabel& earlier) {
+        return later.Self().Parent() == earlier.Self().Parent() &&
+               later.Self().SiblingIndex() > earlier.Self().SiblingIndex();
+    };
+    EXPECT_TRUE(drawnAfter(*label(2), *label(0)));
+}
+
 TEST_F(HudTest, TheShieldFollowsTheHealthBarOrCoversItsEnd) {
     const auto& display = Piece<UIUpdatePlayerHealth>();
     PlayerHealthContainer& health = PlayerHealthContainer::Container();
