@@ -1,4 +1,3 @@
-#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/bullet/Convert.h"
 #include "engine/physics/bullet/Fixture.h"
@@ -41,9 +40,9 @@ void Glide(const btPersistentManifold& manifold, BodyMotion* body, float side, f
 // by what is given back.
 void PhysicsWorld::GlideAlongSurfaces() {
     for (const Contact& contact : Contacts) {
-        if (const float share = contact.Second->Source.Glide; share > 0)
+        if (const float share = contact.Second->Glide; share > 0)
             Glide(*contact.Manifold, contact.First->Carrier(), 1, share);
-        if (const float share = contact.First->Source.Glide; share > 0)
+        if (const float share = contact.First->Glide; share > 0)
             Glide(*contact.Manifold, contact.Second->Carrier(), -1, share);
     }
 }

@@ -37,7 +37,7 @@ void Fixture::SetCarrier(BodyMotion* carrier) {
 
 bool Fixture::HasChanged() const {
     return Source.Center != LastCenter || Source.Dimensions() != LastDimensions || Source.IsTrigger != IsTrigger ||
-           Source.Friction != LastFriction;
+           Source.Friction != LastFriction || Source.Glide != Glide;
 }
 
 void Fixture::Follow() {
@@ -45,6 +45,7 @@ void Fixture::Follow() {
     LastDimensions = Source.Dimensions();
     IsTrigger = Source.IsTrigger;
     LastFriction = Source.Friction;
+    Glide = Source.Glide;
     // Bullet multiplies two frictions; the roots make that their geometric mean.
     setFriction(std::sqrt(std::max(LastFriction, 0.f)));
     IsStale = false;

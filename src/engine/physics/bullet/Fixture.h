@@ -39,6 +39,8 @@ public:
     bool IsTrigger = false;
     /// Whether its collider ignores any other, without which a pair need not look at the colliders at all.
     bool IgnoresAny = false;
+    /// Its collider's glide share when it last followed it, which every contact after the solve asks for.
+    float Glide = 0;
 
 private:
     // Every step compares these with the collider for every fixture, so they lie beside what contacts read.
