@@ -147,9 +147,13 @@ UnitList BrinkoAIManager::EnemyAIs() const {
     return LivingOnLayer(LAYER_ENEMY);
 }
 
+bool BrinkoAIManager::IsLivingOn(const IBrinkoAI* unit, int layer) {
+    return unit && unit->Health() > 0 && unit->Layer() == layer;
+}
+
 UnitList BrinkoAIManager::LivingOnLayer(int layer) const {
     UnitList living = BattleAIs;
-    std::erase_if(living, [&](IBrinkoAI* unit) { return !unit || unit->Health() <= 0 || unit->Layer() != layer; });
+    std::erase_if(living, [&](const IBrinkoAI* unit) { return !IsLivingOn(unit, layer); });
     return living;
 }
 

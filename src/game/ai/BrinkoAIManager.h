@@ -1,6 +1,9 @@
 #pragma once
 
 #include "game/ai/IBrinkoAI.h"
+#include "game/core/managers/BrinkoLayerManager.h"
+
+#include <algorithm>
 
 namespace skerrow {
 
@@ -41,6 +44,12 @@ public:
     // The living units of one side.
     UnitList FriendlyAIs() const;
     UnitList EnemyAIs() const;
+    /// Whether a living enemy passes the test, which is put to them in order until one does.
+    template <class Test>
+    bool AnyEnemy(Test test) const {
+        return std::ranges::any_of(BattleAIs,
+                                   [&](IBrinkoAI* unit) { return IsLivingOn(unit, LAYER_ENEMY) && test(*unit); });
+    }
 
     /// The T of every living unit, with an empty entry for one that has none.
     template <class T>
@@ -72,6 +81,7 @@ protected:
 private:
     Routine StartSearching();
     void Step(IBrinkoAI& unit) const;
+    static bool IsLivingOn(const IBrinkoAI* unit, int layer);
     UnitList LivingOnLayer(int layer) const;
     int CountMercenaries(const std::vector<std::string>& shipNames) const;
     void OnPerkRegistered(PlayerPerk& perk);

@@ -38,7 +38,7 @@ bool IsHeld(const Ref<SceneObject>& button) {
 bool IsAnEnemyOnUs() {
     if (GameManager::Instance() && GameManager::Instance()->IsBossCampAggroed)
         return true;
-    return GameManager::AI_MANAGER && !GameManager::AI_MANAGER->EnemyAIs().empty();
+    return GameManager::AI_MANAGER && GameManager::AI_MANAGER->AnyEnemy([](const IBrinkoAI&) { return true; });
 }
 
 } // namespace

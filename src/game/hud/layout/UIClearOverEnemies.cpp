@@ -28,12 +28,10 @@ bool UIClearOverEnemies::IsOverEnemy() const {
         Enclose(box, Vec2(root->Self().ToLocal(corner)));
     const Rect covered{box->Min - Margin, box->Max + Margin};
     const Rect screen = root->LocalRect();
-    for (const Ref<IBrinkoAI>& unit : units->EnemyAIs()) {
-        const Vec3 seen = view->CameraComp->WorldToViewport(unit->GetDamageTargetPosition());
-        if (seen.z > 0 && covered.Contains(screen.Min + Vec2(seen) * root->Size))
-            return true;
-    }
-    return false;
+    return units->AnyEnemy([&](const IBrinkoAI& unit) {
+        const Vec3 seen = view->CameraComp->WorldToViewport(unit.GetDamageTargetPosition());
+        return seen.z > 0 && covered.Contains(screen.Min + Vec2(seen) * root->Size);
+    });
 }
 
 void UIClearOverEnemies::OnLateUpdate() {
