@@ -13,11 +13,8 @@ namespace {
 
 std::vector<Camera*> EnabledCameras;
 
-/// Half the width and height that the camera sees at a distance.
 Vec2 HalfSizeAt(const Camera& camera, float distance) {
-    const float height =
-        camera.Orthographic ? camera.OrthographicSize : distance * std::tan(Radians(camera.FieldOfView / 2));
-    return {height * camera.Aspect(), height};
+    return ViewportProjection(camera).HalfSizeAt(distance);
 }
 
 } // namespace
@@ -53,11 +50,7 @@ View Camera::GetView() const {
 }
 
 Vec3 Camera::WorldToViewport(Vec3 world) const {
-    const Vec3 local = Inverse(Self().Rotation()) * (world - Self().Position());
-    const Vec2 half = HalfSizeAt(*this, local.z);
-    if (half.y == 0)
-        return {0, 0, local.z};
-    return {Vec2(local) / half * 0.5f + 0.5f, local.z};
+    return ViewportProjection(*this).Of(world);
 }
 
 Vec3 Camera::ViewportToWorld(Vec3 viewport) const {
@@ -88,6 +81,24 @@ Ray Camera::ViewportToRay(Vec2 viewport) const {
 
 Ray Camera::ScreenToRay(Vec2 screen) const {
     return ViewportToRay(screen / PixelSize());
+}
+
+ViewportProjection::ViewportProjection(const Camera& camera)
+    : Unturn(Inverse(camera.Self().Rotation())), Eye(camera.Self().Position()), Orthographic(camera.Orthographic),
+      OrthographicSize(camera.OrthographicSize), Slope(std::tan(Radians(camera.FieldOfView / 2))),
+      Aspect(camera.Aspect()) {}
+
+Vec3 ViewportProjection::Of(Vec3 world) const {
+    const Vec3 local = Unturn * (world - Eye);
+    const Vec2 half = HalfSizeAt(local.z);
+    if (half.y == 0)
+        return {0, 0, local.z};
+    return {Vec2(local) / half * 0.5f + 0.5f, local.z};
+}
+
+Vec2 ViewportProjection::HalfSizeAt(float distance) const {
+    const float height = Orthographic ? OrthographicSize : distance * Slope;
+    return {height * Aspect, height};
 }
 
 void Camera::OnEnable() {

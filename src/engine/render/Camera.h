@@ -59,4 +59,23 @@ protected:
     void OnDisable() override;
 };
 
+/// The camera's `WorldToViewport` for many points, with what depends on the camera alone worked out once.
+class ViewportProjection {
+public:
+    explicit ViewportProjection(const Camera& camera);
+
+    Vec3 Of(Vec3 world) const;
+    /// Half the width and height that the camera sees at a distance.
+    Vec2 HalfSizeAt(float distance) const;
+
+private:
+    Quat Unturn;
+    Vec3 Eye;
+    bool Orthographic;
+    float OrthographicSize;
+    /// How much higher the view is for each unit of distance.
+    float Slope;
+    float Aspect;
+};
+
 } // namespace skerrow

@@ -28,8 +28,9 @@ bool UIClearOverEnemies::IsOverEnemy() const {
         Enclose(box, Vec2(root->Self().ToLocal(corner)));
     const Rect covered{box->Min - Margin, box->Max + Margin};
     const Rect screen = root->LocalRect();
+    const ViewportProjection toViewport(*view->CameraComp);
     return units->AnyEnemy([&](const IBrinkoAI& unit) {
-        const Vec3 seen = view->CameraComp->WorldToViewport(unit.GetDamageTargetPosition());
+        const Vec3 seen = toViewport.Of(unit.GetDamageTargetPosition());
         return seen.z > 0 && covered.Contains(screen.Min + Vec2(seen) * root->Size);
     });
 }
