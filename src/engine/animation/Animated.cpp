@@ -10,7 +10,15 @@ REFLECT(Animated, Component);
 
 namespace {
 
-std::vector<Ref<Animated>> Listed = Resettable(Listed);
+/// Each is held while listed, so that one destroyed meanwhile can still be read, found not live and let go of. So the
+/// pass reads each component alone, where a Ref would read its id's slot too: a crowd has hundreds of rigs.
+std::vector<Animated*> Listed;
+
+const ResetHook LetGo([] {
+    for (const Animated* animated : Listed)
+        Lifetimes::Release(*animated);
+    Listed.clear();
+});
 
 // Ahead of the particles, which are emitted from the pieces it moves.
 const FrameSystem animation("Animation", Phase::Animation, Animated::AnimateAll, -10);
@@ -18,20 +26,23 @@ const FrameSystem animation("Animation", Phase::Animation, Animated::AnimateAll,
 } // namespace
 
 void Animated::OnEnable() {
-    if (!std::exchange(IsListed, true))
-        Listed.emplace_back(this);
+    if (!std::exchange(IsListed, true)) {
+        Lifetimes::Hold(*this);
+        Listed.push_back(this);
+    }
 }
 
 void Animated::AnimateAll() {
     // Those enabled by a callback are added behind, and begin with the next frame.
     for (std::size_t i = 0, count = Listed.size(); i < count; ++i)
-        if (Animated* animated = Listed[i]; animated && animated->IsLive())
+        if (Animated* animated = Listed[i]; animated->IsLive())
             Guarded(animated, [&] { animated->Animate(); });
 
     std::erase_if(Listed, [](Animated* animated) {
-        if (animated)
-            animated->IsListed = animated->IsLive();
-        return !animated || !animated->IsListed;
+        animated->IsListed = animated->IsLive();
+        if (!animated->IsListed)
+            Lifetimes::Release(*animated);
+        return !animated->IsListed;
     });
 }
 

@@ -22,6 +22,49 @@ enum class Keep { WorldPose, LocalPose };
 class SceneObject final : public Object {
     REFLECTED(SceneObject);
 
+    // What reading a pose or moving an object touches comes first, in the object's first cache lines, with what
+    // only names, searches and copies read behind it: a crowd of units walks these fields up and down its trees
+    // every step, and a walk up reads one line of each object on the way.
+
+    struct Pose {
+        uint32_t Revision = 0;
+        Mat4 Matrix;
+        Quat Rotation;
+        Vec3 Scale{1};
+    };
+
+    SceneObject* Above = nullptr;
+    mutable uint32_t ParentRevision = 0;
+    /// The local pose changed since the world pose was worked out. What lies below is not marked: each object keeps
+    /// the revision of its parent's pose that its own was worked out from, and an object's pose is stale when its own
+    /// flag is set or any revision on the way up differs.
+    mutable bool Stale = true;
+    bool IsStage = false;
+    bool Active = true;
+    bool ActiveInScene = false;
+    bool Leaving = false;
+    bool Persistent = false;
+    uint8_t LayerIndex = 0;
+    /// How many objects here and below carry a component that takes pose changes, so that moving a large tree only
+    /// walks down to those.
+    uint32_t PoseListeners = 0;
+    uint32_t CarriedHooks = 0;
+    mutable Pose World;
+    Vec3 Offset;
+    Quat Turn;
+    Vec3 Scaling{1};
+    /// In the order added, and so by id.
+    SmallVector<Component*> Carried;
+    /// The children with pose listeners at or below them, in child order: a moved unit tells its colliders without
+    /// reading its models and effects.
+    SmallVector<SceneObject*> ListeningBelow;
+    SmallVector<SceneObject*> Below;
+    /// The operation bits of every class carried here, or once carried.
+    uint64_t CarriedOperations = 0;
+    /// The same for this object and all below it, or once below it, so that a message passes over a branch that
+    /// nothing in it takes without walking it.
+    uint64_t TreeOperations = 0;
+
 public:
     /// An empty, active object, at the top of the scene unless it is given a parent.
     static SceneObject& Create(std::string_view name, SceneObject* parent = nullptr);
@@ -204,13 +247,6 @@ private:
     friend class Scene;
     friend class TemplateBuilder;
 
-    struct Pose {
-        uint32_t Revision = 0;
-        Mat4 Matrix;
-        Quat Rotation;
-        Vec3 Scale{1};
-    };
-
     SceneObject();
     ~SceneObject() override = default;
 
@@ -262,41 +298,6 @@ private:
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
     bool Send(std::string_view operation, uint64_t bit, const Argument& argument);
     bool Broadcast(std::string_view operation, uint64_t bit, const Argument& argument);
-
-    // What moving an object or reading its pose touches lies together, ahead of what only searches and copies read:
-    // a crowd of units walks these fields every step.
-
-    /// The local pose changed since the world pose was worked out. What lies below is not marked: each object keeps
-    /// the revision of its parent's pose that its own was worked out from, and an object's pose is stale when its own
-    /// flag is set or any revision on the way up differs.
-    mutable bool Stale = true;
-    bool Active = true;
-    bool ActiveInScene = false;
-    bool Leaving = false;
-    uint8_t LayerIndex = 0;
-    bool IsStage = false;
-    bool Persistent = false;
-    /// How many objects here and below carry a component that takes pose changes, so that moving a large tree only
-    /// walks down to those.
-    uint32_t PoseListeners = 0;
-    uint32_t CarriedHooks = 0;
-    /// The operation bits of every class carried here, or once carried.
-    uint64_t CarriedOperations = 0;
-    /// The same for this object and all below it, or once below it, so that a message passes over a branch that
-    /// nothing in it takes without walking it.
-    uint64_t TreeOperations = 0;
-    mutable uint32_t ParentRevision = 0;
-    SceneObject* Above = nullptr;
-    SmallVector<SceneObject*> Below;
-    /// The children with pose listeners at or below them, in child order: a moved unit tells its colliders without
-    /// reading its models and effects.
-    SmallVector<SceneObject*> ListeningBelow;
-    /// In the order added, and so by id.
-    SmallVector<Component*> Carried;
-    Vec3 Offset;
-    Quat Turn;
-    Vec3 Scaling{1};
-    mutable Pose World;
 };
 
 namespace detail {

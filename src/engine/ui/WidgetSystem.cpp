@@ -62,14 +62,34 @@ void WidgetSystem::LayOut() {
     PileSorted = false;
     NextInTree = 0;
     ++Pass;
+    // Between changes the trees stay as they were, so the layout starts from their tops at once, rather than reading
+    // every live widget to find those that no tree has reached yet: in a crowd they are the bars over every unit.
+    if (TopsStillHold())
+        for (const Ref<const Widget>& top : Tops)
+            Visit(top->Self(), {});
+    else
+        VisitAllTrees();
+    RaisePlaced();
+}
+
+bool WidgetSystem::TopsStillHold() {
+    // A widget that is added disabled comes on show nowhere, yet may be above a top now.
+    return TopsFoundAt == Changes &&
+           std::ranges::all_of(Tops, [](const Ref<const Widget>& top) { return top && !top->ParentWidget(); });
+}
+
+void WidgetSystem::VisitAllTrees() {
+    // Before the pass, so that a change that one of its widgets makes is seen in the next frame.
+    TopsFoundAt = Changes;
+    Tops.clear();
     for (const Widget* widget : Live) {
         if (widget->LayoutPass == Pass)
             continue;
         while (const Widget* parent = widget->ParentWidget())
             widget = parent;
+        Tops.emplace_back(widget);
         Visit(widget->Self(), {});
     }
-    RaisePlaced();
 }
 
 void WidgetSystem::Visit(const SceneObject& object, Inherited inherited) {

@@ -49,11 +49,18 @@ private:
 
     static void Add(Widget& widget);
     static void Remove(Widget& widget);
+    /// Whether the tops that the last full pass found are the tops of every tree that holds a live widget still.
+    static bool TopsStillHold();
+    /// Lays out each tree that holds a live widget, and notes the widgets at their tops.
+    static void VisitAllTrees();
     static void Visit(const SceneObject& object, Inherited inherited);
     static void NoteWatched(Widget& widget);
     static void RaisePlaced();
 
     static inline std::vector<Widget*> Live;
+    /// In the order that the full pass took them, as of the Changes it started at.
+    static inline std::vector<Ref<const Widget>> Tops;
+    static inline std::optional<unsigned> TopsFoundAt;
     /// Bottom first.
     static inline std::vector<Shown> Pile;
     static inline bool PileSorted = false;

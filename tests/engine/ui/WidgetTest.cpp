@@ -128,6 +128,22 @@ TEST_F(Widgets, TheRevisionMovesWhenAWidgetComesGoesOrChangesParent) {
     })) << "destroyed";
 }
 
+// The layout starts from the tops of the trees that it found last, so it must find them again as trees come or join.
+TEST_F(Widgets, TreesAreLaidOutFromTheirTopsAsTheyComeOrJoin) {
+    Show("  Shelf: {components: {Widget: {Size: [300, 200]}}}");
+    SceneObject& frame = SceneObject::Create("Frame");
+    frame.Add<Widget>().Size = {120, 80};
+    Widget& box = SceneObject::Create("Box", &frame).Add<Widget>();
+    box.Anchor = Anchors::Parse("fill").value();
+    RunFrames();
+    EXPECT_EQ(box.Size, Vec2(120, 80)) << "a tree of its own";
+
+    frame.SetParent(&Find("Shelf").Self(), Keep::LocalPose);
+    frame.Require<Widget>().Anchor = Anchors::Parse("fill 10").value();
+    RunFrames();
+    EXPECT_EQ(box.Size, Vec2(280, 180)) << "joined to another";
+}
+
 TEST_F(Widgets, ALabelGivesItsSizeAtOnceAndOthersFollowIt) {
     Show(R"(
   Name: {components: {Label: {Text: Ahoy}}}
