@@ -7,7 +7,8 @@
 namespace skerrow {
 
 REFLECT(Body, Component,
-        FIELDS(IsKinematic, UseGravity, Mass, Drag, AngularDrag, Frozen, Velocity, AngularVelocity, MaxAngularSpeed));
+        FIELDS(IsKinematic, UseGravity, Mass, Drag, AngularDrag, Frozen, Velocity, AngularVelocity, MaxAngularSpeed,
+               Crowd));
 
 namespace {
 

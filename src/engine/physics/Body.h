@@ -47,6 +47,9 @@ public:
     Vec3 AngularVelocity{0};
     /// Keeps a blow off centre from setting a light boat whirling.
     float MaxAngularSpeed = 7;
+    /// Two bodies of the crowd do not collide but keep each other at arm's length, which costs far less in a pile:
+    /// neither turns nor rubs the other, and neither hears of their touches. Read when the body is enabled.
+    bool Crowd = false;
 
     /// A force acts for the length of the next step; impulses and velocity changes act at once.
     /// A kinematic body ignores them all.

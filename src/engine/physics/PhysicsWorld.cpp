@@ -259,6 +259,8 @@ void PhysicsWorld::Solve(float seconds) {
         if (body->IsDynamic())
             SolverBodies.push_back(body);
     }
+    // Before the solve, so that a crowd body pressed against a quay by the others is still held by it.
+    Throng.KeepApart(Fixtures, LayerMatrix::Get(), seconds);
 
     SolverLinks.clear();
     for (const Joint* joint : Joints) {

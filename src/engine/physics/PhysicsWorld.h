@@ -4,6 +4,7 @@
 #include "engine/physics/bullet/BodyMotion.h"
 #include "engine/physics/bullet/ContactGroups.h"
 #include "engine/physics/bullet/ContactSolver.h"
+#include "engine/physics/bullet/Crowd.h"
 #include "engine/physics/bullet/FixtureTree.h"
 
 #include <array>
@@ -58,6 +59,7 @@ private:
 
     FixtureTree Tree;
     ContactSolver Solver;
+    Crowd Throng;
     BodyMotion Ground;
     ContactLog Events;
 

@@ -132,6 +132,22 @@ bool Volume::Overlaps(const Volume& other) const {
     return glm::dot(mine - theirs, mine - theirs) <= reach * reach;
 }
 
+std::optional<Gap> GapBetween(const Volume& first, const Volume& second) {
+    if (first.IsBox) {
+        if (second.IsBox)
+            return std::nullopt;
+        std::optional<Gap> gap = GapBetween(second, first);
+        gap->Normal = -gap->Normal;
+        return gap;
+    }
+    const auto [mine, theirs] = BetweenCores(first, second);
+    const float apart = glm::distance(mine, theirs);
+    Vec3 normal = apart > Tiny ? (mine - theirs) / apart : first.Center - second.Center;
+    if (apart <= Tiny)
+        normal = glm::length(normal) > Tiny ? glm::normalize(normal) : Vec3(1, 0, 0);
+    return Gap{apart - first.Radius - second.Radius, normal};
+}
+
 // The gap between two convex volumes is convex along the sweep, so Newton's method closes in on the
 // first touch without ever passing it.
 std::optional<Impact> Sweep(Volume mover, Vec3 direction, float maxDistance, const Volume& target) {

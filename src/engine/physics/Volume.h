@@ -28,6 +28,18 @@ struct Volume {
     bool Overlaps(const Volume& other) const;
 };
 
+/// How near two volumes come, along the line between their nearest points.
+struct Gap {
+    /// Below 0 where they overlap.
+    float Distance;
+    /// From the second toward the first: the way the first would have to move to clear the second.
+    Vec3 Normal;
+};
+
+/// The gap between two volumes of which at least one is round. Cores that meet, with no line between them, part
+/// along the line between their centres, or else along X.
+std::optional<Gap> GapBetween(const Volume& first, const Volume& second);
+
 /// Where a moving volume first touches another.
 struct Impact {
     float Distance;

@@ -18,7 +18,8 @@ Vec3 Settled(Vec3 velocity) {
 
 } // namespace
 
-BodyMotion::BodyMotion(Body* source) : btRigidBody(0, nullptr, nullptr), Source(source) {
+BodyMotion::BodyMotion(Body* source)
+    : btRigidBody(0, nullptr, nullptr), Source(source), InCrowd(source && source->Crowd) {
     setFlags(0);
 }
 

@@ -26,6 +26,8 @@ public:
     static void operator delete(void* block, size_t size) { SmallBlocks::Free(block, size); }
 
     Body* const Source;
+    /// Whether its body was in the crowd when it was enabled.
+    const bool InCrowd;
     std::vector<Fixture*> Fixtures;
     /// The bodies joined to this one that it passes through.
     std::vector<const BodyMotion*> PassesThrough;

@@ -1,6 +1,7 @@
 #include "engine/physics/bullet/FixtureTree.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/bullet/Crowd.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
@@ -45,7 +46,9 @@ FixtureTree::FixtureTree() {
 
 // Layers and the like are left to each step, so that changing them never has to rebuild pairs.
 bool FixtureTree::needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const {
-    return FixtureOf(first).Carrier() != FixtureOf(second).Carrier();
+    const BodyMotion* one = FixtureOf(first).Carrier();
+    const BodyMotion* other = FixtureOf(second).Carrier();
+    return one != other && !Crowd::Between(one, other);
 }
 
 void FixtureTree::Place(Fixture& fixture) {
