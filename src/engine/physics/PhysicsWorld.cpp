@@ -260,7 +260,7 @@ void PhysicsWorld::Solve(float seconds) {
             SolverBodies.push_back(body);
     }
     // Before the solve, so that a crowd body pressed against a quay by the others is still held by it.
-    Throng.KeepApart(Fixtures, LayerMatrix::Get(), seconds);
+    Throng.KeepApart(Bodies, LayerMatrix::Get(), seconds);
 
     SolverLinks.clear();
     for (const Joint* joint : Joints) {

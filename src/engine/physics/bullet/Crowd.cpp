@@ -20,83 +20,95 @@ constexpr int Passes = 4;
 /// The share of an overlap taken away in one step. All at once, a pile would shudder.
 constexpr float EaseShare = 0.4f;
 
-bool Ignores(const Fixture& first, const Fixture& second) {
-    return first.IgnoresAny && first.Source.IsIgnoring(second.Source);
-}
-
 } // namespace
 
 bool Crowd::Between(const BodyMotion* first, const BodyMotion* second) {
     return first && second && first->InCrowd && second->InCrowd;
 }
 
-void Crowd::KeepApart(const std::vector<Fixture*>& fixtures, const LayerMatrix& layers, float seconds) {
-    Gather(fixtures);
+void Crowd::KeepApart(const std::vector<BodyMotion*>& bodies, const LayerMatrix& layers, float seconds) {
+    Gather(bodies);
     FindTouches(layers);
     StopClosing(seconds);
     EaseApart();
+    WriteBack();
 }
 
-// In order along X, so that each member need only be compared with those that follow it until one starts beyond it.
-void Crowd::Gather(const std::vector<Fixture*>& fixtures) {
+// In order along X, so that each solid need only be compared with those that follow it until one starts beyond it.
+void Crowd::Gather(const std::vector<BodyMotion*>& bodies) {
     Members.clear();
-    for (Fixture* fixture : fixtures)
-        if (!fixture->IsTrigger && fixture->Carrier() && fixture->Carrier()->InCrowd) {
-            const float center = fixture->Shape.Center.x;
-            const float reach = fixture->Extents.x + Reach;
-            Members.push_back({center - reach, center + reach, fixture->Serial, fixture});
+    Solids.clear();
+    Spans.clear();
+    for (BodyMotion* body : bodies) {
+        if (!body->InCrowd)
+            continue;
+        const int member = CountOf(Members);
+        for (const Fixture* fixture : body->Fixtures) {
+            if (fixture->IsTrigger)
+                continue;
+            const Vec3 center = fixture->Shape.Center;
+            const Vec3 extents = fixture->Extents + Reach;
+            Spans.push_back({center.x - extents.x, center.x + extents.x, center, extents, CountOf(Solids)});
+            Solids.push_back({member, fixture->LeafLayer, fixture->Shape, fixture, fixture->IgnoresAny});
         }
-    std::ranges::sort(Members, [](const Member& first, const Member& second) {
-        return first.MinX != second.MinX ? first.MinX < second.MinX : first.Serial < second.Serial;
+        Members.push_back({body, FromBullet(body->getLinearVelocity()), Vec3(0), FromBullet(body->getLinearFactor()),
+                           body->getInvMass()});
+    }
+    // The bodies come in the order that they were enabled, which settles ties.
+    std::ranges::sort(Spans, [](const Span& first, const Span& second) {
+        return first.MinX != second.MinX ? first.MinX < second.MinX : first.Solid < second.Solid;
     });
 }
 
 void Crowd::FindTouches(const LayerMatrix& layers) {
     Touches.clear();
-    for (auto member = Members.begin(); member != Members.end(); ++member)
-        for (auto other = member + 1; other != Members.end() && other->MinX <= member->MaxX; ++other) {
-            const Fixture& first = *member->Solid;
-            const Fixture& second = *other->Solid;
-            const Vec3 reach = first.Extents + second.Extents + 2 * Reach;
-            if (!glm::all(glm::lessThanEqual(glm::abs(first.Shape.Center - second.Shape.Center), reach)))
-                continue;
-            const BodyMotion* one = first.Carrier();
-            const BodyMotion* two = second.Carrier();
-            if (one == two || (!one->IsDynamic() && !two->IsDynamic()) || Contains(one->PassesThrough, two) ||
-                !layers.Meet(first.LeafLayer, second.LeafLayer) || Ignores(first, second) || Ignores(second, first))
-                continue;
-            AddTouch(first, second);
-        }
+    for (auto span = Spans.begin(); span != Spans.end(); ++span)
+        for (auto other = span + 1; other != Spans.end() && other->MinX <= span->MaxX; ++other)
+            if (glm::all(glm::lessThanEqual(glm::abs(span->Center - other->Center), span->Extents + other->Extents)) &&
+                MayTouch(Solids[span->Solid], Solids[other->Solid], layers))
+                AddTouch(Solids[span->Solid], Solids[other->Solid]);
 }
 
-void Crowd::AddTouch(const Fixture& first, const Fixture& second) {
+bool Crowd::MayTouch(const Solid& first, const Solid& second, const LayerMatrix& layers) const {
+    const Member& one = Members[first.Member];
+    const Member& two = Members[second.Member];
+    const auto ignores = [](const Solid& solid, const Solid& other) {
+        return solid.IgnoresAny && solid.Source->Source.IsIgnoring(other.Source->Source);
+    };
+    return first.Member != second.Member && (one.InverseMass > 0 || two.InverseMass > 0) &&
+           layers.Meet(first.Layer, second.Layer) && !Contains(one.Motion->PassesThrough, two.Motion) &&
+           !ignores(first, second) && !ignores(second, first);
+}
+
+void Crowd::AddTouch(const Solid& first, const Solid& second) {
     const std::optional<Gap> gap = GapBetween(first.Shape, second.Shape);
     if (!gap || gap->Distance > Reach)
         return;
-    BodyMotion* one = first.Carrier();
-    BodyMotion* two = second.Carrier();
-    const Vec3 firstAlong = gap->Normal * FromBullet(one->getLinearFactor());
-    const Vec3 secondAlong = gap->Normal * FromBullet(two->getLinearFactor());
-    const Vec3 firstShare = firstAlong * one->getInvMass();
-    const Vec3 secondShare = secondAlong * two->getInvMass();
+    const Member& one = Members[first.Member];
+    const Member& two = Members[second.Member];
+    const Vec3 firstAlong = gap->Normal * one.Slides;
+    const Vec3 secondAlong = gap->Normal * two.Slides;
+    const Vec3 firstShare = firstAlong * one.InverseMass;
+    const Vec3 secondShare = secondAlong * two.InverseMass;
     const float stiffness = Dot(firstAlong, firstShare) + Dot(secondAlong, secondShare);
     if (stiffness > 0)
-        Touches.push_back({one, two, firstShare, secondShare, gap->Normal, gap->Distance, stiffness});
+        Touches.push_back(
+            {first.Member, second.Member, gap->Normal, firstShare, secondShare, gap->Distance, stiffness});
 }
 
 // Two may close only as far as the gap between them.
 void Crowd::StopClosing(float seconds) {
     for (int pass = 0; pass < Passes; ++pass)
         for (const Touch& touch : Touches) {
-            const Vec3 first = FromBullet(touch.First->getLinearVelocity());
-            const Vec3 second = FromBullet(touch.Second->getLinearVelocity());
+            Vec3& first = Members[touch.First].Velocity;
+            Vec3& second = Members[touch.Second].Velocity;
             const float allowed = -std::max(touch.Gap, 0.f) / seconds;
             const float parting = Dot(first - second, touch.Normal);
             if (parting >= allowed)
                 continue;
             const float impulse = (allowed - parting) / touch.Stiffness;
-            touch.First->setLinearVelocity(ToBullet(first + touch.FirstShare * impulse));
-            touch.Second->setLinearVelocity(ToBullet(second - touch.SecondShare * impulse));
+            first += touch.FirstShare * impulse;
+            second -= touch.SecondShare * impulse;
         }
 }
 
@@ -106,8 +118,15 @@ void Crowd::EaseApart() {
         if (touch.Gap >= 0)
             continue;
         const float share = EaseShare * -touch.Gap / touch.Stiffness;
-        touch.First->getWorldTransform().getOrigin() += ToBullet(touch.FirstShare * share);
-        touch.Second->getWorldTransform().getOrigin() -= ToBullet(touch.SecondShare * share);
+        Members[touch.First].Nudge += touch.FirstShare * share;
+        Members[touch.Second].Nudge -= touch.SecondShare * share;
+    }
+}
+
+void Crowd::WriteBack() {
+    for (const Member& member : Members) {
+        member.Motion->setLinearVelocity(ToBullet(member.Velocity));
+        member.Motion->getWorldTransform().getOrigin() += ToBullet(member.Nudge);
     }
 }
 

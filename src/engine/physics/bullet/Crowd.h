@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Math.h"
+#include "engine/physics/Volume.h"
 
 #include <cstdint>
 #include <vector>
@@ -23,33 +24,55 @@ public:
 
     /// Changes the velocities and poses of the crowd's bodies, before the solver sees them. The fixtures' shapes must
     /// be where their colliders are.
-    void KeepApart(const std::vector<Fixture*>& fixtures, const LayerMatrix& layers, float seconds);
+    void KeepApart(const std::vector<BodyMotion*>& bodies, const LayerMatrix& layers, float seconds);
 
 private:
+    // A pile's members are compared many times over, so what that reads is copied out of the bodies and fixtures.
     struct Member {
+        BodyMotion* Motion;
+        Vec3 Velocity;
+        Vec3 Nudge;
+        Vec3 Slides;
+        float InverseMass;
+    };
+
+    /// What the sweep reads of each solid, in order along X.
+    struct Span {
         float MinX, MaxX;
-        std::uint64_t Serial;
-        Fixture* Solid;
+        Vec3 Center;
+        Vec3 Extents;
+        int Solid;
+    };
+
+    struct Solid {
+        int Member;
+        int Layer;
+        Volume Shape;
+        const Fixture* Source;
+        bool IgnoresAny;
     };
 
     struct Touch {
-        BodyMotion* First;
-        BodyMotion* Second;
-        /// The normal as each body can move along it, each scaled by the body's inverse mass.
-        Vec3 FirstShare, SecondShare;
+        int First, Second;
         Vec3 Normal;
+        /// The normal as each member can move along it, scaled by its inverse mass.
+        Vec3 FirstShare, SecondShare;
         float Gap;
         /// The speed at which they close that one unit of impulse takes away.
         float Stiffness;
     };
 
-    void Gather(const std::vector<Fixture*>& fixtures);
+    void Gather(const std::vector<BodyMotion*>& bodies);
     void FindTouches(const LayerMatrix& layers);
-    void AddTouch(const Fixture& first, const Fixture& second);
+    bool MayTouch(const Solid& first, const Solid& second, const LayerMatrix& layers) const;
+    void AddTouch(const Solid& first, const Solid& second);
     void StopClosing(float seconds);
     void EaseApart();
+    void WriteBack();
 
     std::vector<Member> Members;
+    std::vector<Solid> Solids;
+    std::vector<Span> Spans;
     std::vector<Touch> Touches;
 };
 
