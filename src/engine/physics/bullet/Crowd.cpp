@@ -28,8 +28,8 @@ bool Crowd::Between(const BodyMotion* first, const BodyMotion* second) {
 
 void Crowd::KeepApart(const std::vector<BodyMotion*>& bodies, const LayerMatrix& layers, float seconds) {
     Gather(bodies);
-    FindTouches(layers);
-    StopClosing(seconds);
+    FindTouches(layers, seconds);
+    StopClosing();
     EaseApart();
     WriteBack();
 }
@@ -39,6 +39,7 @@ void Crowd::Gather(const std::vector<BodyMotion*>& bodies) {
     Members.clear();
     Solids.clear();
     Spans.clear();
+    Order.clear();
     for (BodyMotion* body : bodies) {
         if (!body->InCrowd)
             continue;
@@ -48,25 +49,28 @@ void Crowd::Gather(const std::vector<BodyMotion*>& bodies) {
                 continue;
             const Vec3 center = fixture->Shape.Center;
             const Vec3 extents = fixture->Extents + Reach;
-            Spans.push_back({center.x - extents.x, center.x + extents.x, center, extents, CountOf(Solids)});
+            Order.emplace_back(center.x - extents.x, CountOf(Solids));
+            Spans.push_back({center.x - extents.x, center.x + extents.x, center, extents});
             Solids.push_back({member, fixture->LeafLayer, fixture->Shape, fixture, fixture->IgnoresAny});
         }
         Members.push_back({body, FromBullet(body->getLinearVelocity()), Vec3(0), FromBullet(body->getLinearFactor()),
-                           body->getInvMass()});
+                           body->getInvMass(), !body->PassesThrough.empty()});
     }
     // The bodies come in the order that they were enabled, which settles ties.
-    std::ranges::sort(Spans, [](const Span& first, const Span& second) {
-        return first.MinX != second.MinX ? first.MinX < second.MinX : first.Solid < second.Solid;
-    });
+    std::ranges::sort(Order);
 }
 
-void Crowd::FindTouches(const LayerMatrix& layers) {
+void Crowd::FindTouches(const LayerMatrix& layers, float seconds) {
     Touches.clear();
-    for (auto span = Spans.begin(); span != Spans.end(); ++span)
-        for (auto other = span + 1; other != Spans.end() && other->MinX <= span->MaxX; ++other)
-            if (glm::all(glm::lessThanEqual(glm::abs(span->Center - other->Center), span->Extents + other->Extents)) &&
-                MayTouch(Solids[span->Solid], Solids[other->Solid], layers))
-                AddTouch(Solids[span->Solid], Solids[other->Solid]);
+    for (auto solid = Order.begin(); solid != Order.end(); ++solid) {
+        const Span& span = Spans[solid->second];
+        for (auto other = solid + 1; other != Order.end() && other->first <= span.MaxX; ++other) {
+            const Span& near = Spans[other->second];
+            if (glm::all(glm::lessThanEqual(glm::abs(span.Center - near.Center), span.Extents + near.Extents)) &&
+                MayTouch(Solids[solid->second], Solids[other->second], layers))
+                AddTouch(Solids[solid->second], Solids[other->second], seconds);
+        }
+    }
 }
 
 bool Crowd::MayTouch(const Solid& first, const Solid& second, const LayerMatrix& layers) const {
@@ -76,11 +80,11 @@ bool Crowd::MayTouch(const Solid& first, const Solid& second, const LayerMatrix&
         return solid.IgnoresAny && solid.Source->Source.IsIgnoring(other.Source->Source);
     };
     return first.Member != second.Member && (one.InverseMass > 0 || two.InverseMass > 0) &&
-           layers.Meet(first.Layer, second.Layer) && !Contains(one.Motion->PassesThrough, two.Motion) &&
+           layers.Meet(first.Layer, second.Layer) && !(one.PassesAny && Contains(one.Motion->PassesThrough, two.Motion)) &&
            !ignores(first, second) && !ignores(second, first);
 }
 
-void Crowd::AddTouch(const Solid& first, const Solid& second) {
+void Crowd::AddTouch(const Solid& first, const Solid& second, float seconds) {
     const std::optional<Gap> gap = GapBetween(first.Shape, second.Shape);
     if (!gap || gap->Distance > Reach)
         return;
@@ -92,24 +96,28 @@ void Crowd::AddTouch(const Solid& first, const Solid& second) {
     const Vec3 secondShare = secondAlong * two.InverseMass;
     const float stiffness = Dot(firstAlong, firstShare) + Dot(secondAlong, secondShare);
     if (stiffness > 0)
-        Touches.push_back(
-            {first.Member, second.Member, gap->Normal, firstShare, secondShare, gap->Distance, stiffness});
+        Touches.push_back({first.Member, second.Member, gap->Normal, firstShare, secondShare, gap->Distance,
+                           -std::max(gap->Distance, 0.f) / seconds, stiffness});
 }
 
-// Two may close only as far as the gap between them.
-void Crowd::StopClosing(float seconds) {
-    for (int pass = 0; pass < Passes; ++pass)
+// Two may close only as far as the gap between them. A pass that changes nothing would be followed by none that do.
+void Crowd::StopClosing() {
+    for (int pass = 0; pass < Passes; ++pass) {
+        bool changed = false;
         for (const Touch& touch : Touches) {
             Vec3& first = Members[touch.First].Velocity;
             Vec3& second = Members[touch.Second].Velocity;
-            const float allowed = -std::max(touch.Gap, 0.f) / seconds;
             const float parting = Dot(first - second, touch.Normal);
-            if (parting >= allowed)
+            if (parting >= touch.LeastParting)
                 continue;
-            const float impulse = (allowed - parting) / touch.Stiffness;
+            const float impulse = (touch.LeastParting - parting) / touch.Stiffness;
             first += touch.FirstShare * impulse;
             second -= touch.SecondShare * impulse;
+            changed = true;
         }
+        if (!changed)
+            return;
+    }
 }
 
 // The poses are moved without any speed, as the solver eases apart two solids.

@@ -34,14 +34,15 @@ private:
         Vec3 Nudge;
         Vec3 Slides;
         float InverseMass;
+        /// Whether it passes through some of the bodies that it is joined to.
+        bool PassesAny;
     };
 
-    /// What the sweep reads of each solid, in order along X.
+    /// What the sweep reads of each solid.
     struct Span {
         float MinX, MaxX;
         Vec3 Center;
         Vec3 Extents;
-        int Solid;
     };
 
     struct Solid {
@@ -58,21 +59,25 @@ private:
         /// The normal as each member can move along it, scaled by its inverse mass.
         Vec3 FirstShare, SecondShare;
         float Gap;
+        /// The least speed at which they may part: less than 0 if there is room to close.
+        float LeastParting;
         /// The speed at which they close that one unit of impulse takes away.
         float Stiffness;
     };
 
     void Gather(const std::vector<BodyMotion*>& bodies);
-    void FindTouches(const LayerMatrix& layers);
+    void FindTouches(const LayerMatrix& layers, float seconds);
     bool MayTouch(const Solid& first, const Solid& second, const LayerMatrix& layers) const;
-    void AddTouch(const Solid& first, const Solid& second);
-    void StopClosing(float seconds);
+    void AddTouch(const Solid& first, const Solid& second, float seconds);
+    void StopClosing();
     void EaseApart();
     void WriteBack();
 
     std::vector<Member> Members;
     std::vector<Solid> Solids;
     std::vector<Span> Spans;
+    /// The solids by where their spans start along X, and their places in the lists above.
+    std::vector<std::pair<float, int>> Order;
     std::vector<Touch> Touches;
 };
 
