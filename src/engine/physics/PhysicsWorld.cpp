@@ -254,12 +254,17 @@ void PhysicsWorld::FindContacts() {
 void PhysicsWorld::Solve(float seconds) {
     SolverBodies.clear();
     for (BodyMotion* body : Bodies) {
+        body->Held = false;
         body->Accelerate(Physics::Gravity(), seconds);
         body->SolveSlot = body->IsDynamic() ? CountOf(SolverBodies) : -1;
         if (body->IsDynamic())
             SolverBodies.push_back(body);
     }
     // Before the solve, so that a crowd body pressed against a quay by the others is still held by it.
+    for (const Contact& contact : Contacts)
+        for (const Fixture* side : {contact.First, contact.Second})
+            if (BodyMotion* carrier = side->Carrier())
+                carrier->Held = true;
     Throng.KeepApart(Bodies, LayerMatrix::Get(), seconds);
 
     SolverLinks.clear();

@@ -478,6 +478,9 @@ TEST_F(PhysicsTest, ACrowdThatIsMeddledWithAtRandomPlaysOutTheSameTwice) {
         std::vector<Body*> boats;
         for (int i = 0; i < 30; ++i)
             boats.push_back(&Boat(WithY(dice.InsideSphere() * 4.f, 0), i % 5 ? "Lookout: {}" : "SixAxisJoint: {}"));
+        // A third of them in the crowd, which keeps apart by other means.
+        for (std::size_t i = 0; i < boats.size(); i += 3)
+            boats[i]->Crowd = true;
         const auto any = [&]() -> SceneObject& { return boats[dice.Int(0, 30)]->Self(); };
         const auto toss = [&] { return dice.Value() < 0.7f; };
         for (int frame = 0; frame < 400; ++frame) {
@@ -501,6 +504,96 @@ TEST_F(PhysicsTest, ACrowdThatIsMeddledWithAtRandomPlaysOutTheSameTwice) {
     const std::vector<Vec3> first = play();
     EXPECT_THAT(first, testing::Each(IsNear(Vec3(0), 20.f)));
     EXPECT_EQ(play(), first);
+}
+
+/// Crowd boats side by side along X, each driven at the next for two seconds, with what each heard.
+struct Jostle {
+    std::vector<Body*> Boats;
+    std::vector<std::vector<std::string>> Heard;
+};
+
+class CrowdTest : public PhysicsTest {
+protected:
+    static Body& CrowdBoat(Vec3 at, float mass = 1) {
+        return Make("Boat", at,
+                    fmt::format("Body: {{Frozen: [Y, Pitch, Roll], Crowd: true, Mass: {}}}, "
+                                "CapsuleCollider: {{Radius: 0.2, Height: 1}}, Lookout: {{}}",
+                                mass))
+            .Require<Body>();
+    }
+
+    /// The least distance between the keels of any two.
+    static float Closest(const std::vector<Body*>& boats) {
+        float closest = INFINITY;
+        for (std::size_t i = 0; i < boats.size(); ++i)
+            for (std::size_t j = i + 1; j < boats.size(); ++j)
+                closest = std::min(closest, Distance(boats[i]->Self().Position(), boats[j]->Self().Position()));
+        return closest;
+    }
+};
+
+TEST_F(CrowdTest, TwoOfTheCrowdStopAtArmsLengthUnheardAndTheLighterGivesWay) {
+    struct Case {
+        float leftMass, rightMass;
+    };
+    for (const Case test : {Case{1, 1}, Case{4, 1}}) {
+        Body& left = CrowdBoat({-1, 0, 0}, test.leftMass);
+        Body& right = CrowdBoat({1, 0, 0}, test.rightMass);
+        for (int frame = 0; frame < 120; ++frame) {
+            left.Velocity = {1, 0, 0};
+            right.Velocity = {-1, 0, 0};
+            RunFrames();
+        }
+        const float gap = right.Self().Position().x - left.Self().Position().x;
+        EXPECT_NEAR(gap, 0.4f, 0.03f) << test.leftMass;
+        // Each pushes with the same speed, so where they meet tells which gave way.
+        const float middle = (left.Self().Position().x + right.Self().Position().x) / 2;
+        if (test.leftMass == test.rightMass)
+            EXPECT_NEAR(middle, 0, 0.02f);
+        else
+            EXPECT_GT(middle, 0.2f);
+        EXPECT_THAT(left.Self().Require<Lookout>().Take(), IsEmpty());
+        EXPECT_THAT(right.Self().Require<Lookout>().Take(), IsEmpty());
+        Destroy(left.Self());
+        Destroy(right.Self());
+        RunFrames();
+    }
+}
+
+TEST_F(CrowdTest, OneOfTheCrowdCollidesWithAllElse) {
+    Make("Land", {0, 0, 5}, "BoxCollider: {Size: [40, 4, 4]}");
+    Body& member = CrowdBoat({0, 0, 0});
+    Body& stranger = Boat({4, 0, 2.2f}, "Lookout: {}");
+    for (int frame = 0; frame < 180; ++frame) {
+        member.Velocity = {0, 0, 1.5f};
+        stranger.Velocity = {-1.5f, 0, 0};
+        RunFrames();
+    }
+    // The blow turns it, and it hits the land again.
+    EXPECT_THAT(member.Self().Require<Lookout>().Take(), testing::IsSupersetOf({"hit Land", "hit Boat"}));
+    EXPECT_THAT(stranger.Self().Require<Lookout>().Take(), ElementsAre("hit Boat"));
+    EXPECT_LT(member.Self().Require<Collider>().WorldBounds().Max.z, 3.03f);
+}
+
+// Thirty boats all driven at a spot on a wall, and among them one that cannot be moved.
+TEST_F(CrowdTest, APileStaysApartAndOutOfTheWall) {
+    Make("Land", {0, 0, 3}, "BoxCollider: {Size: [40, 4, 2]}");
+    RandomStream dice(5);
+    std::vector<Body*> boats;
+    for (int i = 0; i < 30; ++i)
+        boats.push_back(&CrowdBoat(WithY(dice.InsideSphere() * 4.f, 0) - Vec3(0, 0, 3)));
+    boats.front()->IsKinematic = true;
+    const Vec3 anchor = boats.front()->Self().Position();
+    for (int frame = 0; frame < 300; ++frame) {
+        for (Body* boat : boats)
+            boat->Velocity = Normalized(Vec3(0, 0, 2) - boat->Self().Position());
+        RunFrames();
+    }
+    // Keels of radius 0.2 a side: they may give a little, as solids do in such a press.
+    EXPECT_GT(Closest(boats), 0.3f);
+    for (Body* boat : boats)
+        EXPECT_LT(boat->Self().Require<Collider>().WorldBounds().Max.z, 2.05f);
+    EXPECT_EQ(boats.front()->Self().Position(), anchor);
 }
 
 std::function<void()> WhileDrawing;

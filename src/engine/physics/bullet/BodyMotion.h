@@ -28,6 +28,8 @@ public:
     Body* const Source;
     /// Whether its body was in the crowd when it was enabled.
     const bool InCrowd;
+    /// Whether the step found it in contact with something, which holds it against the push of the crowd.
+    bool Held = false;
     std::vector<Fixture*> Fixtures;
     /// The bodies joined to this one that it passes through.
     std::vector<const BodyMotion*> PassesThrough;

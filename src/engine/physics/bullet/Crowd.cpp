@@ -16,9 +16,12 @@ namespace {
 /// Two that come this near are held too, so that a pair closing fast stops at the touch instead of inside each other.
 constexpr float Reach = 0.1f;
 /// The passes over the touches that stop them closing: one that a push sends against a third is stopped on the next.
-constexpr int Passes = 4;
+constexpr int Passes = 8;
 /// The share of an overlap taken away in one step. All at once, a pile would shudder.
-constexpr float EaseShare = 0.4f;
+constexpr float EaseShare = 0.6f;
+/// How much heavier a member counts while it is in contact with something outside the crowd. The others then give way
+/// to it instead of pressing it into a shore that the solver will not let it into.
+constexpr float HeldWeight = 10;
 
 } // namespace
 
@@ -54,7 +57,7 @@ void Crowd::Gather(const std::vector<BodyMotion*>& bodies) {
             Solids.push_back({member, fixture->LeafLayer, fixture->Shape, fixture, fixture->IgnoresAny});
         }
         Members.push_back({body, FromBullet(body->getLinearVelocity()), Vec3(0), FromBullet(body->getLinearFactor()),
-                           body->getInvMass(), !body->PassesThrough.empty()});
+                           body->getInvMass() / (body->Held ? HeldWeight : 1), !body->PassesThrough.empty()});
     }
     // The bodies come in the order that they were enabled, which settles ties.
     std::ranges::sort(Order);
@@ -80,8 +83,9 @@ bool Crowd::MayTouch(const Solid& first, const Solid& second, const LayerMatrix&
         return solid.IgnoresAny && solid.Source->Source.IsIgnoring(other.Source->Source);
     };
     return first.Member != second.Member && (one.InverseMass > 0 || two.InverseMass > 0) &&
-           layers.Meet(first.Layer, second.Layer) && !(one.PassesAny && Contains(one.Motion->PassesThrough, two.Motion)) &&
-           !ignores(first, second) && !ignores(second, first);
+           layers.Meet(first.Layer, second.Layer) &&
+           !(one.PassesAny && Contains(one.Motion->PassesThrough, two.Motion)) && !ignores(first, second) &&
+           !ignores(second, first);
 }
 
 void Crowd::AddTouch(const Solid& first, const Solid& second, float seconds) {
