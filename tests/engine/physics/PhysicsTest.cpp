@@ -512,7 +512,7 @@ struct Jostle {
     std::vector<std::vector<std::string>> Heard;
 };
 
-class CrowdTest : public PhysicsTest {
+class CrowdBodies : public PhysicsTest {
 protected:
     static Body& CrowdBoat(Vec3 at, float mass = 1) {
         return Make("Boat", at,
@@ -532,7 +532,7 @@ protected:
     }
 };
 
-TEST_F(CrowdTest, TwoOfTheCrowdStopAtArmsLengthUnheardAndTheLighterGivesWay) {
+TEST_F(CrowdBodies, TwoOfTheCrowdStopAtArmsLengthUnheardAndTheLighterGivesWay) {
     struct Case {
         float leftMass, rightMass;
     };
@@ -560,7 +560,7 @@ TEST_F(CrowdTest, TwoOfTheCrowdStopAtArmsLengthUnheardAndTheLighterGivesWay) {
     }
 }
 
-TEST_F(CrowdTest, OneOfTheCrowdCollidesWithAllElse) {
+TEST_F(CrowdBodies, OneOfTheCrowdCollidesWithAllElse) {
     Make("Land", {0, 0, 5}, "BoxCollider: {Size: [40, 4, 4]}");
     Body& member = CrowdBoat({0, 0, 0});
     Body& stranger = Boat({4, 0, 2.2f}, "Lookout: {}");
@@ -576,7 +576,7 @@ TEST_F(CrowdTest, OneOfTheCrowdCollidesWithAllElse) {
 }
 
 // Thirty boats all driven at a spot on a wall, and among them one that cannot be moved.
-TEST_F(CrowdTest, APileStaysApartAndOutOfTheWall) {
+TEST_F(CrowdBodies, APileStaysApartAndOutOfTheWall) {
     Make("Land", {0, 0, 3}, "BoxCollider: {Size: [40, 4, 2]}");
     RandomStream dice(5);
     std::vector<Body*> boats;
