@@ -478,7 +478,7 @@ TEST_F(PhysicsTest, ACrowdThatIsMeddledWithAtRandomPlaysOutTheSameTwice) {
         std::vector<Body*> boats;
         for (int i = 0; i < 30; ++i)
             boats.push_back(&Boat(WithY(dice.InsideSphere() * 4.f, 0), i % 5 ? "Lookout: {}" : "SixAxisJoint: {}"));
-        // A third of them in the crowd, which keeps apart by other means.
+        // A third of them join the crowd when they are next enabled.
         for (std::size_t i = 0; i < boats.size(); i += 3)
             boats[i]->Crowd = true;
         const auto any = [&]() -> SceneObject& { return boats[dice.Int(0, 30)]->Self(); };
@@ -505,12 +505,6 @@ TEST_F(PhysicsTest, ACrowdThatIsMeddledWithAtRandomPlaysOutTheSameTwice) {
     EXPECT_THAT(first, testing::Each(IsNear(Vec3(0), 20.f)));
     EXPECT_EQ(play(), first);
 }
-
-/// Crowd boats side by side along X, each driven at the next for two seconds, with what each heard.
-struct Jostle {
-    std::vector<Body*> Boats;
-    std::vector<std::vector<std::string>> Heard;
-};
 
 class CrowdBodies : public PhysicsTest {
 protected:
@@ -554,6 +548,37 @@ TEST_F(CrowdBodies, TwoOfTheCrowdStopAtArmsLengthUnheardAndTheLighterGivesWay) {
             EXPECT_GT(middle, 0.2f);
         EXPECT_THAT(left.Self().Require<Lookout>().Take(), IsEmpty());
         EXPECT_THAT(right.Self().Require<Lookout>().Take(), IsEmpty());
+        Destroy(left.Self());
+        Destroy(right.Self());
+        RunFrames();
+    }
+}
+
+// Keels crossed at two heights, which meet end to side, and two boxes, driven at each other.
+TEST_F(CrowdBodies, KeelsAtTwoHeightsAndBoxesStillKeepApart) {
+    struct Case {
+        std::string_view left, right;
+        float closest, farthest;
+    };
+    const std::string_view box = "BoxCollider: {Size: 0.4}";
+    for (const Case test : {Case{"CapsuleCollider: {Radius: 0.2, Height: 1, Center: [0, 0.1, 0]}",
+                                 "CapsuleCollider: {Radius: 0.2, Height: 1, Axis: X}", 0.65f, 0.75f},
+                            Case{box, box, 0.35f, 0.45f}}) {
+        const auto make = [&](float x, std::string_view collider) -> Body& {
+            return Make("Boat", {x, 0, 0},
+                        fmt::format("Body: {{Frozen: [Y, Pitch, Yaw, Roll], Crowd: true}}, {}", collider))
+                .Require<Body>();
+        };
+        Body& left = make(-1, test.left);
+        Body& right = make(1, test.right);
+        for (int frame = 0; frame < 120; ++frame) {
+            left.Velocity = {1, 0, 0};
+            right.Velocity = {-1, 0, 0};
+            RunFrames();
+        }
+        const float gap = right.Self().Position().x - left.Self().Position().x;
+        EXPECT_GT(gap, test.closest) << test.left;
+        EXPECT_LT(gap, test.farthest) << test.left;
         Destroy(left.Self());
         Destroy(right.Self());
         RunFrames();

@@ -13,7 +13,8 @@ namespace skerrow {
 
 namespace {
 
-/// Two that come this near are held too, so that a pair closing fast stops at the touch instead of inside each other.
+/// Two that come this near are stopped too, so that a pair closing fast stops at the touch instead of inside each
+/// other.
 constexpr float Reach = 0.1f;
 /// The passes over the touches that stop them closing: one that a push sends against a third is stopped on the next.
 constexpr int Passes = 8;
@@ -22,11 +23,29 @@ constexpr float EaseShare = 0.6f;
 /// How much heavier a member counts while it is in contact with something outside the crowd. The others then give way
 /// to it instead of pressing it into a shore that the solver will not let it into.
 constexpr float HeldWeight = 10;
+/// Of the stiffness that a normal straight along the axes that they slide along would give.
+constexpr float MinStiffness = 1e-3f;
 
 } // namespace
 
-bool Crowd::Between(const BodyMotion* first, const BodyMotion* second) {
-    return first && second && first->InCrowd && second->InCrowd;
+namespace {
+
+bool IsMember(const Fixture& fixture) {
+    return !fixture.IsTrigger && !fixture.Shape.IsBox && fixture.Carrier() && fixture.Carrier()->InCrowd;
+}
+
+/// The volume without the heights of its ends, which bodies that can only slide across the sea must never be parted
+/// along: nothing would come of it, or a push without end.
+Volume Flattened(Volume round, Vec3 slides) {
+    round.Center *= slides;
+    round.HalfSegment *= slides;
+    return round;
+}
+
+} // namespace
+
+bool Crowd::Between(const Fixture& first, const Fixture& second) {
+    return IsMember(first) && IsMember(second);
 }
 
 void Crowd::KeepApart(const std::vector<BodyMotion*>& bodies, const LayerMatrix& layers, float seconds) {
@@ -48,12 +67,12 @@ void Crowd::Gather(const std::vector<BodyMotion*>& bodies) {
             continue;
         const int member = CountOf(Members);
         for (const Fixture* fixture : body->Fixtures) {
-            if (fixture->IsTrigger)
+            if (!IsMember(*fixture))
                 continue;
             const Vec3 center = fixture->Shape.Center;
             const Vec3 extents = fixture->Extents + Reach;
             Order.emplace_back(center.x - extents.x, CountOf(Solids));
-            Spans.push_back({center.x - extents.x, center.x + extents.x, center, extents});
+            Spans.push_back({center.x + extents.x, center, extents});
             Solids.push_back({member, fixture->LeafLayer, fixture->Shape, fixture, fixture->IgnoresAny});
         }
         Members.push_back({body, FromBullet(body->getLinearVelocity()), Vec3(0), FromBullet(body->getLinearFactor()),
@@ -79,27 +98,26 @@ void Crowd::FindTouches(const LayerMatrix& layers, float seconds) {
 bool Crowd::MayTouch(const Solid& first, const Solid& second, const LayerMatrix& layers) const {
     const Member& one = Members[first.Member];
     const Member& two = Members[second.Member];
-    const auto ignores = [](const Solid& solid, const Solid& other) {
-        return solid.IgnoresAny && solid.Source->Source.IsIgnoring(other.Source->Source);
-    };
+    // Colliders ignore each other both ways.
     return first.Member != second.Member && (one.InverseMass > 0 || two.InverseMass > 0) &&
            layers.Meet(first.Layer, second.Layer) &&
-           !(one.PassesAny && Contains(one.Motion->PassesThrough, two.Motion)) && !ignores(first, second) &&
-           !ignores(second, first);
+           !(one.PassesAny && Contains(one.Motion->PassesThrough, two.Motion)) &&
+           !(first.IgnoresAny && first.Source->Source.IsIgnoring(second.Source->Source));
 }
 
 void Crowd::AddTouch(const Solid& first, const Solid& second, float seconds) {
-    const std::optional<Gap> gap = GapBetween(first.Shape, second.Shape);
-    if (!gap || gap->Distance > Reach)
-        return;
     const Member& one = Members[first.Member];
     const Member& two = Members[second.Member];
-    const Vec3 firstAlong = gap->Normal * one.Slides;
-    const Vec3 secondAlong = gap->Normal * two.Slides;
-    const Vec3 firstShare = firstAlong * one.InverseMass;
-    const Vec3 secondShare = secondAlong * two.InverseMass;
-    const float stiffness = Dot(firstAlong, firstShare) + Dot(secondAlong, secondShare);
-    if (stiffness > 0)
+    // Only along the axes that either can slide along.
+    const Vec3 slides = glm::max(one.Slides, two.Slides);
+    const std::optional<Gap> gap = GapBetween(Flattened(first.Shape, slides), Flattened(second.Shape, slides));
+    if (!gap || gap->Distance > Reach)
+        return;
+    const Vec3 firstShare = gap->Normal * one.Slides * one.InverseMass;
+    const Vec3 secondShare = gap->Normal * two.Slides * two.InverseMass;
+    const float stiffness = Dot(gap->Normal, firstShare) + Dot(gap->Normal, secondShare);
+    // A normal nearly across the axes that they slide along would part them only by a push without end.
+    if (stiffness > MinStiffness * (one.InverseMass + two.InverseMass))
         Touches.push_back({first.Member, second.Member, gap->Normal, firstShare, secondShare, gap->Distance,
                            -std::max(gap->Distance, 0.f) / seconds, stiffness});
 }

@@ -3,7 +3,6 @@
 #include "engine/base/Math.h"
 #include "engine/physics/Volume.h"
 
-#include <cstdint>
 #include <vector>
 
 namespace skerrow {
@@ -13,14 +12,15 @@ class Fixture;
 class LayerMatrix;
 
 /// Keeps the bodies of the crowd apart. A pile of hundreds of boats, each pressing on a dozen others, would cost the
-/// pair search and the solver more than all the rest of a step, so two solids on crowd bodies are never made a pair.
+/// pair search and the solver more than all the rest of a step, so two round solids on crowd bodies are never made a
+/// pair. Two boxes, or a box and a round one, collide as solids.
 /// Instead each step stops them closing on each other and eases apart those that overlap, along the line between
 /// their nearest points, with the lighter giving way more. They neither turn nor rub each other, and nobody hears of
 /// their touches. With anything outside the crowd, a crowd body collides as any other.
 class Crowd {
 public:
-    /// Whether the two are both in the crowd, and so never a pair.
-    static bool Between(const BodyMotion* first, const BodyMotion* second);
+    /// Whether the two solids are both round and on crowd bodies, and so never a pair.
+    static bool Between(const Fixture& first, const Fixture& second);
 
     /// Changes the velocities and poses of the crowd's bodies, before the solver sees them. The fixtures' shapes must
     /// be where their colliders are.
@@ -40,7 +40,7 @@ private:
 
     /// What the sweep reads of each solid.
     struct Span {
-        float MinX, MaxX;
+        float MaxX;
         Vec3 Center;
         Vec3 Extents;
     };

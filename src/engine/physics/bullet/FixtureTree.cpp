@@ -46,9 +46,9 @@ FixtureTree::FixtureTree() {
 
 // Layers and the like are left to each step, so that changing them never has to rebuild pairs.
 bool FixtureTree::needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const {
-    const BodyMotion* one = FixtureOf(first).Carrier();
-    const BodyMotion* other = FixtureOf(second).Carrier();
-    return one != other && !Crowd::Between(one, other);
+    const Fixture& one = FixtureOf(first);
+    const Fixture& other = FixtureOf(second);
+    return one.Carrier() != other.Carrier() && !Crowd::Between(one, other);
 }
 
 void FixtureTree::Place(Fixture& fixture) {
