@@ -15,9 +15,10 @@ namespace {
 /// A moving fixture's box in its layer's tree is this much larger than it, so that the tree changes only once it has
 /// gone that far.
 constexpr float LeafMargin = 0.1f;
-/// Likewise for the pair search, whose every move of a box looks for new pairs. A box this much larger brings it some
-/// more pairs to pass over, but in a crowd spares it far more searches.
-constexpr float PairMargin = 0.4f;
+/// Likewise for the pair search, whose every move of a box looks for new pairs among all the boxes near it, and in a
+/// crowd passes over a dozen boats that the crowd keeps apart for each pair that it finds. A box this much larger
+/// brings it a few more pairs to pass over, but spares it most of those searches, and the more so the denser the crowd.
+constexpr float PairMargin = 1.2f;
 
 /// How many pairs ahead of the one being judged the pair search asks for what it will read.
 constexpr int FetchDistance = 8;
