@@ -26,10 +26,6 @@ constexpr float HeldWeight = 10;
 /// Of the stiffness that a normal straight along the axes that they slide along would give.
 constexpr float MinStiffness = 1e-3f;
 
-} // namespace
-
-namespace {
-
 bool IsMember(const Fixture& fixture) {
     return !fixture.IsTrigger && !fixture.Shape.IsBox && fixture.Carrier() && fixture.Carrier()->InCrowd;
 }

@@ -13,10 +13,9 @@ class LayerMatrix;
 
 /// Keeps the bodies of the crowd apart. A pile of hundreds of boats, each pressing on a dozen others, would cost the
 /// pair search and the solver more than all the rest of a step, so two round solids on crowd bodies are never made a
-/// pair. Two boxes, or a box and a round one, collide as solids.
-/// Instead each step stops them closing on each other and eases apart those that overlap, along the line between
+/// pair. Instead each step stops them closing on each other and eases apart those that overlap, along the line between
 /// their nearest points, with the lighter giving way more. They neither turn nor rub each other, and nobody hears of
-/// their touches. With anything outside the crowd, a crowd body collides as any other.
+/// their touches. With anything outside the crowd, and between boxes, a crowd body collides as any other.
 class Crowd {
 public:
     /// Whether the two solids are both round and on crowd bodies, and so never a pair.
