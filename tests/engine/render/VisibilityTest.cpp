@@ -134,5 +134,19 @@ TEST_F(Ribbons, AWakeJumpsWithItsShipAndFadesWhenThatRests) {
     EXPECT_TRUE(Plan().Wakes.Quads().empty());
 }
 
+TEST_F(Ribbons, AWakeLetsGoOfTheWaterItLeftBeforeATurn) {
+    SceneObject& ship = SceneObject::Create("Ship");
+    const WakeRibbon& wake = ship.Add<WakeRibbon>();
+    for (const Vec3 step : {Vec3(0, 0, 0.03f), Vec3(0.03f, 0, 0)}) {
+        for (int frame = 0; frame < 200; ++frame) {
+            ship.Move(step);
+            RunFrames(1);
+        }
+    }
+    // Only the eastward leg is left, so across it the wake is as wide as its margin.
+    EXPECT_NEAR(wake.WorldBounds().Size().z, 2 * (wake.Bow + wake.Beam + wake.Spread), 0.01f);
+    EXPECT_GT(wake.WorldBounds().Size().x, 2 * (wake.Bow + wake.Beam + wake.Spread) + 3);
+}
+
 } // namespace
 } // namespace skerrow
