@@ -11,7 +11,7 @@
 #include "game/ai/BrinkoAIManager.h"
 #include "game/ai/movement/AIBehavior_Movement.h"
 #include "game/ai/parts/PartTurning.h"
-#include "game/bosses/attacks/AIBehavior_Attack.h"
+#include "game/attacks/AIBehavior_Attack.h"
 #include "game/core/helpers/DamageableExtensions.h"
 #include "game/core/helpers/TransformExtensions.h"
 #include "game/core/helpers/VectorExtensions.h"

@@ -7,7 +7,7 @@
 #include "game/ai/TargetSearch.h"
 #include "game/ai/kinds/Friends.h"
 #include "game/ai/movement/AIBehavior_Movement.h"
-#include "game/bosses/attacks/AIBehavior_Attack.h"
+#include "game/attacks/AIBehavior_Attack.h"
 #include "game/core/managers/BrinkoLayerManager.h"
 #include "game/core/managers/GameManager.h"
 #include "game/ship/PlayerPerk.h"

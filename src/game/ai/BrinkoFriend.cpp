@@ -3,7 +3,7 @@
 #include "engine/scene/Reflect.h"
 #include "game/ai/BrinkoAIManager.h"
 #include "game/ai/TargetSearch.h"
-#include "game/bosses/attacks/AIBehavior_Attack.h"
+#include "game/attacks/AIBehavior_Attack.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/GameManager.h"
 #include "game/hud/InGameHUD.h"

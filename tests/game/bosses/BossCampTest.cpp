@@ -3,8 +3,8 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "game/ai/parts/Recovery.h"
+#include "game/attacks/LaunchProjectile.h"
 #include "game/bosses/BrinkoBoss.h"
-#include "game/bosses/attacks/LaunchProjectile.h"
 #include "tests/game/ai/UnitsTest.h"
 
 namespace skerrow {

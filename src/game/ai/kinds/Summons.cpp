@@ -1,7 +1,7 @@
 #include "game/ai/kinds/Summons.h"
 
 #include "engine/scene/Reflect.h"
-#include "game/bosses/attacks/AIBehavior_Attack.h"
+#include "game/attacks/AIBehavior_Attack.h"
 #include "game/core/BrinkoDebug.h"
 #include "game/core/data/TimedActions.h"
 #include "game/core/helpers/AnimationExtensions.h"

@@ -1,10 +1,10 @@
-#include "game/bosses/attacks/AreaParticleAttacks.h"
+#include "game/attacks/AreaParticleAttacks.h"
 
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Reflect.h"
 #include "game/ai/IBrinkoAI.h"
-#include "game/bosses/attacks/ParticleAttacks.h"
+#include "game/attacks/ParticleAttacks.h"
 #include "game/core/camera/InGameCamera.h"
 #include "game/core/helpers/ViewExtensions.h"
 #include "game/core/managers/GameManager.h"

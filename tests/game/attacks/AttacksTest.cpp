@@ -1,5 +1,5 @@
 #include "game/ai/BrinkoAIEntity.h"
-#include "game/bosses/attacks/LaunchProjectile.h"
+#include "game/attacks/LaunchProjectile.h"
 #include "game/weapons/ProjectileSmart.h"
 #include "game/weapons/Projectile_Particle.h"
 #include "tests/support/WeaponsTest.h"

@@ -1,4 +1,4 @@
-#include "game/bosses/attacks/AIBehavior_Attack.h"
+#include "game/attacks/AIBehavior_Attack.h"
 
 #include "engine/base/Lists.h"
 #include "engine/physics/Body.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/bosses/attacks/AIBehavior_Attack.h"
+#include "game/attacks/AIBehavior_Attack.h"
 
 namespace skerrow {
 

@@ -1,6 +1,6 @@
 #include "engine/scene/Reflect.h"
 #include "game/ai/IBrinkoAI.h"
-#include "game/bosses/attacks/LaunchProjectile.h"
+#include "game/attacks/LaunchProjectile.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/BrinkoLayerManager.h"
 #include "game/core/managers/GameManager.h"

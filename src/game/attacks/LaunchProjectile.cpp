@@ -1,4 +1,4 @@
-#include "game/bosses/attacks/LaunchProjectile.h"
+#include "game/attacks/LaunchProjectile.h"
 
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Curve.h"
-#include "game/bosses/attacks/AIBehavior_Attack.h"
+#include "game/attacks/AIBehavior_Attack.h"
 
 // Particle attacks that keep the weapon's own emission instead of firing bursts.
 namespace skerrow {

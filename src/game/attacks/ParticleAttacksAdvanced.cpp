@@ -1,7 +1,7 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/Reflect.h"
 #include "game/ai/IBrinkoAI.h"
-#include "game/bosses/attacks/ParticleAttacks.h"
+#include "game/attacks/ParticleAttacks.h"
 #include "game/core/helpers/TransformExtensions.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/BrinkoLayerManager.h"

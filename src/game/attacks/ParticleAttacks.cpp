@@ -1,4 +1,4 @@
-#include "game/bosses/attacks/ParticleAttacks.h"
+#include "game/attacks/ParticleAttacks.h"
 
 #include "engine/physics/Body.h"
 #include "engine/scene/Reflect.h"
