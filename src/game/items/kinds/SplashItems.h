@@ -29,13 +29,14 @@ public:
     virtual bool CanDoSplashDamage(IDamageable* hitEnt) const;
     /// Hurts and shoves one unit that the splash found.
     virtual void CalculateSplashDamage(Projectile& projectile, int damage, IDamageable* hitEnt, IDamageable& dam);
+    /// Every enemy within the radius of the projectile, once each. Without a unit struck the damage is rolled afresh.
+    /// It allocates nothing.
+    void SplashImpact(Projectile& projectile, int damage, IDamageable* hitEnt);
 
 protected:
     void ApplyProjectileProperties(Projectile_Smart& projectile) override;
     void OnProjectileHit(Projectile& projectile, Vec3 position, int damage, IDamageable* hitEnt) override;
 
-    /// Every enemy within the radius of the projectile, once each. Without a unit struck the damage is rolled afresh.
-    void SplashImpact(Projectile& projectile, int damage, IDamageable* hitEnt);
     /// The falloff damage at the unit's distance, before it is cut to a whole number.
     float FalloffDamage(Vec3 centre, float damage, const IDamageable& unit) const;
     void Shove(Vec3 centre, IDamageable& unit, bool flat) const;
