@@ -1,4 +1,4 @@
-#include "game/weapons/Projectile_Follow.h"
+#include "game/weapons/ProjectileSmartKinds.h"
 
 #include "engine/scene/Reflect.h"
 

@@ -1,4 +1,4 @@
-#include "game/weapons/Projectile_Net.h"
+#include "game/weapons/ProjectileSmartKinds.h"
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/Reflect.h"

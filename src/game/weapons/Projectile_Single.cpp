@@ -19,7 +19,6 @@ constexpr float SplashVolume = 3;
 
 } // namespace
 
-REFLECT(Projectile_Dumb, Projectile);
 REFLECT(Projectile_Single, Projectile_Dumb, FIELDS(HitMultipleTarget, ColliderComponent));
 
 // The second launch sound overlaps the first, for a sharper crack.

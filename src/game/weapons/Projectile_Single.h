@@ -1,15 +1,10 @@
 #pragma once
 
-#include "game/weapons/Projectile.h"
+#include "game/weapons/Projectile_Dumb.h"
 
 namespace skerrow {
 
 class Collider;
-
-/// A projectile that only flies as physics moves it.
-class Projectile_Dumb : public Projectile {
-    REFLECTED(Projectile_Dumb);
-};
 
 /// A bullet, sent off by its firer with a velocity. It strikes the first hull in its way, or with HitMultipleTarget
 /// every hull on its path once, and ends in the sea.

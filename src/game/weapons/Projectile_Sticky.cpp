@@ -1,4 +1,4 @@
-#include "game/weapons/Projectile_Sticky.h"
+#include "game/weapons/ProjectileSmartKinds.h"
 
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"

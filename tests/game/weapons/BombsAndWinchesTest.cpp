@@ -2,10 +2,10 @@
 #include "engine/render/Ribbons.h"
 #include "engine/ui/Label.h"
 #include "game/ship/BoatMotor.h"
-#include "game/weapons/AimTimers.h"
+#include "game/weapons/CrosshairTimer.h"
 #include "game/weapons/Bomb.h"
 #include "game/weapons/TbombProjectile.h"
-#include "game/weapons/Winch.h"
+#include "game/weapons/WinchController.h"
 #include "tests/support/WeaponsTest.h"
 
 namespace skerrow {

@@ -1,10 +1,6 @@
 #include "engine/physics/Body.h"
 #include "game/core/helpers/VectorExtensions.h"
-#include "game/weapons/Projectile_Boomerang.h"
-#include "game/weapons/Projectile_Follow.h"
-#include "game/weapons/Projectile_Mine.h"
-#include "game/weapons/Projectile_Net.h"
-#include "game/weapons/Projectile_Sticky.h"
+#include "game/weapons/ProjectileSmartKinds.h"
 #include "tests/support/WeaponsTest.h"
 
 namespace skerrow {

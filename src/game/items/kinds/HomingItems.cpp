@@ -14,7 +14,7 @@
 #include "game/ship/IShip.h"
 #include "game/ship/Ship.h"
 #include "game/weapons/ProjectileSmart.h"
-#include "game/weapons/Projectile_Follow.h"
+#include "game/weapons/ProjectileSmartKinds.h"
 #include "game/weapons/Projectile_TechMissile.h"
 #include "game/weapons/RegisterEntityOnTouch.h"
 #include "game/weapons/VerrinSmartProjectile.h"

@@ -5,8 +5,8 @@
 #include "engine/scene/Reflect.h"
 #include "game/core/helpers/DamageableExtensions.h"
 #include "game/core/pools/BrinkoObjectManager.h"
-#include "game/weapons/Projectile_Harpoon.h"
-#include "game/weapons/Winch.h"
+#include "game/weapons/ProjectileSmartKinds.h"
+#include "game/weapons/WinchController.h"
 #include "game/world/props/DestructableObject.h"
 
 #include <limits>

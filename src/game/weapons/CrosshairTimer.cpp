@@ -1,4 +1,4 @@
-#include "game/weapons/AimTimers.h"
+#include "game/weapons/CrosshairTimer.h"
 
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"

@@ -29,9 +29,9 @@ class WinchController : public Component {
 public:
     Ref<WinchMotor> Motor;
     Ref<LineRibbon> LineRendComp;
-
-    Ref<Body> Source() const { return SourceBody; }
-    Ref<Body> Target() const { return TargetBody; }
+    /// The body that pulls, and the one that is pulled, while they are tied.
+    Ref<Body> Source;
+    Ref<Body> Target;
 
     /// Ties the target to the source. Without either, the winch takes itself off and ties nothing.
     virtual void Winch(Body* source, Body* target, bool showLineRenderer, float damper, float spring, float maxForce);
@@ -44,13 +44,10 @@ protected:
     void OnUpdate() override;
 
     /// Whether the last Winch tied anything.
-    bool IsTied() const { return SourceBody && TargetBody; }
+    bool IsTied() const { return Source && Target; }
 
 private:
     void Untie();
-
-    Ref<Body> SourceBody;
-    Ref<Body> TargetBody;
 };
 
 /// A winch that also makes both bodies heavy and sluggish, and stops their boats steering, while they are tied.

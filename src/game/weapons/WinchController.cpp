@@ -1,4 +1,4 @@
-#include "game/weapons/Winch.h"
+#include "game/weapons/WinchController.h"
 
 #include "engine/physics/Joint.h"
 #include "engine/render/Ribbons.h"
@@ -72,8 +72,8 @@ void WinchController::Winch(Body* source, Body* target, bool showLineRenderer, f
         Destroy(*this);
         return;
     }
-    SourceBody = source;
-    TargetBody = target;
+    Source = source;
+    Target = target;
     target->Velocity = Vec3(0);
     if (LineRendComp)
         LineRendComp->SetEnabled(showLineRenderer);
@@ -86,18 +86,18 @@ void WinchController::Winch(Body* source, Body* target, bool showLineRenderer, f
 void WinchController::OnUpdate() {
     if (!IsTied() || !LineRendComp)
         return;
-    LineRendComp->Points[0] = WithY(SourceBody->Self().Position(), LineHeight);
-    LineRendComp->Points[1] = WithY(TargetBody->Self().Position(), LineHeight);
+    LineRendComp->Points[0] = WithY(Source->Self().Position(), LineHeight);
+    LineRendComp->Points[1] = WithY(Target->Self().Position(), LineHeight);
 }
 
 void WinchController::Untie() {
     if (const Ref<WinchMotor> motor = std::exchange(Motor, nullptr))
         Destroy(*motor);
-    for (const Ref<Body>& body : {SourceBody, TargetBody})
+    for (const Ref<Body>& body : {Source, Target})
         if (body)
             body->Drag = 0;
-    SourceBody = nullptr;
-    TargetBody = nullptr;
+    Source = nullptr;
+    Target = nullptr;
 }
 
 void WinchController::Release() {
@@ -124,12 +124,12 @@ void WinchController_Advanced::Winch(Body* source, Body* target, bool showLineRe
 }
 
 void WinchController_Advanced::Release() {
-    if (const Ref<Body> source = Source())
+    if (const Ref<Body> source = Source)
         SourceRigidbodySettings.Reset(*source);
-    if (const Ref<Body> target = Target())
+    if (const Ref<Body> target = Target)
         TargetRigidbodySettings.Reset(*target);
-    TryEnableBoatMotor(Source().Get());
-    TryEnableBoatMotor(Target().Get());
+    TryEnableBoatMotor(Source.Get());
+    TryEnableBoatMotor(Target.Get());
     WinchController::Release();
 }
 
