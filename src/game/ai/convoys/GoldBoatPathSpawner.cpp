@@ -30,6 +30,12 @@ bool BelongsTo(const SplinePath& route, E_WORLD_LOCALE locale) {
 REFLECT_RECORD(GoldBoatPathSpawner::Spawnable, FIELDS(Pool));
 REFLECT_RECORD(GoldBoatPathSpawner::GoldBoat, FIELDS(Rarity, Spawnables));
 REFLECT(GoldBoatPathSpawner, Component, FIELDS(DefaultPath, DefaultGoldBoat, DefaultGuardBoats, GoldBoats));
+REFLECT(ConvoyGuard, Component, OPERATIONS(OnAggroed));
+
+void ConvoyGuard::OnAggroed() {
+    if (Self().Parent())
+        Self().SetParent(nullptr);
+}
 
 Routine GoldBoatPathSpawner::StartUp() {
     co_await Seconds(StartDelay);

@@ -58,4 +58,12 @@ private:
     std::vector<Ref<AIEntityCampZone>> Built;
 };
 
+/// A convoy's guard sails in its place on the route until the convoy is roused, and then breaks off to fight.
+class ConvoyGuard : public Component {
+    REFLECTED(ConvoyGuard);
+
+public:
+    void OnAggroed();
+};
+
 } // namespace skerrow

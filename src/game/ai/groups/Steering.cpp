@@ -74,6 +74,8 @@ void ShipSteering::OnCreate() {
 }
 
 void ShipSteering::OnPhysicsStep() {
+    if (!Facade)
+        Facade = Self().Get<BrinkoUnitFacade>();
     if (!Facade || Facade->IsStopped() || !Facade->Destination())
         return;
     BoatMotor* motor = Self().Get<BoatMotor>();
