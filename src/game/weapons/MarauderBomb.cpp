@@ -37,10 +37,11 @@ void MarauderBomb::ActivateCollider() {
 }
 
 Routine MarauderBomb::GrowCollider() {
-    RemoveContactCollider();
-    SphereCollider& contact = Self().Add<SphereCollider>();
-    contact.Radius = 0;
-    ProximityTrigger = &contact;
+    if (!ProximityTrigger)
+        ProximityTrigger = &Self().Add<SphereCollider>();
+    ProximityTrigger->IsTrigger = false;
+    ProximityTrigger->Radius = 0;
+    ProximityTrigger->SetEnabled(true);
     for (float t = 0; t < GrowSeconds && ProximityTrigger; t += Time::Delta()) {
         ProximityTrigger->Radius = ExplosionRadius * t / GrowSeconds;
         co_await NextFrame();
