@@ -1,7 +1,9 @@
 #include "game/ai/BrinkoFriend.h"
+#include "game/core/helpers/VectorExtensions.h"
 #include "game/core/pools/PoolObject.h"
 #include "game/items/kinds/HomingItems.h"
 #include "game/items/kinds/Item_Harpoon.h"
+#include "game/items/kinds/Item_Torpedo.h"
 #include "game/items/kinds/RepairShots.h"
 #include "game/items/kinds/SplashItems.h"
 #include "game/services/audio/BrinkoAudioManager.h"
@@ -136,6 +138,33 @@ TEST_F(FiredItems, RepairParcelsOfTwentyFiveMendTwoAtATimeTenTimes) {
     EXPECT_EQ(escort.Health(), hurt + 2 * 5);
     RunSeconds(8);
     EXPECT_EQ(escort.Health(), hurt + 20);
+}
+
+TEST_F(FiredItems, ATorpedoLeavesTheTubeAbeamOfTheLineToItsTarget) {
+    TargetDummy& enemy = Still(3, 3);
+    auto& tube =
+        Begin<Item_Torpedo>("{type: Item_Torpedo, WeaponToFire: TORPED_BASIC, TorpedoProps: {TimeToActivate: 1}}");
+    for (int launch = 0; launch < 4; ++launch) {
+        tube.FireToTarget(&enemy);
+        RunFrames(1);
+        for (Object* object : Lifetimes::Living())
+            if (const auto* torpedo = As<Projectile_Torpedo>(object); torpedo && torpedo->IsLive())
+                EXPECT_NEAR(Dot(torpedo->Self().Forward(), DirectionToFlat(Player().Self(), enemy.Self())), 0, 0.05f);
+    }
+}
+
+TEST_F(FiredItems, TheLongGunsBallBurstsOnlyOnWhatLiesRightBesideIt) {
+    TargetDummy& target = Still(0, 3);
+    TargetDummy& beside = Still(0.5f, 3);
+    TargetDummy& apart = Still(1.6f, 3);
+    auto& gun = Begin<Item_LongRangeBullet>("{type: Item_LongRangeBullet, DamageRange: [10, 10]}");
+    gun.PlayerShip = &Player();
+    ASSERT_TRUE(gun.GetTargets());
+    gun.Fire();
+    ASSERT_TRUE(RunUntil([&] { return !target.Hits.empty(); }, 3));
+    RunFrames(2);
+    EXPECT_FALSE(beside.Hits.empty());
+    EXPECT_THAT(apart.Hits, IsEmpty());
 }
 
 class Harpoons : public FiredItems {
