@@ -130,6 +130,18 @@ TEST_F(EnemyKinds, TheCleanUpKillsEachTentacleOnceAndNeverTheMonster) {
     EXPECT_FALSE(monster.IsDead());
 }
 
+TEST_F(EnemyKinds, TheMonstersTentaclesSinkAfterItEvenWhenItsWreckGoesFirst) {
+    auto& monster = Awake(SpawnAt<BrinkoEnemy>("Units/Volcano/LavaMonster", {0, 0, 8}));
+    Ref<BrinkoAIEntity> tentacle = &Awake(SpawnAt<BrinkoEnemy>("Units/Volcano/Tentacle_Monster", {2, 0, 8}));
+    RunFrames();
+    Sink(monster);
+    GameManager::TogglePause(true);
+    RunSeconds(3);
+    GameManager::TogglePause(false);
+    RunSeconds(2.2f);
+    EXPECT_TRUE(!tentacle || tentacle->IsDead());
+}
+
 TEST_F(EnemyKinds, ALooseSlagBreaksFreeWhenItsMonsterFightsAndGoesWhenItDies) {
     // Beyond the reach of the trigger that wakes whatever the ship comes near.
     auto& monster = SpawnAt<BrinkoEnemy>("Units/Volcano/LavaMonster", {0, 0, 60});
