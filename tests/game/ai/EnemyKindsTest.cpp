@@ -118,7 +118,10 @@ TEST_F(EnemyKinds, TheCleanUpKillsEachTentacleOnceAndNeverTheMonster) {
     for (const float x : {-3.f, 3.f})
         tentacles.emplace_back(&Awake(SpawnAt<BrinkoEnemy>("Units/Volcano/Tentacle_Whip", {x, 0, 8})));
     RunFrames();
-    auto& cleanup = *monster.Self().GetInChildren<DelayedKillTentaclesOnUnaggro>();
+    // It stands apart from the monster once the monster's first frame is over.
+    const auto cleanups = Scene::FindAll<DelayedKillTentaclesOnUnaggro>();
+    ASSERT_EQ(cleanups.size(), 1u);
+    DelayedKillTentaclesOnUnaggro& cleanup = *cleanups.front();
     Kills = 0;
     cleanup.StartCountdown(2);
     GameManager::TogglePause(true);
