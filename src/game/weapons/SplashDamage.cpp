@@ -35,6 +35,12 @@ void DoSplashDamage::OnEnable() {
         InvokePauseable(StashLater(this), StashDelay);
 }
 
+int DoSplashDamage::Falloff(int damage, float distance, float radius, FloatRange falloff) {
+    const float share = radius > 0 ? std::clamp(std::min(distance, radius) / radius, 0.f, 1.f) : 0;
+    const float factor = falloff.RangeEnd + share * (falloff.RangeStart - falloff.RangeEnd);
+    return static_cast<int>(static_cast<float>(damage) * factor);
+}
+
 void DoSplashDamage::DoDamage(Vec3 position, float radius, int damage, LayerMask layer, bool shouldPush) {
     const auto splash = BrinkoObjectManager::Instance->GetWeapon<DoSplashDamage>(E_POOL_WEAPON::GENERIC_SPLASH_DAMAGE);
     if (!splash)
