@@ -4,8 +4,7 @@
 
 namespace skerrow {
 
-/// A projectile with no flight of its own: its firer moves it.
-// PENDING: the bullets' bodies; this stands in until they land.
+/// A projectile that only flies as physics moves it.
 class Projectile_Dumb : public Projectile {
     REFLECTED(Projectile_Dumb);
 };
