@@ -189,15 +189,17 @@ void Pilot::TouchForAimedItems() {
         return;
     const auto& items = ship->GetAllItems();
     if (std::ranges::none_of(items, [](const ShipItem* item) {
-            const auto* aimed = As<Item_ScreenToPosition>(item);
+            const auto* aimed = As<const Item_ScreenToPosition>(item);
             return aimed && aimed->IsListening();
         }))
         return;
     const Vec3 place = ship->Self().Position();
     Ref<BrinkoEnemy> nearest;
     for (const Ref<BrinkoEnemy>& enemy : Scene::FindAll<BrinkoEnemy>())
-        if (!enemy->IsDead() && enemy->IsTargetable() && GetSqrDistXZ(enemy->Self().Position(), place) < AimReachSquared &&
-            (!nearest || GetSqrDistXZ(enemy->Self().Position(), place) < GetSqrDistXZ(nearest->Self().Position(), place)))
+        if (!enemy->IsDead() && enemy->IsTargetable() &&
+            GetSqrDistXZ(enemy->Self().Position(), place) < AimReachSquared &&
+            (!nearest ||
+             GetSqrDistXZ(enemy->Self().Position(), place) < GetSqrDistXZ(nearest->Self().Position(), place)))
             nearest = enemy;
     const InGameCamera* camera = InGameCamera::Instance();
     if (!nearest || !camera || !camera->CameraComp)

@@ -35,10 +35,10 @@ void DoSplashDamage::OnEnable() {
         InvokePauseable(StashLater(this), StashDelay);
 }
 
-int DoSplashDamage::Falloff(int damage, float distance, float radius, FloatRange falloff) {
-    const float share = radius > 0 ? std::clamp(std::min(distance, radius) / radius, 0.f, 1.f) : 0;
-    const float factor = falloff.RangeEnd + share * (falloff.RangeStart - falloff.RangeEnd);
-    return static_cast<int>(static_cast<float>(damage) * factor);
+float DoSplashDamage::FalloffDamage(float damage, float distance, float radius, FloatRange falloff) {
+    const float share = radius > 0 ? Clamp01(std::min(distance, radius) / radius) : 0;
+    const float atCentre = falloff.RangeEnd * damage;
+    return atCentre + share * (falloff.RangeStart * damage - atCentre);
 }
 
 void DoSplashDamage::DoDamage(Vec3 position, float radius, int damage, LayerMask layer, bool shouldPush) {

@@ -15,8 +15,12 @@ public:
     bool AutoStash = true;
 
     /// What a blast of that damage deals at that distance from its centre: the falloff's end factor at the centre and
-    /// its start factor at the radius and beyond, cut to a whole number.
-    static int Falloff(int damage, float distance, float radius, FloatRange falloff);
+    /// its start factor at the radius and beyond.
+    static float FalloffDamage(float damage, float distance, float radius, FloatRange falloff);
+    /// The same, cut to a whole number.
+    static int Falloff(int damage, float distance, float radius, FloatRange falloff) {
+        return static_cast<int>(FalloffDamage(static_cast<float>(damage), distance, radius, falloff));
+    }
     /// One pass from the shared pooled object.
     static void DoDamage(Vec3 position, float radius, int damage, LayerMask layer, bool shouldPush);
     void Damage(float radius, int damage, LayerMask layer, bool shouldPush);

@@ -19,10 +19,10 @@ protected:
     /// Enough to get through its armour.
     static constexpr int WoundOfEscort = 20;
 
-    /// Near enough for the shortest weapon, and further off for those with a least range. They have solid hulls, so
-    /// that a touch can find them.
+    /// Near enough for the shortest weapon, and further off for those with a least range, and one astern for what is
+    /// dropped there. They have solid hulls, so that a touch can find them.
     void Surround() {
-        for (const Vec2 place : {Vec2(0.62f, 0), Vec2(-1.5f, 0), Vec2(0, 1.8f), Vec2(2, 2)}) {
+        for (const Vec2 place : {Vec2(0.62f, 0), Vec2(-1.5f, 0), Vec2(0, 1.8f), Vec2(2, 2), Vec2(0, -1.1f)}) {
             TargetDummy& enemy = Enemy(place.x, place.y);
             enemy.Self().Add<Body>().IsKinematic = true;
             enemy.Self().Add<SphereCollider>().Radius = 0.2f;

@@ -1,8 +1,11 @@
 #include "devtools/playtest/Playthrough.h"
 #include "devtools/playtest/script/Things.h"
 #include "devtools/playtest/script/Vocabulary.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
 #include "game/core/camera/InGameCamera.h"
+#include "game/hud/controller/CycleTargets.h"
 
 // A finger on the sea: touching a ship to aim at it, and dragging a marker's button out onto the water.
 namespace skerrow::playtest {
@@ -28,8 +31,20 @@ const Command dragOver("drag-over THING THING",
                            play.Drag(from, SeenAt(arguments.Next()));
                        });
 
+const Probe reticle("reticle", "Where a gamepad's aim lies on the sea, and on whom, or none.", [](Arguments&) {
+    const CycleTargets* cycle = Scene::Find<CycleTargets>();
+    if (!cycle)
+        throw Missing("no reticle is being stepped");
+    const ParticleEmitter* shown = cycle->TargetReticle.Get();
+    if (!shown || !shown->Self().IsActiveInScene())
+        return std::string("none");
+    const Vec3 at = shown->Self().Position();
+    const SceneObject* on = shown->Self().Parent();
+    return fmt::format("{:.1f},{:.1f} on {}", at.x, at.z, on ? on->Path() : std::string("the sea"));
+});
+
 const Probe timeScale("time-scale", "How fast the game's time runs: 1 as usual, less in slow motion.",
-                       [](Arguments&) { return static_cast<double>(Time::Scale()); });
+                      [](Arguments&) { return static_cast<double>(Time::Scale()); });
 
 } // namespace
 } // namespace skerrow::playtest

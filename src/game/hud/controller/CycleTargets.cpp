@@ -7,7 +7,6 @@
 #include "engine/scene/Reflect.h"
 #include "game/core/camera/InGameCamera.h"
 #include "game/core/helpers/DamageableExtensions.h"
-#include "game/core/helpers/TransformExtensions.h"
 #include "game/core/managers/BrinkoLayerManager.h"
 #include "game/core/managers/GameManager.h"
 #include "game/core/pools/BrinkoObjectManager.h"
@@ -105,12 +104,15 @@ void CycleTargets::PlaceReticle() {
         return;
     SceneObject& reticle = TargetReticle->Self();
     reticle.SetActive(true);
-    if (const auto collider = target->GetDamageCollider())
-        reticle.SetParent(&collider->Self());
-    else
-        reticle.SetParent(&target->GetTransform());
-    ResetTransform(reticle, true);
-    reticle.SetPosition(WithY(reticle.Position(), ReticleHeight));
+    // It rides on the hull's collider at the collider's place, at its own size: a collider's object may be scaled to
+    // the hull, which would squash a reticle that took its pose.
+    const Ref<CapsuleCollider> collider = target->GetDamageCollider();
+    SceneObject& hull = collider ? collider->Self() : target->GetTransform();
+    reticle.SetParent(nullptr);
+    reticle.SetLocalScale(Vec3(1));
+    reticle.SetRotation({});
+    reticle.SetPosition(WithY(hull.Position(), ReticleHeight));
+    reticle.SetParent(&hull, Keep::WorldPose);
     if (!TargetReticle->IsPlaying())
         TargetReticle->Play();
 }

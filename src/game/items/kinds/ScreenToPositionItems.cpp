@@ -296,7 +296,9 @@ bool Item_TorpedoToTouchPosition::OnTouched(const Touch& touch) {
     const Ref<IDamageable> target = TouchedTarget(touch);
     if (Hit)
         Log::Info("Touched: {}", Hit->Collider->Self().Name);
-    if (!target || target->GetTargetType() != E_TARGETABLE_TYPE::SHIP)
+    // A unit that counts as everything counts as a ship too.
+    const E_TARGETABLE_TYPE type = target ? target->GetTargetType() : E_TARGETABLE_TYPE::TOWER;
+    if (type != E_TARGETABLE_TYPE::SHIP && type != E_TARGETABLE_TYPE::EVERYTHING)
         return false;
     TorpedoToFire->FireToTarget(target.Get());
     return true;
