@@ -2,6 +2,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SunLight.h"
+#include "engine/scene/Reflect.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/interaction/UiInput.h"
@@ -13,15 +14,34 @@
 #include "game/hud/buttons/UIWorldDragButton.h"
 #include "game/hud/controller/CycleTargets.h"
 #include "game/items/kinds/BombardmentItems.h"
+#include "game/items/kinds/DraggableItems.h"
 #include "game/items/kinds/Item_Mutiny.h"
 #include "game/items/kinds/Item_Nuke.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/ship/StatusEffect.h"
+#include "game/weapons/CrosshairTimer.h"
 #include "game/weapons/WorldDraggable.h"
 #include "game/world/volumes/EntityActivationTrigger.h"
 #include "tests/game/items/ItemTest.h"
 
 namespace skerrow {
+
+/// The game has no kind of drag item; this one notes where its crosshair came down.
+class Item_TestDrag : public DragItem {
+    REFLECTED(Item_TestDrag);
+
+public:
+    std::vector<Vec3> Strikes;
+
+protected:
+    void OnItemFire(DragCrosshairTimer& timer) override {
+        Strikes.push_back(timer.Self().Position());
+        DragItem::OnItemFire(timer);
+    }
+};
+
+REFLECT(Item_TestDrag, DragItem);
+
 namespace {
 
 using testing::SizeIs;
@@ -158,6 +178,24 @@ TEST_F(AimedItems, AnOilPatchRidesOnItsMarkerAndOnlyThenSlowsWhatItLiesOn) {
     RunSeconds(2.5f);
     EXPECT_TRUE(Active<WorldDraggable>().empty());
     EXPECT_TRUE(StatusEffect::TargetHasStatusEffect(&enemy, E_STATUS_EFFECT::SLOW));
+}
+
+TEST_F(AimedItems, ADragItemsCrosshairKeepsOffTheShoreAheadAndStrikesWhenItsCountRunsOut) {
+    SceneObject& rock = Spawn("{layer: StaticObstacles, components: {BoxCollider: {Size: [3, 1, 0.4]}}}");
+    rock.SetPosition(Player().GetDamageTargetPosition() + Axis::Forward * 2.f);
+    auto& item = Begin<Item_TestDrag>("{TimeToFire: 1, AreaOfEffectRange: 2}");
+    item.Fire();
+    ASSERT_TRUE(item.TargetCircle);
+    const Vec3 placed = item.TargetCircle->Self().Position();
+    EXPECT_NEAR(placed.z, Player().GetDamageTargetPosition().z - DragItem::ShoreClearance, 0.01f);
+    EXPECT_EQ(item.TargetCircle->Self().LocalScale(), Vec3(2.f));
+    RunSeconds(2.5f);
+    ASSERT_THAT(item.Strikes, SizeIs(1));
+    EXPECT_NEAR(item.Strikes[0].x, placed.x, 0.01f);
+
+    const Ref<DragCrosshairTimer> crosshair = item.TargetCircle;
+    item.OnItemEnd();
+    EXPECT_FALSE(crosshair->Self().IsActiveInScene());
 }
 
 // Target cycling.

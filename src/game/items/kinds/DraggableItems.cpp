@@ -216,10 +216,10 @@ Vec3 DragItem::CrosshairPlace() const {
         Vec3 Towards;
         std::string_view Name;
     };
-    for (const Side side : {Side{Axis::Forward, "up"}, Side{-Axis::Forward, "down"}, Side{Axis::Right, "right"},
-                            Side{-Axis::Right, "left"}})
+    for (const Side side : {Side{Axis::Forward, "Found up"}, Side{-Axis::Forward, "Found down"},
+                            Side{Axis::Right, "Found right"}, Side{-Axis::Right, "Found left"}})
         if (Physics::CastRay(from, side.Towards, ShoreClearance, STATIC_OBSTACLE_LAYER_MASK)) {
-            Log::Info("Found {}", side.Name);
+            Log::Info("{}", side.Name);
             return from - side.Towards * ShoreClearance;
         }
     return from;
