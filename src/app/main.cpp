@@ -2,6 +2,8 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Scene.h"
 #include "game/core/BrinkoDebug.h"
+#include "game/profile/PlayerProfile.h"
+#include "game/profile/save/SaveTrouble.h"
 #include "platform/GameLoop.h"
 #include "platform/LaunchTimes.h"
 
@@ -32,12 +34,26 @@ int Play(const WindowOptions& options) {
         fmt::print(stderr, "Skerrow is already running with the saves in {}.\n", Files::DataFolder().string());
         return EXIT_FAILURE;
     }
+    // The profiles' own folder may refuse what the data folder takes, such as when it is mounted read-only.
+    Files::RequireWritableFolder(Files::DataFolder() / "Saves");
     Random = RandomStream(std::random_device()());
     GameLoop loop(options);
-    if (!Scene::LoadNow(FirstScene))
+    if (Scene::LoadNow(FirstScene)) {
+        LaunchTimes::Mark("scene");
+        loop.Run();
+    }
+    if (const std::string& unreadable = Scene::UnreadableFile(); !unreadable.empty()) {
+        fmt::print(stderr,
+                   "Skerrow cannot go on, because a file of its content is missing or damaged ({}): install "
+                   "the game again.\n",
+                   unreadable);
         return EXIT_FAILURE;
-    LaunchTimes::Mark("scene");
-    loop.Run();
+    }
+    if (const std::string& failure = SaveTrouble::LastFailure(); !failure.empty()) {
+        fmt::print(stderr, "The game's last save failed, because {}: what was played since the save before is lost.\n",
+                   failure);
+        return EXIT_FAILURE;
+    }
     return EXIT_SUCCESS;
 }
 
