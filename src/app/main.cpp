@@ -37,19 +37,25 @@ int Play(const WindowOptions& options) {
     // The profiles' own folder may refuse what the data folder takes, such as when it is mounted read-only.
     Files::RequireWritableFolder(Files::DataFolder() / "Saves");
     Random = RandomStream(std::random_device()());
-    GameLoop loop(options);
-    if (Scene::LoadNow(FirstScene)) {
-        LaunchTimes::Mark("scene");
-        loop.Run();
+    std::string unreadable;
+    {
+        GameLoop loop(options);
+        if (Scene::LoadNow(FirstScene)) {
+            LaunchTimes::Mark("scene");
+            loop.Run();
+        }
+        // Quitting forgets it.
+        unreadable = Scene::UnreadableFile();
     }
-    if (const std::string& unreadable = Scene::UnreadableFile(); !unreadable.empty()) {
+    if (!unreadable.empty()) {
         fmt::print(stderr,
                    "Skerrow cannot go on, because a file of its content is missing or damaged ({}): install "
                    "the game again.\n",
                    unreadable);
         return EXIT_FAILURE;
     }
-    if (const std::string& failure = SaveTrouble::LastFailure(); !failure.empty()) {
+    // Quitting saves as well, so this is known only once the loop has gone.
+    if (const std::string& failure = SaveTrouble::LastFailureOfProcess(); !failure.empty()) {
         fmt::print(stderr, "The game's last save failed, because {}: what was played since the save before is lost.\n",
                    failure);
         return EXIT_FAILURE;

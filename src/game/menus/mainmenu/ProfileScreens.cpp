@@ -237,8 +237,9 @@ Routine UICreateProfileButton::CreateProfile(std::string name) {
         break;
     case PlayerProfile::NameTaken:
         if (const PlayerProfile::DamagedProfile* damaged = PlayerProfile::FindDamaged(name))
-            Refuse(fmt::format("The damaged file {} has the name {}: {}. Copy it away, or choose a different name.",
-                               damaged->Path, name, damaged->Reason));
+            Refuse(fmt::format("The name {} is taken by a damaged file ({}), {}. Copy it away, or choose a "
+                               "different name.",
+                               name, damaged->Reason, damaged->Path));
         else
             Refuse(fmt::format("A profile with name {} already exists.  Please choose a different name.", name));
         break;

@@ -15,6 +15,8 @@ namespace {
 /// The kinds that the player has been told of since the last save that worked.
 std::set<Kind> Told = Resettable(Told);
 std::string Last = Resettable(Last);
+/// Not reset, like the folders that Files keeps: see LastFailureOfProcess.
+std::string LastOfProcess;
 
 constexpr std::string_view NoticeTemplate = "UI/Screens/Screen_SaveNotice";
 
@@ -56,23 +58,28 @@ std::string Reason(const SaveError& error) {
 }
 
 void Failed(std::string_view profileName, const SaveError& error) {
-    Last = Reason(error);
+    LastOfProcess = Last = Reason(error);
     Log::Error("Failed to save game {}: {}", profileName, error.what());
     if (Told.insert(KindOf(error)).second)
         TellPlayer(Last);
 }
 
 void Refused(const SaveError& error) {
-    Last = Reason(error);
+    LastOfProcess = Last = Reason(error);
 }
 
 void Succeeded() {
     Told.clear();
     Last.clear();
+    LastOfProcess.clear();
 }
 
 const std::string& LastFailure() {
     return Last;
+}
+
+const std::string& LastFailureOfProcess() {
+    return LastOfProcess;
 }
 
 } // namespace skerrow::SaveTrouble

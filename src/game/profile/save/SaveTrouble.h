@@ -23,5 +23,8 @@ void Refused(const SaveError& error);
 void Succeeded();
 /// Why the last save failed, or empty when it worked or none has been tried.
 const std::string& LastFailure();
+/// The same, but it outlasts Engine::Reset, since the game's exit status is decided once the game has quit, and
+/// quitting saves.
+const std::string& LastFailureOfProcess();
 
 } // namespace skerrow::SaveTrouble
