@@ -4,6 +4,7 @@
 # beside the broken thing, and checks what the player sees, what the terminal says, the exit status, and that the good
 # captain and the broken file are byte for byte as before.
 # Usage: breakage.sh SKERROW BUILD_FOLDER [FOLDER]. What each case saw and printed is kept in FOLDER on failure.
+# BREAKAGE_NO_MOUNT=1 takes the ways that need no mount, as where the run may not make one.
 # Exits 77, which ctest counts as skipped, when there is no virtual display to run on.
 set -euo pipefail
 
@@ -107,7 +108,8 @@ done
 begin "A Saves folder that cannot be written" saves-locked
 chmod 755 "$work" "$work/saves-locked" "$data"
 as=()
-if mount --bind "$data/Saves" "$data/Saves" 2>/dev/null; then
+may_mount() { [[ -z ${BREAKAGE_NO_MOUNT:-} ]]; }
+if may_mount && mount --bind "$data/Saves" "$data/Saves" 2>/dev/null; then
     mounted+=("$data/Saves")
     mount -o remount,bind,ro "$data/Saves" || fail "the bind mount could not be made read-only"
     echo "(the Saves folder is a read-only bind mount)"
@@ -143,7 +145,7 @@ fi
 # with EFBIG because the signal that it would raise is ignored, and stays ignored in the game.
 begin "A full disk" disk-full
 limit=()
-if mount -t tmpfs -o size=64k skerrow-full "$data/Saves" 2>/dev/null; then
+if may_mount && mount -t tmpfs -o size=64k skerrow-full "$data/Saves" 2>/dev/null; then
     mounted+=("$data/Saves")
     cp "$good/Saves/Anne.brnk" "$data/Saves/"
     dd if=/dev/zero of="$data/Saves/ballast" bs=1k count=1024 2>/dev/null || true
@@ -208,11 +210,17 @@ for damage in missing corrupt; do
     status=0
     "$game" --data-dir "$data" --size 1280x720 >"$work/out" 2>"$work/game.log" &
     player=$!
-    within 60 seen MainMenu && fail "the main menu showed without its file"
+    for _ in $(seq 240); do
+        running || break
+        sleep 0.25
+    done
+    ! running || fail "the game was still running a minute after its start: $(cat "$work/game.log")"
     wait "$player" || status=$?
     player=
+    ! seen MainMenu || fail "the main menu showed without its file"
     ((status == 1)) || fail "the game ended with $status"
-    [[ $(wc -l <"$work/game.log") == 1 && $(cat "$work/game.log") == *"content/scenes/MainMenu.yaml"* ]] ||
+    grep -v '^warning: No sound device' "$work/game.log" >"$work/rest" || true
+    [[ $(wc -l <"$work/rest") == 1 && $(cat "$work/rest") == *"content/scenes/MainMenu.yaml"* ]] ||
         fail "the game said: $(cat "$work/game.log")"
     no_window || fail "a window was left open"
     [[ $(digest "$data/Saves/Anne.brnk") == "$anne" ]] || fail "the captain's file was changed"
@@ -229,12 +237,14 @@ broken=$(digest "$bindings")
 launch
 within 60 seen MainMenu || fail "the main menu did not show"
 click_to ProfileSelect 246 331
-# The shipped keys still work: Escape, the key of Back, closes the list.
-before=$(visits MainMenu)
+# The shipped keys still work: Escape, the key of Back, closes the list, so that Play opens it again.
 sleep 1
 xdotool key Escape
-within 5 more MainMenu "$before" || fail "Escape did not lead back from the list"
-sleep 2
+sleep 1.5
+before=$(visits ProfileSelect)
+click 246 331
+within 5 more ProfileSelect "$before" || fail "Escape did not close the list"
+sleep 1
 close_game
 ((ended == 0)) || fail "the game did not end well: $(tail -3 "$work/game.log")"
 [[ $(said bindings.yaml) == 1 && $(said "^warning: .*bindings.yaml") == 1 ]] ||

@@ -42,7 +42,7 @@ const Bindings& Bindings::Current() {
     try {
         loaded.emplace(DataNode::Load("settings/bindings.yaml"));
     } catch (const std::exception& failure) {
-        Log::Warning("{} The keys as shipped are used instead.", failure.what());
+        Log::Warning("{}; the keys as shipped are used instead.", failure.what());
         loaded.emplace(DataNode::Parse(Shipped, "the shipped bindings"));
     }
     return *loaded;
