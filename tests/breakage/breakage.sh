@@ -152,8 +152,8 @@ if may_mount && mount -t tmpfs -o size=64k skerrow-full "$data/Saves" 2>/dev/nul
     echo "(the Saves folder is a full 64 KB tmpfs)"
     why="the disk is full"
 else
-    limit=(bash -c 'trap "" XFSZ; ulimit -f 8; exec "$@"' limited)
-    echo "(the game's files may grow to 8 KB, and the signal of a larger write is ignored)"
+    limit=(bash -c 'trap "" XFSZ; ulimit -f 12; exec "$@"' limited)
+    echo "(the game's files may grow to 12 KB, and the signal of a larger write is ignored)"
     why="the file would be larger than this system allows"
 fi
 "${limit[@]}" "$game" --data-dir "$data" --size 1280x720 >>"$work/game.log" 2>&1 &
