@@ -232,8 +232,12 @@ private:
 };
 
 class BountyManager;
+class PlayerProfile;
 
 namespace BrinkoCheats {
+
+/// Every ship of the catalogue that the profile lacks. The profile would refuse the others with an error.
+void GiveShipsNotOwned(PlayerProfile& profile);
 
 /// Adds bounty once a frame until the hunters are out. It gives up when a call changes nothing, as it does while the
 /// bounty is switched off or every stage is cleared, and ends with the bounty manager.
