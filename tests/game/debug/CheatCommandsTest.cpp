@@ -13,6 +13,7 @@
 #include "game/menus/modals/UIModalWindow.h"
 #include "game/missions/MissionManager.h"
 #include "game/missions/StoryMission.h"
+#include "game/progression/battlepass/BattlePassSeason.h"
 #include "game/progression/battlepass/UIBattlePassMenu.h"
 #include "game/world/pickups/CollectableItem_Chest.h"
 #include "tests/game/ai/UnitsTest.h"
@@ -303,6 +304,33 @@ TEST_F(CheatCommands, RankGoesToTheRecordWhenTheScreenIsHiddenAndIsLoggedWhenAbs
     Run("Add Rank1000");
     EXPECT_EQ(Profile().SavedBattlePass.Rank, before + 2000);
     EXPECT_THAT(Messages, testing::Contains("Battle pass menu is null"));
+}
+
+TEST_F(CheatCommands, SeasonCommandsShortenFinishAndSkipTheSeason) {
+    const Ref<BattlePass::BattlePassSeason> season = BattlePass::BattlePassSeason::Current();
+    ASSERT_TRUE(season);
+    Messages.clear();
+    Run("Shorten End Date");
+    Run("Get Profile Season Info");
+    EXPECT_THAT(Messages, testing::Contains("Season Expires in 0 Days, 0 Hours, 0 Mins"));
+    EXPECT_THAT(Messages, testing::Contains("Warning: Season will not change unless all tiers are complete."));
+
+    Run("Finish Current Season");
+    const int last = season->Tiers.back().RequiredRank;
+    EXPECT_EQ(Profile().SavedBattlePass.Rank, last);
+    // Already there, it gives nothing more.
+    Run("Finish Current Season");
+    EXPECT_EQ(Profile().SavedBattlePass.Rank, last);
+
+    const int seasonIndex = Profile().SavedBattlePass.SeasonIndex;
+    Run("Skip Current Season");
+    EXPECT_EQ(Profile().SavedBattlePass.SeasonIndex, seasonIndex + 1);
+    EXPECT_EQ(Profile().SavedBattlePass.Rank, 0);
+
+    Messages.clear();
+    Run("Get Tiers Info");
+    EXPECT_EQ(std::ranges::count_if(Messages, [](const std::string& line) { return line.starts_with("Tier "); }),
+              static_cast<long>(BattlePass::BattlePassSeason::Current()->Tiers.size()));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
+#include "game/core/managers/GameManager.h"
 #include "game/debug/cheats/BrinkoCheats.h"
 #include "game/profile/PlayerProfile.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/SeaTest.h"
 
 #include <map>
 
@@ -38,6 +39,42 @@ TEST_F(CheatNeeds, EveryCommandWithNothingToActOnDoesNothingQuietly) {
         EXPECT_TRUE(TakeErrors().empty());
     }
     EXPECT_EQ(PlayerProfile::LoadedProfile, nullptr);
+}
+
+} // namespace
+} // namespace skerrow
+
+namespace skerrow {
+namespace {
+
+/// In the menus: a profile, but no run, ship, HUD, world or missions.
+class CheatsInTheMenus : public SeaTest {
+protected:
+    CheatsInTheMenus() : SeaTest(Launch::Later) {}
+};
+
+TEST_F(CheatsInTheMenus, ProfileCommandsWorkAndTheRestDoNothingButSayWhatIsMissing) {
+    BrinkoCheats::CommandSet commands;
+    Messages.clear();
+    for (const BrinkoCheats::Command& command : commands.Commands()) {
+        SCOPED_TRACE(command.Caption);
+        command.Invoke();
+        RunFrames(2);
+        EXPECT_TRUE(TakeErrors().empty());
+    }
+    const Held<PlayerProfile> disk = PlayerProfile::XmlToProfile(
+        fmt::format("{}{}.brnk", PlayerProfile::InternalProfilePath(), Profile().PlayerName));
+    // With no ship to sink, a level is only set and saved; the last one listed is 30.
+    EXPECT_EQ(disk->PlayerLevel, 30);
+    EXPECT_EQ(disk->PlayerInventory.PlayerCurrency.Gold, 5000);
+    EXPECT_EQ(disk->PlayerInventory.PlayerGoods, 5000);
+    EXPECT_TRUE(disk->IsLocaleUnlocked(E_WORLD_LOCALE::VIKING));
+    // The rank goes straight to the record, which the next save writes.
+    EXPECT_EQ(Profile().SavedBattlePass.Rank, 1111);
+    EXPECT_THAT(Messages, testing::IsSupersetOf({"Game manager is null", "Battle pass menu is null",
+                                                 "Ingamehud instance is null", "Quality Settings 3"}));
+    EXPECT_THAT(Messages, testing::Not(testing::Contains("Loaded profile is null")));
+    EXPECT_FALSE(GameManager::Instance());
 }
 
 } // namespace

@@ -249,7 +249,8 @@ struct Command {
     std::function<void()> Invoke;
 };
 
-/// "GiveGoldGems" becomes "Give Gold Gems": a blank between each small letter and the capital after it, nowhere else.
+/// "GiveGoldGems" becomes "Give Gold Gems": a blank between each small letter and the capital after it, nowhere else,
+/// as the pattern "([a-z])([A-Z])" replaced by "$1 $2" would make it.
 std::string MakeCaption(std::string_view operationName);
 
 /// One instance of every command class, and their commands in order. Each front end keeps its own.
