@@ -306,6 +306,30 @@ TEST_F(CheatCommands, RankGoesToTheRecordWhenTheScreenIsHiddenAndIsLoggedWhenAbs
     EXPECT_THAT(Messages, testing::Contains("Battle pass menu is null"));
 }
 
+TEST_F(CheatCommands, AMoveLeavesTheUnitsAboutTheShipBehind) {
+    BrinkoEnemy& near = Hulk(Vec3(2, 0, 2));
+    const Vec3 before = near.Self().Position();
+    Player().TeleportTo(Vec3(40, 0, 40));
+    RunFrames(2);
+    EXPECT_EQ(near.Self().Position(), before);
+    EXPECT_LT(DistanceTo(Player().Self(), Vec3(40, 0, 40)), 0.5f);
+}
+
+TEST_F(CheatCommands, ARandomLoadoutArmsTheNewShipOnceItSails) {
+    const std::string first = Profile().NextShipID;
+    Run("Randomize Loadout");
+    RunFrames(3);
+    EXPECT_NE(Profile().NextShipID, first);
+    EXPECT_EQ(Player().ID, Profile().NextShipID);
+    const std::vector<Ref<ShipItem>> items = SlotItems();
+    EXPECT_TRUE(std::ranges::any_of(items, [](const Ref<ShipItem>& item) { return item != nullptr; }));
+    for (const Ref<ShipItem>& item : items)
+        if (item)
+            EXPECT_GE(item->ItemRarity, E_ITEM_RARITY::RARE) << item->ID;
+    for (const Ref<Ship>& ship : Ship::AllShips())
+        EXPECT_TRUE(Profile().OwnsShip(ship->ID)) << ship->ID;
+}
+
 TEST_F(CheatCommands, SeasonCommandsShortenFinishAndSkipTheSeason) {
     const Ref<BattlePass::BattlePassSeason> season = BattlePass::BattlePassSeason::Current();
     ASSERT_TRUE(season);

@@ -67,6 +67,18 @@ TEST_F(CheatsAtSea, MovesLandOnTheWaterBesideTheirPlaceAndStopTheShip) {
         EXPECT_LT(FromShip(slots.front()->Self().Position() + Vec3(0, 0, -15)), 20);
     }
 
+    const std::pair<std::string_view, E_WORLD_LOCALE> homes[] = {{"Teleport To Dwarves", E_WORLD_LOCALE::DWARF},
+                                                                 {"Teleport To Orcs", E_WORLD_LOCALE::ORC},
+                                                                 {"Teleport To Vikings", E_WORLD_LOCALE::VIKING},
+                                                                 {"Teleport To Elves", E_WORLD_LOCALE::ELF}};
+    for (const auto& [caption, locale] : homes) {
+        SCOPED_TRACE(caption);
+        const Ref<IslandTrigger> home = World().GetStartIslandTrigger(locale);
+        ASSERT_TRUE(home);
+        Run(caption);
+        EXPECT_LT(FromShip(home->Self().Position()), 25);
+    }
+
     Run("Teleport To Nearest Shop");
     float nearest = 1e9f;
     for (const Ref<ShopAccessVolume>& shop : Scene::FindAll<ShopAccessVolume>())
