@@ -1,3 +1,4 @@
+#include "engine/physics/Body.h"
 #include "game/ai/BrinkoFriend.h"
 #include "game/core/pools/PoolObject.h"
 #include "game/items/Item_Fetch.h"
@@ -10,10 +11,15 @@ class ItemCatalogue : public ItemTest {
 protected:
     static constexpr int LowHealth = 60;
 
-    /// Near enough for the shortest weapon, and further off for those with a least range.
+    /// Near enough for the shortest weapon, and further off for those with a least range. One follows in the wake,
+    /// with a body held still, for what is left astern and waits for a hull to touch it.
     void Surround() {
         for (const Vec2 place : {Vec2(0.62f, 0), Vec2(-1.5f, 0), Vec2(0, 1.8f), Vec2(2, 2)})
             Enemies.push_back(Enemy(place.x, place.y));
+        TargetDummy& follower = Enemy(0, -1.2f);
+        follower.Self().Add<Body>().Frozen = {
+            .X = true, .Y = true, .Z = true, .Pitch = true, .Yaw = true, .Roll = true};
+        Enemies.push_back(&follower);
     }
 
     static BrinkoFriend& Escort() {
@@ -35,7 +41,16 @@ protected:
 
     bool SomethingHappened() const {
         return Player().Health() > LowHealth || Player().GetShieldHealth() > 0 || Player().Armor() > 0 ||
-               std::ranges::any_of(Enemies, [](const TargetDummy* enemy) { return !enemy->Hits.empty(); });
+               std::ranges::any_of(Enemies, [](const TargetDummy* enemy) { return !enemy->Hits.empty(); }) ||
+               NewAllyFights();
+    }
+
+    /// An item that brings an ally has done its part once the ally joins the fight.
+    bool NewAllyFights() const {
+        return std::ranges::any_of(Lifetimes::Living(), [&](Object* object) {
+            const auto* friendly = As<BrinkoFriend>(object);
+            return friendly && friendly != EscortUnit.Get() && friendly->IsAggro() && friendly->Health() > 0;
+        });
     }
 
     static std::vector<std::string> OutOfTheirPools() {
@@ -57,11 +72,12 @@ protected:
     }
 
     std::vector<Ref<TargetDummy>> Enemies;
+    Ref<BrinkoFriend> EscortUnit;
 };
 
 TEST_F(ItemCatalogue, EveryItemActsAndLeavesNothingBehindWhenUnequippedInMidAction) {
     Surround();
-    const Ref<BrinkoFriend> escort = Escort();
+    const Ref<BrinkoFriend> escort = EscortUnit = Escort();
     RunSeconds(8);
     const std::vector<std::string> atRest = OutOfTheirPools();
     const auto isAtRest = [&] { return std::ranges::includes(atRest, OutOfTheirPools()); };
