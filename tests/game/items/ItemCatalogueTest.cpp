@@ -12,13 +12,14 @@ protected:
     static constexpr int LowHealth = 60;
 
     /// Near enough for the shortest weapon, and further off for those with a least range. One follows in the wake,
-    /// with a body held still, for what is left astern and waits for a hull to touch it.
+    /// with a body, for what is left astern and waits for a hull to touch it; it is put back before each item.
     void Surround() {
         for (const Vec2 place : {Vec2(0.62f, 0), Vec2(-1.5f, 0), Vec2(0, 1.8f), Vec2(2, 2)})
             Enemies.push_back(Enemy(place.x, place.y));
         TargetDummy& follower = Enemy(0, -1.2f);
-        follower.Self().Add<Body>().Frozen = {
-            .X = true, .Y = true, .Z = true, .Pitch = true, .Yaw = true, .Roll = true};
+        follower.Self().Add<Body>().Frozen = {.Y = true, .Pitch = true, .Yaw = true, .Roll = true};
+        Follower = &follower;
+        Astern = follower.Self().Position();
         Enemies.push_back(&follower);
     }
 
@@ -72,6 +73,8 @@ protected:
     }
 
     std::vector<Ref<TargetDummy>> Enemies;
+    Ref<TargetDummy> Follower;
+    Vec3 Astern{0};
     Ref<BrinkoFriend> EscortUnit;
 };
 
@@ -90,6 +93,8 @@ TEST_F(ItemCatalogue, EveryItemActsAndLeavesNothingBehindWhenUnequippedInMidActi
         escort->Hit(1, false);
         for (TargetDummy* enemy : Enemies)
             enemy->Hits.clear();
+        Follower->Self().SetPosition(Astern);
+        Follower->RigidbodyComponent()->Halt();
         ASSERT_FALSE(SomethingHappened());
 
         ShipItem& item = Equip(asset->ID);

@@ -315,21 +315,23 @@ void Item_EnergyRelease::Fire() {
         if (!star)
             continue;
         SceneObject& object = star->Self();
-        const Ref<Body> body = star->RigidBodyComponent();
         if (object.IsActive()) {
             object.SetActive(false);
-            if (body)
+            if (const Ref<Body> body = star->RigidBodyComponent())
                 body->Velocity = Vec3(0);
         }
         const float angle = Radians(static_cast<float>(i) * 360.f / static_cast<float>(count));
         const Vec3 centre = PlayerShip->GetTransform().Position();
         object.SetPosition(centre +
                            Vec3(StarThrowRadius * std::cos(angle), StarThrowHeight, StarThrowRadius * std::sin(angle)));
+        // A star fresh from its pool finds its body only as it wakes.
         object.SetActive(true);
         object.SetRotation(Facing(Flat(object.Position() - centre)));
-        if (body) {
+        // The push is a force over one physics step, given as the speed that it leaves, since a body that has just
+        // woken takes no force until the next step.
+        if (const Ref<Body> body = star->RigidBodyComponent()) {
             body->IsKinematic = false;
-            body->AddForce(object.Forward() * ThrowPower);
+            body->Velocity = object.Forward() * (ThrowPower * Time::PhysicsStep / std::max(body->Mass, 0.01f));
         }
     }
     IsFiring = false;
