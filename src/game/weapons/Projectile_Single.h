@@ -1,25 +1,33 @@
 #pragma once
 
-#include "game/weapons/Projectile.h"
+#include "game/weapons/Projectile_Dumb.h"
 
 namespace skerrow {
 
-/// A bullet with a collider of its own, which deals its damage once to each unit of the other side that it touches.
-// PENDING: its flight, and the sounds and effects of its hits.
-class Projectile_Single : public Projectile {
+class Collider;
+
+/// A bullet, sent off by its firer with a velocity. It strikes the first hull in its way, or with HitMultipleTarget
+/// every hull on its path once, and ends in the sea.
+class Projectile_Single : public Projectile_Dumb {
     REFLECTED(Projectile_Single);
 
 public:
-    /// Otherwise its collider is switched off by its first hit.
+    /// Holds for one flight.
     bool HitMultipleTarget = false;
+    Ref<Collider> ColliderComponent;
 
     void OnTriggerEnter(Collider& other) override;
 
 protected:
+    void OnEnable() override;
     void OnDisable() override;
+    void OnUpdate() override;
 
-private:
-    std::vector<ObjectId> Struck;
+    /// Ends it with a splash below the surface, and says whether it did.
+    bool SinkBelowSurface();
+
+    /// The hulls struck in this flight.
+    std::vector<ObjectId> HitEnts;
 };
 
 } // namespace skerrow

@@ -10,6 +10,8 @@ namespace {
 class ItemCatalogue : public ItemTest {
 protected:
     static constexpr int LowHealth = 60;
+    /// Enough to get through its armour.
+    static constexpr int WoundOfEscort = 20;
 
     /// Near enough for the shortest weapon, and further off for those with a least range. One follows in the wake,
     /// with a body, for what is left astern and waits for a hull to touch it; it is put back before each item.
@@ -40,8 +42,10 @@ protected:
         item.OnOwningSlotPressed(false);
     }
 
+    /// Repairs for the fleet mend the escort.
     bool SomethingHappened() const {
         return Player().Health() > LowHealth || Player().GetShieldHealth() > 0 || Player().Armor() > 0 ||
+               (Patient && Patient->Health() > PatientHealth) ||
                std::ranges::any_of(Enemies, [](const TargetDummy* enemy) { return !enemy->Hits.empty(); }) ||
                NewAllyFights();
     }
@@ -50,7 +54,7 @@ protected:
     bool NewAllyFights() const {
         return std::ranges::any_of(Lifetimes::Living(), [&](Object* object) {
             const auto* friendly = As<BrinkoFriend>(object);
-            return friendly && friendly != EscortUnit.Get() && friendly->IsAggro() && friendly->Health() > 0;
+            return friendly && friendly != Patient.Get() && friendly->IsAggro() && friendly->Health() > 0;
         });
     }
 
@@ -75,12 +79,13 @@ protected:
     std::vector<Ref<TargetDummy>> Enemies;
     Ref<TargetDummy> Follower;
     Vec3 Astern{0};
-    Ref<BrinkoFriend> EscortUnit;
+    Ref<BrinkoFriend> Patient;
+    int PatientHealth = 0;
 };
 
 TEST_F(ItemCatalogue, EveryItemActsAndLeavesNothingBehindWhenUnequippedInMidAction) {
     Surround();
-    const Ref<BrinkoFriend> escort = EscortUnit = Escort();
+    const Ref<BrinkoFriend> escort = Escort();
     RunSeconds(8);
     const std::vector<std::string> atRest = OutOfTheirPools();
     const auto isAtRest = [&] { return std::ranges::includes(atRest, OutOfTheirPools()); };
@@ -90,7 +95,10 @@ TEST_F(ItemCatalogue, EveryItemActsAndLeavesNothingBehindWhenUnequippedInMidActi
             continue;
         SCOPED_TRACE(asset->ID);
         Player().SetHealth(LowHealth);
-        escort->Hit(1, false);
+        escort->GiveHealth(escort->GetMaxHealth());
+        escort->Hit(WoundOfEscort, false);
+        Patient = escort;
+        PatientHealth = escort->Health();
         for (TargetDummy* enemy : Enemies)
             enemy->Hits.clear();
         Follower->Self().SetPosition(Astern);

@@ -118,8 +118,10 @@ void Item_Whirlpool::FireWinch() {
 
 void Item_Whirlpool::Chain(IDamageable& unit) {
     const Ref<Body> body = unit.RigidbodyComponent();
+    // A unit without a body cannot be drawn in; a chain given one would throw itself away, outside its pool.
     const Ref<WinchController> winch =
-        BrinkoObjectManager::Instance->GetWeapon<WinchController>(E_POOL_WEAPON::WINCH_CONTROLLER_WITH_CHAIN);
+        body ? BrinkoObjectManager::Instance->GetWeapon<WinchController>(E_POOL_WEAPON::WINCH_CONTROLLER_WITH_CHAIN)
+             : nullptr;
     // Only a chained unit has its sails stopped: the release, which starts them again, goes by the chains.
     if (winch) {
         if (BoatMotor* motor = MotorOf(body.Get()))
