@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/physics/Body.h"
 #include "engine/render/Camera.h"
 #include "game/ai/BrinkoFriend.h"
 #include "game/core/camera/InGameCamera.h"
@@ -19,15 +20,21 @@ protected:
     /// Enough to get through its armour.
     static constexpr int WoundOfEscort = 20;
 
-    /// Near enough for the shortest weapon, and further off for those with a least range, and one astern for what is
-    /// dropped there. They have solid hulls, so that a touch can find them.
+    /// Near enough for the shortest weapon, and further off for those with a least range, with solid hulls so that a
+    /// touch can find them. One follows in the wake, with a body, for what is left astern and waits for a hull to touch
+    /// it; it is put back before each item.
     void Surround() {
-        for (const Vec2 place : {Vec2(0.62f, 0), Vec2(-1.5f, 0), Vec2(0, 1.8f), Vec2(2, 2), Vec2(0, -1.1f)}) {
+        for (const Vec2 place : {Vec2(0.62f, 0), Vec2(-1.5f, 0), Vec2(0, 1.8f), Vec2(2, 2)}) {
             TargetDummy& enemy = Enemy(place.x, place.y);
             enemy.Self().Add<Body>().IsKinematic = true;
             enemy.Self().Add<SphereCollider>().Radius = 0.2f;
             Enemies.push_back(enemy);
         }
+        TargetDummy& follower = Enemy(0, -1.2f);
+        follower.Self().Add<Body>().Frozen = {.Y = true, .Pitch = true, .Yaw = true, .Roll = true};
+        Follower = &follower;
+        Astern = follower.Self().Position();
+        Enemies.push_back(&follower);
     }
 
     static Vec2 OnScreen(Vec3 world) { return Vec2(InGameCamera::Instance()->CameraComp->WorldToScreen(world)); }
@@ -95,10 +102,20 @@ protected:
     bool SomethingHappened() const {
         return Player().Health() > LowHealth || Player().GetShieldHealth() > 0 || Player().Armor() > 0 ||
                (Patient && Patient->Health() > PatientHealth) ||
-               std::ranges::any_of(Enemies, [](const TargetDummy* enemy) {
-                   return !enemy->Hits.empty() || !enemy->Effects.empty() ||
-                          enemy->Self().GetInChildren<StatusEffect>();
-               });
+               std::ranges::any_of(Enemies,
+                                   [](const TargetDummy* enemy) {
+                                       return !enemy->Hits.empty() || !enemy->Effects.empty() ||
+                                              enemy->Self().GetInChildren<StatusEffect>();
+                                   }) ||
+               NewAllyFights();
+    }
+
+    /// An item that brings an ally has done its part once the ally joins the fight.
+    bool NewAllyFights() const {
+        return std::ranges::any_of(Lifetimes::Living(), [&](Object* object) {
+            const auto* friendly = As<BrinkoFriend>(object);
+            return friendly && friendly != Patient.Get() && friendly->IsAggro() && friendly->Health() > 0;
+        });
     }
 
     static std::vector<std::string> OutOfTheirPools() {
@@ -120,6 +137,8 @@ protected:
     }
 
     std::vector<Ref<TargetDummy>> Enemies;
+    Ref<TargetDummy> Follower;
+    Vec3 Astern{0};
     Ref<BrinkoFriend> Patient;
     int PatientHealth = 0;
 };
@@ -144,6 +163,8 @@ TEST_F(ItemCatalogue, EveryItemActsAndLeavesNothingBehindWhenUnequippedInMidActi
             enemy->Hits.clear();
             enemy->Effects.clear();
         }
+        Follower->Self().SetPosition(Astern);
+        Follower->RigidbodyComponent()->Halt();
         ASSERT_FALSE(SomethingHappened());
 
         ShipItem& item = Equip(asset->ID);

@@ -131,7 +131,9 @@ ENUM(E_POOL_WEAPON, NONE = -1, CANONBALL, CANONBALL_SEA_PATROL, CANONBALL_SPIKEY
      // The homing shell, apart from the enemies' HOMING_MISSILE.
      HOMING_SHELL,
      // The powder kegs' bomb, apart from the enemies' arcing BOMB.
-     POWDER_KEG);
+     POWDER_KEG,
+     // The snapping trap of the item and of the trap-laying ships, apart from the bear trap STEEL_TRAP.
+     STEEL_TRAP_JAWS);
 
 ENUM(E_POOL_SPATIAL_SOUND, NONE = -1, FIRE_LOOP_SMALL, FIRE_LOOP_MEDIUM, FIRE_LOOP_LARGE, FIRE_LOOP_TOWER,
      ELF_MAGIC_GLAIVE_LAUNCH_REPEAT);
