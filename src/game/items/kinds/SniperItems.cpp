@@ -15,8 +15,8 @@
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/ship/Ship.h"
 #include "game/ship/StatusEffect.h"
-#include "game/weapons/Projectile_Single.h"
 #include "game/weapons/Projectile_Particle.h"
+#include "game/weapons/Projectile_Single.h"
 #include "game/weapons/SplashDamage.h"
 
 namespace skerrow {
