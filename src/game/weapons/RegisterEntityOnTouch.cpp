@@ -4,6 +4,6 @@
 
 namespace skerrow {
 
-REFLECT(RegisterEntityOnTouch, Component);
+REFLECT(RegisterEntityOnTouch, Component, FIELDS(SelectedEntityVFX, SelectedEntitySFX));
 
 } // namespace skerrow
