@@ -11,7 +11,7 @@
 #include "game/core/managers/GameManager.h"
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/services/audio/BrinkoAudioManager.h"
-#include "game/weapons/Projectile_Boomerang.h"
+#include "game/weapons/ProjectileSmartKinds.h"
 #include "game/weapons/Projectile_TechMissile.h"
 #include "game/weapons/RegisterEntityOnTouch.h"
 

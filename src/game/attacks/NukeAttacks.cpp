@@ -16,7 +16,7 @@
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/ship/Ship.h"
 #include "game/ship/StatusEffect.h"
-#include "game/weapons/Projectile_Single.h"
+#include "game/weapons/Projectile_Dumb.h"
 #include "game/weapons/WorldDraggable.h"
 
 #include <algorithm>

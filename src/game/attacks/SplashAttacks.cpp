@@ -12,7 +12,7 @@
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/hud/tutorial/NotificationText.h"
 #include "game/ship/StatusEffect.h"
-#include "game/weapons/Projectile_Mine.h"
+#include "game/weapons/ProjectileSmartKinds.h"
 
 #include <algorithm>
 #include <cmath>

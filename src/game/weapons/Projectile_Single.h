@@ -1,23 +1,33 @@
 #pragma once
 
-#include "game/weapons/Projectile.h"
+#include "game/weapons/Projectile_Dumb.h"
 
 namespace skerrow {
 
-/// A projectile that only flies as whoever fired it moves it.
-// PENDING: its own disable steps.
-class Projectile_Dumb : public Projectile {
-    REFLECTED(Projectile_Dumb);
-};
+class Collider;
 
-/// A straight bullet with a body of its own.
-// PENDING: the flight and the hit.
+/// A bullet, sent off by its firer with a velocity. It strikes the first hull in its way, or with HitMultipleTarget
+/// every hull on its path once, and ends in the sea.
 class Projectile_Single : public Projectile_Dumb {
     REFLECTED(Projectile_Single);
 
 public:
-    /// It passes through and may hit several.
+    /// Holds for one flight.
     bool HitMultipleTarget = false;
+    Ref<Collider> ColliderComponent;
+
+    void OnTriggerEnter(Collider& other) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+
+    /// Ends it with a splash below the surface, and says whether it did.
+    bool SinkBelowSurface();
+
+    /// The hulls struck in this flight.
+    std::vector<ObjectId> HitEnts;
 };
 
 } // namespace skerrow

@@ -4,6 +4,6 @@
 
 namespace skerrow {
 
-REFLECT(RegisterEntityOnTouch, Component, FIELDS(SelectedEntityVFX, SelectedEntitySFX));
+REFLECT(RegisterEntityOnTouch, Component);
 
 } // namespace skerrow

@@ -12,7 +12,7 @@
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/statics/Places.h"
 #include "game/weapons/ProjectileSmart.h"
-#include "game/weapons/Projectile_Mine.h"
+#include "game/weapons/ProjectileSmartKinds.h"
 #include "game/weapons/Projectile_Particle.h"
 #include "game/weapons/Projectile_TechMissile.h"
 #include "game/weapons/RegisterEntityOnTouch.h"

@@ -9,6 +9,8 @@ namespace {
 class ItemCatalogue : public ItemTest {
 protected:
     static constexpr int LowHealth = 60;
+    /// Enough to get through its armour.
+    static constexpr int WoundOfEscort = 20;
 
     /// Near enough for the shortest weapon, and further off for those with a least range.
     void Surround() {
@@ -33,8 +35,10 @@ protected:
         item.OnOwningSlotPressed(false);
     }
 
+    /// Repairs for the fleet mend the escort.
     bool SomethingHappened() const {
         return Player().Health() > LowHealth || Player().GetShieldHealth() > 0 || Player().Armor() > 0 ||
+               (Patient && Patient->Health() > PatientHealth) ||
                std::ranges::any_of(Enemies, [](const TargetDummy* enemy) { return !enemy->Hits.empty(); });
     }
 
@@ -57,6 +61,8 @@ protected:
     }
 
     std::vector<Ref<TargetDummy>> Enemies;
+    Ref<BrinkoFriend> Patient;
+    int PatientHealth = 0;
 };
 
 TEST_F(ItemCatalogue, EveryItemActsAndLeavesNothingBehindWhenUnequippedInMidAction) {
@@ -71,7 +77,10 @@ TEST_F(ItemCatalogue, EveryItemActsAndLeavesNothingBehindWhenUnequippedInMidActi
             continue;
         SCOPED_TRACE(asset->ID);
         Player().SetHealth(LowHealth);
-        escort->Hit(1, false);
+        escort->GiveHealth(escort->GetMaxHealth());
+        escort->Hit(WoundOfEscort, false);
+        Patient = escort;
+        PatientHealth = escort->Health();
         for (TargetDummy* enemy : Enemies)
             enemy->Hits.clear();
         ASSERT_FALSE(SomethingHappened());
