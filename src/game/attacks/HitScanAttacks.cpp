@@ -106,7 +106,8 @@ void AIAttackBehavior_Sniper::Attack(int index, IBrinkoAI& unit, IDamageable* ta
     bullet->SetDamage(Damage.GetRandom());
     bullet->HitMultipleTarget = CanHitMultipleTargets;
 
-    const Ref<Body> rigidbody = bullet->RigidBodyComponent();
+    // Asked of the body itself: a bullet fresh from its pool has not yet woken to find it.
+    const Ref<Body> rigidbody = body.Get<Body>();
     if (!rigidbody) {
         BrinkoDebug::LogError(fmt::format("{}.{} {} has no {}!", ClassName(), "Attack", Weapon(), "Rigidbody"),
                               unit.RigidbodyComponent().Get());

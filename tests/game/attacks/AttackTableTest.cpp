@@ -13,20 +13,10 @@ namespace skerrow {
 namespace {
 
 /// Kinds whose bodies other parts of the game have yet to give their flight; their rows wait for them.
-constexpr std::array WaitingForBodies{"AIAttackBehavior_Sniper",
-                                      "AIAttackBehavior_Boomerang",
-                                      "AIAttackBehaviour_Necromancer",
-                                      "AIAttackBehavior_MissileLauncher",
-                                      "AIAttackBehavior_LaunchRaycast",
-                                      "AIAttackBehavior_LaunchBeam",
-                                      "AIAttackBehavior_ChargedBeam",
-                                      "AIAttackBehavior_LaunchMine",
-                                      "AIAttackBehavior_SteelTrap",
-                                      "AIAttackBehavior_Saw",
-                                      "AIAttackBehavior_WheelOfDeath",
-                                      "AIAttackBehavior_EvilTowerBeamAttack",
-                                      "AIAttackBehavior_EvilTowerGroundAttack",
-                                      "AIAttackBehavior_StrongholdNuke"};
+constexpr std::array WaitingForBodies{"AIAttackBehavior_MissileLauncher", "AIAttackBehavior_LaunchRaycast",
+                                      "AIAttackBehavior_LaunchBeam",      "AIAttackBehavior_ChargedBeam",
+                                      "AIAttackBehavior_SteelTrap",       "AIAttackBehavior_Saw",
+                                      "AIAttackBehavior_WheelOfDeath",    "AIAttackBehavior_StrongholdNuke"};
 
 /// Kinds that only start an animation, whose events do the harm on units of their own.
 constexpr std::array OnlyAnimate{"AIAttackBehavior_Animator", "AIAttackBehavior_AnimatorMultiRange",
