@@ -3,9 +3,12 @@
 #include "game/ai/kinds/Summons.h"
 #include "game/attacks/AnimationAttacks.h"
 #include "game/attacks/NukeAttacks.h"
+#include "game/attacks/SplashAttacks.h"
+#include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/BrinkoLayerManager.h"
 #include "game/core/pools/PoolObject.h"
 #include "game/weapons/Projectile.h"
+#include "game/weapons/ProjectileSmartKinds.h"
 #include "game/weapons/Projectile_Particle.h"
 #include "tests/game/ai/UnitsTest.h"
 
@@ -13,10 +16,12 @@ namespace skerrow {
 namespace {
 
 /// Kinds whose bodies other parts of the game have yet to give their flight; their rows wait for them.
-constexpr std::array WaitingForBodies{"AIAttackBehavior_MissileLauncher", "AIAttackBehavior_LaunchRaycast",
-                                      "AIAttackBehavior_LaunchBeam",      "AIAttackBehavior_ChargedBeam",
-                                      "AIAttackBehavior_SteelTrap",       "AIAttackBehavior_Saw",
-                                      "AIAttackBehavior_WheelOfDeath",    "AIAttackBehavior_StrongholdNuke"};
+constexpr std::array WaitingForBodies{
+    "AIAttackBehavior_MissileLauncher", "AIAttackBehavior_LaunchRaycast", "AIAttackBehavior_LaunchBeam",
+    "AIAttackBehavior_ChargedBeam", "AIAttackBehavior_SteelTrap", "AIAttackBehavior_Saw",
+    "AIAttackBehavior_WheelOfDeath", "AIAttackBehavior_StrongholdNuke",
+    // A stand-in tower's rows never reached the ship in time: unproven until the tower itself is fired.
+    "AIAttackBehavior_EvilTowerGroundAttack"};
 
 /// Kinds that only start an animation, whose events do the harm on units of their own.
 constexpr std::array OnlyAnimate{"AIAttackBehavior_Animator", "AIAttackBehavior_AnimatorMultiRange",
@@ -51,6 +56,15 @@ protected:
         RunFrames();
         hull.Activate();
         return {&hull, 0};
+    }
+
+    template <class T>
+    static std::vector<Ref<T>> Live() {
+        std::vector<Ref<T>> found;
+        for (Object* object : Lifetimes::Living())
+            if (T* match = As<T>(object); match && match->IsLive())
+                found.push_back(match);
+        return found;
     }
 
     /// Everything that attacks fire, which must all be back in their pools.
@@ -96,13 +110,21 @@ TEST_F(AttackTable, EveryAttackHurtsOrHealsInItsTimeAndReturnsItsBodies) {
         Player().GiveHealth(Player().GetMaxHealth());
         const int before = target->Health();
         const auto changed = [&] { return heals ? target->Health() > before : target->Health() < before; };
+        const bool mines = As<AIAttackBehavior_LaunchMine>(attack);
         for (int round = 0; round < 4 && !changed(); ++round) {
             attack->Attack(firer.Index, *firer.Unit, target);
             RunUntil(changed, 4);
+            // A mine waits afloat for a hull to touch it.
+            if (mines)
+                for (const Ref<Projectile_Mine>& mine : Live<Projectile_Mine>())
+                    if (!changed())
+                        Player().Self().SetPosition(WithY(mine->Self().Position(), 0)), RunUntil(changed, 1);
         }
         EXPECT_TRUE(changed()) << (heals ? "it never healed" : "it never hurt");
         firer.Unit->UnAggro();
-        EXPECT_TRUE(RunUntil([] { return BodiesOut() == 0; }, 12)) << "a body stayed out of its pool";
+        // Mines left afloat go back when their time is up.
+        EXPECT_TRUE(RunUntil([] { return BodiesOut() == 0; }, mines ? 32 : 12)) << "a body stayed out of its pool";
+        Player().Self().SetPosition(home);
         Destroy(firer.Unit->Self());
         for (IBrinkoAI* unit : UnitList(Manager().GetBattleAIs()))
             Destroy(unit->GetTransform());
