@@ -118,7 +118,10 @@ TEST_F(EnemyKinds, TheCleanUpKillsEachTentacleOnceAndNeverTheMonster) {
     for (const float x : {-3.f, 3.f})
         tentacles.emplace_back(&Awake(SpawnAt<BrinkoEnemy>("Units/Volcano/Tentacle_Whip", {x, 0, 8})));
     RunFrames();
-    auto& cleanup = *monster.Self().GetInChildren<DelayedKillTentaclesOnUnaggro>();
+    // It stands apart from the monster once the monster's first frame is over.
+    const auto cleanups = Scene::FindAll<DelayedKillTentaclesOnUnaggro>();
+    ASSERT_EQ(cleanups.size(), 1u);
+    DelayedKillTentaclesOnUnaggro& cleanup = *cleanups.front();
     Kills = 0;
     cleanup.StartCountdown(2);
     GameManager::TogglePause(true);
@@ -128,6 +131,18 @@ TEST_F(EnemyKinds, TheCleanUpKillsEachTentacleOnceAndNeverTheMonster) {
     RunSeconds(2.1f);
     EXPECT_EQ(Kills, 2);
     EXPECT_FALSE(monster.IsDead());
+}
+
+TEST_F(EnemyKinds, TheMonstersTentaclesSinkAfterItEvenWhenItsWreckGoesFirst) {
+    auto& monster = Awake(SpawnAt<BrinkoEnemy>("Units/Volcano/LavaMonster", {0, 0, 8}));
+    Ref<BrinkoAIEntity> tentacle = &Awake(SpawnAt<BrinkoEnemy>("Units/Volcano/Tentacle_Monster", {2, 0, 8}));
+    RunFrames();
+    Sink(monster);
+    GameManager::TogglePause(true);
+    RunSeconds(3);
+    GameManager::TogglePause(false);
+    RunSeconds(2.2f);
+    EXPECT_TRUE(!tentacle || tentacle->IsDead());
 }
 
 TEST_F(EnemyKinds, ALooseSlagBreaksFreeWhenItsMonsterFightsAndGoesWhenItDies) {

@@ -7,6 +7,7 @@
 #include "game/ai/groups/Steering.h"
 #include "game/ai/kinds/BrinkoLootEntity.h"
 #include "game/ship/BoatMotor.h"
+#include "game/world/pickups/CollectableItem_Chest.h"
 #include "tests/game/ai/UnitsTest.h"
 
 namespace skerrow {
@@ -139,6 +140,12 @@ TEST_F(Convoys, AConvoySailsStrungOutAndItsGoldBoatsCampHoldsOnlyTheGuards) {
         boats.push_back(boat->Self().Position());
     ASSERT_EQ(boats.size(), 3u);
     EXPECT_GT(Distance(boats[0], boats[1]), 2) << "five seconds of route apart";
+
+    BrinkoLootEntity& gold = *spawner.Self().GetInChildren<BrinkoLootEntity>();
+    gold.Kill();
+    gold.Kill();
+    RunFrames(3);
+    EXPECT_EQ(Scene::FindAll<CollectableItem_Chest>().size(), 1u) << "its chest, once";
 }
 
 } // namespace

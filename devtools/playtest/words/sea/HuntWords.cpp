@@ -4,6 +4,7 @@
 #include "game/ai/bounty/BountyManager.h"
 #include "game/core/managers/GameManager.h"
 #include "game/profile/PlayerProfile.h"
+#include "game/ship/Ship.h"
 #include "game/world/chunks/ChunkManager.h"
 #include "game/world/volumes/IslandTrigger.h"
 #include "game/world/volumes/TeleportVolume.h"
@@ -69,6 +70,17 @@ void OpenPortals(Playthrough& play, Arguments&) {
 
 const Command portals("open-portals", "Links the dwarves' and the elves' portals and opens them, as the story does.",
                       OpenPortals);
+
+void Hit(Playthrough& play, Arguments& arguments) {
+    const int damage = arguments.Integer();
+    const Ref<Ship> ship = GameManager::GetPlayer();
+    if (!ship)
+        throw Failure("there is no ship");
+    ship->Hit(damage);
+    play.Frame();
+}
+
+const Command hit("hit N", "Hits the ship for that much damage, as an enemy's shot would.", Hit);
 
 } // namespace
 } // namespace skerrow::playtest
