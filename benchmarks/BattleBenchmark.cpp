@@ -84,7 +84,7 @@ BENCHMARK(Battle)->Arg(100)->Arg(400)->Iterations(600)->Unit(benchmark::kMillise
 constexpr std::array ArmedKinds{"Units/Bandit/Ship_Medium", "Units/Bandit/Ship_Large", "Units/Elf/Tower_Medium",
                                 "Units/Dwarf/Tower_Large",  "Units/Hunters/BigRig",    "Units/Hunters/Battleship",
                                 "Units/Hunters/Flagship"};
-constexpr std::array Landmarks{"Units/Kraken/Head", "Units/EvilTower/Tower"};
+constexpr std::array Landmarks{"Units/Kraken/Head", "Units/Landmarks/EvilTower"};
 
 /// The weapon bodies that the pools hold, in them or out.
 int PooledBodies() {
