@@ -16,7 +16,6 @@ namespace skerrow::bench {
 
 namespace {
 
-constexpr int SettlingFrames = 600;
 constexpr std::array Kinds{"Units/Native/Ship_Small", "Units/Human/Ship_Medium", "Units/Elf/Ship_Small",
                            "Units/Orc/Ship_Small", "Units/Human/Ship_Large"};
 
