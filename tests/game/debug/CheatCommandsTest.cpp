@@ -208,7 +208,7 @@ TEST_F(CheatCommands, RandomWeaponsFillEachSlotWithItsRarityAndOwnTen) {
 }
 
 TEST_F(CheatCommands, TheTridentKeepsItsSlotAndTheLastFightRefusesItsBarredItems) {
-    AddItem("{type: ShipItem, ID: trident_of_the_deep, ItemType: ACTIVE_ITEM, ItemRarity: LEGENDARY}");
+    AddItem("{type: Item_Trident, ID: trident_of_the_deep, ItemType: ACTIVE_ITEM, ItemRarity: LEGENDARY}");
     const std::vector<Ref<UIBrinkoDragDropItem>> slots = InGameHUD::Instance->ItemSlots();
     ASSERT_FALSE(slots.empty());
     Profile().PlayerInventory.GiveItem("trident_of_the_deep", 1);
