@@ -16,9 +16,9 @@
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/ship/Ship.h"
-#include "game/weapons/Projectile_Saw.h"
 #include "game/weapons/SplashDamage.h"
 #include "game/weapons/SteelTrap.h"
+#include "game/weapons/TrapProjectiles.h"
 #include "game/weapons/WheelOfDeath.h"
 
 #include <algorithm>
@@ -140,7 +140,8 @@ void AIAttackBehavior_WheelOfDeath::Attack(int index, IBrinkoAI& unit, IDamageab
     muzzle->SetActive(false);
     body.SetActive(true);
     wheel->StartTransform = muzzle;
-    wheel->TargetToFollow = GameManager::GetPlayer().Get();
+    if (const Ref<Ship> player = GameManager::GetPlayer())
+        wheel->TargetToFollow = &player->Self();
     const Vec3 end = muzzle->Position() + unit.GetTransform().Forward() * WheelLeadOut + Axis::Up * WheelLift;
     GameManager::Instance()->StartRoutine(Launch(wheel, end));
 }
