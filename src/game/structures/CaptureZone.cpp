@@ -1,4 +1,4 @@
-#include "game/progression/CaptureZone.h"
+#include "game/structures/CaptureZone.h"
 
 #include "engine/scene/Reflect.h"
 

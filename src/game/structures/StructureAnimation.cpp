@@ -1,4 +1,4 @@
-#include "game/progression/structures/StructureAnimation.h"
+#include "game/structures/StructureAnimation.h"
 
 #include "engine/scene/Reflect.h"
 
