@@ -1,80 +1,76 @@
+#include "benchmarks/SeaStage.h"
 #include "engine/assets/Resources.h"
-#include "engine/base/Files.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Engine.h"
 #include "game/ai/BrinkoEnemy.h"
 #include "game/core/managers/GameManager.h"
-#include "game/profile/PlayerProfile.h"
-#include "game/services/audio/BrinkoAudioManager.h"
+#include "game/core/pools/PoolObject.h"
 #include "game/ship/Ship.h"
-#include "game/world/chunks/ChunkManager.h"
+#include "game/weapons/Projectile.h"
+#include "game/weapons/Projectile_Particle.h"
 
+#include <array>
 #include <benchmark/benchmark.h>
 
 namespace skerrow {
 namespace {
 
-constexpr int SettlingFrames = 600;
-constexpr std::array Kinds{"Units/Native/Ship_Small", "Units/Human/Ship_Medium", "Units/Elf/Ship_Small",
-                           "Units/Orc/Ship_Small", "Units/Human/Ship_Large"};
-
-void RunFrames(int count) {
-    for (int frame = 0; frame < count; ++frame)
-        Engine::RunFrame(Time::PhysicsStep);
-}
-
-void Spawn(std::string_view yaml) {
-    SpawnCopy(Resources::BuildTemplate(DataNode::Parse(yaml, "battle.yaml")));
-}
-
-/// A run in open water, in a ship that can neither sink nor shoot.
-void SetSail() {
-    Spawn("components: {BrinkoApplicationStateManager: }");
-    SpawnCopy(Resources::Require<SceneObject>(BrinkoAudioManager::TemplatePath));
-    for (const RoutineHandle creating = StartUnhostedRoutine(PlayerProfile::InitializeProfileSystem()); creating;)
-        RunFrames(1);
-    PlayerProfile& profile = *PlayerProfile::LoadedProfile;
-    profile.IsFirstPlay = profile.ShouldShowTutorial = profile.ShouldShowToolTip = profile.ShouldShowGraphicWindows =
-        false;
-    profile.RemoveItemsFromShips(profile.NextShipID);
-    PlayerProfile::SaveProfile();
-
-    Spawn("{base: Sea/OpenWater, children: {Start: {components: {PlayerSpawnPoint: }}}}");
-    RunFrames(1);
-    GameManager& game = *GameManager::Instance();
-    game.StartRoutine(game.TrySpawnShipStart());
-    RunFrames(1);
-    game.StartGame();
-    // The world builder traces the ship's path, which units that lose it follow back. Open water has none, and without
-    // the trace they would all make for the origin and jam there.
-    game.StartRoutine(ChunkManager::TracePlayer());
-    GameManager::GetPlayer()->GodMode = true;
-}
-
 /// One frame, without drawing, of that many enemies chasing the ship and firing at it.
 void Battle(benchmark::State& state) {
-    const Files::Path saves = Files::MakeTemporaryFolder("skerrow-battle");
-    Files::SetDataFolder(saves);
-    Engine::Reset();
-    SetSail();
-    const int count = static_cast<int>(state.range(0));
-    for (int i = 0; i < count; ++i) {
-        const Vec2 offset = Random.InsideCircle() * std::sqrt(static_cast<float>(count));
-        const auto& kind = Resources::Require<BrinkoEnemy>(Kinds[i % Kinds.size()]);
-        SpawnCopy(kind, {offset.x, 0, offset.y}, Quat()).Activate();
-    }
-    RunFrames(SettlingFrames);
+    const Files::Path saves = bench::SetSail();
+    bench::SurroundWithEnemies(static_cast<int>(state.range(0)));
 
     int hits = 0;
     GameManager::GetPlayer()->OnHit().Add(GameManager::Instance().Get(), [&] { ++hits; });
     for (auto _ : state)
-        RunFrames(1);
+        bench::RunFrames(1);
     state.counters["hits"] = hits;
-    Engine::Reset();
-    std::filesystem::remove_all(saves);
+    bench::EndRun(saves);
 }
 
 BENCHMARK(Battle)->Arg(100)->Arg(400)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+/// The enemies that carry the newer attacks, with the sea's great monster and the evil eye's tower when the game has
+/// them.
+constexpr std::array ArmedKinds{"Units/Bandit/Ship_Medium", "Units/Bandit/Ship_Large", "Units/Elf/Tower_Medium",
+                                "Units/Dwarf/Tower_Large",  "Units/Hunters/BigRig",    "Units/Hunters/Battleship",
+                                "Units/Hunters/Flagship"};
+constexpr std::array Landmarks{"Units/Kraken/Head", "Units/Landmarks/EvilTower"};
+
+/// The weapon bodies that the pools hold, in them or out.
+int PooledBodies() {
+    int count = 0;
+    for (Object* object : Lifetimes::Living())
+        if (const auto* pooled = As<PoolObject>(object))
+            count += pooled->Self().Get<Projectile>() || pooled->Self().Get<Projectile_Particle>() ? 1 : 0;
+    return count;
+}
+
+/// The same fight against the newer attacks. `made` counts the bodies that the pools had to make after settling.
+void BattleAttacks(benchmark::State& state) {
+    const Files::Path saves = bench::SetSail();
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        const Vec2 offset = Random.InsideCircle() * std::sqrt(static_cast<float>(count));
+        const auto& kind = Resources::Require<BrinkoEnemy>(ArmedKinds[i % ArmedKinds.size()]);
+        SpawnCopy(kind, {offset.x, 0, offset.y}, Quat()).Activate();
+    }
+    for (const std::string_view path : Landmarks)
+        if (const auto* landmark = Resources::Load<BrinkoEnemy>(path))
+            SpawnCopy(*landmark, {0, 0, 6}, Quat()).Activate();
+    bench::RunFrames(bench::SettlingFrames);
+
+    int hits = 0;
+    GameManager::GetPlayer()->OnHit().Add(GameManager::Instance().Get(), [&] { ++hits; });
+    const int settled = PooledBodies();
+    for (auto _ : state)
+        bench::RunFrames(1);
+    state.counters["hits"] = hits;
+    state.counters["made"] = PooledBodies() - settled;
+    bench::EndRun(saves);
+}
+
+BENCHMARK(BattleAttacks)->Arg(100)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

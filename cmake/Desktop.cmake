@@ -17,6 +17,9 @@ add_custom_target(icons ALL DEPENDS ${icon_files})
 # The game is what ./play builds, and an install after it must find the icons drawn.
 add_dependencies(skerrow icons)
 
-install(FILES desktop/skerrow.desktop DESTINATION share/applications)
+# The entry names the installed program by its full path, which is known only once the prefix has been given, so that
+# a menu starts the game even where the prefix's bin/ is not on the PATH.
+install(CODE "set(SKERROW_DESKTOP_ENTRY \"${PROJECT_SOURCE_DIR}/desktop/skerrow.desktop\")")
+install(SCRIPT cmake/InstallDesktopEntry.cmake)
 install(FILES "${icon_source}" DESTINATION share/icons/hicolor/scalable/apps)
 install(DIRECTORY "${icon_theme}" DESTINATION share/icons)

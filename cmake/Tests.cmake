@@ -57,6 +57,10 @@ target_link_options(fuzz-saves PRIVATE -fsanitize=fuzzer)
 target_link_libraries(fuzz-saves PRIVATE platform engine pugixml::pugixml)
 target_precompile_headers(fuzz-saves PRIVATE src/engine/Precompiled.h)
 
+# The set-up waits for another program that holds the package manager.
+add_test(NAME SetupWaitsForThePackageManager COMMAND ${PROJECT_SOURCE_DIR}/tests/setup/waits-for-the-lock)
+set_tests_properties(SetupWaitsForThePackageManager PROPERTIES TIMEOUT 60)
+
 # The installed game, run from elsewhere, finds everything it needs.
 add_test(NAME Install COMMAND ${PROJECT_SOURCE_DIR}/tests/install/installed-game ${CMAKE_BINARY_DIR})
 set_tests_properties(Install PROPERTIES TIMEOUT 120)
@@ -77,7 +81,11 @@ add_test(NAME RoadChapters COMMAND ${PROJECT_SOURCE_DIR}/tests/road/again.sh ${P
                                    $<TARGET_FILE:skerrow> road-chapters)
 add_test(NAME RoadBounty COMMAND ${PROJECT_SOURCE_DIR}/tests/road/again.sh ${PROJECT_SOURCE_DIR}/tests/road/bounty.sh
                                  $<TARGET_FILE:skerrow> road-bounty)
-set_tests_properties(Road RoadChapters RoadBounty PROPERTIES SKIP_RETURN_CODE 77 PROCESSORS 2)
+# Saves, settings and content broken on purpose, case by case, in the real program on a virtual display.
+add_test(NAME Breakage COMMAND ${PROJECT_SOURCE_DIR}/tests/breakage/breakage.sh $<TARGET_FILE:skerrow> ${CMAKE_BINARY_DIR}
+                               breakage)
+set_tests_properties(Road RoadChapters RoadBounty Breakage PROPERTIES SKIP_RETURN_CODE 77 PROCESSORS 2)
+set_tests_properties(Breakage PROPERTIES TIMEOUT ${road_seconds})
 set_tests_properties(Road PROPERTIES TIMEOUT ${road_seconds})
 math(EXPR long_road_seconds "${road_seconds} * 2")
 set_tests_properties(RoadChapters RoadBounty PROPERTIES TIMEOUT ${long_road_seconds})

@@ -16,13 +16,32 @@
 #include "game/ai/movement/AIBehavior_Movement.h"
 #include "game/ai/movement/HomingMovement.h"
 #include "game/attacks/AIBehavior_Attack.h"
+#include "game/attacks/AnimationAttacks.h"
 #include "game/attacks/AreaParticleAttacks.h"
+#include "game/attacks/CloseAttacks.h"
+#include "game/attacks/EvilTowerAttacks.h"
+#include "game/attacks/Guns.h"
+#include "game/attacks/HitScanAttacks.h"
+#include "game/attacks/HomingAttacks.h"
 #include "game/attacks/LaunchProjectile.h"
+#include "game/attacks/NukeAttacks.h"
 #include "game/attacks/ParticleAttacks.h"
+#include "game/attacks/SplashAttacks.h"
 #include "game/ship/BoatMotor.h"
 #include "game/weapons/ProjectileSmart.h"
+#include "game/weapons/ProjectileSmartKinds.h"
 #include "game/weapons/Projectile_Particle.h"
+#include "game/weapons/Projectile_Single.h"
+#include "game/weapons/Projectile_TechMissile.h"
+#include "game/weapons/RegisterEntityOnTouch.h"
+#include "game/weapons/SplashDamage.h"
 #include "game/weapons/StatusEffectContact.h"
+#include "game/weapons/SteelTrap.h"
+#include "game/weapons/TrapProjectiles.h"
+#include "game/weapons/WheelOfDeath.h"
+#include "game/weapons/beams/ChargedBeam.h"
+#include "game/weapons/beams/Projectile_Beam.h"
+#include "game/weapons/beams/Raycast.h"
 #include "game/world/chunks/Placeholders.h"
 
 #include <set>
@@ -143,10 +162,12 @@ const ContentRule recalledUnitsGetHome("Camps", [](ContentCheck& check) {
     }
 });
 
-template <class Weapon>
-void ExpectPooled(ContentCheck& check, const Object& attack, E_POOL_WEAPON id) {
-    if (id != E_POOL_WEAPON::NONE)
-        check.Expect(Resources::Load<Weapon>(fmt::format("Pools/WEAPON/{}", id)) != nullptr, attack,
+/// An id without a template is only unfilled, which the pools' own rule counts.
+template <class Weapon, class Culprit>
+void ExpectPooled(ContentCheck& check, const Culprit& attack, E_POOL_WEAPON id) {
+    const std::string path = fmt::format("Pools/WEAPON/{}", id);
+    if (id != E_POOL_WEAPON::NONE && Resources::LoadObject(path))
+        check.Expect(Resources::Load<Weapon>(path) != nullptr, attack,
                      fmt::format("the weapon {} must carry a {}", id, Weapon::StaticType().Name));
 }
 
@@ -169,6 +190,47 @@ const ContentRule AttacksFitTheirWeapons("Attacks", [](ContentCheck& check) {
                      "a healer aims at its HEAL target, with FireWithinAngle off");
         check.Expect(heal->HealAmount % heal->NUM_HEAL_STEPS == 0, *heal, "HealAmount must be a multiple of 10");
     }
+});
+
+/// The kinds that fire a body take one of their own class; the others name a weapon only so that they fire at all.
+const ContentRule newerAttacksFitTheirWeapons("Attacks", [](ContentCheck& check) {
+    ExpectKindFires<AIAttackBehavior_LaunchMine, Projectile_Mine>(check);
+    ExpectKindFires<AIAttackBehavior_Boomerang, Projectile_Boomerang>(check);
+    ExpectKindFires<AIAttackBehavior_MissileLauncher, RegisterEntityOnTouch>(check);
+    ExpectKindFires<AIAttackBehavior_Shotgun, Projectile_Particle>(check);
+    ExpectKindFires<AIAttackBehavior_MachineGun, Projectile_Particle>(check);
+    ExpectKindFires<AIAttackBehavior_MultiMachineGun, Projectile_Particle>(check);
+    ExpectKindFires<AIAttackBehavior_Sniper, Projectile_Single>(check);
+    ExpectKindFires<AIAttackBehavior_LaunchRaycast, Raycast>(check);
+    ExpectKindFires<AIAttackBehavior_LaunchBeam, Projectile_Beam>(check);
+    ExpectKindFires<AIAttackBehavior_ChargedBeam, ChargedBeam>(check);
+    ExpectKindFires<AIAttackBehavior_Nuke, Projectile_Dumb>(check);
+    ExpectKindFires<AIAttackBehavior_ForcePush, DoSplashDamage>(check);
+    ExpectKindFires<AIAttackBehavior_WheelOfDeath, WheelOfDeath>(check);
+    ExpectKindFires<AIAttackBehavior_Saw, Projectile_Saw>(check);
+    ExpectKindFires<AIAttackBehavior_SteelTrap, SteelTrap>(check);
+    // The missile launcher takes this id whatever it is told to fire.
+    ExpectPooled<Projectile_TechMissile>(check, std::string_view("AI/Attacks"), E_POOL_WEAPON::HOMING_MISSILE);
+
+    for (const auto& mine : check.All<AIAttackBehavior_LaunchMine>())
+        check.Expect(mine->HitInfo.Damage > 0 && mine->NumMines > 0, *mine,
+                     "a mine carries the damage of its HitInfo, which must not be 0");
+    for (const auto& heal : check.All<AIAttackBehavior_Heal>())
+        check.Expect(heal->TargetType == E_TARGET_QUERY_TYPE::HEAL && !heal->FireWithinAngle, *heal,
+                     "a healer aims at its HEAL target, with FireWithinAngle off");
+    for (const auto& leap : check.All<AIAttackBehavior_FollowCurve>())
+        check.Expect(leap->MovementCurve.EndTime() > 0, *leap, "a leap's curve must end after 0");
+    for (const auto& composite : check.All<AIAttackBehavior_SequentialBehaviors>())
+        check.Expect(!composite->SequentialBehaviors.empty() &&
+                         std::ranges::all_of(composite->SequentialBehaviors,
+                                             [](const SequentialBehaviorData& entry) { return entry.AttackBehavior; }),
+                     *composite, "a composite needs entries, each with an attack");
+    for (const auto& summon : check.All<AIAttackBehavior_RandomAnimation>())
+        check.Expect(!summon->RandomAttacks.empty(), *summon, "a summon's attack needs attacks to choose from");
+    for (const auto& bands : check.All<AIAttackBehavior_AnimatorMultiRange>())
+        check.Expect(AIAttackBehavior_AnimatorMultiRange::MustHaveRanges(bands->AnimatorRanges) &&
+                         std::ranges::all_of(bands->AnimatorRanges, &AnimatorRange::IsValid),
+                     *bands, "a ranged animator attack needs bands, each with a trigger");
 });
 
 /// Every kind of movement and of attack that the game has is used by at least one asset.

@@ -71,6 +71,7 @@ void Playthrough::Start(std::string_view scene) {
         step();
     if (!scene.empty())
         Scene::LoadNow(scene);
+    FailOnErrors();
     Frame();
 }
 
@@ -113,6 +114,8 @@ void Playthrough::Frame() {
 void Playthrough::FailOnErrors() const {
     if (!Errors.empty())
         throw Failure(fmt::format("the game logged an error: {}", Errors.front()));
+    if (!Scene::UnreadableFile().empty())
+        throw Failure(fmt::format("a scene could not be read: {}", Scene::UnreadableFile()));
 }
 
 void Playthrough::Wait(double seconds) {

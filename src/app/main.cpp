@@ -3,6 +3,8 @@
 #include "engine/scene/Scene.h"
 #include "game/core/BrinkoDebug.h"
 #include "game/debug/DevelopmentRun.h"
+#include "game/profile/PlayerProfile.h"
+#include "game/profile/save/SaveTrouble.h"
 #include "platform/GameLoop.h"
 #include "platform/LaunchTimes.h"
 
@@ -33,13 +35,33 @@ int Play(const WindowOptions& options) {
         fmt::print(stderr, "Skerrow is already running with the saves in {}.\n", Files::DataFolder().string());
         return EXIT_FAILURE;
     }
+    // The profiles' own folder may refuse what the data folder takes, such as when it is mounted read-only.
+    Files::RequireWritableFolder(Files::DataFolder() / "Saves");
     Random = RandomStream(std::random_device()());
-    GameLoop loop(options);
-    DevelopmentRun::Begin();
-    if (!Scene::LoadNow(FirstScene))
+    std::string unreadable;
+    {
+        GameLoop loop(options);
+        DevelopmentRun::Begin();
+        if (Scene::LoadNow(FirstScene)) {
+            LaunchTimes::Mark("scene");
+            loop.Run();
+        }
+        // Quitting forgets it.
+        unreadable = Scene::UnreadableFile();
+    }
+    if (!unreadable.empty()) {
+        fmt::print(stderr,
+                   "Skerrow cannot go on, because a file of its content is missing or damaged ({}): install "
+                   "the game again.\n",
+                   unreadable);
         return EXIT_FAILURE;
-    LaunchTimes::Mark("scene");
-    loop.Run();
+    }
+    // Quitting saves as well, so this is known only once the loop has gone.
+    if (const std::string& failure = SaveTrouble::LastFailureOfProcess(); !failure.empty()) {
+        fmt::print(stderr, "The game's last save failed, because {}: what was played since the save before is lost.\n",
+                   failure);
+        return EXIT_FAILURE;
+    }
     return EXIT_SUCCESS;
 }
 

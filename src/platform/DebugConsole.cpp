@@ -35,6 +35,8 @@ void DebugConsole::OnCreate() {
     Window = window;
     Filter = window.FindChild("Window/Frame/Body/Filter")->Get<TextField>();
     Filter->OnChange.Add(this, &DebugConsole::ApplyFilter);
+    // Enter leaves the field for the first row, so that keys and gamepads pick a row as the mouse does.
+    Filter->OnSubmit.Add(this, &DebugConsole::FocusFirstRow);
     Rows = window.FindChild("Window/Frame/Body/List/View/Content");
     List = Rows->GetInParents<ScrollView>();
     window.FindChild("Window/Frame/Close")->Get<Button>()->Clicked.Set(this, &DebugConsole::Close);
@@ -97,6 +99,12 @@ void DebugConsole::ApplyFilter() {
             action.Row->SetActive(ContainsText(ToLower(action.Caption), wanted));
     if (List)
         List->ResetPosition();
+}
+
+void DebugConsole::FocusFirstRow() {
+    for (const Action& action : Actions)
+        if (action.Row && action.Row->IsActive())
+            return UiInput::SetHovered(action.Row.Get());
 }
 
 std::vector<std::string> DebugConsole::ShownCaptions() const {

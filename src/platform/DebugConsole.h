@@ -51,6 +51,7 @@ private:
     void AddRow(Action& action, int index);
     void Run(int index);
     void ApplyFilter();
+    void FocusFirstRow();
 
     static inline Ref<DebugConsole> Current;
 

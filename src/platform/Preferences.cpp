@@ -14,6 +14,8 @@ namespace {
 using Values = std::map<std::string, std::string, std::less<>>;
 
 std::optional<Values> Loaded = Resettable(Loaded);
+/// The file could not be read, and nothing has replaced it yet.
+bool IsDamaged = Resettable(IsDamaged);
 
 Files::Path StoreFile() {
     return Files::DataFolder() / "preferences.yaml";
@@ -28,6 +30,7 @@ Values Load() {
         return values;
     } catch (const ContentError& error) {
         Log::Warning("The preferences are damaged, so the defaults are used: {}", error.what());
+        IsDamaged = true;
         return {};
     }
 }
@@ -38,7 +41,11 @@ Values& Stored() {
     return *Loaded;
 }
 
-void Save() {
+void Save(Change change) {
+    // A damaged file may yet be mended by hand, so only the player's own choice replaces it.
+    if (IsDamaged && change == Change::Record)
+        return;
+    IsDamaged = false;
     std::string text;
     for (const auto& [key, value] : Stored())
         text += fmt::format("{:?}: {:?}\n", key, value);
@@ -61,20 +68,20 @@ std::string GetText(std::string_view key, std::string_view fallback) {
     return found == Stored().end() ? std::string(fallback) : found->second;
 }
 
-void SetInt(std::string_view key, int value) {
-    SetText(key, fmt::to_string(value));
+void SetInt(std::string_view key, int value, Change change) {
+    SetText(key, fmt::to_string(value), change);
 }
 
 void SetFloat(std::string_view key, float value) {
     SetText(key, fmt::to_string(value));
 }
 
-void SetText(std::string_view key, std::string_view value) {
+void SetText(std::string_view key, std::string_view value, Change change) {
     const auto [entry, isNew] = Stored().try_emplace(std::string(key));
     if (!isNew && entry->second == value)
         return;
     entry->second = value;
-    Save();
+    Save(change);
 }
 
 } // namespace skerrow::Preferences

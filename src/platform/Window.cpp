@@ -54,13 +54,21 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
 
 Window::Video::Video(bool offscreen) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    const bool driverChosen = offscreen || SDL_getenv("SDL_VIDEODRIVER");
+    // Without a Wayland display its library would only print its own complaint before the game's sentence.
+    const bool onlyX = !driverChosen && !SDL_getenv("WAYLAND_DISPLAY");
     if (offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    else if (onlyX)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (onlyX && !SDL_getenv("DISPLAY"))
+            throw std::runtime_error("The game cannot open a window, because there is no display.");
         throw std::runtime_error(fmt::format("The game cannot open a window ({}).", SDL_GetError()));
+    }
 
     // Left to itself SDL falls back to drawing off the screen, and the game would run unseen.
-    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+    if (!driverChosen && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("The game cannot open a window, because there is no display.");
     }

@@ -58,9 +58,14 @@ TEST_F(DevicePreferences, ADamagedFileGivesDefaultsAndAWarningAndCanBeWrittenAga
         EXPECT_EQ(BrinkoPlayerPrefs::BGMVolume(), 1);
         EXPECT_THAT(Messages, testing::ElementsAre(HasSubstr("damaged")));
 
+        // The game's own records leave it for the player to mend; a change of setting replaces it.
+        BrinkoPlayerPrefs::SetHasDiedOnce(false);
+        BrinkoPlayerPrefs::SetSpecialShopRefreshDate(DateTime::Of({2031, 1, 1}));
+        EXPECT_EQ(Files::Read(Files::DataFolder() / "preferences.yaml"), damaged);
         BrinkoPlayerPrefs::SetHasConsented(true);
         Relaunch();
         EXPECT_TRUE(BrinkoPlayerPrefs::HasConsented());
+        EXPECT_EQ(BrinkoPlayerPrefs::SpecialShopRefreshDate(), DateTime::Of({2031, 1, 1}));
     }
 }
 

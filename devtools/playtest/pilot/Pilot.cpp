@@ -3,11 +3,14 @@
 #include "devtools/playtest/Helm.h"
 #include "devtools/playtest/Playthrough.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/ai/BrinkoEnemy.h"
+#include "game/core/camera/InGameCamera.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/BrinkoLayerManager.h"
 #include "game/core/managers/GameManager.h"
+#include "game/items/kinds/ScreenToPositionItems.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/ship/Ship.h"
 #include "game/world/chunks/ChunkManager.h"
@@ -25,6 +28,8 @@ namespace {
 /// The ability key goes down once in this many turns, and the slots' keys in turn between.
 constexpr long AbilityEvery = 4 * FramesPerSecond;
 constexpr long SlotEvery = 3 * FramesPerSecond;
+/// How near an enemy must be for the captain to touch it for an item aimed by hand.
+constexpr float AimReachSquared = 5 * 5;
 constexpr float EnemySightSquared = 30 * 30;
 /// A careless captain hunts farther afield, and counts the enemies within this of each other as one crowd.
 constexpr float CarelessSightSquared = 45 * 45;
@@ -174,6 +179,34 @@ void Pilot::FireInRhythm() {
         Tap(Key::Space);
     if (Frames % SlotEvery == 0)
         Tap(Frames % (2 * SlotEvery) == 0 ? Key::Digit1 : Key::Digit2);
+    if (Frames % SlotEvery == SlotEvery / 2)
+        TouchForAimedItems();
+}
+
+void Pilot::TouchForAimedItems() {
+    Ref<Ship> ship;
+    if (!GameManager::IsPlayerAlive(ship) || GameManager::GameIsPaused())
+        return;
+    const auto& items = ship->GetAllItems();
+    if (std::ranges::none_of(items, [](const ShipItem* item) {
+            const auto* aimed = As<const Item_ScreenToPosition>(item);
+            return aimed && aimed->IsListening();
+        }))
+        return;
+    const Vec3 place = ship->Self().Position();
+    Ref<BrinkoEnemy> nearest;
+    for (const Ref<BrinkoEnemy>& enemy : Scene::FindAll<BrinkoEnemy>())
+        if (!enemy->IsDead() && enemy->IsTargetable() &&
+            GetSqrDistXZ(enemy->Self().Position(), place) < AimReachSquared &&
+            (!nearest ||
+             GetSqrDistXZ(enemy->Self().Position(), place) < GetSqrDistXZ(nearest->Self().Position(), place)))
+            nearest = enemy;
+    const InGameCamera* camera = InGameCamera::Instance();
+    if (!nearest || !camera || !camera->CameraComp)
+        return;
+    const Vec3 seen = camera->CameraComp->WorldToScreen(nearest->GetDamageTargetPosition());
+    if (seen.z > 0)
+        Play.ClickAt(Vec2(seen));
 }
 
 std::optional<Vec3> Pilot::Quarry(Vec3 place) {

@@ -115,6 +115,8 @@ private:
     /// Where the ship should head now, having chosen whether to mend, shop or fight.
     Vec3 Heading(const Ship& ship, Vec3 place);
     void FireInRhythm();
+    /// An item aimed by hand waits for a touch: the captain gives it the nearest enemy in the fight, as a player would.
+    void TouchForAimedItems();
     bool Scuttle(Ship& ship);
     /// Where the ship should head for the fight: the nearest enemy in sight, or, when careless, the one with the most
     /// others asleep about it, kept to once picked.

@@ -7,6 +7,8 @@
 #include "engine/ui/interaction/HitBox.h"
 #include "engine/ui/interaction/UiInput.h"
 #include "game/core/managers/GameManager.h"
+#include "game/items/kinds/Item_Nuke.h"
+#include "game/ship/Ship.h"
 
 #include <fmt/format.h>
 #include <sys/resource.h>
@@ -21,9 +23,18 @@ constexpr size_t MostFramesHeldWithNothingShowing = 5 * 60;
 /// Far longer than the pilot needs to read its way through any screen: it is going round in circles.
 constexpr size_t MostFramesPaused = 2 * FramesPerMinute;
 
+/// The doomsday keg's fall puts the HUD away on purpose, for the few seconds of its flight and blast.
+bool IsInACinematic() {
+    const Ref<Ship> ship = GameManager::GetPlayer();
+    return ship && std::ranges::any_of(ship->GetAllItems(), [](const ShipItem* item) {
+               const auto* nuke = As<const Item_Nuke>(item);
+               return nuke && nuke->IsLaunched();
+           });
+}
+
 /// Whether the game is paused, or takes no input, while no screen covers the middle of it to say why.
 bool IsHeldWithNothingShowing() {
-    if (!GameManager::GameIsPaused() && !UiInput::IgnoreAll)
+    if ((!GameManager::GameIsPaused() && !UiInput::IgnoreAll) || IsInACinematic())
         return false;
     return !HitBox::At(Screen::Size() / 2.0f);
 }

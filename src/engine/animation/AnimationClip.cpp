@@ -132,14 +132,19 @@ Track ReadTrack(const DataNode::Entry& entry, float length) {
 }
 
 /// Which components will stand beside the player is not known here, but some class must have the operation.
-const std::string& ReadOperation(const DataNode& node) {
+ClipEvent ReadOperation(const DataNode& node, float phase) {
+    ClipEvent event{phase, node.Text(), {}};
+    if (const size_t open = event.Operation.find('('); open != std::string::npos && event.Operation.ends_with(')')) {
+        event.Value = node.WithText(event.Operation.substr(open + 1, event.Operation.size() - open - 2));
+        event.Operation.resize(open);
+    }
     std::vector<std::string_view> known;
     for (const TypeInfo* type : TypeInfo::AllDerivedFrom(Component::StaticType()))
         for (const OperationInfo& operation : type->Operations)
             known.push_back(operation.Name);
-    if (!Contains(known, node.Text()))
-        node.FailUnknown("operation", node.Text(), known);
-    return node.Text();
+    if (!Contains(known, event.Operation))
+        node.FailUnknown("operation", event.Operation, known);
+    return event;
 }
 
 std::vector<ClipEvent> ReadEvents(const DataNode& node, float length) {
@@ -148,7 +153,7 @@ std::vector<ClipEvent> ReadEvents(const DataNode& node, float length) {
     for (const auto& [time, operations] : node.Entries()) {
         const float phase = phases.Next(time);
         for (const DataNode& operation : operations.IsList() ? operations.Items() : std::span(&operations, 1))
-            events.push_back({phase, ReadOperation(operation)});
+            events.push_back(ReadOperation(operation, phase));
     }
     return events;
 }

@@ -3,6 +3,7 @@
 #include "engine/animation/Keys.h"
 #include "engine/animation/Playhead.h"
 #include "engine/assets/DataNode.h"
+#include "engine/scene/Message.h"
 
 #include <memory>
 #include <string>
@@ -30,10 +31,12 @@ struct Track {
     DataNode Source;
 };
 
-/// Calls an operation on the components of the animated object.
+/// Calls an operation on the components of the animated object, with the argument written in brackets after its
+/// name, if any: `StartMeleeAttack(3)`.
 struct ClipEvent {
     float Phase;
     std::string Operation;
+    Argument Value;
 };
 
 /// A named piece of motion. It never changes, and is shared by all that play it.

@@ -29,7 +29,7 @@ void Performance::Advance(SceneObject& root, float seconds, float speed) {
 void Performance::FireEvents(SceneObject& root) {
     for (const ClipEvent* event : DueEvents)
         if (root.IsActiveInScene())
-            root.Send(event->Operation);
+            root.Send(event->Operation, event->Value);
 }
 
 } // namespace skerrow

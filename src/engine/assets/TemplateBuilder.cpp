@@ -33,12 +33,21 @@ TemplateBuilder::TemplateBuilder(const DataNode& description, std::string_view n
     MakeComponents(Tree);
 }
 
-SceneObject* TemplateBuilder::BuildScene(std::string_view name) {
+SceneObject* TemplateBuilder::BuildScene(std::string_view name, std::string* unreadable) {
+    std::optional<DataNode> description;
+    try {
+        description = DataNode::Load(fmt::format("scenes/{}.yaml", name));
+        description->AllowOnly({"base", "children"});
+    } catch (const std::exception& failure) {
+        if (!unreadable)
+            ReportFailure(nullptr, failure);
+        else
+            *unreadable = failure.what();
+        return nullptr;
+    }
     SceneObject* root = nullptr;
     Guarded(nullptr, [&] {
-        const DataNode description = DataNode::Load(fmt::format("scenes/{}.yaml", name));
-        description.AllowOnly({"base", "children"});
-        TemplateBuilder builder(description, name);
+        TemplateBuilder builder(*description, name);
         builder.ReadFields();
         root = &builder.Root();
     });

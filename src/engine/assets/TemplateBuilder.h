@@ -17,8 +17,9 @@ public:
     SceneObject& Root() const { return Tree; }
     void ReadFields();
 
-    /// The scene's objects under one root; null when its file cannot be read.
-    static SceneObject* BuildScene(std::string_view name);
+    /// The scene's objects under one root; null when its file cannot be read, which is logged, or else put in
+    /// `unreadable` when that is given.
+    static SceneObject* BuildScene(std::string_view name, std::string* unreadable = nullptr);
 
 private:
     struct PlannedField {

@@ -8,9 +8,14 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
 #include <future>
 #include <map>
 
@@ -200,6 +205,31 @@ bool Adopt(ALCdevice* handle, std::vector<ALCint> attributes) {
     return false;
 }
 
+/// What the sound system's own libraries say goes to the game's log, whose terminal shows the game's sentences only.
+__attribute__((format(printf, 5, 6))) void RouteLowLevelMessage(const char* file, int line, const char* function, int,
+                                                                const char* format, ...) {
+    char text[512];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    Log::Info("sound: {}:{} {}: {}", file ? file : "", line, function ? function : "", text);
+}
+
+/// Before the first device is opened: the mixer reads its log level then, and the system's sound library, which the
+/// mixer loads for itself, prints every failed probe unless given a handler.
+void QuietenSoundLibraries() {
+    static const bool done = [] {
+        ::setenv("ALSOFT_LOGLEVEL", "0", 0);
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        if (void* library = ::dlopen("libasound.so.2", RTLD_LAZY | RTLD_GLOBAL))
+            if (auto* setHandler = reinterpret_cast<int (*)(Handler)>(::dlsym(library, "snd_lib_error_set_handler")))
+                setHandler(&RouteLowLevelMessage);
+        return true;
+    }();
+    (void)done;
+}
+
 /// Takes over the device that was being opened: at once when it is ready, or, if asked to wait, when it is.
 void Settle(bool wait) {
     using namespace std::chrono_literals;
@@ -210,16 +240,19 @@ void Settle(bool wait) {
 } // namespace
 
 bool Speakers::Open() {
+    QuietenSoundLibraries();
     Close();
     return Adopt(alcOpenDevice(nullptr), {});
 }
 
 void Speakers::OpenInBackground() {
+    QuietenSoundLibraries();
     Close();
     Opening = std::async(std::launch::async, [] { return alcOpenDevice(nullptr); });
 }
 
 bool Speakers::OpenLoopback() {
+    QuietenSoundLibraries();
     Close();
     return Adopt(alcLoopbackOpenDeviceSOFT(nullptr), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
                                                       ALC_FLOAT_SOFT, ALC_FREQUENCY, LoopbackRate});

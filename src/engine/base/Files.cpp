@@ -140,18 +140,24 @@ bool ClaimDataFolder() {
     if (folder.empty())
         throw std::runtime_error("Saves have no folder to go in, since neither HOME nor XDG_DATA_HOME names one: give "
                                  "one with --data-dir FOLDER.");
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (!error)
-        claim.emplace(folder, O_RDONLY | O_DIRECTORY);
-    if (!error && (claim->Number < 0 || !TakesFiles(folder)))
-        error = LastError();
-    if (error)
-        throw std::runtime_error(fmt::format("Saves cannot be kept in {}: {}.", folder.string(), error.message()));
+    RequireWritableFolder(folder);
+    claim.emplace(folder, O_RDONLY | O_DIRECTORY);
+    if (claim->Number < 0)
+        throw std::runtime_error(
+            fmt::format("Saves cannot be kept in {}: {}.", folder.string(), LastError().message()));
     if (::flock(claim->Number, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         return false;
     RemoveDrafts(DataFolder());
     return true;
+}
+
+void RequireWritableFolder(const Path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error && !TakesFiles(folder))
+        error = LastError();
+    if (error)
+        throw std::runtime_error(fmt::format("Saves cannot be kept in {}: {}.", folder.string(), error.message()));
 }
 
 std::optional<std::string> Read(const Path& path) {

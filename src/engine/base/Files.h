@@ -27,6 +27,9 @@ void SetDataFolder(Path folder);
 /// another game has it: two would overwrite each other's saves. Throws, with a sentence for the player, when the folder
 /// cannot be made or written.
 [[nodiscard]] bool ClaimDataFolder();
+/// Makes the folder if need be and writes a file in it, since permission bits do not bind every user or file system.
+/// Throws, with a sentence for the player, when that fails.
+void RequireWritableFolder(const Path& folder);
 
 std::optional<std::string> Read(const Path& file);
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/DataNode.h"
 #include "engine/base/Lists.h"
+#include "engine/base/Log.h"
 #include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 
@@ -36,8 +37,14 @@ void Bindings::Add(const DataNode& name, Binding binding) {
 }
 
 const Bindings& Bindings::Current() {
-    if (!loaded)
+    if (loaded)
+        return *loaded;
+    try {
         loaded.emplace(DataNode::Load("settings/bindings.yaml"));
+    } catch (const std::exception& failure) {
+        Log::Warning("{}; the keys as shipped are used instead.", failure.what());
+        loaded.emplace(DataNode::Parse(Shipped, "the shipped bindings"));
+    }
     return *loaded;
 }
 

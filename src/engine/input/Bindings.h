@@ -14,6 +14,8 @@ class DataNode;
 struct Binding {
     std::vector<Key> Negative;
     std::vector<Key> Positive;
+
+    bool operator==(const Binding&) const = default;
 };
 
 /// The named buttons and axes of content/settings/bindings.yaml.
@@ -21,7 +23,12 @@ class Bindings {
 public:
     explicit Bindings(const DataNode& file);
 
+    /// Those of the file, or the shipped ones after one warning when the file is damaged.
     static const Bindings& Current();
+    /// The text of the file as it was shipped with this build.
+    static const std::string_view Shipped;
+
+    bool operator==(const Bindings&) const = default;
 
     /// Throws for an action that is not bound.
     const Binding& Of(std::string_view action) const;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/TemplateBuilder.h"
 #include "engine/base/Statics.h"
+#include "engine/scene/Engine.h"
 
 namespace skerrow {
 namespace {
@@ -19,6 +20,7 @@ struct PendingLoad {
 std::string CurrentName = Resettable(CurrentName);
 double LoadedAt = Resettable(LoadedAt);
 std::optional<PendingLoad> Pending = Resettable(Pending);
+std::string Unreadable = Resettable(Unreadable);
 
 std::shared_ptr<SceneLoad> BeginLoad(std::string_view name, int framesToWait) {
     if (Pending)
@@ -49,6 +51,10 @@ bool Scene::LoadNow(std::string_view name) {
     return load->IsDone;
 }
 
+const std::string& Scene::UnreadableFile() {
+    return Unreadable;
+}
+
 const std::string& Scene::Name() {
     return CurrentName;
 }
@@ -71,9 +77,11 @@ void Scene::AdvanceLoad() {
             if (!Pending || Pending->State != state)
                 return;
         }
-        Pending->Contents = TemplateBuilder::BuildScene(Pending->Name);
-        if (!Pending->Contents)
+        Pending->Contents = TemplateBuilder::BuildScene(Pending->Name, &Unreadable);
+        if (!Pending->Contents) {
+            Engine::RequestQuit();
             return Pending.reset();
+        }
         Pending->State->Progress = ProgressWhenBuilt;
     }
     if (!Pending->State->AllowActivation)

@@ -20,11 +20,14 @@ class Scene {
 public:
     /// Takes effect at the end of this frame; between frames, at the end of the next.
     static void Load(std::string_view name);
-    /// For start-up and tests: never call it from a hook or routine. False, with an error logged, when it cannot be
-    /// read.
+    /// For start-up and tests: never call it from a hook or routine. False when it cannot be read (see UnreadableFile).
     static bool LoadNow(std::string_view name);
     /// A later load cancels this one.
     static std::shared_ptr<SceneLoad> LoadInBackground(std::string_view name);
+
+    /// What kept a scene from being read: its file was missing or damaged, and the engine has been asked to quit,
+    /// since nothing can be shown. Empty while all is well.
+    static const std::string& UnreadableFile();
 
     /// Empty until a scene is loaded.
     static const std::string& Name();

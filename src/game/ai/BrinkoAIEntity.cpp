@@ -194,9 +194,17 @@ void BrinkoAIEntity::ToggleShadows() {
 void BrinkoAIEntity::SetNewMovementBehavior(AIBehavior_Movement* behavior) {
     if (!behavior || !MovementBehavior || behavior == MovementBehavior.Get())
         return;
+    if (!OwnMovementBehavior)
+        OwnMovementBehavior = MovementBehavior;
     MovementBehavior->Uninitialize(*this);
     MovementBehavior = behavior;
     behavior->Initialize(*this);
+}
+
+void BrinkoAIEntity::ResetMovementBehavior() {
+    if (AIBehavior_Movement* own = std::exchange(OwnMovementBehavior, nullptr).Get())
+        SetNewMovementBehavior(own);
+    OwnMovementBehavior = nullptr;
 }
 
 void BrinkoAIEntity::SetNewAttackBehavior(AIBehavior_Attack* behavior) {

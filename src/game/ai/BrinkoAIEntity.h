@@ -105,6 +105,8 @@ public:
 
     /// Does nothing for a unit that has no movement.
     void SetNewMovementBehavior(AIBehavior_Movement* behavior);
+    /// Back to the movement that it had before the first change.
+    void ResetMovementBehavior();
     void SetNewAttackBehavior(AIBehavior_Attack* behavior);
     /// Does nothing when the list holds no behaviour.
     void SetNewAttackBehaviors(AttackList behaviors);
@@ -205,6 +207,8 @@ private:
     Ref<WeaponLaunchTransform> LaunchTransformComponent;
     Ref<IHasRotationtoTarget> RotateTowardsComponent;
     std::vector<Ref<ParticleEmitter>> FollowEffects;
+    /// Its own movement, while another has taken its place.
+    Ref<AIBehavior_Movement> OwnMovementBehavior;
 
     float StartingDrag = 0;
     float StartingAngularDrag = 0;

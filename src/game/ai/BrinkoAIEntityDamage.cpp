@@ -91,12 +91,14 @@ void BrinkoAIEntity::AddHealth(int amount) {
     UpdateDamageCondition();
 }
 
+// Hosted by whoever mends the unit, the routine can outlast it: a unit that is gone takes no more.
 Routine BrinkoAIEntity::GiveHealthOverTime(int totalHealthToGive, int numSteps, bool) {
-    for (int step = 0; step < numSteps && CurrentHealth > 0; ++step) {
+    for (int step = 0; step < numSteps && CurrentHealth > 0 && !IsDestroyed(); ++step) {
         GiveHealth(totalHealthToGive / numSteps);
         co_await Seconds(1);
     }
-    UpdateDamageCondition();
+    if (!IsDestroyed())
+        UpdateDamageCondition();
 }
 
 void BrinkoAIEntity::SetHealth(int newHealth) {

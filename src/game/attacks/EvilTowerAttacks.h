@@ -2,23 +2,22 @@
 
 #include "game/attacks/AIBehavior_Attack.h"
 
+// The evil eye's two attacks: its beam, and its rows of spikes.
 namespace skerrow {
 
-class IDamageable;
-
-/// The evil tower's beam: it arms the beam on the tower, making one from the pool the first time.
-// PENDING: the attack kinds' own author may move these beside the other hit-scan attacks.
+/// Arms the evil tower's beam, which stays on the tower and follows the player.
 class AIAttackBehavior_EvilTowerBeamAttack : public AIBehavior_Attack {
     REFLECTED(AIAttackBehavior_EvilTowerBeamAttack);
 
 public:
+    /// Of the beam's end.
     float DamageRadius = 0.25f;
     float DamageInterval = 1;
 
     void Attack(int index, IBrinkoAI& unit, IDamageable* target) override;
 };
 
-/// The evil tower's rows of spikes.
+/// Rows of spikes that rise from the water towards the target.
 class AIAttackBehavior_EvilTowerGroundAttack : public AIBehavior_Attack {
     REFLECTED(AIAttackBehavior_EvilTowerGroundAttack);
 

@@ -10,16 +10,17 @@ bool GetBool(std::string_view key, bool fallback) {
     return Preferences::GetInt(key, fallback ? 1 : 0) == 1;
 }
 
-void SetBool(std::string_view key, bool value) {
-    Preferences::SetInt(key, value ? 1 : 0);
+void SetBool(std::string_view key, bool value, Preferences::Change change = Preferences::Change::Setting) {
+    Preferences::SetInt(key, value ? 1 : 0, change);
 }
 
 DateTime GetDate(std::string_view key) {
     return DateTime::Parse(Preferences::GetText(key, "")).value_or(DateTime::Earliest());
 }
 
+/// Dates are the game's own records.
 void SetDate(std::string_view key, DateTime value) {
-    Preferences::SetText(key, value.ToString());
+    Preferences::SetText(key, value.ToString(), Preferences::Change::Record);
 }
 
 } // namespace
@@ -101,7 +102,7 @@ bool BrinkoPlayerPrefs::HasShownFinalBossFallingObstaclesMessage() {
 }
 
 void BrinkoPlayerPrefs::SetHasShownFinalBossFallingObstaclesMessage(bool value) {
-    SetBool("FallingObstaclesMessage", value);
+    SetBool("FallingObstaclesMessage", value, Preferences::Change::Record);
 }
 
 bool BrinkoPlayerPrefs::HasShownHumanMessage() {
@@ -109,7 +110,7 @@ bool BrinkoPlayerPrefs::HasShownHumanMessage() {
 }
 
 void BrinkoPlayerPrefs::SetHasShownHumanMessage(bool value) {
-    SetBool("HasShownHumanMessage", value);
+    SetBool("HasShownHumanMessage", value, Preferences::Change::Record);
 }
 
 DateTime BrinkoPlayerPrefs::StandardShopRefreshDate() {
@@ -133,7 +134,7 @@ bool BrinkoPlayerPrefs::HasDiedOnce() {
 }
 
 void BrinkoPlayerPrefs::SetHasDiedOnce(bool value) {
-    SetBool("DeathCount", value);
+    SetBool("DeathCount", value, Preferences::Change::Record);
 }
 
 bool BrinkoPlayerPrefs::UserSetQualitySettings() {

@@ -8,6 +8,7 @@
 #include "game/core/BrinkoDebug.h"
 #include "game/core/helpers/ListExtensions.h"
 #include "game/core/managers/GameManager.h"
+#include "game/debug/cheats/BrinkoCheats.h"
 #include "game/items/ShipItem.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/progression/rewards/BossItemReward.h"
@@ -79,8 +80,7 @@ void DebugProfile::GiveAllShips() {
     if (!PlayerProfile::LoadedProfile)
         return;
     PlayButtonPush();
-    for (const Ref<Ship>& ship : Ship::AllShips())
-        PlayerProfile::LoadedProfile->GiveShip(ship.Get());
+    BrinkoCheats::GiveShipsNotOwned(*PlayerProfile::LoadedProfile);
     PlayerProfile::SaveProfile();
 }
 

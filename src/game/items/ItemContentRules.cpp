@@ -1,4 +1,4 @@
-#include "engine/assets/ContentCheck.h"
+#include "game/items/ItemContentRules.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/ui/images/Atlas.h"
 #include "game/items/ItemRangeIndicator.h"
@@ -42,13 +42,6 @@ int CountChestRewards(E_ITEM_RARITY rarity, bool consumable) {
         return item->CanBeChestReward && item->ItemRarity == rarity && item->IsConsumable() == consumable &&
                !As<const Item_Scrap>(item);
     }));
-}
-
-template <class Body>
-Body* ExpectWeapon(ContentCheck& check, const ShipItem& item) {
-    Body* body = Resources::Load<Body>("Pools/WEAPON/" + EnumName(item.WeaponToFire));
-    check.Expect(body != nullptr, item, "its WeaponToFire has no template with the component that this kind fires");
-    return body;
 }
 
 const ContentRule itemsAreListed("Item catalogue", [](ContentCheck& check) {

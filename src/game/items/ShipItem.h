@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "game/core/data/TimedActions.h"
 #include "game/hud/CurveProperties.h"
+#include "game/hud/tutorial/GraphicWindowType.h"
 #include "game/items/ItemEnums.h"
 #include "game/profile/Currency.h"
 #include "game/services/audio/SoundIds.h"
@@ -22,6 +23,7 @@ class ItemRangeIndicator;
 class ParticleEmitter;
 class Projectile;
 class Projectile_Particle;
+class Ship;
 class SteelTrap;
 class UIBrinkoDragDropItem;
 struct TargetInfoData;
@@ -181,6 +183,11 @@ protected:
     void PlayLaunchSFX(bool modulatePitch = true, bool forcePlay = false) const;
     /// On the game manager, so that it goes on when the item is unequipped.
     static RoutineHandle StartRoutine(Routine routine);
+    /// Whether the ship that a sequence began with is still the player's and afloat; a volley ends when it is not.
+    static bool IsStillAfloat(const Ship* ship);
+    /// Runs the action once the player has seen the topic's window, which opens first (pausing the game) if it has
+    /// not been seen; the action then waits that many unpaused seconds after it closes. At once when no window opens.
+    static void AfterTutorialWindow(E_GRAPHIC_WINDOW_TYPE topic, Callback<> action, float delayAfterWindow = 0);
 
 private:
     bool FiresByItself() const {

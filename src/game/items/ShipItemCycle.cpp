@@ -1,6 +1,7 @@
 #include "game/items/ShipItem.h"
 
 #include "game/core/managers/GameManager.h"
+#include "game/menus/modals/UIModalWindow_WithGraphic.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/ship/Ship.h"
 #include "game/ship/StatusEffect.h"
@@ -86,6 +87,24 @@ void ShipItem::Fire() {
 
 RoutineHandle ShipItem::StartRoutine(Routine routine) {
     return GameManager::Instance()->StartRoutine(std::move(routine));
+}
+
+bool ShipItem::IsStillAfloat(const Ship* ship) {
+    return ship && !ship->IsDead() && ship == GameManager::GetPlayer().Get();
+}
+
+void ShipItem::AfterTutorialWindow(E_GRAPHIC_WINDOW_TYPE topic, Callback<> action, float delayAfterWindow) {
+    const PlayerProfile* profile = PlayerProfile::LoadedProfile;
+    if (!profile || profile->HasShownTutorialWindow(topic)) {
+        action();
+        return;
+    }
+    Callback<> afterClose = action;
+    if (delayAfterWindow > 0)
+        afterClose = {GameManager::Instance(),
+                      [action, delayAfterWindow] { InvokePauseable(action, delayAfterWindow); }};
+    if (!UIModalWindow_WithGraphic::OpenWindow(topic, true, std::move(afterClose), false))
+        action();
 }
 
 } // namespace skerrow

@@ -17,6 +17,7 @@ REFLECT(PlayerProfile, Asset);
 
 Held<PlayerProfile> PlayerProfile::LoadedProfile = Resettable(LoadedProfile);
 std::vector<Held<PlayerProfile>> PlayerProfile::ProfilesOnSystem = Resettable(ProfilesOnSystem);
+std::vector<PlayerProfile::DamagedProfile> PlayerProfile::DamagedProfiles = Resettable(DamagedProfiles);
 
 PlayerProfile::PlayerProfile()
     : NextShipID(GameManager::StartingShipID), CurrentPerks(PlayerPerkUtility::AllPerks().size()),

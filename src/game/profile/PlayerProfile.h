@@ -60,6 +60,18 @@ public:
     /// The profiles as of the last refresh, oldest first.
     static std::vector<Held<PlayerProfile>> ProfilesOnSystem;
 
+    /// A file in the saves folder that cannot be read as a profile. It is shown, so that the player can copy it
+    /// away, but nothing loads, saves, counts, moves or deletes it, and its name cannot be given to a new profile.
+    struct DamagedProfile {
+        std::string Name;
+        /// A few plain words, such as "it is cut short".
+        std::string Reason;
+        std::string Path;
+    };
+    /// The damaged files as of the last refresh, by name.
+    static std::vector<DamagedProfile> DamagedProfiles;
+    static const DamagedProfile* FindDamaged(std::string_view name);
+
     // The profiles on this device. A profile's name is also the name of its file.
 
     /// The folder of the save files, ending in a separator.
@@ -88,12 +100,15 @@ public:
 
     // Saving and reading.
 
-    /// Writes the loaded profile now. Gives 0, or -1 after logging why not; the file is then as it was.
+    /// Writes the loaded profile now. Gives 0, or -1 after logging why not; the file is then as it was, and the
+    /// player is told (see SaveTrouble.h).
     static int SaveProfile();
     /// For pickups: everything asked for within a second becomes one write.
     static void SaveProfileSoon();
     /// Empty, after logging why, when the file is damaged. A missing file gives a blank profile.
     static Held<PlayerProfile> XmlToProfile(const std::string& path);
+    /// The same, giving the damage in a few plain words instead of logging it.
+    static Held<PlayerProfile> XmlToProfile(const std::string& path, std::string& damage);
     /// The document in this profile's file, which lacks whatever changed since the last save. Empty when unreadable.
     std::string ToString() const;
 
@@ -102,7 +117,8 @@ public:
     /// None when there is nothing fit to upload.
     static std::optional<std::string> ConvertToBytes(std::string_view name);
     static std::optional<std::string> ConvertToBytes(const PlayerProfile& profile);
-    /// Stores a downloaded copy, unless it is damaged or the local file was saved later. The list is not refreshed.
+    /// Stores a downloaded copy, unless it or the local file is damaged, or the local file was saved later. The list is
+    /// not refreshed.
     static void ConvertFromBytes(std::string_view fileName, std::string_view bytes);
     static int GetTimePlayed(std::string_view name);
     static std::string GetDescription(std::string_view name);
@@ -154,6 +170,9 @@ public:
     std::vector<Vec3> SavedDiscoverables;
     /// The tracks chosen for each locale. The music manager has the live selection while the profile is loaded.
     std::map<E_WORLD_LOCALE, std::vector<E_GAME_MUSIC>> SavedMusic;
+    /// The document as it was read, whose elements and attributes that this build does not know every save keeps in
+    /// place: a newer build's data outlives a game played on an older one. Empty for a new profile.
+    std::string ReadDocument;
 
     bool ShouldShowTutorial = true;
     bool ShouldShowToolTip = true;

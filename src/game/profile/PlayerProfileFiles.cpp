@@ -6,9 +6,12 @@
 #include "engine/scene/Engine.h"
 #include "game/profile/save/BrinkoSecurity.h"
 #include "game/profile/save/SaveDocument.h"
+#include "game/profile/save/SaveTrouble.h"
 #include "game/profile/save/SaveXml.h"
 #include "game/profile/save/SavedMusic.h"
 #include "game/services/BrinkoServicesManager.h"
+
+#include <set>
 
 namespace skerrow {
 
@@ -22,6 +25,8 @@ constexpr float SecondsToMergeSaves = 1;
 /// The list has been read at least once.
 bool IsListed = Resettable(IsListed);
 RoutineHandle MergedSave;
+/// The damage of each file that has been logged since the game started, so that a look at the list logs nothing new.
+std::set<std::string> LoggedDamage = Resettable(LoggedDamage);
 
 bool Exists(const std::string& path) {
     std::error_code ignored;
@@ -50,7 +55,7 @@ void WriteFile(std::string_view name, std::string_view document) {
         throw SaveError("that cannot be the name of a profile");
     if (const std::error_code error =
             Files::WriteAtomically(PlayerProfile::ProfileFilePath(name), BrinkoSecurity::EncryptToBytes(document)))
-        throw SaveError(error.message());
+        throw SaveError(error.message(), error);
 }
 
 /// The document in a profile's file, if it can be read as a profile.
@@ -116,13 +121,23 @@ void PlayerProfile::RefreshSystemProfiles() {
         Log::Info("PLAYER PROFILE: Found {} profiles on system.", files.size());
 
     std::vector<Held<PlayerProfile>> profiles;
-    for (const Files::Path& file : files)
-        if (Held<PlayerProfile> profile = XmlToProfile(file))
+    std::vector<DamagedProfile> damaged;
+    for (const Files::Path& file : files) {
+        std::string damage;
+        if (Held<PlayerProfile> profile = XmlToProfile(file, damage))
             profiles.push_back(std::move(profile));
+        else
+            damaged.push_back({.Name = file.stem(), .Reason = std::move(damage), .Path = file});
+    }
     std::ranges::stable_sort(
         profiles, {}, [](const auto& profile) { return SaveDocument::Lenient<DateTime>(profile->CreationTime); });
     ProfilesOnSystem = std::move(profiles);
+    DamagedProfiles = std::move(damaged);
     IsListed = true;
+}
+
+const PlayerProfile::DamagedProfile* PlayerProfile::FindDamaged(std::string_view name) {
+    return FindIf(DamagedProfiles, [&](const DamagedProfile& file) { return file.Name == name; });
 }
 
 int PlayerProfile::GetNumProfiles() {
@@ -206,9 +221,11 @@ RoutineOf<int> PlayerProfile::CreateProfile(std::string name) {
         if (Exists(PlayerProfile::ProfileFilePath(name)))
             co_return NameTaken;
         WriteFile(name, document);
+        SaveTrouble::Succeeded();
         co_return Created;
     } catch (const SaveError& error) {
         Log::Error("PlayerProfile.CreateProfiler: {}", error.what());
+        SaveTrouble::Refused(error);
     }
     co_return CreateFailed;
 }
@@ -261,9 +278,10 @@ int PlayerProfile::SaveProfile() {
     }
     try {
         WriteFile(LoadedProfile->PlayerName, SaveDocument::Write(*LoadedProfile));
+        SaveTrouble::Succeeded();
         return 0;
     } catch (const SaveError& error) {
-        Log::Error("Failed to save game {}: {}", LoadedProfile->PlayerName, error.what());
+        SaveTrouble::Failed(LoadedProfile->PlayerName, error);
         return -1;
     }
 }
@@ -278,15 +296,24 @@ void PlayerProfile::SaveProfileSoon() {
 }
 
 Held<PlayerProfile> PlayerProfile::XmlToProfile(const std::string& path) {
+    std::string damage;
+    return XmlToProfile(path, damage);
+}
+
+Held<PlayerProfile> PlayerProfile::XmlToProfile(const std::string& path, std::string& damage) {
     if (!Exists(path)) {
         Log::Error("Failed to convert xml to profile, .xml file does not exist {}", path);
         return MakeAsset<PlayerProfile>();
     }
+    std::optional<std::string> document;
     try {
         const std::string fileName = fs::path(path).stem();
-        if (!IsValidName(fileName))
+        if (!IsValidName(fileName)) {
+            damage = "its name cannot be a profile's";
             throw SaveError("that cannot be the name of a profile");
-        Held<PlayerProfile> profile = SaveDocument::Read(BrinkoSecurity::DecryptFile(path));
+        }
+        document = BrinkoSecurity::DecryptFile(path);
+        Held<PlayerProfile> profile = SaveDocument::Read(*document);
         // The name becomes the path of every later save, so the document cannot be trusted with it.
         if (profile->PlayerName != fileName) {
             Log::Warning("XmlToProfile {} calls itself '{}'; the file's name is used", path, profile->PlayerName);
@@ -295,7 +322,10 @@ Held<PlayerProfile> PlayerProfile::XmlToProfile(const std::string& path) {
         Log::Info("Player Profile: Profile deserialized successfully.");
         return profile;
     } catch (const SaveError& error) {
-        Log::Error("XmlToProfile {} error {}", path, error.what());
+        if (damage.empty())
+            damage = document ? SaveDocument::DescribeDamage(*document) : "it cannot be read";
+        if (LoggedDamage.insert(fmt::format("{}\n{}", path, error.what())).second)
+            Log::Error("XmlToProfile {} error {}", path, error.what());
         return nullptr;
     }
 }
@@ -329,8 +359,15 @@ void PlayerProfile::ConvertFromBytes(std::string_view fileName, std::string_view
     try {
         // A copy that could not be loaded must never replace a file that can.
         SaveDocument::Read(cloud);
-        if (const auto local =
-                Exists(PlayerProfile::ProfileFilePath(fileName)) ? ReadIfSound(fileName) : std::nullopt) {
+        const bool isLocal = Exists(PlayerProfile::ProfileFilePath(fileName));
+        const std::optional<std::string> local = isLocal ? ReadIfSound(fileName) : std::nullopt;
+        // A damaged file is left for the player to copy away.
+        if (isLocal && !local) {
+            Log::Warning("PlayerProfile.ConvertFromBytes: the file of {} is damaged, so its cloud copy is not stored",
+                         fileName);
+            return;
+        }
+        if (local) {
             const DateTime cloudTime = GetLastSaveDateTime(cloud);
             const DateTime localTime = GetLastSaveDateTime(*local);
             Log::Info("Cloud {} Local {}", cloudTime, localTime);

@@ -18,7 +18,8 @@ constexpr float DurationsBeforeStash = 3;
 
 REFLECT(Projectile_Particle, Component,
         FIELDS(StatusEffects, OnHitVFX, OnSplashVFX, OnHitSFX, OnSplashSFX, PlayImpactSoundOnce, PushForce,
-               ShouldLookAt, DamageRange, UseHitLocation, UseHitRotation, UseWorldSpace, KillOnHitWater));
+               ShouldLookAt, DamageRange, UseHitLocation, UseHitRotation, UseWorldSpace, KillOnHitWater),
+        OPERATIONS(OnOwnerKilled));
 REFLECT(Projectile_Missle_Barrage, Projectile_Particle);
 
 Ref<ParticleEmitter> Projectile_Particle::ParticleSystemComp() const {
@@ -122,6 +123,11 @@ void Projectile_Particle::TryStashParticle() {
 bool Projectile_Particle::IsPartOfAnotherWeapon() const {
     const SceneObject* parent = Self().Parent();
     return parent && !Self().Get<PoolObject>() && parent->GetInParents<Projectile_Particle>();
+}
+
+void Projectile_Particle::OnOwnerKilled() {
+    if (!IsPartOfAnotherWeapon())
+        StashOrDestroy(this);
 }
 
 void Projectile_Particle::StashWhenSpent() {

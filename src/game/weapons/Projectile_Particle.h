@@ -65,6 +65,9 @@ public:
     /// Activates and plays it. With a target, it returns to the pool after one emission.
     void StartFire(IDamageable* target);
 
+    /// A gun mounted on a unit goes back with its volley cut short when the unit dies, rather than sink with the wreck.
+    void OnOwnerKilled();
+
     void OnParticleHit(SceneObject& other) override;
     void OnParticleTrigger() override;
 

@@ -35,6 +35,12 @@ void DoSplashDamage::OnEnable() {
         InvokePauseable(StashLater(this), StashDelay);
 }
 
+float DoSplashDamage::FalloffDamage(float damage, float distance, float radius, FloatRange falloff) {
+    const float share = radius > 0 ? Clamp01(std::min(distance, radius) / radius) : 0;
+    const float atCentre = falloff.RangeEnd * damage;
+    return atCentre + share * (falloff.RangeStart * damage - atCentre);
+}
+
 void DoSplashDamage::DoDamage(Vec3 position, float radius, int damage, LayerMask layer, bool shouldPush) {
     const auto splash = BrinkoObjectManager::Instance->GetWeapon<DoSplashDamage>(E_POOL_WEAPON::GENERIC_SPLASH_DAMAGE);
     if (!splash)

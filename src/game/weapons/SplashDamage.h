@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/data/Ranges.h"
 #include "game/ship/IDamageable.h"
 
 namespace skerrow {
@@ -13,6 +14,13 @@ public:
     /// Returns to the pool 5 unpaused seconds after activation.
     bool AutoStash = true;
 
+    /// What a blast of that damage deals at that distance from its centre: the falloff's end factor at the centre and
+    /// its start factor at the radius and beyond.
+    static float FalloffDamage(float damage, float distance, float radius, FloatRange falloff);
+    /// The same, cut to a whole number.
+    static int Falloff(int damage, float distance, float radius, FloatRange falloff) {
+        return static_cast<int>(FalloffDamage(static_cast<float>(damage), distance, radius, falloff));
+    }
     /// One pass from the shared pooled object.
     static void DoDamage(Vec3 position, float radius, int damage, LayerMask layer, bool shouldPush);
     void Damage(float radius, int damage, LayerMask layer, bool shouldPush);

@@ -1,6 +1,8 @@
 #include "engine/input/Input.h"
 
 #include "engine/assets/DataNode.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "engine/base/Statics.h"
 #include "engine/input/Bindings.h"
 
@@ -103,6 +105,26 @@ TEST_F(Inputs, TheLastDeviceUsedIsAnnouncedWhenItChanges) {
     Frame({KeyMoved{Key::PadX, 1, 0}, KeyMoved{Key::Space, 1}});
     EXPECT_THAT(heard, testing::ElementsAre(true, false));
     EXPECT_FALSE(Input::GamepadLast());
+}
+
+TEST_F(Inputs, DamagedBindingsGiveTheShippedKeysAfterOneWarning) {
+    EXPECT_EQ(Bindings(DataNode::Load("settings/bindings.yaml")), Bindings(DataNode::Parse(Bindings::Shipped, "copy")))
+        << "the copy built into the game must be the shipped file";
+
+    const Files::Path folder = Files::MakeTemporaryFolder("skerrow-bindings");
+    ASSERT_FALSE(Files::WriteAtomically(folder / "settings" / "bindings.yaml", "\x93\x01{[: \xff\xfe buttons"));
+    Files::SetContentFolder(folder);
+    std::vector<std::string> warnings;
+    const Log::Sink before = Log::SetSink([&](Log::Level, std::string_view text) { warnings.emplace_back(text); });
+    Frame({KeyMoved{Key::Space, 1}});
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_TRUE(Input::Held("Ship Ability"));
+        Frame();
+    }
+    Log::SetSink(before);
+    Files::SetContentFolder({});
+    std::filesystem::remove_all(folder);
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("content/settings/bindings.yaml")));
 }
 
 TEST_F(Inputs, MistypedNamesAreReported) {

@@ -1,3 +1,4 @@
+#include "engine/base/Files.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "game/core/BrinkoPlayerPrefs.h"
@@ -21,6 +22,27 @@ TEST_F(Startup, AWeakDeviceReachesTheMenuThroughThePlainIntro) {
     EXPECT_EQ(Scene::Name(), "Intro_Small");
     EXPECT_FALSE(Scene::FindNamed("Rich"));
     EXPECT_TRUE(RunUntil([] { return Scene::Name() == "MainMenu"; }));
+}
+
+TEST_F(Startup, AMissingOrDamagedSceneFileEndsTheGameAtOnceNamingIt) {
+    const Files::Path folder = Files::MakeTemporaryFolder("skerrow-scenes");
+    std::filesystem::create_directory_symlink(std::filesystem::canonical(Files::ContentFolder() / "resources"),
+                                              folder / "resources");
+    std::filesystem::create_directory_symlink(std::filesystem::canonical(Files::ContentFolder() / "settings"),
+                                              folder / "settings");
+    ASSERT_FALSE(Files::WriteAtomically(folder / "scenes" / "Damaged.yaml", "children: [\x01\xff {"));
+    Files::SetContentFolder(folder);
+    for (const char* scene : {"Missing", "Damaged"}) {
+        SCOPED_TRACE(scene);
+        Engine::Reset();
+        Scene::Load(scene);
+        RunFrames(2);
+        EXPECT_TRUE(Engine::IsQuitRequested());
+        EXPECT_THAT(Scene::UnreadableFile(), testing::HasSubstr(fmt::format("content/scenes/{}.yaml", scene)));
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "the sentence for the player is all that is said";
+    }
+    Files::SetContentFolder({});
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(Startup, TimeAwayIsInWholeSecondsAndNeverNegative) {

@@ -1,6 +1,7 @@
 #include "game/debug/DevelopmentRun.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/controls/TextField.h"
 #include "engine/ui/layout/Arrangement.h"
 #include "game/core/BrinkoDebug.h"
@@ -96,6 +97,28 @@ TEST_F(DevelopmentRunTest, ThePanelHasAButtonForEachCommandAndTheShipCanSailByIt
     EXPECT_EQ(buttons.front()->Name, "Spawn Small Mercenary");
     EXPECT_EQ(buttons.back()->Name, "Quality Toggle Fps Counter");
     EXPECT_TRUE(Player().Self().Get<ShipAutoPlay>());
+}
+
+// A caption that needed shrinking would fall under the size set for it; wrapped at that size, it fits its button.
+TEST_F(DevelopmentRunTest, EveryCaptionOnThePanelFitsItsButtonAtItsOwnSize) {
+    DebugButtons* panel = Scene::Find<DebugButtons>(Inactive::Include);
+    ASSERT_TRUE(panel);
+    panel->ToggelButtonsActive();
+    RunFrames(2);
+    SceneObject& measure = Spawn("{base: UI/Kit/Screen, children: {Text: {components: {Label: {Style: Button}}}}}");
+    Label& probe = measure.FindChild("Text")->Require<Label>();
+    for (SceneObject* button : panel->table->Cells()) {
+        Label& caption = *button->GetInChildren<Label>();
+        SCOPED_TRACE(caption.Text);
+        EXPECT_GE(caption.FontSize, 26);
+        const Vec2 box = caption.LocalRect().Size();
+        probe.FontSize = caption.FontSize;
+        probe.Fit = TextFit::GrowHeight;
+        probe.Size = Vec2(box.x, 0);
+        probe.Text = caption.Text;
+        EXPECT_LE(probe.RenderedSize().y, box.y);
+        EXPECT_LE(probe.RenderedSize().x, box.x);
+    }
 }
 
 } // namespace

@@ -1,6 +1,14 @@
+#include "engine/input/Input.h"
+#include "engine/physics/Body.h"
+#include "engine/render/Camera.h"
 #include "game/ai/BrinkoFriend.h"
+#include "game/core/camera/InGameCamera.h"
 #include "game/core/pools/PoolObject.h"
+#include "game/hud/InGameHUD.h"
+#include "game/hud/buttons/UIWorldDragButton.h"
 #include "game/items/Item_Fetch.h"
+#include "game/items/kinds/ScreenToPositionItems.h"
+#include "game/ship/StatusEffect.h"
 #include "tests/game/items/ItemTest.h"
 
 namespace skerrow {
@@ -12,10 +20,65 @@ protected:
     /// Enough to get through its armour.
     static constexpr int WoundOfEscort = 20;
 
-    /// Near enough for the shortest weapon, and further off for those with a least range.
+    /// Near enough for the shortest weapon, and further off for those with a least range, with solid hulls so that a
+    /// touch can find them. One follows in the wake, with a body, for what is left astern and waits for a hull to touch
+    /// it; it is put back before each item.
     void Surround() {
-        for (const Vec2 place : {Vec2(0.62f, 0), Vec2(-1.5f, 0), Vec2(0, 1.8f), Vec2(2, 2)})
-            Enemies.push_back(Enemy(place.x, place.y));
+        for (const Vec2 place : {Vec2(0.62f, 0), Vec2(-1.5f, 0), Vec2(0, 1.8f), Vec2(2, 2)}) {
+            TargetDummy& enemy = Enemy(place.x, place.y);
+            enemy.Self().Add<Body>().IsKinematic = true;
+            enemy.Self().Add<SphereCollider>().Radius = 0.2f;
+            Enemies.push_back(enemy);
+        }
+        TargetDummy& follower = Enemy(0, -1.2f);
+        follower.Self().Add<Body>().Frozen = {.Y = true, .Pitch = true, .Yaw = true, .Roll = true};
+        Follower = &follower;
+        Astern = follower.Self().Position();
+        Enemies.push_back(&follower);
+    }
+
+    static Vec2 OnScreen(Vec3 world) { return Vec2(InGameCamera::Instance()->CameraComp->WorldToScreen(world)); }
+
+    static void Tap(Vec2 at) {
+        Input::Post(device::PointerDown{.Position = at});
+        RunFrames();
+        Input::Post(device::PointerUp{.Position = at});
+        RunFrames();
+    }
+
+    /// As a player aims: a marker's button is dragged onto an enemy and tapped, and an item that waits for a touch
+    /// is given one on an enemy.
+    void AimByHand(ShipItem& item) {
+        RunSeconds(0.5f);
+        const Vec2 enemy = OnScreen(Enemies.at(2)->Self().Position());
+        for (const Ref<UIWorldDragButton>& button : WeaponsActive<UIWorldDragButton>()) {
+            const Vec2 from = Vec2(InGameHUD::Instance->UICam->WorldToScreen(button->Self().Position()));
+            Input::Post(device::PointerDown{.Position = from});
+            RunFrames();
+            for (int step = 1; step <= 10; ++step) {
+                Input::Post(device::PointerMoved{.Position = Lerp(from, enemy, step / 10.f)});
+                RunFrames();
+            }
+            Input::Post(device::PointerUp{.Position = enemy});
+            RunSeconds(0.3f);
+            if (button && button->Self().IsActiveInScene())
+                Tap(enemy);
+        }
+        // A charge may hold the listening back a moment: the player taps again until the item takes it.
+        const auto* aimed = As<Item_ScreenToPosition>(&item);
+        for (int tries = 0; aimed && aimed->IsListening() && tries < 10; ++tries) {
+            Tap(enemy);
+            RunSeconds(0.2f);
+        }
+    }
+
+    template <class T>
+    static std::vector<Ref<T>> WeaponsActive() {
+        std::vector<Ref<T>> found;
+        for (Object* object : Lifetimes::Living())
+            if (T* match = As<T>(object); match && match->Self().IsActiveInScene())
+                found.push_back(match);
+        return found;
     }
 
     static BrinkoFriend& Escort() {
@@ -39,7 +102,20 @@ protected:
     bool SomethingHappened() const {
         return Player().Health() > LowHealth || Player().GetShieldHealth() > 0 || Player().Armor() > 0 ||
                (Patient && Patient->Health() > PatientHealth) ||
-               std::ranges::any_of(Enemies, [](const TargetDummy* enemy) { return !enemy->Hits.empty(); });
+               std::ranges::any_of(Enemies,
+                                   [](const TargetDummy* enemy) {
+                                       return !enemy->Hits.empty() || !enemy->Effects.empty() ||
+                                              enemy->Self().GetInChildren<StatusEffect>();
+                                   }) ||
+               NewAllyFights();
+    }
+
+    /// An item that brings an ally has done its part once the ally joins the fight.
+    bool NewAllyFights() const {
+        return std::ranges::any_of(Lifetimes::Living(), [&](Object* object) {
+            const auto* friendly = As<BrinkoFriend>(object);
+            return friendly && friendly != Patient.Get() && friendly->IsAggro() && friendly->Health() > 0;
+        });
     }
 
     static std::vector<std::string> OutOfTheirPools() {
@@ -61,6 +137,8 @@ protected:
     }
 
     std::vector<Ref<TargetDummy>> Enemies;
+    Ref<TargetDummy> Follower;
+    Vec3 Astern{0};
     Ref<BrinkoFriend> Patient;
     int PatientHealth = 0;
 };
@@ -81,12 +159,17 @@ TEST_F(ItemCatalogue, EveryItemActsAndLeavesNothingBehindWhenUnequippedInMidActi
         escort->Hit(WoundOfEscort, false);
         Patient = escort;
         PatientHealth = escort->Health();
-        for (TargetDummy* enemy : Enemies)
+        for (TargetDummy* enemy : Enemies) {
             enemy->Hits.clear();
+            enemy->Effects.clear();
+        }
+        Follower->Self().SetPosition(Astern);
+        Follower->RigidbodyComponent()->Halt();
         ASSERT_FALSE(SomethingHappened());
 
         ShipItem& item = Equip(asset->ID);
         UseNow(item);
+        AimByHand(item);
         EXPECT_TRUE(RunUntil([&] { return SomethingHappened(); }));
         UseNow(item);
         Unequip(asset->SlotType());

@@ -7,13 +7,15 @@
 #include "game/menus/mainmenu/MainMenuController.h"
 #include "game/menus/modals/UIModalWindow.h"
 #include "game/profile/PlayerProfile.h"
+#include "game/profile/save/BrinkoSecurity.h"
+#include "game/profile/save/SaveTrouble.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FaultyDisk.h"
 
 namespace skerrow {
 namespace {
 
-using testing::SizeIs;
+using namespace testing;
 
 /// The list of captains on its own, as the main menu shows it.
 class ProfileList : public EngineTest {
@@ -43,10 +45,31 @@ protected:
 
     static std::string Refusal() { return UIModalWindow::Window ? UIModalWindow::Window->ConfirmationText->Text : ""; }
 
+    void Create(std::string_view name) const {
+        UICreateProfileButton& entry = CreateEntry();
+        entry.SetInputFocus();
+        RunFrames(5);
+        entry.InputComponenet->SetValue(std::string(name));
+        entry.NameProfile();
+        RunFrames(5);
+    }
+
+    /// The notices of failed saves on show, by their text.
+    static std::vector<std::string> SaveNotices() {
+        std::vector<std::string> texts;
+        for (const Ref<UIModalWindow_Glow>& window : Scene::FindAll<UIModalWindow_Glow>())
+            texts.push_back(window->ConfirmationText->Text);
+        return texts;
+    }
+
+    static void StoreDamaged(std::string_view name, std::string_view bytes) {
+        ASSERT_FALSE(Files::WriteAtomically(PlayerProfile::ProfileFilePath(name), bytes));
+    }
+
     Ref<UIProfileSelect> List;
 };
 
-TEST_F(ProfileList, AFailedWriteIsRefusedLikeABadNameAndTheNextTryCreates) {
+TEST_F(ProfileList, AFailedWriteIsRefusedWithWhyAndTheNextTryCreates) {
     ASSERT_TRUE(List);
     StartNaming("Bert");
     EXPECT_TRUE(UiInput::IgnoreKeys);
@@ -56,7 +79,9 @@ TEST_F(ProfileList, AFailedWriteIsRefusedLikeABadNameAndTheNextTryCreates) {
         RunFrames(3);
     }
     EXPECT_THAT(TakeErrors(), SizeIs(1));
-    EXPECT_EQ(Refusal(), "Please choose a valid name.");
+    EXPECT_EQ(Refusal(), fmt::format("The profile could not be made: the game is not allowed to write in the saves "
+                                     "folder {}.",
+                                     PlayerProfile::InternalProfilePath()));
     EXPECT_EQ(PlayerProfile::GetNumProfiles(), 0);
     // The keys work again while the refusal is up, so a gamepad can answer it.
     EXPECT_FALSE(UiInput::IgnoreKeys);
@@ -91,6 +116,56 @@ TEST_F(ProfileList, AnEntryOffersItsChestsOnlyWhereAChestScreenCanOpenThem) {
     for (const char* name : {"OpenChestMenu_IAP", "OpenChestMenu_Game"})
         controller.Menus.emplace_back(&Spawn(fmt::format("name: {}", name), &controller.Self()));
     EXPECT_TRUE(chestButton());
+}
+
+TEST_F(ProfileList, AFailedSaveIsShownOnceForEachKindOfFailureUntilASaveWorks) {
+    using enum FaultyDisk::Fault;
+    Create("Bert");
+    PlayerProfile::LoadProfile("Bert");
+    Resources::Load<UIModalWindow_Glow>("UI/Screens/Screen_SaveNotice");
+    const auto saveWith = [](FaultyDisk::Fault fault) {
+        const FaultyDisk disk(fault);
+        return PlayerProfile::SaveProfile();
+    };
+    EXPECT_EQ(saveWith(FullDisk), -1);
+    EXPECT_EQ(saveWith(FullDisk), -1);
+    EXPECT_THAT(SaveNotices(), ElementsAre(HasSubstr("could not be saved: the disk is full")));
+    EXPECT_EQ(SaveTrouble::LastFailure(), "the disk is full");
+
+    EXPECT_EQ(saveWith(Open), -1);
+    EXPECT_EQ(saveWith(FullDisk), -1);
+    EXPECT_THAT(SaveNotices(), SizeIs(2));
+    EXPECT_THAT(SaveNotices(), Contains(HasSubstr("is not allowed to write in the saves folder")));
+
+    // Once a save has worked, the same failure is news again.
+    EXPECT_EQ(saveWith(None), 0);
+    EXPECT_EQ(SaveTrouble::LastFailure(), "");
+    EXPECT_EQ(saveWith(FullDisk), -1);
+    EXPECT_THAT(SaveNotices(), SizeIs(3));
+    EXPECT_THAT(TakeErrors(), SizeIs(5));
+}
+
+TEST_F(ProfileList, ADamagedFileIsListedWithWhereItIsButCannotBeChosenNorNamedAgain) {
+    Create("Bert");
+    const std::string cut = BrinkoSecurity::EncryptToBytes("<?xml version=\"1.0\"?><GameSave name=\"Cut\"><Gold>5");
+    StoreDamaged("Cut", cut);
+    List->RefreshButtons(false);
+    List->RefreshButtons(false);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cut.brnk"))) << "logged once, however often the list is shown";
+
+    const std::vector<Ref<UIDamagedProfileEntry>> damaged = List->ButtonGrid->GetAllInChildren<UIDamagedProfileEntry>();
+    ASSERT_THAT(damaged, SizeIs(1));
+    EXPECT_EQ(damaged[0]->NameText->Text, "Cut");
+    EXPECT_EQ(damaged[0]->ReasonText->Text, "Damaged: it is cut short");
+    EXPECT_EQ(damaged[0]->PathText->Text, PlayerProfile::ProfileFilePath("Cut"));
+    EXPECT_FALSE(damaged[0]->Self().GetInChildren<Button>(Inactive::Include));
+    EXPECT_THAT(List->ButtonGrid->GetAllInChildren<UIProfileButton>(), SizeIs(1));
+    // It takes none of the three places.
+    EXPECT_TRUE(List->ButtonGrid->GetInChildren<UICreateProfileButton>());
+
+    Create("Cut");
+    EXPECT_THAT(Refusal(), AllOf(HasSubstr(PlayerProfile::ProfileFilePath("Cut")), HasSubstr("it is cut short")));
+    EXPECT_EQ(Files::Read(PlayerProfile::ProfileFilePath("Cut")), cut);
 }
 
 } // namespace

@@ -121,10 +121,28 @@ TEST_F(ProfileFiles, DamagedAndStrayFilesAreLeftAloneAndTheRestLoadOldestFirst) 
     fs::create_directory(FileOf("Folder"));
     const auto cut = Files::Read(FileOf("Cut"));
 
+    Store("Empty", "");
+    ASSERT_FALSE(Files::WriteAtomically(FileOf("Noise"), "\x13\xF7\x02\xA9\x88\x00\x01\xFF\xFE\x7F"));
+    const auto noise = Files::Read(FileOf("Noise"));
+
     EXPECT_EQ(Listed(), (Ids{"Undated", "Bert", "Anne"}));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cut.brnk"), HasSubstr("Strict.brnk")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cut.brnk"), HasSubstr("Empty.brnk"), HasSubstr("Noise.brnk"),
+                                          HasSubstr("Strict.brnk")));
+    std::vector<std::array<std::string, 3>> damaged;
+    for (const auto& file : PlayerProfile::DamagedProfiles)
+        damaged.push_back({file.Name, file.Reason, file.Path});
+    EXPECT_THAT(damaged, ElementsAre(ElementsAre("Cut", "it is cut short", FileOf("Cut")),
+                                     ElementsAre("Empty", "it is empty", FileOf("Empty")),
+                                     ElementsAre("Noise", "it is garbled", FileOf("Noise")),
+                                     ElementsAre("Strict", "a value in it cannot be read", FileOf("Strict"))));
+    // Another look at the list logs nothing new, nothing counts them, and nothing writes over them.
+    EXPECT_EQ(PlayerProfile::GetNumProfiles(), 3);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
     EXPECT_EQ(Create("Cut"), PlayerProfile::NameTaken);
+    PlayerProfile::LoadProfile("Cut");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("couldn't be found")));
     EXPECT_EQ(Files::Read(FileOf("Cut")), cut);
+    EXPECT_EQ(Files::Read(FileOf("Noise")), noise);
 }
 
 TEST_F(ProfileFiles, TheFirstStartMakesAProfileEvenBesideADamagedOne) {
@@ -217,7 +235,6 @@ TEST_F(ProfileFiles, TheCloudCopyWinsOnlyWhenItIsSoundAndNotOlder) {
         {Everything(), cloud("</GameSave>", ""), 1000},
         {Everything(), cloud("<Goods>6", "<Goods>x"), 1000},
         {Everything(), "", 1000},
-        {Everything("<Goods>6", "<Goods>x"), cloud("<SaveTime>06/15/2025", "<SaveTime>06/15/2001"), 5},
     };
     for (int row = 0; const auto& [local, downloaded, gold] : cases) {
         Store("Anne", local);
@@ -226,6 +243,13 @@ TEST_F(ProfileFiles, TheCloudCopyWinsOnlyWhenItIsSoundAndNotOlder) {
         ++row;
     }
     EXPECT_THAT(TakeErrors(), SizeIs(3));
+
+    // A damaged file is the player's to copy away, so not even a sound copy replaces it.
+    Store("Anne", Everything("<Goods>6", "<Goods>x"));
+    const auto damaged = Files::Read(FileOf("Anne"));
+    PlayerProfile::ConvertFromBytes("Anne", cloud("<SaveTime>06/15/2025", "<SaveTime>06/15/2001"));
+    EXPECT_EQ(Files::Read(FileOf("Anne")), damaged);
+    TakeErrors();
 }
 
 TEST_F(ProfileFiles, AnUploadIsTheLastSaveOrNothing) {

@@ -64,6 +64,47 @@ TEST_F(SaveDocuments, SavingReproducesTheHandWrittenDocumentByteForByte) {
     EXPECT_EQ(Files::Read(FileOf("Anne"))->substr(0, 6), std::string("\xFE\xFF\x00\x78\x00\x7E", 6));
 }
 
+TEST_F(SaveDocuments, ANewerBuildsElementsAndAttributesOutliveASaveInPlace) {
+    // As a newer build might write them: a node of its own, a new last attribute, a new child inside a known node, a
+    // record of an item that this build no longer has, and a new child of a known record.
+    std::string newer = Everything(R"(maxExp="300">)", R"(maxExp="300" banner="jolly">)");
+    newer = ReplaceAll(newer, "</ResetTime>", "</ResetTime><Fleet size=\"2\"><Flagship id=\"Galleon\"/></Fleet>");
+    newer =
+        ReplaceAll(newer, "<ShowTutorial>False</ShowTutorial>", "<ShowTutorial>False</ShowTutorial><Hints>on</Hints>");
+    newer = ReplaceAll(
+        newer, R"(<Item id="Crate" count="1" isNew="false" newCount="0"/>)",
+        R"(<Item id="Crate" count="1" isNew="false" newCount="0" glow="blue"/><Item id="Kraken_Ink" count="1" isNew="false" newCount="0"/>)");
+    newer = ReplaceAll(newer, R"(<Ship id="Starter">)", R"(<Ship id="Starter"><Figurehead>mermaid</Figurehead>)");
+
+    PlayerProfile& anne = Load(newer);
+    anne.PlayerInventory.PlayerCurrency.Gold = 1234;
+    ASSERT_EQ(PlayerProfile::SaveProfile(), 0);
+    const std::string saved = BrinkoSecurity::DecryptFile(FileOf("Anne"));
+    for (const char* kept : {R"(<GameSave name="Anne" level="3" exp="42" maxExp="300" banner="jolly">)",
+                             R"(</ResetTime><Fleet size="2"><Flagship id="Galleon"/></Fleet><SavedBosses>)",
+                             "<ShowTutorial>False</ShowTutorial><Hints>on</Hints><ShowToolTips>",
+                             R"(<Item id="Crate" count="1" isNew="false" newCount="0" glow="blue"/></Items>)",
+                             R"(<Ship id="Starter"><Figurehead>mermaid</Figurehead><Active>)", "<Gold>1234</Gold>"})
+        EXPECT_THAT(saved, HasSubstr(kept));
+    EXPECT_THAT(saved, Not(HasSubstr("Kraken_Ink")));
+
+    // Read and saved again, the document stays as it was; so do documents of older forms, whose kept parts must not
+    // shift what is read by position. (Their first save fills in what they lacked.)
+    const auto resaved = [] {
+        Reload();
+        EXPECT_EQ(PlayerProfile::SaveProfile(), 0);
+        return BrinkoSecurity::DecryptFile(FileOf("Anne"));
+    };
+    EXPECT_EQ(resaved(), saved);
+    for (const char* older : {"OlderForms.xml", "Extremes.xml"}) {
+        Load(SaveSamples::Document(older));
+        ASSERT_EQ(PlayerProfile::SaveProfile(), 0);
+        const std::string once = resaved();
+        EXPECT_EQ(resaved(), once) << older;
+    }
+    TakeErrors();
+}
+
 TEST_F(SaveDocuments, ANewProfileStartsWithTwoItemsOnTheStartingShip) {
     ASSERT_EQ(Create("Anne"), PlayerProfile::Created);
     const pugi::xml_document document = SaveDocument::Parse(BrinkoSecurity::DecryptFile(FileOf("Anne")));

@@ -1,11 +1,19 @@
 #include "devtools/playtest/Playthrough.h"
 #include "devtools/playtest/script/Vocabulary.h"
+#include "engine/scene/Scene.h"
 #include "game/core/BrinkoDebug.h"
+#include "game/core/helpers/VectorExtensions.h"
+#include "game/core/managers/GameManager.h"
 #include "game/debug/DevelopmentRun.h"
 #include "game/debug/cheats/BrinkoCheats.h"
+#include "game/items/ShipItem.h"
 #include "game/missions/MissionManager.h"
 #include "game/missions/StoryMission.h"
+#include "game/profile/PlayerProfile.h"
+#include "game/ship/Ship.h"
+#include "game/world/volumes/ShopAccessVolume.h"
 
+#include <limits>
 #include <memory>
 
 namespace skerrow::playtest {
@@ -76,6 +84,40 @@ const Command storyJump(
                 ChapterPatience);
         }
     });
+
+const Probe savedLevel("saved-level NAME", "The level that a profile's file on disk holds.", [](Arguments& arguments) {
+    const std::string file = PlayerProfile::ProfileFilePath(arguments.Text());
+    const Held<PlayerProfile> saved = PlayerProfile::XmlToProfile(file);
+    if (!saved)
+        throw Failure(fmt::format("{} cannot be read", file));
+    return saved->PlayerLevel;
+});
+
+const Probe unownedWeapons("unowned-weapons",
+                           "How many items of the catalogue, consumables and fetch cargo aside, the profile lacks.",
+                           [](Arguments&) {
+                               const Inventory* inventory = PlayerProfile::LoadedInventory();
+                               if (!inventory)
+                                   throw Missing("no profile is loaded");
+                               return std::ranges::count_if(ShipItem::AllItems(), [&](const Ref<ShipItem>& item) {
+                                   return item->ItemType != E_ITEM_TYPE::CONSUMABLE &&
+                                          !ShipItem::IsFetchItem(item->ID) && !inventory->OwnsItem(item->ID);
+                               });
+                           });
+
+const Probe shopDistance("shop-distance", "How far across the water the ship lies from the nearest harbour.",
+                         [](Arguments&) -> Reading {
+                             const Ref<Ship> ship = GameManager::GetPlayer();
+                             if (!ship)
+                                 throw Missing("there is no ship");
+                             float nearest = std::numeric_limits<float>::infinity();
+                             for (const Ref<ShopAccessVolume>& shop : Scene::FindAll<ShopAccessVolume>())
+                                 nearest = std::min(nearest, DistanceTo(shop->Self(), ship->Self()));
+                             return nearest;
+                         });
+
+const Probe sceneAge("scene-age", "The seconds of game time since the scene loaded.",
+                     [](Arguments&) -> Reading { return static_cast<float>(Scene::Age()); });
 
 } // namespace
 } // namespace skerrow::playtest

@@ -1,6 +1,7 @@
 #include "game/ai/kinds/Summons.h"
 
 #include "engine/scene/Reflect.h"
+#include "game/ai/kinds/SummonAnimControllers.h"
 #include "game/attacks/AIBehavior_Attack.h"
 #include "game/core/BrinkoDebug.h"
 #include "game/core/data/TimedActions.h"
@@ -107,7 +108,5 @@ void BrinkoFriend_Frozenwind::PrepareToKill(float timeBeforeKill) {
     };
     InvokePauseable(this, die, timeBeforeKill);
 }
-
-REFLECT(SummonAnimControllerBase, Component);
 
 } // namespace skerrow

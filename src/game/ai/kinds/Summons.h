@@ -48,14 +48,4 @@ public:
     void PrepareToKill(float timeBeforeKill) override;
 };
 
-/// On a summon's model, turns the events of its clips into hits.
-// PENDING: the hits, and a kind for each creature.
-class SummonAnimControllerBase : public Component {
-    REFLECTED(SummonAnimControllerBase);
-
-public:
-    /// The attack that is being played.
-    Ref<AIBehavior_Attack> AttackBehavior;
-};
-
 } // namespace skerrow

@@ -17,6 +17,8 @@ inline constexpr int LAYER_NON_COMBAT_NPC = 8;
 inline constexpr int LAYER_PLAYER = 10;
 inline constexpr int LAYER_FRIENDLY = 11;
 inline constexpr int LAYER_NOT_RENDERED = 12;
+/// Crosshairs that the player drags over the sea.
+inline constexpr int LAYER_DRAG_TARGET = 13;
 inline constexpr int LAYER_DYNAMIC_OBSTACLES = 14;
 inline constexpr int LAYER_TERRAIN = 16;
 inline constexpr int LAYER_UI_DRAG_CAM = 16;

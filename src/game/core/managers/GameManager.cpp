@@ -252,6 +252,8 @@ void GameManager::ResetGameProperties() {
     BrinkoVsyncSettings::SetVsync(E_VSYNC_TYPE::FPS_60);
     WATER_CONTROLLER = {};
     ACTIVATION_TRIGGER = {};
+    // Each run starts listening to the sea, whatever the last one was waiting for when it ended.
+    CanDetectWorldInput = true;
     Time::SetScale(1);
 }
 

@@ -129,7 +129,14 @@ ENUM(E_POOL_WEAPON, NONE = -1, CANONBALL, CANONBALL_SEA_PATROL, CANONBALL_SPIKEY
      TBOMB, CTHULU_SHOTGUN, BOOMERANG, ROCK_SACK, CHAIN_SHOT, GENERIC_ARROW_VOLLEY, DWARF_TOWER_LIGHTNING_BALL,
      DWARF_TOWER_LIGHTNING_RING,
      // The homing shell, apart from the enemies' HOMING_MISSILE.
-     HOMING_SHELL);
+     HOMING_SHELL,
+     // The powder kegs' bomb, apart from the enemies' arcing BOMB.
+     POWDER_KEG,
+     // The snapping trap of the item and of the trap-laying ships, apart from the bear trap STEEL_TRAP.
+     STEEL_TRAP_JAWS,
+     // Enemies' own: the dwarf mech's giant ball (apart from the player's steel_ball item), and bodies that no item
+     // shares.
+     MECHA_GOLEM_STEEL_BALL, ORC_BOOMERANG, ELF_CHAIN_BEAM, DWARF_RAY, DWARF_CHARGED_BEAM, DWARF_NUKE);
 
 ENUM(E_POOL_SPATIAL_SOUND, NONE = -1, FIRE_LOOP_SMALL, FIRE_LOOP_MEDIUM, FIRE_LOOP_LARGE, FIRE_LOOP_TOWER,
      ELF_MAGIC_GLAIVE_LAUNCH_REPEAT);

@@ -232,8 +232,12 @@ private:
 };
 
 class BountyManager;
+class PlayerProfile;
 
 namespace BrinkoCheats {
+
+/// Every ship of the catalogue that the profile lacks. The profile would refuse the others with an error.
+void GiveShipsNotOwned(PlayerProfile& profile);
 
 /// Adds bounty once a frame until the hunters are out. It gives up when a call changes nothing, as it does while the
 /// bounty is switched off or every stage is cleared, and ends with the bounty manager.
@@ -245,7 +249,8 @@ struct Command {
     std::function<void()> Invoke;
 };
 
-/// "GiveGoldGems" becomes "Give Gold Gems": a blank between each small letter and the capital after it, nowhere else.
+/// "GiveGoldGems" becomes "Give Gold Gems": a blank between each small letter and the capital after it, nowhere else,
+/// as the pattern "([a-z])([A-Z])" replaced by "$1 $2" would make it.
 std::string MakeCaption(std::string_view operationName);
 
 /// One instance of every command class, and their commands in order. Each front end keeps its own.

@@ -101,6 +101,12 @@ Routine FillSlotsOfNewShip() {
 
 } // namespace
 
+void BrinkoCheats::GiveShipsNotOwned(PlayerProfile& profile) {
+    for (const Ref<Ship>& ship : Ship::AllShips())
+        if (!profile.OwnsShip(ship->ID))
+            profile.GiveShip(ship.Get());
+}
+
 bool PlayerProfileCheats::IsValid() {
     return PlayerProfile::LoadedProfile != nullptr;
 }
@@ -175,8 +181,7 @@ void PlayerProfileCheats::RandomizeLoadout() {
     PlayerProfile* profile = PlayerProfile::LoadedProfile;
     if (!profile)
         return;
-    for (const Ref<Ship>& ship : Ship::AllShips())
-        profile->GiveShip(ship.Get());
+    BrinkoCheats::GiveShipsNotOwned(*profile);
     const Ref<Ship> current = Ship::GetPlayerShip(profile->NextShipID);
     std::vector<Ref<Ship>> others = Ship::AllShips();
     std::erase_if(others, [&](const Ref<Ship>& ship) { return current && ship->ID == current->ID; });
@@ -218,8 +223,7 @@ void PlayerProfileCheats::GiveAllWeapons() {
 void PlayerProfileCheats::GiveAllShips() {
     if (!IsValid())
         return;
-    for (const Ref<Ship>& ship : Ship::AllShips())
-        PlayerProfile::LoadedProfile->GiveShip(ship.Get());
+    BrinkoCheats::GiveShipsNotOwned(*PlayerProfile::LoadedProfile);
     PlayerProfile::SaveProfile();
 }
 

@@ -24,14 +24,14 @@ constexpr int RectTop = 300;
 constexpr int BuilderCapacity = 10;
 const Color DarkBlue{0, 0, 0.5f, 1};
 
-std::string_view QualityName(int level) {
-    return level >= 0 && level < static_cast<int>(Quality::LevelNames.size()) ? Quality::LevelNames[level]
-                                                                              : std::string_view("Default");
-}
-
 } // namespace
 
 REFLECT(FPSCounterOurs, Component);
+
+std::string_view FPSCounterOurs::QualityName(int level) {
+    return level >= 0 && level < static_cast<int>(Quality::LevelNames.size()) ? Quality::LevelNames[level]
+                                                                              : std::string_view("Default");
+}
 
 void FPSCounterOurs::OnCreate() {
     Self().KeepAcrossScenes();

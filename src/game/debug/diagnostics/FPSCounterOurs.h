@@ -41,6 +41,8 @@ public:
 
     /// The four lines as they are drawn.
     std::string Text() const { return builder; }
+    /// The engine's name of a quality level, or "Default" for one it does not have.
+    static std::string_view QualityName(int level);
 
 protected:
     void OnCreate() override;

@@ -139,9 +139,9 @@ void BrinkoDragSelectScreen::Fill() {
     ScreenItems.assign(std::max(NumOfColumns, 0), std::vector<Ref<SceneObject>>(rows));
     if (!ScreenUITable || !CardPrefab)
         return;
-    // Ten cards, whatever the size of the array.
+    // Ten cards, whatever the size of the array, at the table's own origin: the world's lies outside every screen.
     for (int card = 0; card < CardCount; ++card)
-        AddWidgetChild(ScreenUITable->Self(), *CardPrefab).SetPosition(Vec3(0));
+        AddWidgetChild(ScreenUITable->Self(), *CardPrefab);
     ScreenUITable->Reposition();
 }
 

@@ -47,6 +47,8 @@ public:
     /// Flies along the projectile's own height curve.
     virtual void FireToPosition(Vec3 startPos, Vec3 targetPos, bool applyStatusEffectsOnDeath);
     virtual void FireToTarget(Vec3 startPos, IDamageable* target, bool applyStatusEffectsOnDeath);
+    /// For a caller that chose the target itself.
+    void AimAt(std::shared_ptr<TargetInfoData> target) { TargetInfo = std::move(target); }
 
     // All four weigh a squared distance against a plain range end, so they reach their maximum early.
     float CalculateTravelTime() const;

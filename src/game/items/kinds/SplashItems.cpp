@@ -17,6 +17,7 @@
 #include "game/ship/Ship.h"
 #include "game/ship/StatusEffect.h"
 #include "game/weapons/ProjectileSmart.h"
+#include "game/weapons/SplashDamage.h"
 #include "game/world/props/DestructableObject.h"
 
 namespace skerrow {
@@ -105,10 +106,8 @@ void Item_AOEProjectile::SplashImpact(Projectile& projectile, int damage, IDamag
 }
 
 float Item_AOEProjectile::FalloffDamage(Vec3 centre, float damage, const IDamageable& unit) const {
-    const float distance = Distance(centre, unit.GetDamageTargetPosition());
-    const float t = Clamp01(std::min(distance, AreaOfEffectRange) / AreaOfEffectRange);
-    const float atCentre = AOEDamagePercentage.RangeEnd * damage;
-    return atCentre + t * (AOEDamagePercentage.RangeStart * damage - atCentre);
+    return DoSplashDamage::FalloffDamage(damage, Distance(centre, unit.GetDamageTargetPosition()), AreaOfEffectRange,
+                                         AOEDamagePercentage);
 }
 
 void Item_AOEProjectile::Shove(Vec3 centre, IDamageable& unit, bool flat) const {

@@ -21,6 +21,7 @@
 #include "game/menus/modals/UIModalWindow.h"
 #include "game/profile/NameContainer.h"
 #include "game/profile/PlayerProfile.h"
+#include "game/profile/save/SaveTrouble.h"
 #include "game/services/BrinkoAnalyticsManager.h"
 #include "game/services/BrinkoServicesManager.h"
 #include "game/services/ads/BrinkoAdManager.h"
@@ -55,8 +56,9 @@ void SetBar(const Ref<ProgressBar>& bar, float value) {
 
 } // namespace
 
-REFLECT(UIProfileSelect, Component, FIELDS(CreateProfileTemplate, ButtonTemplate, ScrollView, ButtonGrid),
-        OPERATIONS(CloseMenu));
+REFLECT(UIProfileSelect, Component,
+        FIELDS(CreateProfileTemplate, ButtonTemplate, DamagedTemplate, ScrollView, ButtonGrid), OPERATIONS(CloseMenu));
+REFLECT(UIDamagedProfileEntry, Component, FIELDS(NameText, ReasonText, PathText));
 REFLECT(UICreateProfileButton, Component,
         FIELDS(ButtonComponent, InputComponenet, NameText, Glow, NamingHint, ProfileNames));
 REFLECT(UIProfileButton, Component,
@@ -96,6 +98,9 @@ void UIProfileSelect::RefreshButtons(bool resetScrollView) {
             BrinkoStatics::EnableMenuNavigation(&entry.Self());
         ++index;
     }
+    for (const PlayerProfile::DamagedProfile& file : PlayerProfile::DamagedProfiles)
+        Ref(AddWidgetChild(*ButtonGrid, DamagedTemplate->Self()).Get<UIDamagedProfileEntry>())
+            ->Show(file.Name, file.Reason, file.Path);
     if (count == 0)
         BrinkoStatics::EnableMenuNavigation(ButtonGrid.Get());
     if (Arrangement* layout = ButtonGrid->Get<Arrangement>())
@@ -232,9 +237,19 @@ Routine UICreateProfileButton::CreateProfile(std::string name) {
         ProfileScreen->ScrollToBottom();
         break;
     case PlayerProfile::NameTaken:
-        Refuse(fmt::format("A profile with name {} already exists.  Please choose a different name.", name));
+        if (const PlayerProfile::DamagedProfile* damaged = PlayerProfile::FindDamaged(name))
+            Refuse(fmt::format("The name {} is taken by a damaged file ({}), {}. Copy it away, or choose a "
+                               "different name.",
+                               name, damaged->Reason, damaged->Path));
+        else
+            Refuse(fmt::format("A profile with name {} already exists.  Please choose a different name.", name));
         break;
-    default: Refuse("Please choose a valid name."); break;
+    default:
+        if (const std::string& reason = SaveTrouble::LastFailure(); !reason.empty())
+            Refuse(fmt::format("The profile could not be made: {}.", reason));
+        else
+            Refuse("Please choose a valid name.");
+        break;
     }
 }
 
@@ -372,6 +387,15 @@ void UIProfileButton::DeleteProfile() {
         screen->RefreshButtons(false);
         BrinkoStatics::EnableMenuNavigation(&screen->Self());
     });
+}
+
+// A damaged file.
+
+void UIDamagedProfileEntry::Show(std::string_view name, std::string_view reason, std::string_view path) {
+    Self().SetActive(true);
+    NameText->Text = name;
+    ReasonText->Text = fmt::format("Damaged: {}", reason);
+    PathText->Text = path;
 }
 
 // The loaded profile.

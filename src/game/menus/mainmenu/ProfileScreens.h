@@ -34,6 +34,7 @@ public:
 
     Ref<class UICreateProfileButton> CreateProfileTemplate;
     Ref<UIProfileButton> ButtonTemplate;
+    Ref<class UIDamagedProfileEntry> DamagedTemplate;
     Ref<skerrow::ScrollView> ScrollView;
     Ref<SceneObject> ButtonGrid;
 
@@ -113,6 +114,19 @@ protected:
 private:
     static bool CanOpenChests();
     void ShowShip(const PlayerProfile& profile);
+};
+
+/// A save file that cannot be read, listed with what is wrong and where it lies so that the player can copy it away.
+/// It cannot be chosen.
+class UIDamagedProfileEntry : public Component {
+    REFLECTED(UIDamagedProfileEntry);
+
+public:
+    void Show(std::string_view name, std::string_view reason, std::string_view path);
+
+    Ref<Label> NameText;
+    Ref<Label> ReasonText;
+    Ref<Label> PathText;
 };
 
 /// The loaded profile's screen, from which Play sets sail.

@@ -90,8 +90,9 @@ void UIModalWindow::Close(ConfirmationWindowResult& answer) {
 }
 
 void UIModalWindow_Glow::OpenWindow(std::string_view message, Callback<> onConfirm, Callback<> onCancel,
-                                    bool showCancelButton, bool showConfirmButton, bool recenterButtons) {
-    const auto* original = Resources::Load<UIModalWindow_Glow>("UI/Screens/Screen_ModalWindow_Glow");
+                                    bool showCancelButton, bool showConfirmButton, bool recenterButtons,
+                                    std::string_view windowTemplate) {
+    const auto* original = Resources::Load<UIModalWindow_Glow>(windowTemplate);
     if (!original)
         return;
     UIModalWindow_Glow& window = SpawnCopy(*original);

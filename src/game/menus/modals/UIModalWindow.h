@@ -43,8 +43,10 @@ class UIModalWindow_Glow : public Component {
     REFLECTED(UIModalWindow_Glow);
 
 public:
+    /// A variant of the window, with its own title, can be named.
     static void OpenWindow(std::string_view message, Callback<> onConfirm, Callback<> onCancel, bool showCancelButton,
-                           bool showConfirmButton, bool recenterButtons);
+                           bool showConfirmButton, bool recenterButtons,
+                           std::string_view windowTemplate = "UI/Screens/Screen_ModalWindow_Glow");
 
     void PopulateWindowText(std::string_view message);
     void Cancel();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <system_error>
 
 namespace skerrow {
 
@@ -8,6 +9,11 @@ namespace skerrow {
 class SaveError : public std::runtime_error {
 public:
     using runtime_error::runtime_error;
+    /// A failure of the disk, which says what the system reported.
+    SaveError(const std::string& what, std::error_code code) : runtime_error(what), Code(code) {}
+
+    /// Empty when the document, not the disk, was at fault.
+    std::error_code Code;
 };
 
 } // namespace skerrow

@@ -379,6 +379,7 @@ Held<PlayerProfile> Read(std::string_view text) {
         read(*profile, node);
     }
     profile->RetireFinishedToolTips();
+    profile->ReadDocument = text;
     return profile;
 }
 

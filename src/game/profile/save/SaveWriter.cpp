@@ -217,7 +217,7 @@ std::string Write(PlayerProfile& profile) {
     ScheduleWheelReminder(profile);
 
     const Inventory& inventory = profile.PlayerInventory;
-    const Draft draft(profile.PlayerName, profile.PlayerLevel, profile.PlayerXP, profile.PlayerMaxXP);
+    Draft draft(profile.PlayerName, profile.PlayerLevel, profile.PlayerXP, profile.PlayerMaxXP);
     Writer root = draft.Root();
     WriteDates(root, profile);
     WriteBosses(root, profile);
@@ -244,6 +244,7 @@ std::string Write(PlayerProfile& profile) {
     WriteEach(root.Add("Quests"), profile.CurrentDailyQuests, QuestToXml);
     WriteDiscoveries(root, profile);
     WriteStatistics(root, profile, SecondsPlayed(profile), fmt::format("{:.2f}", profile.TotalDistanceTraveled));
+    draft.KeepUnknown(profile.ReadDocument);
     return draft.Text();
 }
 

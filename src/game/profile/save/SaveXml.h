@@ -42,6 +42,10 @@ public:
     Draft(std::string_view name, int level, int xp, int maxXp);
 
     Writer Root() const { return Writer(Document.document_element()); }
+    /// Puts back, where they stood, the elements and attributes of a document read earlier that this draft lacks and
+    /// this build does not write: a newer build's. Records that were read and dropped, such as an unknown item, stay
+    /// dropped.
+    void KeepUnknown(std::string_view readDocument);
     /// One line of ASCII.
     std::string Text() const;
 
@@ -51,6 +55,8 @@ private:
 
 /// Fails unless the text is a whole document with a GameSave root.
 pugi::xml_document Parse(std::string_view text);
+/// What is wrong with a document that cannot be read as a profile, in a few plain words.
+std::string DescribeDamage(std::string_view text);
 
 /// The first element of that name anywhere in the document.
 Node GetNodeByTag(Node document, const char* tag);

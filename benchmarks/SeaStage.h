@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/base/Files.h"
+
+#include <string_view>
+
+// A run in open water for the benchmarks that measure a fight.
+namespace skerrow::bench {
+
+/// Frames for a fight to find its shape before it is measured.
+inline constexpr int SettlingFrames = 600;
+
+void RunFrames(int count);
+void Spawn(std::string_view yaml);
+/// Starts a run in open water, in a ship that can neither sink nor shoot, on a fresh data folder.
+Files::Path SetSail();
+/// Spreads that many enemies of the common kinds about the ship, awake, and lets them settle.
+void SurroundWithEnemies(int count);
+void EndRun(const Files::Path& saves);
+
+} // namespace skerrow::bench

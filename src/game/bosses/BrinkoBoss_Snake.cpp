@@ -1,0 +1,9 @@
+#include "game/bosses/BrinkoBoss_Snake.h"
+
+#include "engine/scene/Reflect.h"
+
+namespace skerrow {
+
+REFLECT(BrinkoBoss_Snake, BrinkoBoss);
+
+} // namespace skerrow

@@ -1,0 +1,139 @@
+#include "engine/base/Lists.h"
+#include "game/ai/BrinkoAIEntity.h"
+#include "game/ai/kinds/Summons.h"
+#include "game/attacks/AnimationAttacks.h"
+#include "game/attacks/NukeAttacks.h"
+#include "game/attacks/SplashAttacks.h"
+#include "game/core/helpers/VectorExtensions.h"
+#include "game/core/managers/BrinkoLayerManager.h"
+#include "game/core/pools/PoolObject.h"
+#include "game/weapons/Projectile.h"
+#include "game/weapons/ProjectileSmartKinds.h"
+#include "game/weapons/Projectile_Particle.h"
+#include "tests/game/ai/UnitsTest.h"
+
+namespace skerrow {
+namespace {
+
+/// Kinds whose bodies other parts of the game have yet to give their flight; their rows wait for them.
+constexpr std::array WaitingForBodies{
+    "AIAttackBehavior_MissileLauncher", "AIAttackBehavior_LaunchRaycast", "AIAttackBehavior_LaunchBeam",
+    "AIAttackBehavior_ChargedBeam", "AIAttackBehavior_SteelTrap", "AIAttackBehavior_Saw",
+    "AIAttackBehavior_WheelOfDeath", "AIAttackBehavior_StrongholdNuke",
+    // A stand-in tower's rows never reached the ship in time: unproven until the tower itself is fired.
+    "AIAttackBehavior_EvilTowerGroundAttack"};
+
+/// Kinds that only start an animation, whose events do the harm on units of their own.
+constexpr std::array OnlyAnimate{"AIAttackBehavior_Animator", "AIAttackBehavior_AnimatorMultiRange",
+                                 "AIAttackBehavior_RandomAttack", "AIBehavior_Attack_Animation"};
+
+/// Every attack asset, fired by a unit that uses it, or by a plain hull when none does yet.
+class AttackTable : public UnitsTest {
+protected:
+    struct Firer {
+        Ref<BrinkoAIEntity> Unit;
+        int Index = 0;
+    };
+
+    static std::optional<std::string> TemplateUsing(const AIBehavior_Attack& attack) {
+        for (const std::string& path : Resources::List("Units"))
+            if (const auto* unit = Resources::Load<BrinkoAIEntity>(path);
+                unit && Contains(unit->AttackBehaviors, Ref(&attack)))
+                return path;
+        return std::nullopt;
+    }
+
+    static Firer Spawn(AIBehavior_Attack& attack, Vec3 position) {
+        if (const auto path = TemplateUsing(attack)) {
+            auto& unit = SpawnAt<BrinkoAIEntity>(*path, position);
+            RunFrames();
+            unit.Activate();
+            return {&unit, static_cast<int>(IndexOf(unit.AttackBehaviors, Ref(&attack)))};
+        }
+        // A plain bandit sloop stands in for the units that are yet to come.
+        auto& hull = SpawnAt<BrinkoAIEntity>("Units/Bandit/Ship_Small", position);
+        hull.AttackBehaviors = {&attack};
+        RunFrames();
+        hull.Activate();
+        return {&hull, 0};
+    }
+
+    template <class T>
+    static std::vector<Ref<T>> Live() {
+        std::vector<Ref<T>> found;
+        for (Object* object : Lifetimes::Living())
+            if (T* match = As<T>(object); match && match->IsLive())
+                found.push_back(match);
+        return found;
+    }
+
+    /// Everything that attacks fire, which must all be back in their pools.
+    static int BodiesOut() {
+        int out = 0;
+        for (Object* object : Lifetimes::Living())
+            if (auto* body = As<PoolObject>(object); body && body->Self().IsActiveInScene() && !body->Self().Parent())
+                out += body->Self().Get<Projectile>() || body->Self().Get<Projectile_Particle>() ? 1 : 0;
+        return out;
+    }
+};
+
+TEST_F(AttackTable, EveryAttackHurtsOrHealsInItsTimeAndReturnsItsBodies) {
+    GameManager::OnBossAggroed.Raise(); // Keeps the bounty hunters away.
+    int fired = 0;
+    for (const Ref<AIBehavior_Attack>& attack : Resources::LoadAll<AIBehavior_Attack>("AI/Attacks")) {
+        const std::string_view kind = attack->ClassName();
+        if (Contains(WaitingForBodies, kind) || Contains(OnlyAnimate, kind))
+            continue;
+        SCOPED_TRACE(attack->AssetName());
+        const float reach = std::clamp((attack->AttackRange.RangeStart + attack->AttackRange.RangeEnd) / 2, 0.8f, 3.5f);
+        const Vec3 home = Player().Self().Position();
+        const bool heals = attack->TargetType == E_TARGET_QUERY_TYPE::HEAL;
+        const bool summons = As<AIAttackBehavior_RandomAnimation>(attack);
+
+        // The nuke's first circle falls on the player from 45 degrees off its heading.
+        const auto* nuke = As<AIAttackBehavior_Nuke>(attack);
+        const Vec3 offset =
+            nuke ? Vec3(-nuke->NukeSpawnRadius, 0, -nuke->NukeSpawnRadius) / std::sqrt(2.f) : Vec3(0, 0, -reach);
+        Firer firer = Spawn(*attack, home + offset);
+        IDamageable* target = &Player();
+        if (heals || summons || IsInFriendlyLayerMask(firer.Unit->Self())) {
+            // A friend's opponent stands dead ahead of it, as a creature wades up to its quarry; a healer's hurt ally
+            // lies beside it.
+            const Vec3 where = summons ? home + offset + Vec3(0, 0, 1.2f) : home + Vec3(1.5f, 0, -reach);
+            BrinkoEnemy& other = Awake(Hulk(where, "InitialHealth: 100000"));
+            if (heals)
+                other.Hit(50000, false, false, false);
+            target = &other;
+        }
+        firer.Unit->BehaviorInfo->TargetAttack = target;
+        firer.Unit->BehaviorInfo->TargetHeal = target;
+        Player().GiveHealth(Player().GetMaxHealth());
+        const int before = target->Health();
+        const auto changed = [&] { return heals ? target->Health() > before : target->Health() < before; };
+        const bool mines = As<AIAttackBehavior_LaunchMine>(attack);
+        for (int round = 0; round < 4 && !changed(); ++round) {
+            attack->Attack(firer.Index, *firer.Unit, target);
+            RunUntil(changed, 4);
+            // A mine waits afloat for a hull to touch it.
+            if (mines)
+                for (const Ref<Projectile_Mine>& mine : Live<Projectile_Mine>())
+                    if (!changed())
+                        Player().Self().SetPosition(WithY(mine->Self().Position(), 0)), RunUntil(changed, 1);
+        }
+        EXPECT_TRUE(changed()) << (heals ? "it never healed" : "it never hurt");
+        firer.Unit->UnAggro();
+        // Mines left afloat go back when their time is up.
+        EXPECT_TRUE(RunUntil([] { return BodiesOut() == 0; }, mines ? 32 : 12)) << "a body stayed out of its pool";
+        Player().Self().SetPosition(home);
+        Destroy(firer.Unit->Self());
+        for (IBrinkoAI* unit : UnitList(Manager().GetBattleAIs()))
+            Destroy(unit->GetTransform());
+        RunFrames();
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+        ++fired;
+    }
+    EXPECT_GT(fired, 20);
+}
+
+} // namespace
+} // namespace skerrow
