@@ -1,8 +1,10 @@
 #include "engine/assets/ContentCheck.h"
+#include "game/ai/BrinkoAIEntity.h"
 #include "game/ai/kinds/Guards.h"
 #include "game/core/helpers/TextExtensions.h"
 #include "game/core/managers/BrinkoLayerManager.h"
 #include "game/structures/CaptureZone.h"
+#include "game/world/chunks/Placeholders.h"
 
 // What a site needs for its capture.
 namespace skerrow {
@@ -19,7 +21,13 @@ const ContentRule capturableSites("Capture zones", [](ContentCheck& check) {
             continue;
         check.Expect(Distance(zone->Self().LocalPosition(), ZoneSpot) < 0.01f, *zone,
                      "the zone lies at [3, 0, -3] of its site, where a lighthouse's spawn moors");
-        const Ref<IDamageable> hold = CaptureZone::FindGuardedObject(*site);
+        Ref<IDamageable> hold = CaptureZone::FindGuardedObject(*site);
+        // A site makes its hold when the ship comes near, from a placeholder beside the zone.
+        for (const Dummy_Single* placeholder : site->GetAllInChildren<Dummy_Single>(Inactive::Include))
+            if (!hold && placeholder->DynamicTemplate)
+                if (const auto* made = placeholder->DynamicTemplate->Get<BrinkoAIEntity>();
+                    made && ToLowerContains(made->Self().Name, CaptureZone::GuardedName))
+                    hold = const_cast<BrinkoAIEntity*>(made);
         if (!check.Expect(hold != nullptr, *zone, "no damageable beside the zone has \"structure\" in its name"))
             continue;
         // An enemy in reach holds the capture, and guns fire at what lies on these layers.
