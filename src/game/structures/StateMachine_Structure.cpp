@@ -15,14 +15,14 @@
 namespace skerrow {
 namespace {
 
-const StructureServiceProperties* SelectedProperties(const Structure* structure, bool owned) {
+const ServiceProperties* SelectedProperties(const Structure* structure, bool owned) {
     if (!structure)
         return nullptr;
     const Ref<StructureService> service = structure->GetSelectedService();
     return service ? &service->GetProperties(owned) : nullptr;
 }
 
-std::string ReadyTitle(const StructureServiceProperties* properties) {
+std::string ReadyTitle(const ServiceProperties* properties) {
     return properties ? properties->CollectName + " Ready!" : std::string();
 }
 

@@ -250,9 +250,7 @@ void Structure::RemoveStructure() {
 
 SavedStructureData Structure::GenerateSaveData() {
     InitializeStateMachine();
-    const auto& services = GetServices();
-    if (OwnedData.size() != services.size())
-        OwnedData.resize(services.size());
+    FitOwnedData();
     SavedStructureData record;
     record.Id = ID;
     record.Locale = Locale;
@@ -266,9 +264,15 @@ SavedStructureData Structure::GenerateSaveData() {
     return record;
 }
 
+void Structure::FitOwnedData() {
+    OwnedData.resize(GetServices().size());
+}
+
 void Structure::InitStructureFromSavedData(const SavedStructureData& record) {
     SelectedIndex = record.Index;
     OwnedData = record.OwnedData;
+    // An old save, or an empty text, may own fewer services than the template sells.
+    FitOwnedData();
     Locale = record.Locale;
     const auto elapsed = static_cast<int>(std::trunc((Clock::Now() - record.SaveDate).TotalSeconds()));
     SavedStructureData resumed = record;
@@ -276,7 +280,12 @@ void Structure::InitStructureFromSavedData(const SavedStructureData& record) {
     BrinkoDebug::Log(
         fmt::format("{0}.InitStructureFromSavedData: {1} TimePassed= {2}", ClassName(), record.ToString(), elapsed));
     InitializeStateMachine();
-    switch (record.ProgressState) {
+    // A service timer whose service is gone could never be collected, and would hold the structure for good.
+    const bool namesService = SelectedIndex >= 0 && SelectedIndex < std::ssize(GetServices());
+    const E_STRUCTURE_PROGRESS_STATE state =
+        namesService || record.ProgressState == E_STRUCTURE_PROGRESS_STATE::BUILDING ? record.ProgressState
+                                                                                     : E_STRUCTURE_PROGRESS_STATE::IDLE;
+    switch (state) {
     case E_STRUCTURE_PROGRESS_STATE::BUILDING: ResumeBuildTimer(resumed.CurrentBuildTime); break;
     case E_STRUCTURE_PROGRESS_STATE::BUYING_SERVICE:
     case E_STRUCTURE_PROGRESS_STATE::PREPARING_SERVICE: ResumeServiceTimer(resumed.CurrentBuildTime); break;

@@ -187,6 +187,8 @@ protected:
 private:
     void AddTimerListeners(bool isService);
     void RaiseCaptainsLogBadge();
+    /// One entry of OwnedData for each service, those of the same index kept.
+    void FitOwnedData();
     void SetNameOnMap();
     bool HasMachine() const { return StateMachineComp != nullptr; }
 };

@@ -68,7 +68,7 @@ void Structure::StartServiceTimer(int index) {
         Machine().SwitchTo<StructureState_BuyingService>(target);
     OnServiceStarted.Raise();
     AddTimerListeners(true);
-    services[index]->OnServiceTimerStarted(*this);
+    services[index]->OnServiceTimerStarted();
     OnServiceTimerTicked.Raise();
     SaveStructures(true);
 }

@@ -23,7 +23,7 @@ protected:
     }
 
     static Structure& Build() {
-        const Ref<Structure> built = Structure::BuildStructure("test_1", Site);
+        const Ref<Structure> built = Structure::BuildStructure("harbor_1", Site);
         if (!built)
             throw std::runtime_error("the test structure is missing");
         return *built;
@@ -65,7 +65,7 @@ TEST_F(Structures, ABuildCountsOneAtOnceThenOncePerSecondAndIsSaved) {
     EXPECT_EQ(structure.GetCurrentBuildTime(), 1);
     EXPECT_EQ(structure.GetTargetBuildTime(), 7200);
     ASSERT_EQ(Profile().SavedStructures.size(), 1u);
-    EXPECT_EQ(Profile().SavedStructures[0].Id, "test_1");
+    EXPECT_EQ(Profile().SavedStructures[0].Id, "harbor_1");
     EXPECT_EQ(Profile().SavedStructures[0].ProgressState, E_STRUCTURE_PROGRESS_STATE::BUILDING);
 
     RunSeconds(5.01f);
@@ -173,6 +173,7 @@ TEST_F(Structures, AReadyServiceIsStillReadyAfterARestart) {
 TEST_F(Structures, FinishingAtOnceCostsWhatIsLeftOfTheTimer) {
     Structure& structure = Build();
     structure.TargetBuildTime = 100;
+    structure.InstantBuildData.Amount = 10;
     structure.StartBuildTimer();
     const std::pair<int, int> cases[] = {{24, 8}, {10, 6}, {60, 1}, {5, 1}};
     for (const auto& [seconds, price] : cases) {
@@ -186,8 +187,8 @@ TEST_F(Structures, FinishingAtOnceCostsWhatIsLeftOfTheTimer) {
 TEST_F(Structures, AnUpgradeKeepsTheOwnedServicesAlsoInTheSave) {
     Structure& structure = WithService(30, 40);
     structure.OwnedData[0].Owned = true;
-    structure.UpgradeID = "test_1";
-    Structure::GetStructureByID("test_1")->Services = structure.Services;
+    structure.UpgradeID = "harbor_1";
+    Structure::GetStructureByID("harbor_1")->Services = structure.Services;
     const Ref<Structure> upgrade = structure.Upgrade();
     ASSERT_TRUE(upgrade);
     EXPECT_TRUE(upgrade->OwnsService(0));
@@ -201,7 +202,7 @@ TEST_F(Structures, AnUpgradeKeepsTheOwnedServicesAlsoInTheSave) {
 
 TEST_F(Structures, OwnedStructuresCountByFamilyWhateverTheCase) {
     Structure& structure = Build();
-    Profile().SavedStructures.push_back({.Id = "TEST_2"});
+    Profile().SavedStructures.push_back({.Id = "HARBOR_2"});
     Profile().SavedStructures.push_back({.Id = "bank_1"});
     EXPECT_EQ(structure.GetNumOwned(), 2);
     EXPECT_FALSE(structure.CanPurchase());
