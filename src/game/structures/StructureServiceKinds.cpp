@@ -102,15 +102,7 @@ std::string StructureService_Blacksmith::GetResourceSpriteName(const Structure& 
 // Currency.
 
 std::string StructureService_Currency::CurrencyName() const {
-    const bool single = CurrencyAmount == 1;
-    switch (CurrencyType) {
-    case E_CURRENCY_TYPE::GOLD: return "Gold";
-    case E_CURRENCY_TYPE::EMERALD: return single ? "Emerald" : "Emeralds";
-    case E_CURRENCY_TYPE::SAPPHIRE: return single ? "Sapphire" : "Sapphires";
-    case E_CURRENCY_TYPE::RUBY: return single ? "Ruby" : "Rubies";
-    case E_CURRENCY_TYPE::DIAMOND: return single ? "Diamond" : "Diamonds";
-    }
-    return {};
+    return std::string(BrinkoStatics::CurrencyName(CurrencyType, CurrencyAmount == 1));
 }
 
 std::string StructureService_Currency::GetRewardText() const {
