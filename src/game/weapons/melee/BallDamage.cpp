@@ -35,7 +35,11 @@ void BallDamage::OnCreate() {
 }
 
 float BallDamage::CurrentSpeed() const {
-    return RigidbodyComponent ? Length(RigidbodyComponent->Velocity) : 0;
+    return RigidbodyComponent ? std::max(Length(RigidbodyComponent->Velocity), SpeedBeforeStep) : 0;
+}
+
+void BallDamage::OnPhysicsStep() {
+    SpeedBeforeStep = RigidbodyComponent ? Length(RigidbodyComponent->Velocity) : 0;
 }
 
 float BallDamage::OfPlayerTopSpeed(float multiple) const {

@@ -28,6 +28,7 @@ public:
     /// A full-speed shove.
     float KnockbackForce = 1;
 
+    /// The ball's speed as it struck: contacts come after the step that has already slowed it.
     float CurrentSpeed() const;
     /// Slower than this it does nothing at all.
     float MinRequiredSpeed() const;
@@ -41,9 +42,12 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnPhysicsStep() override;
 
 private:
     float OfPlayerTopSpeed(float multiple) const;
+
+    float SpeedBeforeStep = 0;
 };
 
 } // namespace skerrow
