@@ -1,6 +1,9 @@
 #include "game/ai/BrinkoFriend.h"
 #include "game/core/pools/PoolObject.h"
 #include "game/items/Item_Fetch.h"
+#include "game/items/Item_Trident.h"
+#include "game/items/kinds/OrbitingItems.h"
+#include "game/ship/BoatMotor.h"
 #include "tests/game/items/ItemTest.h"
 
 namespace skerrow {
@@ -26,6 +29,20 @@ protected:
         return escort;
     }
 
+    /// A ball strikes only when it swings, so the ship turns a hard circle among the enemies and comes home.
+    void SwingRound() const {
+        Ship& ship = Player();
+        const Vec3 home = ship.Self().Position();
+        const Quat heading = ship.Self().Rotation();
+        ship.MotorComponent()->Resume();
+        for (int frame = 0; frame < 480 && !SomethingHappened(); ++frame) {
+            ship.MotorComponent()->Turn(frame < 240 ? 1 : -1);
+            RunFrames(1);
+        }
+        ship.MotorComponent()->Stop();
+        ship.Self().SetPose(home, heading);
+    }
+
     static void UseNow(ShipItem& item) {
         item.CooldownTimer = 0;
         RunFrames(2);
@@ -35,7 +52,14 @@ protected:
 
     bool SomethingHappened() const {
         return Player().Health() > LowHealth || Player().GetShieldHealth() > 0 || Player().Armor() > 0 ||
+               ChangedTheShip() ||
                std::ranges::any_of(Enemies, [](const TargetDummy* enemy) { return !enemy->Hits.empty(); });
+    }
+
+    /// A charm acts on the ship's numbers, not on the enemies.
+    bool ChangedTheShip() const {
+        return Player().CooldownModifier != 0 || Player().DamageModifier != 1 ||
+               Player().MotorComponent()->MaxSpeed != TopSpeed || Profile().XpMultiplier != 1;
     }
 
     static std::vector<std::string> OutOfTheirPools() {
@@ -57,6 +81,7 @@ protected:
     }
 
     std::vector<Ref<TargetDummy>> Enemies;
+    float TopSpeed = Player().MotorComponent()->MaxSpeed;
 };
 
 TEST_F(ItemCatalogue, EveryItemActsAndLeavesNothingBehindWhenUnequippedInMidAction) {
@@ -67,7 +92,8 @@ TEST_F(ItemCatalogue, EveryItemActsAndLeavesNothingBehindWhenUnequippedInMidActi
     const auto isAtRest = [&] { return std::ranges::includes(atRest, OutOfTheirPools()); };
 
     for (const Ref<ShipItem>& asset : ShipItem::AllItems()) {
-        if (asset->ItemType == E_ITEM_TYPE::CONSUMABLE || As<Item_Fetch>(asset))
+        // The trident acts only against the final boss, which its own test stages.
+        if (asset->ItemType == E_ITEM_TYPE::CONSUMABLE || As<Item_Fetch>(asset) || As<Item_Trident>(asset))
             continue;
         SCOPED_TRACE(asset->ID);
         Player().SetHealth(LowHealth);
@@ -78,6 +104,8 @@ TEST_F(ItemCatalogue, EveryItemActsAndLeavesNothingBehindWhenUnequippedInMidActi
 
         ShipItem& item = Equip(asset->ID);
         UseNow(item);
+        if (As<Item_WreckingBall>(&item))
+            SwingRound();
         EXPECT_TRUE(RunUntil([&] { return SomethingHappened(); }));
         UseNow(item);
         Unequip(asset->SlotType());
