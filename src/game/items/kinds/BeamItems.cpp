@@ -9,7 +9,7 @@
 #include "game/core/helpers/TransformExtensions.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/pools/BrinkoObjectManager.h"
-#include "game/progression/Barge.h"
+#include "game/progression/barges/Barge.h"
 #include "game/ship/BoatMotor.h"
 #include "game/ship/IShip.h"
 #include "game/ship/StatusEffect.h"

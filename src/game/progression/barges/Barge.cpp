@@ -1,4 +1,4 @@
-#include "game/progression/Barge.h"
+#include "game/progression/barges/Barge.h"
 
 #include "engine/scene/Reflect.h"
 #include "game/core/managers/GameManager.h"
