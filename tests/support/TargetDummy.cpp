@@ -4,7 +4,7 @@
 
 namespace skerrow {
 
-REFLECT(TargetDummy, Component, FIELDS(HealthLeft, Targetable));
+REFLECT(TargetDummy, Component, FIELDS(HealthLeft, Targetable, TargetType));
 
 void TargetDummy::OnCreate() {
     if (GetDamageCollider())

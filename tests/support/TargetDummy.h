@@ -18,6 +18,7 @@ public:
     std::vector<int> Hits;
     std::vector<Vec3> Pushes;
     std::vector<E_POOL_VFX> Effects;
+    E_TARGETABLE_TYPE TargetType = E_TARGETABLE_TYPE::EVERYTHING;
 
     int Health() const override { return HealthLeft; }
     int GetMaxHealth() const override { return FullHealth; }
@@ -32,7 +33,7 @@ public:
     bool GiveRewardsOnDeath() const override { return false; }
     void SetGiveRewardsOnDeath(bool) override {}
     E_ENTITY_SIZE GetEntitySize() const override { return {}; }
-    E_TARGETABLE_TYPE GetTargetType() const override { return {}; }
+    E_TARGETABLE_TYPE GetTargetType() const override { return TargetType; }
 
     SceneObject& GetTransform() const override { return Self(); }
     Ref<Body> RigidbodyComponent() const override { return Self().Get<Body>(); }

@@ -6,6 +6,7 @@
 #include "game/core/helpers/TransformExtensions.h"
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/services/audio/BrinkoAudioManager.h"
+#include "game/ship/IDamageable.h"
 #include "game/ship/StatusEffect.h"
 #include "game/weapons/effects/UpdateTrailRenderer.h"
 
@@ -76,6 +77,11 @@ void Projectile::ReleaseInAirEffect() {
     }
 }
 
+void Projectile::HandOverTrail(IDamageable& target) {
+    if (UpdateTrailRendComp)
+        UpdateTrailRendComp->Self().SetParent(&target.GetTransform());
+}
+
 Routine Projectile::StashTimer() {
     co_await Seconds(TimeBeforeStash());
     StashOrDestroy(this);
@@ -107,6 +113,10 @@ void Projectile::DoDestroy() {
     Fired = false;
     ReleaseInAirEffect();
     ThrowHitEvent(nullptr);
+    PutAway();
+}
+
+void Projectile::PutAway() {
     if (Self().Get<PoolObject>())
         Stash(this);
     else

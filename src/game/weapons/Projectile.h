@@ -64,6 +64,10 @@ protected:
     /// Leaves the in-air effect behind to die away, and forgets it. A trail that has been handed to a target stays
     /// there.
     void ReleaseInAirEffect();
+    /// Hands the trail to what was struck, where it fades when the projectile ends.
+    void HandOverTrail(IDamageable& target);
+    /// Back to its pool, or destroyed a second later when it came from none.
+    void PutAway();
 
     bool Fired = false;
     DamageHitInfo HitInfo;

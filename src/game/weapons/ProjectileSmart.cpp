@@ -89,15 +89,15 @@ void Projectile_Smart::DamageTarget(IDamageable* target) {
     BrinkoStatics::ApplyDamage(target, HitInfo);
 }
 
-void Projectile_Smart::Strike(IDamageable& target) {
+void Projectile_Smart::Strike(IDamageable& target, bool handOverTrail) {
     ApplyStatusEffects(&target);
     BrinkoAudioManager::SFXManager->PlaySFX(OnHitSFX);
     if (ParticleFollow)
         target.PlayFollowVFX(OnHitVFX, Self().Position(), {});
     else
         BrinkoObjectManager::Instance->PlayVFX(OnHitVFX, Self().Position());
-    if (UpdateTrailRendComp)
-        UpdateTrailRendComp->Self().SetParent(&target.GetTransform());
+    if (handOverTrail)
+        HandOverTrail(target);
     SuccessfulHit = true;
 }
 

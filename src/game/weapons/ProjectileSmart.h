@@ -70,8 +70,8 @@ protected:
     virtual void OnEndArc();
 
     bool IsLiveContact(const Collider& other) const;
-    /// All of a hit but its damage and its report.
-    void Strike(IDamageable& target);
+    /// All of a hit but its damage and its report. Kinds that strike more than once keep their trail until the last.
+    void Strike(IDamageable& target, bool handOverTrail = true);
     /// The sound and effect of a hit on something that is no damageable.
     void StrikeObstacle();
     /// Raises the hit event, and ends the projectile unless it is kept alive.

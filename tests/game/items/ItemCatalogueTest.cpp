@@ -12,6 +12,8 @@ namespace {
 class ItemCatalogue : public ItemTest {
 protected:
     static constexpr int LowHealth = 60;
+    /// Enough to get through its armour.
+    static constexpr int WoundOfEscort = 20;
 
     /// Near enough for the shortest weapon, and further off for those with a least range.
     void Surround() {
@@ -50,9 +52,11 @@ protected:
         item.OnOwningSlotPressed(false);
     }
 
+    /// Repairs for the fleet mend the escort.
     bool SomethingHappened() const {
         return Player().Health() > LowHealth || Player().GetShieldHealth() > 0 || Player().Armor() > 0 ||
                ChangedTheShip() ||
+               (Patient && Patient->Health() > PatientHealth) ||
                std::ranges::any_of(Enemies, [](const TargetDummy* enemy) { return !enemy->Hits.empty(); });
     }
 
@@ -82,6 +86,8 @@ protected:
 
     std::vector<Ref<TargetDummy>> Enemies;
     float TopSpeed = Player().MotorComponent()->MaxSpeed;
+    Ref<BrinkoFriend> Patient;
+    int PatientHealth = 0;
 };
 
 TEST_F(ItemCatalogue, EveryItemActsAndLeavesNothingBehindWhenUnequippedInMidAction) {
@@ -97,7 +103,10 @@ TEST_F(ItemCatalogue, EveryItemActsAndLeavesNothingBehindWhenUnequippedInMidActi
             continue;
         SCOPED_TRACE(asset->ID);
         Player().SetHealth(LowHealth);
-        escort->Hit(1, false);
+        escort->GiveHealth(escort->GetMaxHealth());
+        escort->Hit(WoundOfEscort, false);
+        Patient = escort;
+        PatientHealth = escort->Health();
         for (TargetDummy* enemy : Enemies)
             enemy->Hits.clear();
         ASSERT_FALSE(SomethingHappened());

@@ -78,11 +78,13 @@ protected:
     bool WillFollowTarget = true;
     bool IsTargetingTowersOnly = false;
 
+    /// Puts the projectile at the start, armed, active and facing the target, and gives the arc for it to fly there.
+    Arc Prepare(Projectile_Smart& projectile, Vec3 start, Quat flashRotation, Vec3 target,
+                bool applyStatusEffectsOnDeath);
+
 private:
     Ref<Projectile_Smart> TakeProjectile() const;
     void Arm(Projectile_Smart& projectile, int layer, bool particleFollow);
-    Arc Prepare(Projectile_Smart& projectile, Vec3 start, Quat flashRotation, Vec3 target,
-                bool applyStatusEffectsOnDeath);
     void LobAt(Projectile_Smart& projectile, Vec3 start, Vec3 target, Arc arc) const;
     Ref<Projectile_Smart> FireCopy(const Projectile_Smart* original, Vec3 start, Vec3 target,
                                    bool applyStatusEffectsOnDeath);

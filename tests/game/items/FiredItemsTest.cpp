@@ -1,0 +1,140 @@
+#include "game/ai/BrinkoFriend.h"
+#include "game/core/pools/PoolObject.h"
+#include "game/items/kinds/HomingItems.h"
+#include "game/items/kinds/Item_Harpoon.h"
+#include "game/items/kinds/RepairShots.h"
+#include "game/items/kinds/SplashItems.h"
+#include "game/services/audio/BrinkoAudioManager.h"
+#include "game/weapons/ProjectileSmart.h"
+#include "game/weapons/Projectile_TechMissile.h"
+#include "game/weapons/VerrinSmartProjectile.h"
+#include "tests/game/items/ItemTest.h"
+#include "tests/support/WeaponsTest.h"
+
+namespace skerrow {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class FiredItems : public ItemTest {
+protected:
+    static TargetDummy& Still(float x, float z) {
+        TargetDummy& enemy = Enemy(x, z);
+        enemy.Self().Add<Body>().IsKinematic = true;
+        return enemy;
+    }
+};
+
+TEST_F(FiredItems, SplashFallsOffFromTheCentreToTheRim) {
+    auto& item = Begin<Item_AOEProjectile>(
+        "{type: Item_AOEProjectile, StatusEffects: [{Effect: SPLASH, Radius: 4, DamageFalloff: [0.5, 1]}]}");
+    Projectile& shell = Spawn("components: {Projectile_Smart: {}}").Require<Projectile>();
+    const struct {
+        float Distance;
+        int Damage;
+    } table[] = {{0, 20}, {2, 15}, {4, 10}, {5.5f, 10}};
+    for (const auto& row : table) {
+        TargetDummy& unit = Spawn("components: {TargetDummy: {}}").Require<TargetDummy>();
+        unit.Self().SetPosition({row.Distance, 0, 0});
+        item.CalculateSplashDamage(shell, 20, nullptr, unit);
+        EXPECT_THAT(unit.Hits, ElementsAre(row.Damage)) << row.Distance;
+    }
+}
+
+TEST_F(FiredItems, TheUnitStruckIsShovedButNotHurtAgainAndTwoHullsAreSplashedOnce) {
+    TargetDummy& struck = Still(0, 2.5f);
+    TargetDummy& neighbour = Still(0.6f, 2.5f);
+    neighbour.Self().Add<BoxCollider>();
+    auto& item = Begin<Item_AOEProjectile>(
+        "{type: Item_AOEProjectile, WeaponToFire: GRENADE, DamageRange: [30, 30], "
+        "StatusEffects: [{Effect: SPLASH, Radius: 1.5, DamageFalloff: [0.5, 1], Knockback: 2}]}");
+    item.FireToTarget(Player().GetFirePosition(), &struck, false);
+    ASSERT_TRUE(RunUntil([&] { return !struck.Hits.empty(); }, 3));
+    RunFrames(2);
+    EXPECT_EQ(struck.Hits.size(), 1u);
+    EXPECT_EQ(struck.Pushes.size(), 1u);
+    EXPECT_EQ(neighbour.Hits.size(), 1u);
+}
+
+TEST_F(FiredItems, AStickyBombTicksForItsSoundThenBlowsThreeSecondsAfter) {
+    TargetDummy& enemy = Still(0, 2.5f);
+    auto& item = Begin<Item_StickyBomb>(
+        "{type: Item_StickyBomb, WeaponToFire: STICKY_BOMB, OnHitSFX: TIME_BOMB_DETONATION_TIMER, DamageRange: [50, "
+        "50], "
+        "TimeBeforeExplode: 3, StatusEffects: [{Effect: SPLASH, Radius: 1, DamageFalloff: [1, 1]}]}");
+    const float fuse = BrinkoAudioManager::SFXManager->Clips.at(E_GAME_SFX::TIME_BOMB_DETONATION_TIMER).Length();
+    ASSERT_GT(fuse, 0);
+    bool stuck = false;
+    item.OnHit.Add(Owner(), [&](IDamageable*, Vec3) { stuck = true; });
+    item.FireToTarget(Player().GetFirePosition(), &enemy, false);
+    ASSERT_TRUE(RunUntil([&] { return stuck; }, 3));
+    EXPECT_THAT(enemy.Hits, IsEmpty());
+    RunSeconds(fuse + 2.9f);
+    EXPECT_THAT(enemy.Hits, IsEmpty());
+    RunSeconds(0.2f);
+    EXPECT_THAT(enemy.Hits, ElementsAre(50));
+}
+
+TEST_F(FiredItems, ARocketRackVolleyTakesOnePointTwoSecondsAndItsRocketsGoBackAfterIt) {
+    Still(0, 4.5f);
+    auto& rack = Equip<Item_Missle>("rocket_rack");
+    const std::vector<Ref<VerrinSmartProjectile>> rockets = rack.Missles;
+    ASSERT_EQ(rockets.size(), 3u);
+    rack.CooldownTimer = 0;
+    ASSERT_TRUE(RunUntil([&] { return rockets[0]->IsLive(); }, 2));
+    RunSeconds(0.5f);
+    EXPECT_TRUE(rockets[1]->Self().IsActiveInScene());
+    EXPECT_FALSE(rockets[2]->Self().IsActiveInScene());
+    Unequip();
+    RunSeconds(0.55f);
+    EXPECT_FALSE(rockets[0]->Self().Get<PoolObject>()->UsesEnded() > 0 &&
+                 rockets[0]->Self().Parent() == rockets[0]->Self().Get<PoolObject>()->ContainerTransform.Get());
+    RunSeconds(0.2f);
+    for (const Ref<VerrinSmartProjectile>& rocket : rockets)
+        EXPECT_EQ(rocket->Self().Parent(), rocket->Self().Get<PoolObject>()->ContainerTransform.Get());
+}
+
+TEST_F(FiredItems, ASwarmLeavesAtHalfSecondIntervals) {
+    Still(0, 4.8f);
+    auto& swarm =
+        Begin<Item_TechMissile>("{type: Item_TechMissile, WeaponToFire: SWARM_MISSILE, MoveSpeed: [0.3, 0.3]}");
+    swarm.PlayerShip = &Player();
+    ASSERT_TRUE(swarm.GetTargets());
+    swarm.Fire();
+    std::vector<std::size_t> flying;
+    for (const float wait : {0.45f, 0.1f, 0.5f, 0.5f}) {
+        RunSeconds(wait);
+        flying.push_back(std::ranges::count_if(Lifetimes::Living(), [](Object* object) {
+            const auto* missile = As<Projectile_TechMissile>(object);
+            return missile && missile->IsLive();
+        }));
+    }
+    EXPECT_THAT(flying, ElementsAre(0u, 1u, 2u, 3u));
+}
+
+TEST_F(FiredItems, RepairParcelsOfTwentyFiveMendTwoAtATimeTenTimes) {
+    BrinkoFriend& escort =
+        SpawnCopy(*Resources::LoadAll<BrinkoFriend>("Units/Friends").at(0), Vec3(0, 0, -2.5f), Quat());
+    escort.Self().SetActive(true);
+    RunFrames(2);
+    escort.Aggro();
+    escort.StopAllProcesses();
+    escort.Hit(escort.GetMaxHealth() / 2, false);
+    const int hurt = escort.Health();
+
+    auto& parcels = Begin<Item_BasicProjectile_Heal>("{type: Item_BasicProjectile_Heal, WeaponToFire: HEALTH_SCRAP, "
+                                                     "HealAmount: 25, AttackRange: [0, 5], BaseCooldownTime: 100}");
+    parcels.PlayerShip = &Player();
+    ASSERT_TRUE(parcels.GetTargets());
+    parcels.Fire();
+    ASSERT_TRUE(RunUntil([&] { return escort.Health() > hurt; }, 3));
+    EXPECT_EQ(escort.Health(), hurt + 2);
+    RunSeconds(4.5f);
+    EXPECT_EQ(escort.Health(), hurt + 2 * 5);
+    RunSeconds(8);
+    EXPECT_EQ(escort.Health(), hurt + 20);
+}
+
+} // namespace
+} // namespace skerrow
