@@ -4,8 +4,10 @@
 #include "engine/scene/Engine.h"
 #include "game/ai/BrinkoEnemy.h"
 #include "game/core/managers/GameManager.h"
+#include "game/items/ShipItem.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/services/audio/BrinkoAudioManager.h"
+#include "game/ship/BoatMotor.h"
 #include "game/ship/Ship.h"
 #include "game/world/chunks/ChunkManager.h"
 
@@ -75,6 +77,54 @@ void Battle(benchmark::State& state) {
 }
 
 BENCHMARK(Battle)->Arg(100)->Arg(400)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+/// The hold's orbiting and swinging weapons that ride with the ship: each of these is fitted when the catalogue has it.
+constexpr std::array HoldItems{"ring_of_fire", "skull_ring", "wrecking_flail", "saw_blades", "storm_cloud"};
+
+/// The same hundred, with the ship carrying the weapons that circle, swing and drift about it, and turning hard to
+/// swing its balls. Once the pools have filled, the fight makes no objects but those that the items' holders keep.
+void BattleWithItems(benchmark::State& state) {
+    const Files::Path saves = Files::MakeTemporaryFolder("skerrow-battle");
+    Files::SetDataFolder(saves);
+    Engine::Reset();
+    SetSail();
+    // More than a ship has slots for, so each is begun as a slot would begin it.
+    std::vector<Held<ShipItem>> carried;
+    for (const char* id : HoldItems)
+        if (const Ref<ShipItem> item = ShipItem::GetItemById(id)) {
+            carried.push_back(CopyAsset(*item));
+            carried.back()->Init();
+            carried.back()->OnItemBegin(0);
+        }
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        const Vec2 offset = Random.InsideCircle() * std::sqrt(static_cast<float>(count));
+        const auto& kind = Resources::Require<BrinkoEnemy>(Kinds[i % Kinds.size()]);
+        SpawnCopy(kind, {offset.x, 0, offset.y}, Quat()).Activate();
+    }
+    BoatMotor& motor = *GameManager::GetPlayer()->MotorComponent();
+    const auto turn = [&] { motor.Turn(1); };
+    for (int frame = 0; frame < SettlingFrames; ++frame) {
+        turn();
+        RunFrames(1);
+    }
+
+    int hits = 0;
+    GameManager::GetPlayer()->OnHit().Add(GameManager::Instance().Get(), [&] { ++hits; });
+    const ObjectId before = SceneObject::Create("Before").InstanceId();
+    for (auto _ : state) {
+        turn();
+        RunFrames(1);
+    }
+    state.counters["hits"] = hits;
+    state.counters["new_objects"] = static_cast<double>(std::ranges::count_if(
+        Lifetimes::Living(), [&](Object* object) { return As<SceneObject>(object) && object->InstanceId() > before; }));
+    state.counters["items"] = static_cast<double>(carried.size());
+    Engine::Reset();
+    std::filesystem::remove_all(saves);
+}
+
+BENCHMARK(BattleWithItems)->Arg(100)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -55,8 +55,7 @@ protected:
     /// Repairs for the fleet mend the escort.
     bool SomethingHappened() const {
         return Player().Health() > LowHealth || Player().GetShieldHealth() > 0 || Player().Armor() > 0 ||
-               ChangedTheShip() ||
-               (Patient && Patient->Health() > PatientHealth) ||
+               ChangedTheShip() || (Patient && Patient->Health() > PatientHealth) ||
                std::ranges::any_of(Enemies, [](const TargetDummy* enemy) { return !enemy->Hits.empty(); });
     }
 
