@@ -36,10 +36,15 @@ bool Play(Playthrough& play, const Files::Path& file) {
     try {
         const std::vector<ScriptLine> script = ReadScript(file);
         const auto starts = [](const ScriptLine& line) { return line.Words.front().Text == "start"; };
-        if (script.empty() || !starts(script.front()))
+        // A development run is one from its launch, so `develop` comes before the game starts.
+        const auto develops = [](const ScriptLine& line) { return line.Words.front().Text == "develop"; };
+        const auto body = std::ranges::find_if_not(script, develops);
+        for (auto line = script.begin(); line != body; ++line)
+            Run(play, *line);
+        if (body == script.end() || !starts(*body))
             play.Start(play.Settings.Scene);
-        for (const ScriptLine& line : script)
-            Run(play, line);
+        for (auto line = body; line != script.end(); ++line)
+            Run(play, *line);
         play.Close();
     } catch (const std::exception& failure) {
         fmt::print("{}\n", failure.what());

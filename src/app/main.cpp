@@ -2,6 +2,7 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Scene.h"
 #include "game/core/BrinkoDebug.h"
+#include "game/debug/DevelopmentRun.h"
 #include "platform/GameLoop.h"
 #include "platform/LaunchTimes.h"
 
@@ -34,6 +35,7 @@ int Play(const WindowOptions& options) {
     }
     Random = RandomStream(std::random_device()());
     GameLoop loop(options);
+    DevelopmentRun::Begin();
     if (!Scene::LoadNow(FirstScene))
         return EXIT_FAILURE;
     LaunchTimes::Mark("scene");
@@ -74,7 +76,8 @@ int main(int argc, char** argv) {
         ->option_text("WxH")
         ->expected(0, 1);
     commandLine.add_flag("--fullscreen", window.Fullscreen, "Fill the desktop");
-    commandLine.add_flag("--develop", BrinkoDebug::IsDevelopmentRun, "Show the developers' test buttons");
+    commandLine.add_flag("--develop", BrinkoDebug::IsDevelopmentRun,
+                         "Add the developers' console, cheat panel and counters");
     commandLine.add_flag(
         "--print-ship", BrinkoDebug::PrintsShip,
         "Print the ship's place, heading and health, and the chests and enemies near, each second, for scripts");

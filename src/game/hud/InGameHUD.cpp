@@ -13,6 +13,7 @@
 #include "game/core/BrinkoDebug.h"
 #include "game/core/helpers/TransformExtensions.h"
 #include "game/core/managers/GameManager.h"
+#include "game/debug/DebugButtons.h"
 #include "game/hud/PlayerHealthContainer.h"
 #include "game/hud/UIMenuTab.h"
 #include "game/hud/bars/BossHealthbarAnimController.h"
@@ -115,6 +116,7 @@ void InGameHUD::OnFirstFrame() {
     IsShopInRange = false;
     AbilityCooldown->Self().SetActive(false);
     TestButtons->SetActive(BrinkoDebug::IsDevelopmentRun);
+    DebugButtons::AddTo(*TestButtons);
 
     if (const Ref<UIOptionsMenu> options = TryGetComponentInChildren<UIOptionsMenu>(Self()))
         options->SetupOptions();

@@ -3,16 +3,27 @@
 #include "engine/ui/images/Atlas.h"
 #include "game/items/ItemRangeIndicator.h"
 #include "game/items/kinds/Consumables.h"
+#include "game/items/kinds/HomingItems.h"
 #include "game/items/kinds/Item_BasicProjectile.h"
+#include "game/items/kinds/Item_Harpoon.h"
 #include "game/items/kinds/Item_MachineGun.h"
 #include "game/items/kinds/Item_Particle.h"
 #include "game/items/kinds/Item_Shotgun.h"
+#include "game/items/kinds/Item_Torpedo.h"
+#include "game/items/kinds/RepairShots.h"
 #include "game/items/kinds/RewardItems.h"
 #include "game/items/kinds/ShieldItem.h"
+#include "game/items/kinds/SplashItems.h"
 #include "game/profile/Blueprint.h"
 #include "game/ship/PlayerPerk.h"
+#include "game/ship/StatusEffect.h"
 #include "game/weapons/ProjectileSmart.h"
+#include "game/weapons/ProjectileSmartKinds.h"
 #include "game/weapons/Projectile_Particle.h"
+#include "game/weapons/Projectile_TechMissile.h"
+#include "game/weapons/TbombProjectile.h"
+#include "game/weapons/VerrinSmartProjectile.h"
+#include "game/weapons/WinchController.h"
 
 #include <set>
 
@@ -115,6 +126,52 @@ const ContentRule upgradesCostOnlyDabloons("Dabloon upgrades", [](ContentCheck& 
         check.Expect(Blueprint::IsItemUpgradeable(upgrade->RequiredIds().at(0)) == upgrade, *upgrade,
                      "its item has another upgrade");
     }
+});
+
+// Shots that burst, steer or mend need the body their kind drives, and a burst needs a radius.
+const ContentRule firedItemsHaveTheirBodies("Fired items", [](ContentCheck& check) {
+    for (const Item_AOEProjectile* item : check.All<Item_AOEProjectile>()) {
+        const auto splash = StatusEffect::GetEffectByType(item->StatusEffects, E_STATUS_EFFECT::SPLASH);
+        check.Expect(splash && splash->Radius > 0, *item, "a splash kind needs a SPLASH entry with a radius");
+    }
+    for (const Item_AOEProjectile_ChainReaction* item : check.All<Item_AOEProjectile_ChainReaction>()) {
+        std::set<const Item_BasicProjectile*> seen{item};
+        const Item_BasicProjectile* next = item->ChainReactionWeapon.Get();
+        while (next && seen.insert(next).second) {
+            const auto* chain = As<const Item_AOEProjectile_ChainReaction>(next);
+            next = chain ? chain->ChainReactionWeapon.Get() : nullptr;
+        }
+        check.Expect(item->ChainReactionWeapon && !next, *item, "its chain of reactions must end");
+    }
+    for (const Item_BasicProjectile_Heal* item : check.All<Item_BasicProjectile_Heal>())
+        check.Expect(item->HealAmount % Item_BasicProjectile_Heal::NUM_HEAL_STEPS == 0, *item,
+                     "its repair is given in ten steps, so HealAmount must be a multiple of 10");
+    for (const Ref<ShipItem>& item : ShipItem::AllItems()) {
+        if (As<Item_Homing>(item) || As<Item_HomingProjectile>(item))
+            ExpectWeapon<Projectile_Follow>(check, *item);
+        if (As<Item_Missle>(item))
+            ExpectWeapon<VerrinSmartProjectile>(check, *item);
+        if (As<Item_TechMissile>(item))
+            ExpectWeapon<Projectile_TechMissile>(check, *item);
+        if (As<Item_Torpedo>(item))
+            ExpectWeapon<Projectile_Torpedo>(check, *item);
+        if (As<Item_Harpoon>(item))
+            ExpectWeapon<Projectile_Harpoon>(check, *item);
+        if (As<Item_Mine>(item))
+            ExpectWeapon<Projectile_Mine>(check, *item);
+        if (As<Item_StickyBomb>(item))
+            ExpectWeapon<Projectile_Sticky>(check, *item);
+        if (As<Item_BasicProjectile_Heal>(item) || As<Item_SplashHealEntitiesInRange>(item))
+            ExpectWeapon<ProjectileSmart_SameLayer>(check, *item);
+        if (item->WeaponToFire == E_POOL_WEAPON::TBOMB)
+            if (const auto* bomb = ExpectWeapon<TbombProjectile>(check, *item))
+                check.Expect(bomb->TbombMesh && bomb->ParticleParent && bomb->fireProjectile && bomb->fireCollider,
+                             *bomb, "a T-bomb needs its mesh, its burst and its fire trigger");
+    }
+    check.ExpectResource<WinchController_Advanced>("Pools/WEAPON/WINCH_CONTROLLER_WITH_ROPE");
+    const auto* lockOn = Resources::Load<SceneObject>("Pools/WEAPON_VFX/RADAR_LOCKED_ON");
+    check.Expect(lockOn && lockOn->Tag == "Radar_Locked_On", "Pools/WEAPON_VFX/RADAR_LOCKED_ON",
+                 "missiles find the lock-on marks they take away by the tag Radar_Locked_On");
 });
 
 } // namespace

@@ -54,7 +54,8 @@ void UIOpenURL::OpenURL() {
 }
 
 void OpenEntryScene::LoadEntryScene() {
-    Scene::Load("Entry");
+    // The game's first scene is the consent screen.
+    Scene::Load("Consent");
 }
 
 } // namespace skerrow

@@ -85,7 +85,7 @@ public:
     std::string URLToOpen = "URL Goes Here";
 };
 
-/// Goes back to the entry scene of the development build.
+/// Goes back from a test scene to the scene that the game starts in.
 class OpenEntryScene : public Component {
     REFLECTED(OpenEntryScene);
 

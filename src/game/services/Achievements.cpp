@@ -24,6 +24,7 @@ constexpr Description Table[] = {
     {"elf_kills", "Elves sunk", 100},
     {DistanceSailed, "Leagues sailed", 10000},
     {KrakensKilled, "Krakens slain", 5},
+    {KrakenArmsSevered, "Kraken arms severed", 30},
     {ShipsBought, "Ships bought", 5},
     {GoodsCollected, "Goods salvaged", 1000},
     {BuoysDestroyed, "Buoys flattened", 1000},

@@ -19,6 +19,7 @@ inline constexpr std::string_view DocksDestroyed = "docks_destroyed";
 inline constexpr std::string_view BoatsDestroyed = "boats_destroyed";
 inline constexpr std::string_view BuoysDestroyed = "buoys_destroyed";
 inline constexpr std::string_view KrakensKilled = "krakens_killed";
+inline constexpr std::string_view KrakenArmsSevered = "kraken_arms_severed";
 inline constexpr std::string_view DistanceSailed = "distance_sailed";
 
 /// Empty for a race whose kills are not counted.

@@ -35,6 +35,7 @@ void BrinkoNotificationsManager::OnFirstFrame() {
     Notifications::RegisterChannel({CHANNEL_ID_GAME, "Game Alerts", "Game notifications"});
     Notifications::RegisterChannel({CHANNEL_ID_NEWS, "News", "News and Events"});
     Notifications::RegisterChannel({CHANNEL_ID_REMINDER, "Reminders", "Reminders"});
+    Initialized = true;
 }
 
 void BrinkoNotificationsManager::SchedulePendingNotification(int notificationId, E_NOTIFICATION_CHANNEL channel,

@@ -22,6 +22,9 @@ public:
     /// Made on first use.
     static Ref<BrinkoNotificationsManager> Instance();
 
+    /// Its channels are registered, which happens on its first frame.
+    bool IsInitialized() const { return Initialized; }
+
     /// Replaces any pending notification with the same id.
     void SchedulePendingNotification(int notificationId, E_NOTIFICATION_CHANNEL channel, std::string_view title,
                                      std::string_view message, DateTime deliveryTime,
@@ -36,6 +39,8 @@ protected:
 
 private:
     static inline Ref<BrinkoNotificationsManager> Current;
+
+    bool Initialized = false;
 };
 
 } // namespace skerrow

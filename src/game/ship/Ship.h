@@ -123,6 +123,9 @@ public:
     void ActivateSlot2(bool isPressed) { ActivateSlot(E_SLOT_TYPE::SUMMON, isPressed); }
     /// Uses the nearest thing that can be used.
     void Interact();
+    /// Puts the ship at a place at once, stopped, and tells the camera, water, wake and weather as the world's edge
+    /// does; unlike the edge, it leaves the units about it where they are.
+    void TeleportTo(Vec3 place);
     virtual void GatherTargets();
     /// The first clip whose name contains the text.
     virtual void PlayAnimation(std::string_view basicAnimName, float speed = 1, Playback wrapMode = Playback::Once);

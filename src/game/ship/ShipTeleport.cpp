@@ -1,11 +1,13 @@
 #include "game/ship/Ship.h"
 
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/ai/BrinkoAIEntity.h"
 #include "game/core/helpers/TransformExtensions.h"
 #include "game/core/managers/BrinkoLayerManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/ship/MovesWithShip.h"
 
 #include <set>
@@ -50,6 +52,22 @@ void Ship::OnPlayerTeleported(Vec2 halfJump) {
     shiftParticles(Self());
     TeleportEnts.clear();
     TeleportHits.clear();
+}
+
+void Ship::TeleportTo(Vec3 place) {
+    GameManager::OnPrePlayerTeleport.Raise();
+    TeleportEnts.clear();
+    TeleportHits.clear();
+    const Vec3 from = Self().Position();
+    if (const Ref<Body> body = RigidbodyComponent()) {
+        body->Velocity = Vec3(0);
+        body->AngularVelocity = Vec3(0);
+    }
+    Self().SetPosition(place);
+    // Put somewhere, not sailed there: no quest counts the distance.
+    LastTransformPosition = place;
+    GameManager::OnPlayerTeleported.Raise(Vec2(place.x - from.x, place.z - from.z) / 2.f);
+    GameManager::OnPostPlayerTeleported.Raise();
 }
 
 bool Ship::RidesOnAnother(const SceneObject& unit) const {

@@ -103,6 +103,9 @@ Routine VerrinSmartProjectile::HandleFire(Vec3 start, Ref<SceneObject> target, f
         co_await NextFrame();
     }
     co_await NextFrame();
+    // Its arc is spent above the water, where a kept rocket would hang until its owner heard of it.
+    if (KeepAlive && Fired)
+        ThrowHitEvent(nullptr);
 }
 
 // Kept alive, it would otherwise hang in the air with its owner waiting to hear of it.

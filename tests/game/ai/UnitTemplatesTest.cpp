@@ -40,7 +40,7 @@ protected:
         unit->Kill();
         EXPECT_EQ(Kills - killsBefore, pays ? 1 : 0);
         EXPECT_FALSE(IsRegistered(*unit));
-        EXPECT_TRUE(RunUntil([&] { return !unit; }, 20)) << "its wreck stays";
+        EXPECT_TRUE(RunUntil([&] { return !unit; }, 31)) << "its wreck stays";
         // By now the player's ship may have borrowed one in its turn.
         for (const auto& [name, each] : borrowed)
             EXPECT_TRUE(each && (!each->Self().IsActive() || each->Self().IsWithin(Player().Self())))

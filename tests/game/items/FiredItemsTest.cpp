@@ -1,13 +1,17 @@
 #include "game/ai/BrinkoFriend.h"
+#include "game/core/helpers/VectorExtensions.h"
 #include "game/core/pools/PoolObject.h"
 #include "game/items/kinds/HomingItems.h"
 #include "game/items/kinds/Item_Harpoon.h"
+#include "game/items/kinds/Item_Torpedo.h"
 #include "game/items/kinds/RepairShots.h"
 #include "game/items/kinds/SplashItems.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/weapons/ProjectileSmart.h"
+#include "game/weapons/ProjectileSmartKinds.h"
 #include "game/weapons/Projectile_TechMissile.h"
 #include "game/weapons/VerrinSmartProjectile.h"
+#include "game/weapons/WinchController.h"
 #include "tests/game/items/ItemTest.h"
 #include "tests/support/WeaponsTest.h"
 
@@ -134,6 +138,93 @@ TEST_F(FiredItems, RepairParcelsOfTwentyFiveMendTwoAtATimeTenTimes) {
     EXPECT_EQ(escort.Health(), hurt + 2 * 5);
     RunSeconds(8);
     EXPECT_EQ(escort.Health(), hurt + 20);
+}
+
+TEST_F(FiredItems, ATorpedoLeavesTheTubeAbeamOfTheLineToItsTarget) {
+    TargetDummy& enemy = Still(3, 3);
+    auto& tube =
+        Begin<Item_Torpedo>("{type: Item_Torpedo, WeaponToFire: TORPED_BASIC, TorpedoProps: {TimeToActivate: 1}}");
+    for (int launch = 0; launch < 4; ++launch) {
+        tube.FireToTarget(&enemy);
+        RunFrames(1);
+        for (Object* object : Lifetimes::Living())
+            if (const auto* torpedo = As<Projectile_Torpedo>(object); torpedo && torpedo->IsLive())
+                EXPECT_NEAR(Dot(torpedo->Self().Forward(), DirectionToFlat(Player().Self(), enemy.Self())), 0, 0.05f);
+    }
+}
+
+TEST_F(FiredItems, TheLongGunsBallBurstsOnlyOnWhatLiesRightBesideIt) {
+    TargetDummy& target = Still(0, 3);
+    TargetDummy& beside = Still(0.5f, 3);
+    TargetDummy& apart = Still(1.6f, 3);
+    auto& gun = Begin<Item_LongRangeBullet>("{type: Item_LongRangeBullet, DamageRange: [10, 10]}");
+    gun.PlayerShip = &Player();
+    ASSERT_TRUE(gun.GetTargets());
+    gun.Fire();
+    ASSERT_TRUE(RunUntil([&] { return !target.Hits.empty(); }, 3));
+    RunFrames(2);
+    EXPECT_FALSE(beside.Hits.empty());
+    EXPECT_THAT(apart.Hits, IsEmpty());
+}
+
+class Harpoons : public FiredItems {
+protected:
+    Item_Harpoon& Gun() {
+        auto& gun = Begin<Item_Harpoon>("{type: Item_Harpoon, WeaponToFire: SURESHOT_HARPOON, TimeBeforeReleae: 3}");
+        gun.PlayerShip = &Player();
+        return gun;
+    }
+
+    static TargetDummy& Boat(float x, float z) {
+        TargetDummy& boat = Enemy(x, z);
+        boat.Self().Add<Body>().Frozen = FrozenAxes::Afloat();
+        return boat;
+    }
+
+    static void Strike(Item_Harpoon& gun, TargetDummy& boat) {
+        Ref<Projectile_Harpoon> harpoon;
+        gun.FireTo(Player().GetFirePosition(), *boat.RigidbodyComponent(), harpoon);
+        ASSERT_TRUE(harpoon);
+        const std::size_t before = boat.Hits.size();
+        ASSERT_TRUE(RunUntil([&] { return boat.Hits.size() > before; }, 3));
+        RunFrames(1);
+    }
+
+    static int Winches() {
+        return static_cast<int>(std::ranges::count_if(Lifetimes::Living(), [](Object* object) {
+            const auto* winch = As<WinchController_Advanced>(object);
+            return winch && winch->IsLive();
+        }));
+    }
+};
+
+TEST_F(Harpoons, TwoBodiesStruckAreWinchedTogetherUntilTheHoldIsOver) {
+    TargetDummy& first = Boat(-1.5f, 2.5f);
+    TargetDummy& second = Boat(1.5f, 2.5f);
+    auto& gun = Gun();
+    Strike(gun, first);
+    Strike(gun, second);
+    EXPECT_EQ(Winches(), 1);
+    EXPECT_THAT(gun.Targets, IsEmpty());
+    RunSeconds(3.1f);
+    EXPECT_EQ(Winches(), 0);
+}
+
+// A boat sunk after its harpoon struck does not block every later winch.
+TEST_F(Harpoons, ASunkBodyIsDroppedAndABodyStruckTwiceIsListedOnce) {
+    TargetDummy& sunk = Boat(-1.5f, 2.5f);
+    TargetDummy& twice = Boat(0, 3);
+    TargetDummy& other = Boat(1.5f, 2.5f);
+    auto& gun = Gun();
+    Strike(gun, sunk);
+    Destroy(sunk.Self());
+    RunFrames(1);
+    Strike(gun, twice);
+    Strike(gun, twice);
+    EXPECT_EQ(gun.Targets.size(), 1u);
+    EXPECT_EQ(Winches(), 0);
+    Strike(gun, other);
+    EXPECT_EQ(Winches(), 1);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/physics/Body.h"
 #include "game/core/helpers/VectorExtensions.h"
+#include "game/services/audio/BrinkoSpacialSound.h"
 #include "game/weapons/ProjectileSmartKinds.h"
 #include "tests/support/WeaponsTest.h"
 
@@ -49,6 +50,18 @@ TEST_F(SmartKinds, ABoomerangStrikesItsTargetThreeTimesLookingAwayASecondAfterEa
     ASSERT_TRUE(RunUntil([&] { return !boomerang.IsLive(); }, 8));
     EXPECT_THAT(enemy.Hits, ElementsAre(9, 9, 9));
     EXPECT_THAT(Reports, ElementsAre(&enemy, &enemy, &enemy));
+}
+
+TEST_F(SmartKinds, ABoomerangGivesItsSoundBackToThePoolAtItsLastStrikeAndForgetsIt) {
+    TargetDummy& enemy = Hull({3, 0.1f, 1.5f});
+    auto& boomerang = Load<Projectile_Boomerang>("SpacialSound: FIRE_LOOP_SMALL, NumHits: 1");
+    const Ref<BrinkoSpacialSound> first = boomerang.SpacialSoundComp;
+    ASSERT_TRUE(first);
+    boomerang.FollowTarget(&enemy, 3, 4);
+    ASSERT_TRUE(RunUntil([&] { return !boomerang.IsLive(); }, 3));
+    EXPECT_FALSE(boomerang.SpacialSoundComp);
+    EXPECT_FALSE(first->Self().IsActiveInScene());
+    EXPECT_EQ(Pool().GetSpacialSound<BrinkoSpacialSound>(E_POOL_SPATIAL_SOUND::FIRE_LOOP_SMALL), first);
 }
 
 TEST_F(SmartKinds, ABoomerangWhoseTargetDiesHangsStillUntilItsTimer) {

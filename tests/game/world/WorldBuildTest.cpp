@@ -27,7 +27,8 @@ class WorldAtLevel : public WorldTest, public testing::WithParamInterface<int> {
 TEST_P(WorldAtLevel, EverySlotIsFilledAndEverySpawnPointFacesOpenWater) {
     for (const int seed : {1, 77, 123456789}) {
         Build(GetParam(), seed + GetParam());
-        ASSERT_EQ(World().GetIslandTriggers().size(), 121u);
+        // The grid's 121, and after them the elves' portal.
+        ASSERT_EQ(World().GetIslandTriggers().size(), 122u);
         for (IslandTrigger* slot : World().GetIslandTriggers()) {
             ASSERT_TRUE(slot->IslandGO) << slot->Self().Name;
             const Island& island = slot->IslandGO->Require<Island>();
@@ -51,6 +52,17 @@ TEST_P(WorldAtLevel, EverySlotIsFilledAndEverySpawnPointFacesOpenWater) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, WorldAtLevel, testing::Values(1, 5, 10, 20, 30));
+
+TEST_F(WorldTest, TheElvesPortalCameLastAndMovedNoSlotOfTheGrid) {
+    Build(1, 1);
+    const auto slots = World().GetIslandTriggers();
+    ASSERT_EQ(slots.size(), 122u);
+    for (int i = 0; i < 121; ++i)
+        EXPECT_EQ(Flat(slots[i]->Self().Position()), Vec3(-150 + 30 * (i % 11), 0, 150 - 30 * (i / 11)))
+            << slots[i]->Self().Name;
+    EXPECT_EQ(slots.back()->IslandModifier, Modifier::ELF_PORTAL);
+    EXPECT_EQ(World().GetLocaleByPosition(slots.back()->Self().Position()), E_WORLD_LOCALE::ELF);
+}
 
 template <class T>
 std::string PlacesOf(const std::vector<Ref<T>>& things) {

@@ -12,6 +12,7 @@
 #include "game/core/helpers/TextExtensions.h"
 #include "game/core/managers/BrinkoLevelLoadManager.h"
 #include "game/core/statics/Device.h"
+#include "game/debug/diagnostics/BrinkoNotificationsDebug.h"
 #include "game/hud/UIMenuTab.h"
 #include "game/hud/slots/UIItemSlots.h"
 #include "game/menus/options/UIOptionsMenu.h"
@@ -36,6 +37,8 @@ REFLECT(MainMenuController, Component,
 
 void MainMenuController::OnCreate() {
     Instance = this;
+    if (SceneObject* screen = Self().Parent())
+        BrinkoNotificationsDebug::AddTo(*screen);
     if (FadePanel) {
         FadePanel->Self().SetActive(true);
         FadePanel->Alpha = 0;

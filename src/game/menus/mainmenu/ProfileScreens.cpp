@@ -13,6 +13,7 @@
 #include "engine/ui/layout/ScrollView.h"
 #include "game/core/managers/GameManager.h"
 #include "game/core/statics/Menus.h"
+#include "game/debug/DebugProfile.h"
 #include "game/menus/mainmenu/MainMenuButtons.h"
 #include "game/menus/mainmenu/MainMenuController.h"
 #include "game/menus/mainmenu/ShipPreview.h"
@@ -381,6 +382,7 @@ void UIProfile::OnCreate() {
         FadePanelUI->Alpha = 0;
     }
     Inventory::OnCurrencyUpdated.Add(this, &UIProfile::ShowGold);
+    DebugProfile::AddTo(Self());
 }
 
 void UIProfile::ShowGold() {

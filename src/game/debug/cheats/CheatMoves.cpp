@@ -1,0 +1,49 @@
+#include "game/debug/cheats/CheatMoves.h"
+
+#include "engine/physics/Physics.h"
+#include "game/core/managers/BrinkoLayerManager.h"
+#include "game/core/managers/GameManager.h"
+#include "game/ship/Ship.h"
+
+#include <numbers>
+
+namespace skerrow::BrinkoCheats {
+namespace {
+
+constexpr LayerMask Land = TERRAIN_LAYER_MASK | STATIC_OBSTACLE_LAYER_MASK;
+/// Room enough for the largest hull to turn.
+constexpr float Clearance = 1.5f;
+constexpr float RingStep = 1;
+constexpr float FarthestRing = 60;
+constexpr int PlacesOnRing = 24;
+
+bool IsOpenWater(Vec3 place) {
+    return Physics::OverlapSphere(place, Clearance, Land, 1, Triggers::Ignore).empty();
+}
+
+} // namespace
+
+Vec3 NearestOpenWater(Vec3 place) {
+    place.y = 0;
+    if (IsOpenWater(place))
+        return place;
+    for (float radius = RingStep; radius <= FarthestRing; radius += RingStep) {
+        for (int step = 0; step < PlacesOnRing; ++step) {
+            const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(step) / PlacesOnRing;
+            const Vec3 candidate = place + radius * Vec3(std::sin(angle), 0, -std::cos(angle));
+            if (IsOpenWater(candidate))
+                return candidate;
+        }
+    }
+    return place;
+}
+
+bool MovePlayerShip(Vec3 place) {
+    const Ref<Ship> ship = GameManager::GetPlayer();
+    if (!ship)
+        return false;
+    ship->TeleportTo(NearestOpenWater(place));
+    return true;
+}
+
+} // namespace skerrow::BrinkoCheats
