@@ -3,6 +3,7 @@
 #include "game/items/Item_Fetch.h"
 #include "game/items/Item_Trident.h"
 #include "game/items/kinds/OrbitingItems.h"
+#include "game/items/kinds/SummonItems.h"
 #include "game/ship/BoatMotor.h"
 #include "tests/game/items/ItemTest.h"
 
@@ -59,10 +60,15 @@ protected:
                std::ranges::any_of(Enemies, [](const TargetDummy* enemy) { return !enemy->Hits.empty(); });
     }
 
-    /// A charm acts on the ship's numbers, not on the enemies.
+    /// A charm acts on the ship's numbers, and a call for help brings a friend to sail beside the escort.
     bool ChangedTheShip() const {
+        const auto friendAtSea = [](Object* object) {
+            const auto* unit = As<BrinkoFriend>(object);
+            return unit && unit->IsLive();
+        };
         return Player().CooldownModifier != 0 || Player().DamageModifier != 1 ||
-               Player().MotorComponent()->MaxSpeed != TopSpeed || Profile().XpMultiplier != 1;
+               Player().MotorComponent()->MaxSpeed != TopSpeed || Profile().XpMultiplier != 1 ||
+               std::ranges::count_if(Lifetimes::Living(), friendAtSea) > 1;
     }
 
     static std::vector<std::string> OutOfTheirPools() {
@@ -97,8 +103,10 @@ TEST_F(ItemCatalogue, EveryItemActsAndLeavesNothingBehindWhenUnequippedInMidActi
     const auto isAtRest = [&] { return std::ranges::includes(atRest, OutOfTheirPools()); };
 
     for (const Ref<ShipItem>& asset : ShipItem::AllItems()) {
-        // The trident acts only against the final boss, which its own test stages.
-        if (asset->ItemType == E_ITEM_TYPE::CONSUMABLE || As<Item_Fetch>(asset) || As<Item_Trident>(asset))
+        // The trident acts only against the final boss, the compass only among boss islands and the shark only on an
+        // enemy's crew; their own tests stage them.
+        if (asset->ItemType == E_ITEM_TYPE::CONSUMABLE || As<Item_Fetch>(asset) || As<Item_Trident>(asset) ||
+            As<Item_BossFinder>(asset) || As<Item_SharkBite>(asset))
             continue;
         SCOPED_TRACE(asset->ID);
         Player().SetHealth(LowHealth);

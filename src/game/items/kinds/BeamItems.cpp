@@ -325,9 +325,12 @@ void Item_HarpoonOld::AttachConnection(IDamageable& unit) {
     joint.Anchor = joint.ConnectedAnchor = Vec3(0);
     joint.X = joint.Y = joint.Z = JointMotion::Limited;
     joint.BodiesCollide = true;
-    joint.LinearLimit = Distance(unit.GetTransform().Position(), SecondAim->GetTransform().Position());
-    joint.Bounciness = TetherBounce;
-    joint.XDrive = joint.ZDrive = TetherDrive;
+    JointLinearLimit = Distance(unit.GetTransform().Position(), SecondAim->GetTransform().Position());
+    JointLinearBounciness = TetherBounce;
+    HarpoonDrive = TetherDrive;
+    joint.LinearLimit = JointLinearLimit;
+    joint.Bounciness = JointLinearBounciness;
+    joint.XDrive = joint.ZDrive = HarpoonDrive;
     joint.BreakForce = joint.BreakTorque = TetherBreakForce;
     HarpoonJoint = &joint;
 }
@@ -350,8 +353,8 @@ void Item_HarpoonOld::BreakConnection() {
     if (FirstHarpoon)
         FirstHarpoon->Self().SetActive(false);
     if (HarpoonJoint) {
-        HarpoonJoint->LinearLimit = MaxLinkDistance;
-        HarpoonJoint->Bounciness = 0;
+        JointLinearLimit = HarpoonJoint->LinearLimit = MaxLinkDistance;
+        JointLinearBounciness = HarpoonJoint->Bounciness = 0;
     }
     HarpoonJoint = nullptr;
     Target = nullptr;

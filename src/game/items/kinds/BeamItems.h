@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/JointRules.h"
 #include "game/items/ShipItem.h"
 #include "game/weapons/beams/Raycast.h"
 
@@ -109,6 +110,10 @@ public:
     Ref<Body> HarpoonRBSecond;
     Ref<SixAxisJoint> HarpoonJoint;
     Ref<SphereCollider> HarpoonColliderFirst;
+    /// What the tether was tied with: its length and its give, and the pull that keeps the two together.
+    float JointLinearLimit = 0;
+    float JointLinearBounciness = 0;
+    JointDrive HarpoonDrive;
     TimedAction HarpoonTimer;
 
     /// The two aim points.
