@@ -36,7 +36,8 @@ protected:
 
     /// An enemy at this offset from the ship, which the ship has noticed.
     static TargetDummy& Enemy(float x, float z) {
-        SceneObject& object = Spawn("{layer: Enemy, components: {TargetDummy: {HealthLeft: 100000}}}");
+        SceneObject& object =
+            Spawn("{layer: Enemy, components: {TargetDummy: {HealthLeft: 100000}, Body: {IsKinematic: true}}}");
         object.SetPosition(WithY(Player().Self().Position() + Vec3(x, 0, z), 0.1f));
         Player().GatherTargets();
         return object.Require<TargetDummy>();
