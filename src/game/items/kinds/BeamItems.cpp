@@ -85,7 +85,7 @@ void Item_Beam::Fire() {
 void Item_CrystalBall::OnItemBegin(int idx) {
     Item_Beam::OnItemBegin(idx);
     if (!SpawnedBarge && BargePrefab)
-        SpawnedBarge = Barge::AddBarge(*BargePrefab, true);
+        SpawnedBarge = As<Barge_Damageable>(Barge::AddBarge(*BargePrefab, true).Get());
 }
 
 void Item_CrystalBall::OnItemEnd() {

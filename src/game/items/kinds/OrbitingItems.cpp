@@ -13,8 +13,7 @@
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/ship/IShip.h"
 #include "game/ship/StatusEffect.h"
-#include "game/weapons/Projectile_Proximity.h"
-#include "game/weapons/Projectile_Saw.h"
+#include "game/weapons/TrapProjectiles.h"
 #include "game/weapons/melee/BallDamage.h"
 #include "game/weapons/melee/WreckingBall.h"
 
