@@ -30,12 +30,12 @@ protected:
     void Surround() {
         for (const Vec2 place : {Vec2(0.62f, 0), Vec2(-1.5f, 0), Vec2(0, 1.8f), Vec2(2, 2)}) {
             TargetDummy& enemy = Enemy(place.x, place.y);
-            enemy.Self().Add<Body>().IsKinematic = true;
+            enemy.Self().GetOrAdd<Body>().IsKinematic = true;
             enemy.Self().Add<SphereCollider>().Radius = 0.2f;
             Enemies.push_back(enemy);
         }
         TargetDummy& follower = Enemy(0, -1.2f);
-        follower.Self().Add<Body>().Frozen = {.Y = true, .Pitch = true, .Yaw = true, .Roll = true};
+        LooseBody(follower).Frozen = {.Y = true, .Pitch = true, .Yaw = true, .Roll = true};
         Follower = &follower;
         Astern = follower.Self().Position();
         Enemies.push_back(&follower);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/Body.h"
 #include "game/items/ShipItem.h"
 #include "tests/support/SeaTest.h"
 #include "tests/support/TargetDummy.h"
@@ -32,6 +33,13 @@ protected:
         Kind& item = BuildAsset<Kind>(yaml);
         item.OnItemBegin(0);
         return item;
+    }
+
+    /// The enemy's body, moved by what strikes it instead of held where it is put.
+    static Body& LooseBody(TargetDummy& enemy) {
+        Body& body = enemy.Self().GetOrAdd<Body>();
+        body.IsKinematic = false;
+        return body;
     }
 
     /// An enemy at this offset from the ship, which the ship has noticed.

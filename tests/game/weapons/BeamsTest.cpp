@@ -70,7 +70,7 @@ TEST_F(Beams, AChainBeamLeapsOnItsTargetsSideLosingDamageAndWidthToAFloor) {
         TargetDummy& second = Hull(Butts + Vec3(1, 0, 0));
         TargetDummy& third = Hull(Butts + Vec3(2, 0, 0));
         TargetDummy& ally = Hull(Butts + Vec3(0, 0, 1), LAYER_FRIENDLY);
-        Projectile_Beam& beam = *Pool().GetWeapon<Projectile_Beam>(E_POOL_WEAPON::ENERGY_RELEASE);
+        Projectile_Beam& beam = *Pool().GetWeapon<Projectile_Beam>(E_POOL_WEAPON::LIGHTNING);
         beam.Self().SetPosition(FiringPoint);
         beam.Self().SetLayer(LAYER_PLAYER);
         beam.SetDamage(15);
