@@ -1,0 +1,9 @@
+#include "game/progression/CaptureZone.h"
+
+#include "engine/scene/Reflect.h"
+
+namespace skerrow {
+
+REFLECT(CaptureZone, Component);
+
+} // namespace skerrow
