@@ -25,6 +25,12 @@ protected:
         return hull.Require<TargetDummy>();
     }
 
+    /// Whether a shot has ended its flight, back in its pool or destroyed, without reaching through one that is gone.
+    template <class T>
+    static bool Ended(const Ref<T>& shot) {
+        return !shot || !shot->Self().IsActiveInScene();
+    }
+
     /// The objects of this kind that are in play.
     template <class T>
     static std::vector<Ref<T>> Active() {
