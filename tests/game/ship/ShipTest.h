@@ -33,7 +33,8 @@ protected:
 
     static void ChangeTo(std::string_view shipId) {
         const Ref<Ship> ship = Ship::GetPlayerShip(shipId);
-        Profile().GiveShip(ship);
+        if (!Profile().OwnsShip(shipId))
+            Profile().GiveShip(ship);
         Profile().ChangeShip(ship);
         GameManager::ChangeShips();
         ASSERT_TRUE(RunUntil([&] { return Player().ID == shipId; }));

@@ -51,6 +51,9 @@ public:
     virtual void DeactivateAbility() {}
     virtual void OnSetDamage(IntRange damage) { DamageRange = damage; }
 
+    /// One row for each effect, with its duration; also for the ships' animation controllers.
+    static void AddEffectStats(std::vector<AbilityStatInfo>& stats, const StatusEffectList& effects);
+
 protected:
     void OnCreate() override;
     void OnEnable() override;
@@ -67,8 +70,6 @@ protected:
     // Rows for GetStats.
     AbilityStatInfo CooldownStat() const { return {"Cooldown", "", BaseCooldownTime}; }
     static AbilityStatInfo DamageStat(int damage) { return {"Damage", "", static_cast<float>(damage)}; }
-    /// One row for each effect, with its duration.
-    static void AddEffectStats(std::vector<AbilityStatInfo>& stats, const StatusEffectList& effects);
 
     bool CancelAbilityToken = false;
 
