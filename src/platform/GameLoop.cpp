@@ -90,7 +90,19 @@ void GameLoop::Run() {
         Engine::RunFrame(Pacer.BeginFrame(Now(), Engine::FrameRateLimit()));
         Devices.Sync();
         KeptQuality->SaveIfChanged();
+        FollowSleepSetting();
     }
+}
+
+void GameLoop::FollowSleepSetting() {
+    const Screen::Sleep wanted = Screen::SleepSetting();
+    if (Sleeping == wanted)
+        return;
+    Sleeping = wanted;
+    if (wanted == Screen::Sleep::Never)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
 }
 
 void GameLoop::HandleEvents() {

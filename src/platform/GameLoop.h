@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Screen.h"
 #include "platform/FramePacer.h"
 #include "platform/QualityFile.h"
 #include "platform/SdlInput.h"
@@ -23,6 +24,8 @@ private:
     void HandleEvents();
     void Handle(const SDL_Event& event);
     void SetFocus(bool focused);
+    /// Lets the display sleep, or keeps it awake, as the game last asked.
+    void FollowSleepSetting();
 
     /// Sets off what is slow and needs no window, so that it is done by the time the window is open.
     struct HeadStart {
@@ -36,6 +39,7 @@ private:
     SdlInput Devices;
     std::optional<QualityFile> KeptQuality;
     FramePacer Pacer;
+    std::optional<Screen::Sleep> Sleeping;
 };
 
 } // namespace skerrow

@@ -98,7 +98,7 @@ for file in DamagedCut DamagedNoise DamagedEmpty; do
     click_to ProfileSelect 246 331
     sleep 1
     close_game
-((ended == 0)) || fail "the game did not end well: $(tail -3 "$work/game.log")"
+    ((ended == 0)) || fail "the game did not end well: $(tail -3 "$work/game.log")"
     [[ $(said "$name.brnk") == 1 ]] || fail "the terminal did not name $name.brnk once: $(cat "$work/game.log")"
     [[ $(digest "$data/Saves/Anne.brnk" "$data/Saves/$name.brnk") == "$anne $broken" ]] ||
         fail "a file was changed"
@@ -197,36 +197,56 @@ prefix=$work/installed
 cmake --install "$build" --prefix "$prefix" >/dev/null
 content=$prefix/share/skerrow/content
 game=$prefix/bin/skerrow
-cp "$content/scenes/MainMenu.yaml" "$work/MainMenu.yaml"
+scenes=$content/scenes
+cp -r "$scenes" "$work/scenes"
+# The time now, in milliseconds.
+now_ms() { date +%s%3N; }
 
-for damage in missing corrupt; do
-    begin "A $damage scene file" "scene-$damage"
-    if [[ $damage == missing ]]; then
-        rm "$content/scenes/MainMenu.yaml"
-    else
-        head -c 2000 /dev/urandom >"$content/scenes/MainMenu.yaml"
-    fi
-    broken=$( [[ -f $content/scenes/MainMenu.yaml ]] && digest "$content/scenes/MainMenu.yaml" || echo none)
+# A damaged scene stops the game within a second of its reading, with one sentence that names the file. The start reads
+# its introduction two frames after the consent screen shows, which the analytics mark, so the second is timed from
+# there. The main menu, read in the background behind the introduction's logo, is broken too, untimed.
+declare -A scene_cases=([missing]="A missing introduction scene" [corrupt]="A corrupt introduction scene"
+    [missing-menu]="A missing main menu scene")
+for damage in missing corrupt missing-menu; do
+    begin "${scene_cases[$damage]}" "scene-$damage"
+    case $damage in
+    missing) damaged=("$scenes/Intro_Medium.yaml" "$scenes/Intro_Small.yaml") && rm "${damaged[@]}" ;;
+    corrupt)
+        damaged=("$scenes/Intro_Medium.yaml" "$scenes/Intro_Small.yaml")
+        for file in "${damaged[@]}"; do head -c 2000 /dev/urandom >"$file"; done
+        ;;
+    missing-menu) damaged=("$scenes/MainMenu.yaml") && rm "${damaged[@]}" ;;
+    esac
+    kept() { for file in "${damaged[@]}"; do [[ -f $file ]] && digest "$file" || echo none; done | paste -sd' '; }
+    broken=$(kept)
     status=0
     "$game" --data-dir "$data" --size 1280x720 >"$work/out" 2>"$work/game.log" &
     player=$!
-    for _ in $(seq 240); do
+    consent=
+    for _ in $(seq 3000); do
+        [[ -z $consent ]] && seen Consent && consent=$(now_ms)
         running || break
-        sleep 0.25
+        sleep 0.02
     done
+    stopped=$(now_ms)
     ! running || fail "the game was still running a minute after its start: $(cat "$work/game.log")"
     wait "$player" || status=$?
     player=
     ! seen MainMenu || fail "the main menu showed without its file"
     ((status == 1)) || fail "the game ended with $status"
     grep -v '^warning: No sound device' "$work/game.log" >"$work/rest" || true
-    [[ $(wc -l <"$work/rest") == 1 && $(cat "$work/rest") == *"content/scenes/MainMenu.yaml"* ]] ||
-        fail "the game said: $(cat "$work/game.log")"
+    named=
+    for file in "${damaged[@]}"; do [[ $(cat "$work/rest") == *"content/scenes/${file##*/}"* ]] && named=1; done
+    [[ $(wc -l <"$work/rest") == 1 && -n $named ]] || fail "the game said: $(cat "$work/game.log")"
+    if [[ $damage != missing-menu ]]; then
+        [[ -n $consent ]] || fail "the consent screen did not show"
+        ((stopped - consent <= 1000)) || fail "the game took $((stopped - consent)) ms to stop after the consent showed"
+        echo "(stopped $((stopped - consent)) ms after the consent screen showed)"
+    fi
     no_window || fail "a window was left open"
     [[ $(digest "$data/Saves/Anne.brnk") == "$anne" ]] || fail "the captain's file was changed"
-    [[ $( [[ -f $content/scenes/MainMenu.yaml ]] && digest "$content/scenes/MainMenu.yaml" || echo none) == "$broken" ]] ||
-        fail "the scene file was changed"
-    cp "$work/MainMenu.yaml" "$content/scenes/MainMenu.yaml"
+    [[ $(kept) == "$broken" ]] || fail "the scene file was changed"
+    rm -rf "$scenes" && cp -r "$work/scenes" "$scenes"
 done
 
 begin "Random bytes in the key bindings" bindings

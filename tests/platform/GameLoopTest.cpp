@@ -1,6 +1,7 @@
 #include "platform/GameLoop.h"
 
 #include "engine/render/Quality.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Reflect.h"
 #include "tests/support/EngineTest.h"
 
@@ -69,6 +70,21 @@ TEST_F(GameLoopDeathTest, EveryWayOutLosesFocusOnceBeforeQuitting) {
 
 TEST_F(GameLoopDeathTest, WithoutOpenGlItSaysSo) {
     EXPECT_EXIT(Play("dummy", nullptr), testing::ExitedWithCode(EXIT_FAILURE), "needs OpenGL ES 3.0");
+}
+
+TEST_F(GameLoopDeathTest, TheDisplaySleepsOnlyWhenTheGameLetsIt) {
+    // Each frame says whether the system may sleep, as the setting stood after the frame before.
+    const auto act = +[] {
+        static int frame = 0;
+        fmt::print(stderr, "{},", SDL_IsScreenSaverEnabled() ? "may" : "awake");
+        switch (frame++) {
+        case 0: return Screen::SetSleep(Screen::Sleep::AsTheSystemSays);
+        case 1: return Screen::SetSleep(Screen::Sleep::Never);
+        default: return Engine::RequestQuit();
+        }
+    };
+    EXPECT_EXIT(Play("offscreen", act), testing::ExitedWithCode(EXIT_SUCCESS),
+                "^[^,]*frame,awake,frame,may,frame,awake,blur,quit$");
 }
 
 using KeptQuality = EngineTest;

@@ -6,6 +6,7 @@ namespace skerrow::Screen {
 namespace {
 
 glm::ivec2 Pixels = Resettable(Pixels, {1280, 720});
+Sleep Sleeping = Resettable(Sleeping, Sleep::Never);
 
 } // namespace
 
@@ -28,6 +29,14 @@ float Aspect() {
 void Resize(int width, int height) {
     if (width > 0 && height > 0)
         Pixels = {width, height};
+}
+
+Sleep SleepSetting() {
+    return Sleeping;
+}
+
+void SetSleep(Sleep setting) {
+    Sleeping = setting;
 }
 
 } // namespace skerrow::Screen

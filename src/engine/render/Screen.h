@@ -14,4 +14,12 @@ float Aspect();
 /// Called by the window, or by a tool that has none. A size without area is ignored.
 void Resize(int width, int height);
 
+/// Whether the display may dim and sleep while the game runs, as the system's own setting has it, or never. A game
+/// steered by a gamepad sends the system no sign of life, so the window keeps it awake unless told otherwise.
+enum class Sleep { AsTheSystemSays, Never };
+
+Sleep SleepSetting();
+/// The window follows it from its next frame.
+void SetSleep(Sleep setting);
+
 } // namespace skerrow::Screen

@@ -1,7 +1,9 @@
+#include "engine/base/Files.h"
 #include "engine/base/Text.h"
 #include "engine/render/Quality.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
+#include "game/ai/BrinkoEntitySpawner.h"
 #include "game/ai/bounty/BountyManager.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/debug/DebugButtons.h"
@@ -15,11 +17,14 @@
 #include "game/missions/StoryMission.h"
 #include "game/progression/battlepass/BattlePassSeason.h"
 #include "game/progression/battlepass/UIBattlePassMenu.h"
+#include "game/world/chunks/ChunkManager.h"
 #include "game/world/pickups/CollectableItem_Chest.h"
 #include "tests/game/ai/UnitsTest.h"
 
 #include <functional>
 #include <map>
+#include <set>
+#include <tuple>
 
 namespace skerrow {
 namespace {
@@ -173,6 +178,95 @@ TEST_F(CheatCommands, ShipAndFightCommandsActOnTheRun) {
 
     Run("Suicide");
     EXPECT_TRUE(Player().IsDead());
+}
+
+TEST_F(CheatCommands, EachFriendComesAsItsOwnKindWithItsLivesAndIsKeptByTheProfile) {
+    const std::pair<std::string_view, E_POOL_ENTITY> rows[] = {
+        {"Spawn Small Mercenary", E_POOL_ENTITY::FRIENDLY_MERCENARY_SHIP_SMALL},
+        {"Spawn Medium Mercenary", E_POOL_ENTITY::FRIENDLY_MERCENARY_SHIP_MEDIUM},
+        {"Spawn Large Mercenary", E_POOL_ENTITY::FRIENDLY_MERCENARY_SHIP_LARGE},
+        {"Spawn Extra Large Mercenary", E_POOL_ENTITY::FRIENDLY_MERCENARY_SHIP_EXTRA_LARGE},
+        {"Spawn Small Harbor Ship", E_POOL_ENTITY::FRIENDLY_HARBOR_SHIP_SMALL},
+        {"Spawn Medium Harbor Ship", E_POOL_ENTITY::FRIENDLY_HARBOR_SHIP_MEDIUM},
+        {"Spawn Large Harbor Ship", E_POOL_ENTITY::FRIENDLY_HARBOR_SHIP_LARGE}};
+    std::set<std::string> ids;
+    for (const auto& [caption, entity] : rows) {
+        SCOPED_TRACE(caption);
+        const size_t before = Profile().SavedFriendlyAI.size();
+        Run(caption);
+        ASSERT_EQ(Profile().SavedFriendlyAI.size(), before + 1);
+        const SavedFriendlyAIData& hired = Profile().SavedFriendlyAI.back();
+        EXPECT_EQ(hired.Entity, entity);
+        EXPECT_EQ(hired.NumLives, BrinkoEntitySpawner::GetEntity<BrinkoFriend>(entity)->NumLives);
+        EXPECT_TRUE(ids.insert(hired.ID).second);
+    }
+}
+
+TEST_F(CheatCommands, RarityCommandsDrawExactlyOrAtLeastTheirRarity) {
+    const std::tuple<std::string_view, E_ITEM_RARITY, bool> rows[] = {
+        {"Give Common Weapons", E_ITEM_RARITY::COMMON, false},
+        {"Give Uncommon Weapons", E_ITEM_RARITY::UNCOMMON, false},
+        {"Give Legendary Weapons", E_ITEM_RARITY::LEGENDARY, false},
+        {"Give Common Or Higher Random Weapons", E_ITEM_RARITY::COMMON, true},
+        {"Give Uncommon Or Higher Random Weapons", E_ITEM_RARITY::UNCOMMON, true},
+        {"Give Rare Or Higher Random Weapons", E_ITEM_RARITY::RARE, true}};
+    for (const auto& [caption, rarity, orHigher] : rows) {
+        SCOPED_TRACE(caption);
+        Run(caption);
+        const std::vector<Ref<ShipItem>> items = SlotItems();
+        EXPECT_TRUE(std::ranges::any_of(items, [](const Ref<ShipItem>& item) { return item != nullptr; }));
+        for (const Ref<ShipItem>& item : items) {
+            if (!item)
+                continue;
+            if (orHigher)
+                EXPECT_GE(item->ItemRarity, rarity) << item->ID;
+            else
+                EXPECT_EQ(item->ItemRarity, rarity) << item->ID;
+            EXPECT_NE(item->ItemType, E_ITEM_TYPE::CONSUMABLE) << item->ID;
+            EXPECT_TRUE(Profile().PlayerInventory.OwnsItem(item->ID)) << item->ID;
+        }
+    }
+    // The slots' items are the ship's, and saved with it.
+    EXPECT_EQ(OnDisk()->GetPlayerShip(Profile().NextShipID).GetItemsBySlot(E_SLOT_TYPE::PASSIVE),
+              Profile().GetPlayerShip(Profile().NextShipID).GetItemsBySlot(E_SLOT_TYPE::PASSIVE));
+}
+
+TEST_F(CheatCommands, BattlePassCommandsShowTheButtonAndReportTheSeasonAndTheRecord) {
+    InGameHUD::Instance->Btn_PirateRank->SetActive(false);
+    Run("Show Battle Pass Button");
+    EXPECT_TRUE(InGameHUD::Instance->Btn_PirateRank->IsActive());
+
+    const Ref<BattlePass::BattlePassSeason> season = BattlePass::BattlePassSeason::Current();
+    ASSERT_TRUE(season);
+    Messages.clear();
+    Run("Get Season Info");
+    EXPECT_EQ(Messages, (std::vector<std::string>{fmt::format("Season Name: {}", season->AssetName()),
+                                                  fmt::format("Season Order: {}", season->SeasonOrder)}));
+    Messages.clear();
+    Run("Get Profile Tier Info");
+    const auto& states = Profile().SavedBattlePass.TierRewardStates;
+    ASSERT_FALSE(states.empty());
+    ASSERT_EQ(Messages.size(), states.size());
+    EXPECT_EQ(Messages.front(), "Tier 0 => Free Tier State: " + std::string(EnumName(states[0].FreeState)) +
+                                    ", Paid Tier State: " + std::string(EnumName(states[0].PaidState)));
+}
+
+// This sea has neither the world builder nor the mission manager: no move is made, and no chest comes.
+TEST_F(CheatCommands, WithoutTheWorldNoMoveIsMadeAndWithoutMissionsNoChest) {
+    const Vec3 before = Player().Self().Position();
+    ASSERT_FALSE(ChunkManager::Current);
+    ASSERT_FALSE(MissionManager::Instance);
+    for (const std::string_view caption :
+         {"Teleport To Broadside", "Teleport To Serpent", "Teleport To Human", "Teleport To Elves",
+          "Teleport To Nearest Shop", "Spawn At Next Story Mission Hut", "Give Random Mission",
+          "Spawn At Find Objective", "Spawn Legendary Chest"}) {
+        SCOPED_TRACE(caption);
+        Run(caption);
+    }
+    RunSeconds(1.5f);
+    EXPECT_LT(DistanceTo(Player().Self(), before), 0.5f);
+    EXPECT_FALSE(Scene::Find<CollectableItem_Chest>());
+    EXPECT_TRUE(TakeErrors().empty());
 }
 
 TEST_F(CheatCommands, OnScreenKillsSpareGodModeAndKillEnemiesDoesNot) {

@@ -97,6 +97,10 @@ TEST_F(DevelopmentRunTest, ThePanelHasAButtonForEachCommandAndTheShipCanSailByIt
     EXPECT_EQ(buttons.front()->Name, "Spawn Small Mercenary");
     EXPECT_EQ(buttons.back()->Name, "Quality Toggle Fps Counter");
     EXPECT_TRUE(Player().Self().Get<ShipAutoPlay>());
+    // The console and the panel each keep instances of their own, so that their hut counts run apart.
+    BrinkoCheats::CommandSet* console = Scene::Find<BrinkoConsoleActions>()->Commands();
+    ASSERT_TRUE(console && panel->Commands());
+    EXPECT_NE(&console->Instance<MissionCheats>(), &panel->Commands()->Instance<MissionCheats>());
 }
 
 // A caption that needed shrinking would fall under the size set for it; wrapped at that size, it fits its button.

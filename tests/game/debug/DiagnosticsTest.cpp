@@ -3,6 +3,7 @@
 #include "engine/base/Text.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/layout/Arrangement.h"
 #include "game/debug/DebugProfile.h"
@@ -39,6 +40,25 @@ TEST_F(FrameCounter, ReadsFiftyFramesWithTheEmptyOnesAsNothing) {
     EXPECT_EQ(FPSCounterOurs::QualityName(1), "Medium");
     EXPECT_EQ(FPSCounterOurs::QualityName(4), "Default");
     EXPECT_EQ(FPSCounterOurs::QualityName(-1), "Default");
+}
+
+class TestScenes : public EngineTest {};
+
+TEST_F(TestScenes, TheResolutionTestKeepsTheDisplayAwakeAndMeasuresTwiceWithoutAnError) {
+    Screen::SetSleep(Screen::Sleep::AsTheSystemSays);
+    ASSERT_TRUE(Scene::LoadNow("ResolutionTest"));
+    RunFrames();
+    EXPECT_EQ(Screen::SleepSetting(), Screen::Sleep::Never);
+    const auto text = [](std::string_view path) {
+        return Scene::FindNamed("Screen")->FindChild(path)->Require<Label>().Text;
+    };
+    EXPECT_EQ(text("Before/Screen"), "Screen Before w 1280 h 720");
+    EXPECT_EQ(text("After/Screen"), "");
+    RunFrames(3);
+    // Measured again, and worded as the first column.
+    EXPECT_EQ(text("After/Screen"), "Screen Before w 1280 h 720");
+    EXPECT_THAT(text("After/Real"), testing::StartsWith("Real Res  "));
+    EXPECT_THAT(Messages, testing::Contains(testing::StartsWith("Path ")));
 }
 
 class AutoPlay : public EngineTest {};
@@ -102,6 +122,22 @@ TEST_F(TestCaptain, ARandomLoadoutFillsEverySlotWithADistinctRareChestItemThatNo
         EXPECT_GE(ToInt(GameManager::SpawnStartData.Locale), ToInt(E_WORLD_LOCALE::ORC));
         EXPECT_LE(ToInt(GameManager::SpawnStartData.Locale), ToInt(E_WORLD_LOCALE::VIKING));
     }
+}
+
+// Each of its three gifts saves on its own, so that they stay when no ship of level 20 is to be had.
+TEST_F(TestCaptain, ARandomLoadoutWithoutALevelTwentyShipKeepsItsSavedGiftsAndTheShip) {
+    for (const Ref<Ship>& ship : Ship::AllShips())
+        ship->ShipLevel = 1;
+    const std::string before = Profile().NextShipID;
+    SpawnWith<DebugProfile>().RandomLoadout();
+    const Held<PlayerProfile> disk = OnDisk();
+    EXPECT_EQ(disk->NextShipID, before);
+    EXPECT_TRUE(disk->IsLocaleUnlocked(E_WORLD_LOCALE::VIKING));
+    for (const Ref<Ship>& ship : Ship::AllShips())
+        EXPECT_TRUE(disk->OwnsShip(ship->ID)) << ship->ID;
+    for (const Ref<ShipItem>& item : ShipItem::AllItems())
+        if (item->ItemType != E_ITEM_TYPE::CONSUMABLE && !ContainsText(item->ID, "fetch"))
+            EXPECT_TRUE(disk->PlayerInventory.OwnsItem(item->ID)) << item->ID;
 }
 
 TEST_F(TestCaptain, LevelButtonsSaveAndOneLevelUpHasNoCeiling) {
@@ -173,6 +209,11 @@ TEST_F(DragPieces, TheSelectScreenPlacesTenCardsWhateverItsColumnsAndTracksOnlyC
     EXPECT_EQ(screen.CurrentExpectedColumn, 1);
     EXPECT_THAT(Messages, testing::Contains("On Cell Changed: (1,0)"));
     screen.ScreenScrollViewPanel->Self().SetLocalPosition(Vec3(-10 * width, 0, 0));
+    screen.TrackCell();
+    EXPECT_EQ(screen.CurrentExpectedColumn, 1);
+    // A table without a size, as before its first layout, names no cell: back at the start is not column 0.
+    screen.ScreenUITable->Self().Get<Widget>()->Size = Vec2(0);
+    screen.ScreenScrollViewPanel->Self().SetLocalPosition(Vec3(0));
     screen.TrackCell();
     EXPECT_EQ(screen.CurrentExpectedColumn, 1);
 }

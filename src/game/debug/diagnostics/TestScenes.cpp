@@ -60,6 +60,7 @@ void ResolutionTesting::FillLabels(Label* screen, Label* main, Label* render, La
 }
 
 Routine ResolutionTesting::Measure() {
+    Screen::SetSleep(Screen::Sleep::Never);
     FillLabels(ScreenResText_Before.Get(), MainResText_Before.Get(), DisplayRenderResText_Before.Get(),
                DisplayMainResText_Before.Get(), RealResText_Before.Get());
     co_await EndOfFrame();

@@ -14,7 +14,8 @@ class ClipPlayer;
 class Label;
 class WakeSpawner;
 
-/// Fills the resolution test screen with the sizes of the screen and the display, then again two frames later.
+/// Keeps the display awake and fills the resolution test screen with the sizes of the screen and the display, then
+/// again two frames later.
 class ResolutionTesting : public Component {
     REFLECTED(ResolutionTesting);
 
