@@ -1,5 +1,6 @@
 #include "devtools/playtest/Playthrough.h"
 #include "devtools/playtest/script/Vocabulary.h"
+#include "engine/physics/Body.h"
 #include "engine/scene/Scene.h"
 #include "game/core/BrinkoDebug.h"
 #include "game/core/helpers/VectorExtensions.h"
@@ -84,6 +85,32 @@ const Command storyJump(
                 ChapterPatience);
         }
     });
+
+// Chapters out of the chain are reached as a save made on them would hold them: written as the current chapter, and
+// given in place of the running one.
+const Command storySet("story-set ID", "Makes the chapter of that id the current one, in place of the running chapter.",
+                       [](Playthrough& play, Arguments& arguments) {
+                           const std::string wanted = arguments.Text();
+                           MissionManager* missions = MissionManager::Instance.Get();
+                           if (!missions || !PlayerProfile::LoadedProfile)
+                               throw Missing("no mission manager or profile");
+                           if (!StoryMission::GetStoryMission(wanted))
+                               throw Failure(fmt::format("no story chapter has the id {}", wanted));
+                           if (const Ref<StoryMission> running = missions->GetLoadedStoryMission())
+                               missions->CancelMission(running.Get());
+                           PlayerProfile::LoadedProfile->SaveStory(wanted, false);
+                           missions->GiveStoryMission(wanted);
+                           play.Frame();
+                           if (LoadedChapter() != wanted)
+                               throw Failure(fmt::format("the story stands at {}, not {}", LoadedChapter(), wanted));
+                       });
+
+const Probe shipSpeed("ship-speed", "How fast the ship's hull moves over the water.", [](Arguments&) {
+    const Ref<Ship> ship = GameManager::GetPlayer();
+    if (!ship || !ship->RigidbodyComponent())
+        throw Missing("there is no ship");
+    return Length(ship->RigidbodyComponent()->Velocity);
+});
 
 const Probe savedLevel("saved-level NAME", "The level that a profile's file on disk holds.", [](Arguments& arguments) {
     const std::string file = PlayerProfile::ProfileFilePath(arguments.Text());

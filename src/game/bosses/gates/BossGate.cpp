@@ -62,6 +62,8 @@ void BossGate::OnCreate() {
     TransformComp = &Self();
     Interaction& button = Self().Add<Interaction>();
     button.TargetCircle = TargetCircle;
+    // The button rides over the ring before the gate, where the ship waits, rather than on the wall.
+    button.FollowTransform = TargetCircle;
     button.OnInteract = {this, &BossGate::OnClickCallback};
     button.OnPlayerEnteredTrigger = {this, &BossGate::OnEnteredTrigger};
     InteractionComp = &button;
