@@ -1,4 +1,4 @@
-#include "game/bosses/BrinkoBoss_Snake.h"
+#include "game/bosses/kinds/BrinkoBoss_Snake.h"
 
 #include "engine/scene/Reflect.h"
 
