@@ -110,7 +110,11 @@ void WaterDragonAnimController::StartBeamAttack() {
     if (!BeampWeapon || !Entity)
         return;
     const Ref<Projectile_Particle> beam = BeampWeapon->Attack(*Entity, GameManager::GetPlayer().Get());
-    if (!beam || !Holder)
+    if (!beam)
+        return;
+    // Back to its pool once it has poured, whether the clip stops it or its time runs out.
+    beam->StashWhenSpent();
+    if (!Holder)
         return;
     beam->Self().SetParent(Holder.Get());
     ResetTransform(beam->Self(), true);
