@@ -6,6 +6,7 @@
 #include "game/bosses/gates/BossGate.h"
 #include "game/bosses/gates/BossGateKinds.h"
 #include "game/core/helpers/TextExtensions.h"
+#include "game/world/chunks/Island.h"
 
 #include <set>
 
@@ -47,9 +48,36 @@ void CheckGate(ContentCheck& check, const BossGate& gate) {
                      "its cinematic clip must carry the ShipMover through");
 }
 
+/// The boss whose lair an island slot of that kind is.
+std::optional<E_BOSS_TYPE> BossOfSlot(E_ISLAND_MODIFIER slot) {
+    const int first = static_cast<int>(E_ISLAND_MODIFIER::BOSS_BROADSIDE);
+    const int index = static_cast<int>(slot) - first;
+    if (index < 0 || slot > E_ISLAND_MODIFIER::BOSS_DRAGON_WATER)
+        return std::nullopt;
+    // The slots run broadside, bullet hell, crab, mortar, snake, shark, sky dragon, sea dragon, as the bosses do.
+    return static_cast<E_BOSS_TYPE>(index);
+}
+
+// A first lair's gate is its boss's; rematch lairs lie open.
+void CheckLairs(ContentCheck& check, std::string_view folder, bool gated) {
+    for (const std::string& path : Resources::List(folder)) {
+        const Island* lair = Resources::Load<Island>(path);
+        const std::optional<E_BOSS_TYPE> boss = lair ? BossOfSlot(lair->IslandModifier) : std::nullopt;
+        if (!boss)
+            continue;
+        for (const Ref<BossGate>& gate : lair->Self().GetAllInChildren<BossGate>(Inactive::Include)) {
+            check.Expect(gated, *gate, "a rematch lair has no gate");
+            check.Expect(gate->BossType() == *boss, *gate, fmt::format("the {} lair's gate is another boss's", *boss));
+        }
+    }
+}
+
 const ContentRule bossGates("Boss gates", [](ContentCheck& check) {
     for (const Ref<BossGate>& gate : check.All<BossGate>())
         CheckGate(check, *gate);
+    CheckLairs(check, "Islands/Lv10/", true);
+    CheckLairs(check, "Islands/Lv20/", false);
+    CheckLairs(check, "Islands/Lv30/", false);
 });
 
 } // namespace
