@@ -7,7 +7,7 @@
 #include "game/ai/IBrinkoAI.h"
 #include "game/ai/movement/AIBehavior_Movement.h"
 #include "game/attacks/ParticleAttacks.h"
-#include "game/bosses/BrinkoBoss_Snake.h"
+#include "game/bosses/kinds/BrinkoBoss_Snake.h"
 #include "game/core/helpers/TransformExtensions.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/BrinkoLayerManager.h"

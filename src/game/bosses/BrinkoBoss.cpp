@@ -9,6 +9,7 @@
 #include "game/core/BrinkoPlayerPrefs.h"
 #include "game/core/data/TimedActions.h"
 #include "game/core/helpers/AnimationExtensions.h"
+#include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/GameManager.h"
 #include "game/hud/InGameHUD.h"
 #include "game/hud/bars/UIHealthbar.h"
@@ -18,6 +19,8 @@
 #include "game/services/BrinkoServicesManager.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/ship/DeathCondition.h"
+#include "game/ship/Ship.h"
+#include "game/world/chunks/Island.h"
 
 namespace skerrow {
 namespace {
@@ -74,10 +77,33 @@ void BrinkoBoss::Aggro() {
 
 void BrinkoBoss::UnAggro() {
     BrinkoEnemy::UnAggro();
-    if (Health() < 1)
-        return;
+    if (Health() >= 1)
+        SendHome();
+}
+
+void BrinkoBoss::SendHome() {
     BehaviorInfo->StartPos = StartPos;
     BehaviorInfo->OverrideMove = true;
+}
+
+void BrinkoBoss::HoldGround(bool aboutIsland) {
+    BehaviorInfo->StartPos = StartPos;
+    if (const Island* island = aboutIsland ? Self().GetInParents<Island>(Inactive::Include) : nullptr)
+        BehaviorInfo->StartPos = Flat(island->Self().Position());
+    BehaviorInfo->OverrideMove = false;
+}
+
+Vec3 BrinkoBoss::OffsetToPlayer() const {
+    const Ref<Ship> player = GameManager::GetPlayer();
+    return player ? player->Self().Position() - Self().Position() : Vec3(0);
+}
+
+float BrinkoBoss::GetRightDot() const {
+    return Dot(OffsetToPlayer(), Self().Right());
+}
+
+float BrinkoBoss::GetForwardDot() const {
+    return Dot(OffsetToPlayer(), Self().Forward());
 }
 
 void BrinkoBoss::PlayFollowVFX(E_POOL_VFX vfx, Vec3 position, Quat rotation, bool worldSpace) {

@@ -2,6 +2,7 @@
 
 #include "game/ai/BrinkoEnemy.h"
 #include "game/bosses/BossType.h"
+#include "game/core/data/Ranges.h"
 
 namespace skerrow {
 
@@ -43,11 +44,22 @@ public:
     /// Health that a boss gains at the player's level.
     static int LevelBonus(int playerLevel);
 
+    /// The player's offset from the boss along its beam (starboard positive) and its keel, in world units.
+    float GetRightDot() const;
+    float GetForwardDot() const;
+
 protected:
     void OnCreate() override;
     void PlayDeathSFX() override;
 
+    /// A reset boss sails back to where it started, still in the fight.
+    void SendHome();
+    /// The boss fights where it stands again: about its own start, or about its island's middle when it has one.
+    void HoldGround(bool aboutIsland = false);
+
 private:
+    /// Nothing while there is no player.
+    Vec3 OffsetToPlayer() const;
     Ref<BossCamp> FindCamp() const;
     /// What every boss of a camp goes through once none of them is standing.
     void Die();

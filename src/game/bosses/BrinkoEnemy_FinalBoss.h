@@ -4,14 +4,36 @@
 
 namespace skerrow {
 
-/// The sea monster at the end of the story. Only the trident finishes it, once its health is down to half.
-// PENDING: its fight, the state machine that drives it through its phases.
+/// The sea monster at the end of the story. Only the trident finishes it, once its health is down to half. Nothing
+/// pushes it, and its state machine drives it through its phases.
 class BrinkoEnemy_FinalBoss : public BrinkoEnemy {
     REFLECTED(BrinkoEnemy_FinalBoss);
 
 public:
+    static constexpr float SHOW_DEATH_MESSAGE_DELAY = 12;
+    static constexpr std::string_view DeathMessage = "You defeated the final boss!";
+    static constexpr std::string_view Achievement = "final_boss_defeated";
+
     /// Where the trident strikes and stays.
     Ref<SceneObject> TridentTransform;
+
+    void Aggro() override;
+    /// Once only: a trident landing on a boss already dead does nothing.
+    void Kill() override;
+    void AddImpulse(Vec3, Vec3) override {}
+    void AddForce(Vec3, Vec3) override {}
+
+    void OnFinalBossKilled();
+    void ResetCamera();
+    /// Carries the ship, and the units in the fight about it, to the human waters' spawn point.
+    static void TeleportToHumans();
+
+protected:
+    void OnStart() override;
+    float CalculateDeathAnimationDelay() override;
+
+private:
+    void FreezeBody();
 };
 
 } // namespace skerrow

@@ -1,4 +1,5 @@
 #include "game/ai/kinds/Carrier.h"
+#include "game/bosses/BrinkoBoss.h"
 #include "game/core/pools/PoolObject.h"
 #include "game/hud/InGameHUD.h"
 #include "game/weapons/effects/Wakes.h"
@@ -15,7 +16,11 @@ protected:
         IDamageable* opponent = &Player();
         if (As<BrinkoFriend>(&unit))
             opponent = &Awake(Hulk(start + Vec3(0, 0, -1.5f), "InitialHealth: 100000"));
-        unit.Activate();
+        // Only its camp wakes a boss, as the ship comes into its arena.
+        if (auto* boss = As<BrinkoBoss>(&unit))
+            boss->ActivateBoss();
+        else
+            unit.Activate();
         EXPECT_TRUE(RunUntil([&] { return unit.IsAggro(); })) << "it never woke";
 
         if (unit.MovementBehavior)

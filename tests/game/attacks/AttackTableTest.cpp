@@ -10,6 +10,7 @@
 #include "game/weapons/Projectile.h"
 #include "game/weapons/ProjectileSmartKinds.h"
 #include "game/weapons/Projectile_Particle.h"
+#include "game/bosses/BrinkoBoss.h"
 #include "tests/game/ai/UnitsTest.h"
 
 namespace skerrow {
@@ -47,7 +48,11 @@ protected:
         if (const auto path = TemplateUsing(attack)) {
             auto& unit = SpawnAt<BrinkoAIEntity>(*path, position);
             RunFrames();
-            unit.Activate();
+            // Only its camp wakes a boss.
+            if (auto* boss = As<BrinkoBoss>(&unit))
+                boss->ActivateBoss();
+            else
+                unit.Activate();
             return {&unit, static_cast<int>(IndexOf(unit.AttackBehaviors, Ref(&attack)))};
         }
         // A plain bandit sloop stands in for the units that are yet to come.

@@ -2,6 +2,7 @@
 #include "devtools/playtest/script/Vocabulary.h"
 #include "engine/base/Enum.h"
 #include "game/ai/bounty/BountyManager.h"
+#include "game/bosses/BossType.h"
 #include "game/core/managers/GameManager.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/ship/Ship.h"
@@ -28,6 +29,24 @@ void Level(Playthrough& play, Arguments& arguments) {
 
 const Command level("level N", "Gives the loaded profile that level and saves it; it holds from the next launch.",
                     Level);
+
+/// A captain who has beaten a boss: each call defeats the lowest tier of that boss that the saved level has reached,
+/// as a kill would, and it holds from the next launch of the sea, whose lair for it is then the rematch.
+void BossDefeated(Playthrough& play, Arguments& arguments) {
+    const std::string name = arguments.Text();
+    const auto boss = ParseEnum<E_BOSS_TYPE>(name);
+    PlayerProfile* profile = PlayerProfile::LoadedProfile;
+    if (!boss)
+        throw Failure(fmt::format("'{}' is no boss", name));
+    if (!profile)
+        throw Failure("there is no profile");
+    profile->KillBoss(*boss);
+    play.Frame();
+}
+
+const Command bossDefeated("boss-defeated BOSS",
+                           "Defeats the boss's lowest tier that the profile's level has reached, and saves it.",
+                           BossDefeated);
 
 /// Clears every stage below the one asked for, as sinking their hunters would, then fills the bar as kills do until
 /// that stage's hunters come.

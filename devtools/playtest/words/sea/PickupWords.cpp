@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "game/ai/BrinkoEnemy.h"
 #include "game/core/camera/InGameCamera.h"
+#include "game/core/helpers/DamageableExtensions.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/GameManager.h"
 #include "game/core/pools/BrinkoObjectManager.h"
@@ -37,6 +38,15 @@ const Probe chests("chests", "The chests that the loaded profile has collected."
 const Probe props("props", "The props that the loaded profile has broken.",
                   [](Arguments&) { return LoadedProfile().TotalObstaclesDestroyed; });
 
+constexpr int MostHitsToSink = 100;
+
+/// A boss takes many blows: one is capped, and a boss's health may be a few of them.
+void SinkWithRewards(IDamageable& unit) {
+    const Ref<IDamageable> target = &unit;
+    for (int hit = 0; hit < MostHitsToSink && target && !target->IsDead() && target->Health() > 0; ++hit)
+        target->Hit(target->Health() + 1000, true, true, true);
+}
+
 const Command sinkEnemy("sink-enemy DISTANCE",
                         "Sinks the nearest living enemy within that distance of the ship, with its rewards.",
                         [](Playthrough&, Arguments& arguments) {
@@ -45,8 +55,16 @@ const Command sinkEnemy("sink-enemy DISTANCE",
                                 Nearest<BrinkoEnemy>(reach, [](const BrinkoEnemy& unit) { return !unit.IsDead(); });
                             if (!enemy)
                                 throw Failure("no enemy is that near");
-                            enemy->Hit(enemy->Health() + 1000, true, true, true);
+                            SinkWithRewards(*enemy);
                         });
+
+const Command sinkUnit("sink-unit THING", "Sinks a unit with its rewards, as the player's shots would.",
+                       [](Playthrough&, Arguments& arguments) {
+                           const Ref<IDamageable> unit = GetDamageable(FindThing(arguments.Next()));
+                           if (!unit || unit->IsDead())
+                               throw Failure("it is no living unit");
+                           SinkWithRewards(*unit);
+                       });
 
 const Command moorBeside("moor-beside THING DISTANCE",
                          "Puts the ship and the camera that far west of a thing, facing it.",

@@ -45,6 +45,9 @@ public:
     float TurnSpeedWhileLost = 200;
     float AccelerationWhileLost = 1.5f;
 
+    /// Whether land lies between the unit and where it is heading.
+    virtual bool ViewToTargetObstructed(const Helm& helm) const;
+
 protected:
     /// Within this distance of its place a unit that faces away slows down instead of chasing.
     static constexpr float CloseRange = 2;
@@ -55,8 +58,6 @@ protected:
     virtual void CalculateUnitModifiers(UnitBehaviorInfo& info);
     /// The wanted place of a unit that is in a formation and has someone to follow.
     virtual Vec3 PlaceAround(const SceneObject& target, const UnitBehaviorInfo& info);
-    /// Whether land lies between the unit and where it is heading.
-    virtual bool ViewToTargetObstructed(const Helm& helm) const;
     virtual void CheckForLost(IBrinkoAI& ai);
     /// The move of a unit that is sent somewhere, or is not in the fight.
     virtual void ProcessOverrideMove(Helm& helm);

@@ -1,9 +1,0 @@
-#include "game/bosses/BrinkoBoss_Snake.h"
-
-#include "engine/scene/Reflect.h"
-
-namespace skerrow {
-
-REFLECT(BrinkoBoss_Snake, BrinkoBoss);
-
-} // namespace skerrow
