@@ -75,7 +75,7 @@ void BattleAttacks(benchmark::State& state) {
 BENCHMARK(BattleAttacks)->Arg(100)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 /// The hold's orbiting and swinging weapons that ride with the ship: each of these is fitted when the catalogue has it.
-constexpr std::array HoldItems{"ring_of_fire", "skull_ring", "wrecking_flail", "saw_blades", "storm_cloud"};
+constexpr std::array HoldItems{"flame_ring", "skull_ring", "wrecking_flail", "saw_blades", "storm_cloud"};
 
 /// The same hundred, with the ship carrying the weapons that circle, swing and drift about it, and turning hard to
 /// swing its balls. Once the pools have filled, the fight makes no objects but those that the items' holders keep.
