@@ -1,4 +1,4 @@
-#include "game/progression/Structure.h"
+#include "game/structures/Structure.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/base/Statics.h"

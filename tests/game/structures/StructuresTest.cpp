@@ -1,6 +1,6 @@
-#include "game/progression/Structure.h"
-#include "game/progression/structures/StateMachine_Structure.h"
-#include "game/progression/structures/StructureService.h"
+#include "game/structures/StateMachine_Structure.h"
+#include "game/structures/Structure.h"
+#include "game/structures/StructureService.h"
 #include "tests/support/SeaTest.h"
 
 namespace skerrow {

@@ -1,4 +1,4 @@
-#include "game/progression/structures/StateMachine_Structure.h"
+#include "game/structures/StateMachine_Structure.h"
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
@@ -6,9 +6,9 @@
 #include "engine/scene/Reflect.h"
 #include "game/hud/InGameHUD.h"
 #include "game/profile/PlayerProfile.h"
-#include "game/progression/Structure.h"
-#include "game/progression/structures/StructureService.h"
 #include "game/services/BrinkoNotificationsManager.h"
+#include "game/structures/Structure.h"
+#include "game/structures/StructureService.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include "game/hud/CurveProperties.h"
 #include "game/profile/Currency.h"
 #include "game/profile/records/SavedStructureData.h"
-#include "game/progression/StructureCost.h"
+#include "game/structures/StructureCost.h"
 
 #include <string>
 #include <vector>

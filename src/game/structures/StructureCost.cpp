@@ -1,4 +1,4 @@
-#include "game/progression/StructureCost.h"
+#include "game/structures/StructureCost.h"
 
 #include "engine/scene/Reflect.h"
 #include "game/core/statics/Texts.h"

@@ -1,4 +1,4 @@
-#include "game/progression/structures/StructureService.h"
+#include "game/structures/StructureService.h"
 
 #include "engine/scene/Reflect.h"
 

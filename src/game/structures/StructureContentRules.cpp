@@ -1,8 +1,8 @@
 #include "engine/assets/ContentCheck.h"
 #include "engine/base/Text.h"
 #include "game/core/helpers/TextExtensions.h"
-#include "game/progression/Structure.h"
-#include "game/progression/structures/StructureService.h"
+#include "game/structures/Structure.h"
+#include "game/structures/StructureService.h"
 
 #include <set>
 

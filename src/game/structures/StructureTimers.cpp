@@ -1,11 +1,11 @@
 // The structure's operations on its timer.
 #include "game/core/helpers/TransformExtensions.h"
 #include "game/hud/InGameHUD.h"
-#include "game/progression/Structure.h"
-#include "game/progression/structures/StateMachine_Structure.h"
-#include "game/progression/structures/StructureService.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/services/audio/BrinkoSFXManager.h"
+#include "game/structures/StateMachine_Structure.h"
+#include "game/structures/Structure.h"
+#include "game/structures/StructureService.h"
 
 #include <cmath>
 
