@@ -75,7 +75,9 @@ void BattleAttacks(benchmark::State& state) {
 BENCHMARK(BattleAttacks)->Arg(100)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 /// The hold's orbiting and swinging weapons that ride with the ship: each of these is fitted when the catalogue has it.
-constexpr std::array HoldItems{"ring_of_fire", "skull_ring", "wrecking_flail", "saw_blades", "storm_cloud"};
+constexpr std::array HoldItems{"flame_ring", "skull_ring", "wrecking_flail", "saw_blades", "storm_cloud"};
+/// Long enough for each of them to have fired twice, so that the pools hold what a volley takes.
+constexpr int HoldItemSettlingFrames = 2400;
 
 /// The same hundred, with the ship carrying the weapons that circle, swing and drift about it, and turning hard to
 /// swing its balls. Once the pools have filled, the fight makes no objects but those that the items' holders keep.
@@ -92,7 +94,7 @@ void BattleWithItems(benchmark::State& state) {
     bench::SurroundWithEnemies(static_cast<int>(state.range(0)));
     BoatMotor& motor = *GameManager::GetPlayer()->MotorComponent();
     const auto turn = [&] { motor.Turn(1); };
-    for (int frame = 0; frame < bench::SettlingFrames; ++frame) {
+    for (int frame = 0; frame < HoldItemSettlingFrames; ++frame) {
         turn();
         bench::RunFrames(1);
     }
@@ -111,7 +113,8 @@ void BattleWithItems(benchmark::State& state) {
     bench::EndRun(saves);
 }
 
-BENCHMARK(BattleWithItems)->Arg(100)->Iterations(600)->Unit(benchmark::kMillisecond);
+// A minute of fire.
+BENCHMARK(BattleWithItems)->Arg(100)->Iterations(3600)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

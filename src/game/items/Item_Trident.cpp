@@ -115,10 +115,10 @@ void Item_Trident::Fire() {
         return;
     Trident->Self().SetActive(true);
     Trident->FireWeapon();
+    Fired = true;
 }
 
 void Item_Trident::OnTridentLaunched() {
-    Launched = true;
     if (ProgressTracker)
         Destroy(&ProgressTracker->Self());
     if (ItemSlot)
@@ -135,10 +135,10 @@ void Item_Trident::OnItemEnd() {
     if (const Ref<MissionManager> missions = MissionManager::Instance)
         missions->OnFinalBossFightStarted.Remove(this, &Item_Trident::StartCheckingForBossHalfHealth);
     // The count lives on the slot and a raised trident over the ship; neither may outlast the item, unless the
-    // trident is already on its way to the boss.
+    // trident has been fired and is on its way to the boss.
     if (ProgressTracker)
         Destroy(&ProgressTracker->Self());
-    if (Trident && !Launched)
+    if (Trident && !Fired)
         Destroy(&Trident->Self());
 }
 

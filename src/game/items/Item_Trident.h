@@ -45,7 +45,7 @@ private:
     void ShowSlotFill(float fill) const;
 
     TimedAction SlotEvent;
-    bool Launched = false;
+    bool Fired = false;
 };
 
 } // namespace skerrow

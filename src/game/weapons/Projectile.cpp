@@ -84,6 +84,9 @@ void Projectile::HandOverTrail(IDamageable& target) {
 
 Routine Projectile::StashTimer() {
     co_await Seconds(TimeBeforeStash());
+    // A shot that is one part of a pooled body, as a skull of a ring is, goes back with that body and not by itself.
+    if (!Self().Get<PoolObject>() && Self().GetInParents<PoolObject>(Inactive::Include))
+        co_return;
     StashOrDestroy(this);
     OnStashed();
 }

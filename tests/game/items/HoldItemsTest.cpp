@@ -1,9 +1,11 @@
+#include "engine/physics/Collider.h"
 #include "game/items/kinds/BeamItems.h"
 #include "game/items/kinds/ChargedItems.h"
 #include "game/items/kinds/OrbitingItems.h"
 #include "game/items/kinds/StatItems.h"
 #include "game/items/kinds/ThrownItems.h"
 #include "game/ship/BoatMotor.h"
+#include "game/weapons/TrapProjectiles.h"
 #include "game/weapons/beams/ChargedBeam.h"
 #include "game/weapons/melee/BallDamage.h"
 #include "game/weapons/melee/MeleeWeapon.h"
@@ -134,6 +136,27 @@ TEST_F(HoldItems, ARayHoldsTheCooldownUntilItHasBurnedOut) {
     EXPECT_TRUE(RunUntil([&] { return !ray.IsFiring; }, 2));
     // Three strikes of the flame, between the ticks of its burn.
     EXPECT_EQ(std::ranges::count_if(enemy.Hits, [&](int hit) { return hit >= ray.DamageRange.RangeStart; }), 3);
+}
+
+// Its skulls are shots with timers of their own, which must not end a skull that is still circling.
+TEST_F(HoldItems, ASkullRingKeepsItsSkullsUntilTheyBurstAndGrowsThemAllBack) {
+    auto& ring = Equip<Item_Skull>("skull_ring");
+    const std::vector<Ref<Projectile_Proximity>> skulls = ring.ChildSkulls;
+    ASSERT_THAT(skulls, SizeIs(3));
+    RunSeconds(25);
+    for (const Ref<Projectile_Proximity>& skull : skulls)
+        EXPECT_TRUE(skull && skull->IsLive());
+
+    TargetDummy& enemy = Enemy(0.55f, 0);
+    enemy.Self().Add<SphereCollider>().Radius = 0.2f;
+    ASSERT_TRUE(RunUntil([&] { return ring.NumActiveSkulls == 0; }, 8));
+    EXPECT_THAT(enemy.Hits, SizeIs(3));
+    Destroy(enemy.Self());
+    RunSeconds(ring.SkullRespawnDelay);
+    EXPECT_EQ(ring.NumActiveSkulls, 0);
+    ASSERT_TRUE(RunUntil([&] { return ring.NumActiveSkulls == 3; }, 4));
+    for (const Ref<Projectile_Proximity>& skull : skulls)
+        EXPECT_TRUE(skull && skull->IsLive());
 }
 
 TEST_F(HoldItems, ABeamTakesItsLeapsFromItsBounceEntryOrListsItsOwn) {

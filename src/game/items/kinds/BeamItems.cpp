@@ -216,11 +216,12 @@ void Item_HarpoonOld::SetupWeapon() {
         SecondHarpoon->SetEnabled(false);
         if (LineRibbon* line = SecondHarpoon->Self().GetInChildren<LineRibbon>(Inactive::Include))
             line->SetEnabled(false);
-        HarpoonRBSecond = SecondHarpoon->RigidBodyComponent();
+        HarpoonRBSecond = SecondHarpoon->Self().GetInChildren<Body>(Inactive::Include);
     }
     if (FirstHarpoon) {
         HarpoonLineRenderer = FirstHarpoon->Self().GetInChildren<LineRibbon>(Inactive::Include);
-        HarpoonRBFirst = FirstHarpoon->RigidBodyComponent();
+        // Fresh from the pool the harpoons have not woken yet, and do not know their bodies themselves.
+        HarpoonRBFirst = FirstHarpoon->Self().GetInChildren<Body>(Inactive::Include);
         HarpoonColliderFirst = FirstHarpoon->Self().GetInChildren<SphereCollider>(Inactive::Include);
         FirstHarpoon->SetDamage(Damage());
     }
@@ -237,7 +238,9 @@ void Item_HarpoonOld::Launch(Projectile_Single& harpoon, Body& body, const Scene
     shot.SetActive(true);
     shot.LookAt(WithY(aim.Position(), shot.Position().y - 0.1f * shot.Up().y));
     body.IsKinematic = false;
-    body.AddForce(shot.Forward() * LaunchForce);
+    // The push is a force over one physics step. A body that has only just woken takes no force until its next step,
+    // so it is given as the impulse that the step would leave.
+    body.AddImpulse(shot.Forward() * (LaunchForce * Time::PhysicsStep));
 }
 
 void Item_HarpoonOld::Fire() {
