@@ -5,8 +5,8 @@
 #include "game/core/managers/GameManager.h"
 #include "game/hud/InGameHUD.h"
 #include "game/profile/PlayerProfile.h"
-#include "game/progression/StructureCost.h"
 #include "game/ship/PlayerPerk.h"
+#include "game/structures/StructureCost.h"
 
 namespace skerrow {
 

@@ -5,8 +5,8 @@
 #include "game/hud/InGameHUD.h"
 #include "game/items/Item_Fetch.h"
 #include "game/items/Item_Trident.h"
-#include "game/progression/Structure.h"
 #include "game/ship/Ship.h"
+#include "game/structures/Structure.h"
 #include "game/world/IDiscoverable.h"
 
 namespace skerrow {

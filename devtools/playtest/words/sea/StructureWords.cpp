@@ -3,8 +3,8 @@
 #include "engine/scene/Scene.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/GameManager.h"
-#include "game/progression/Structure.h"
 #include "game/ship/Ship.h"
+#include "game/structures/Structure.h"
 #include "game/world/chunks/ChunkManager.h"
 #include "game/world/volumes/IslandTrigger.h"
 

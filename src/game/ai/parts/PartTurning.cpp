@@ -8,7 +8,7 @@
 #include "game/core/helpers/ListExtensions.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/GameManager.h"
-#include "game/progression/Structure_Stronghold.h"
+#include "game/structures/Structure_Stronghold.h"
 
 namespace skerrow {
 namespace {

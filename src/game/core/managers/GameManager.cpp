@@ -14,9 +14,9 @@
 #include "game/menus/mainmenu/MainMenuController.h"
 #include "game/missions/MissionManager.h"
 #include "game/profile/PlayerProfile.h"
-#include "game/progression/Structure.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/ship/Ship.h"
+#include "game/structures/Structure.h"
 #include "game/world/chunks/ChunkManager.h"
 #include "game/world/pickups/CollectableItem_Chest.h"
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/BrinkoStatics.h"
 #include "game/core/camera/InGameCamera.h"
+#include "game/core/data/LighthouseType.h"
 #include "game/core/helpers/TextExtensions.h"
 #include "game/core/helpers/TransformExtensions.h"
 #include "game/core/helpers/VectorExtensions.h"
@@ -28,9 +29,8 @@ constexpr Vec3 LighthouseMooring{3, 0, -3};
 
 const SavedStructureData* FindLighthouse(E_LIGHTHOUSE_TYPE type) {
     return FindIf(PlayerProfile::LoadedProfile->SavedStructures, [&](const SavedStructureData& structure) {
-        E_LIGHTHOUSE_TYPE built{};
         return ToLowerContains(structure.Id, "lighthouse") && structure.IsBuildComplete() &&
-               BrinkoStatics::TryParseEnum(structure.StructureInfo, built) && built == type;
+               ParseLighthouseType(structure.StructureInfo) == type;
     });
 }
 

@@ -47,6 +47,17 @@ std::string GetCurrencyIcon(E_CURRENCY_TYPE type, std::string_view amount, bool 
     return GetCurrencyIcon(IconOf(type), amount, withSpace);
 }
 
+std::string_view CurrencyName(E_CURRENCY_TYPE type, bool single) {
+    switch (type) {
+    case E_CURRENCY_TYPE::GOLD: return "Gold";
+    case E_CURRENCY_TYPE::EMERALD: return single ? "Emerald" : "Emeralds";
+    case E_CURRENCY_TYPE::SAPPHIRE: return single ? "Sapphire" : "Sapphires";
+    case E_CURRENCY_TYPE::RUBY: return single ? "Ruby" : "Rubies";
+    case E_CURRENCY_TYPE::DIAMOND: return single ? "Diamond" : "Diamonds";
+    }
+    return {};
+}
+
 std::string GetCurrencyIconWithAlpha(E_SPRITE_INDEX index, std::string_view amount) {
     return fmt::format("<sprite index={} color=#FFFFFFFF><alpha=#FF>{}", ToInt(index), amount);
 }

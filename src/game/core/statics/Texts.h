@@ -22,6 +22,9 @@ std::string GetGoodsIcon(std::string_view amount, bool withSpace = false);
 /// Every amount above zero. Each but the diamonds is followed by a blank.
 std::string GetWholeCurrencyWithIcons(Currency currency, bool withSpace = false);
 
+/// The currency's name, singular or plural: gold has no plural.
+std::string_view CurrencyName(E_CURRENCY_TYPE type, bool single);
+
 /// 0 takes the singular too.
 inline std::string GetPluralWord(int value, std::string_view singular, std::string_view plural) {
     return std::string(value < 2 ? singular : plural);

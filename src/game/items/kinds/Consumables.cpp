@@ -4,6 +4,7 @@
 #include "engine/scene/Reflect.h"
 #include "game/core/helpers/TextExtensions.h"
 #include "game/core/pools/BrinkoObjectManager.h"
+#include "game/core/statics/Texts.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/progression/rewards/PirateRankReward.h"
 #include "game/weapons/effects/RewardParticles.h"
@@ -22,17 +23,6 @@ ShipItem::ParticleList EmittersOf(std::initializer_list<Ref<CurrencyParticle>> s
         if (shower)
             emitters.push_back(shower->ParticleSystemComp());
     return emitters;
-}
-
-std::string_view CurrencyName(E_CURRENCY_TYPE type, bool single) {
-    switch (type) {
-    case E_CURRENCY_TYPE::GOLD: return "Gold";
-    case E_CURRENCY_TYPE::EMERALD: return single ? "Emerald" : "Emeralds";
-    case E_CURRENCY_TYPE::SAPPHIRE: return single ? "Sapphire" : "Sapphires";
-    case E_CURRENCY_TYPE::RUBY: return single ? "Ruby" : "Rubies";
-    case E_CURRENCY_TYPE::DIAMOND: return single ? "Diamond" : "Diamonds";
-    }
-    return {};
 }
 
 } // namespace
@@ -63,7 +53,7 @@ ShipItem::ParticleList Item_Currency::GetRewardParticles() {
 }
 
 std::string Item_Currency::GetItemStatsForCard() const {
-    return fmt::format("{} {}", Amount, CurrencyName(CurrencyType, Amount == 1));
+    return fmt::format("{} {}", Amount, BrinkoStatics::CurrencyName(CurrencyType, Amount == 1));
 }
 
 void Item_Currency::GiveConsumableReward() {

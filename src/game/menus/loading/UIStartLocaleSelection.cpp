@@ -7,6 +7,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/Arrangement.h"
 #include "game/ai/EntityInformation.h"
+#include "game/core/data/LighthouseType.h"
 #include "game/core/helpers/TextExtensions.h"
 #include "game/core/managers/GameManager.h"
 #include "game/core/statics/Enums.h"
@@ -229,7 +230,7 @@ void UIStartLocaleSelection::SetupLighthouseButtons() {
     if (PlayerProfile::LoadedProfile)
         for (const SavedStructureData& saved : PlayerProfile::LoadedProfile->GetSavedStructures())
             if (saved.IsBuildComplete() && ToLowerContains(saved.Id, "lighthouse"))
-                types.push_back(BrinkoStatics::ParseEnum<E_LIGHTHOUSE_TYPE>(ToUpper(saved.StructureInfo)));
+                types.push_back(ParseLighthouseType(saved.StructureInfo));
     std::ranges::sort(types);
     for (size_t i = 0; i < types.size() && i < LighthouseButtons.size(); ++i) {
         LighthouseButtons[i]->SetupLighthouseButton(types[i]);
