@@ -30,7 +30,7 @@ void Spawn(std::string_view yaml) {
     SpawnCopy(Resources::BuildTemplate(DataNode::Parse(yaml, "battle.yaml")));
 }
 
-Files::Path SetSail() {
+Files::Path SetSail(std::string_view shipId) {
     const Files::Path saves = Files::MakeTemporaryFolder("skerrow-battle");
     Files::SetDataFolder(saves);
     Engine::Reset();
@@ -41,6 +41,10 @@ Files::Path SetSail() {
     PlayerProfile& profile = *PlayerProfile::LoadedProfile;
     profile.IsFirstPlay = profile.ShouldShowTutorial = profile.ShouldShowToolTip = profile.ShouldShowGraphicWindows =
         false;
+    if (const Ref<Ship> ship = Ship::GetPlayerShip(shipId)) {
+        profile.GiveShip(ship);
+        profile.ChangeShip(ship);
+    }
     profile.RemoveItemsFromShips(profile.NextShipID);
     PlayerProfile::SaveProfile();
 

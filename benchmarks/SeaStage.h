@@ -12,8 +12,9 @@ inline constexpr int SettlingFrames = 600;
 
 void RunFrames(int count);
 void Spawn(std::string_view yaml);
-/// Starts a run in open water, in a ship that can neither sink nor shoot, on a fresh data folder.
-Files::Path SetSail();
+/// Starts a run in open water, in a ship that can neither sink nor shoot, on a fresh data folder: the starting ship,
+/// or the one of that id.
+Files::Path SetSail(std::string_view shipId = {});
 /// Spreads that many enemies of the common kinds about the ship, awake, and lets them settle.
 void SurroundWithEnemies(int count);
 void EndRun(const Files::Path& saves);

@@ -13,6 +13,7 @@
 #include "game/items/kinds/ScreenToPositionItems.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/ship/Ship.h"
+#include "game/ship/abilities/SummonAbilities.h"
 #include "game/world/chunks/ChunkManager.h"
 #include "game/world/chunks/Island.h"
 #include "game/world/pickups/CollectableItem_MoveToPlayer.h"
@@ -175,6 +176,8 @@ Vec3 Pilot::Heading(const Ship& ship, Vec3 place) {
 }
 
 void Pilot::FireInRhythm() {
+    if (Ref<Ship> ship; GameManager::IsPlayerAlive(ship))
+        NoteAbility(*ship);
     if (Frames % AbilityEvery == 0)
         Tap(Key::Space);
     if (Frames % SlotEvery == 0)
@@ -183,15 +186,29 @@ void Pilot::FireInRhythm() {
         TouchForAimedItems();
 }
 
+void Pilot::NoteAbility(const Ship& ship) {
+    const ActiveShipAbility* ability = ship.ActiveAbilityComp.Get();
+    if (!ability)
+        return;
+    const bool loaded = !ability->HasFiredActiveAbility;
+    if (AbilityWasLoaded && !loaded)
+        fmt::print("pilot: {} fired its {}, {} in all\n", ship.ID, ability->AbilityName, ++AbilityFirings);
+    AbilityWasLoaded = loaded;
+}
+
 void Pilot::TouchForAimedItems() {
     Ref<Ship> ship;
     if (!GameManager::IsPlayerAlive(ship) || GameManager::GameIsPaused())
         return;
     const auto& items = ship->GetAllItems();
-    if (std::ranges::none_of(items, [](const ShipItem* item) {
-            const auto* aimed = As<const Item_ScreenToPosition>(item);
-            return aimed && aimed->IsListening();
-        }))
+    // The zombie ship's ability, too, waits for a ship to be picked.
+    const auto* zombie = As<const ActiveShipAbility_CreateZombie>(ship->ActiveAbilityComp.Get());
+    if (std::ranges::none_of(items,
+                             [](const ShipItem* item) {
+                                 const auto* aimed = As<const Item_ScreenToPosition>(item);
+                                 return aimed && aimed->IsListening();
+                             }) &&
+        !(zombie && zombie->IsChoosing()))
         return;
     const Vec3 place = ship->Self().Position();
     Ref<BrinkoEnemy> nearest;

@@ -115,7 +115,10 @@ private:
     /// Where the ship should head now, having chosen whether to mend, shop or fight.
     Vec3 Heading(const Ship& ship, Vec3 place);
     void FireInRhythm();
-    /// An item aimed by hand waits for a touch: the captain gives it the nearest enemy in the fight, as a player would.
+    /// Prints each firing of the ship's ability, with the count so far.
+    void NoteAbility(const Ship& ship);
+    /// An item aimed by hand, or the zombie ship's ability, waits for a touch: the captain gives it the nearest enemy
+    /// in the fight, as a player would.
     void TouchForAimedItems();
     bool Scuttle(Ship& ship);
     /// Where the ship should head for the fight: the nearest enemy in sight, or, when careless, the one with the most
@@ -151,6 +154,8 @@ private:
     /// The pilot's own count of turns, which keeps the rhythm of its looks and keys. It starts at a point of that
     /// rhythm that the seed chooses.
     long Frames = 0;
+    int AbilityFirings = 0;
+    bool AbilityWasLoaded = false;
     double LastLook = 0;
     double Idle = 0;
     bool Mending = false;

@@ -117,8 +117,8 @@ void Carousel::CenterOn(SceneObject* target) {
         return;
     if (auto* arrangement = Self().Get<Arrangement>())
         arrangement->Reposition();
-    view->SpringBy(view->ViewRect().Centre() - Vec2(view->Self().ToLocal(target->Position())), springStrength,
-                   onFinished);
+    const Vec2 toMiddle = view->ViewRect().Centre() - Vec2(view->Self().ToLocal(target->Position()));
+    view->SpringBy(view->StaysFilled ? view->Confined(toMiddle) : toMiddle, springStrength, onFinished);
     OnCentered(*target);
 }
 

@@ -11,7 +11,7 @@
 namespace skerrow {
 
 REFLECT(ScrollView, Control,
-        FIELDS(Movement, Content, Padding, Align, HorizontalBar, VerticalBar, MomentumAmount, CanDrag),
+        FIELDS(Movement, Content, Padding, Align, HorizontalBar, VerticalBar, MomentumAmount, CanDrag, StaysFilled),
         OPERATIONS(ResetPosition, UpdatePosition));
 REFLECT(ScrollHandle, Control, FIELDS(View));
 
@@ -73,7 +73,7 @@ Rect ScrollView::Leeway() const {
         return {};
 
     const Rect view = ViewRect();
-    if (Centring)
+    if (Centring && !StaysFilled)
         return {(view.Centre() - extent->Max) * Axes(), (view.Centre() - extent->Min) * Axes()};
     const Vec2 toFarEnd = view.Max - (extent->Max + Padding);
     const Vec2 toNearEnd = view.Min - (extent->Min - Padding);

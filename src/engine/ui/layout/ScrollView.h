@@ -33,6 +33,8 @@ public:
     Event<> OnDragStarted, OnDragFinished;
     /// Set by a carousel, which then decides where the view comes to rest.
     Ref<Carousel> Centring;
+    /// Keeps a carousel's content filling the view: the first and last children rest at its edges, not its middle.
+    bool StaysFilled = false;
 
     /// The nearest view at or above the object that a drag in this direction would move.
     static ScrollView* Catching(const SceneObject& object, Vec2 direction);
@@ -47,6 +49,8 @@ public:
     void ScrollTo(Vec2 fraction);
     /// Glides just far enough to show the object.
     void Reveal(SceneObject& object);
+    /// The part of an offset that would leave the content within bounds.
+    Vec2 Confined(Vec2 offset) const;
     /// Glides the content by an offset in this object's space. It replaces an earlier glide and its callback.
     void SpringBy(Vec2 offset, float strength, Callback<> onArrival = {});
 
@@ -78,7 +82,6 @@ private:
     SceneObject* Moving() const;
     /// The least and the greatest offset that would leave the content within bounds.
     Rect Leeway() const;
-    Vec2 Confined(Vec2 offset) const;
     void Shift(Vec2 offset);
     void Halt();
     void LayOutContent();

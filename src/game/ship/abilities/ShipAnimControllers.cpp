@@ -277,10 +277,14 @@ Routine SilverHawkAnimController::DoDamage() {
     CanDamage = true;
     HitEnts.clear();
     while (CanDamage) {
-        for (const Ref<SceneObject>& blade : DamagePositions)
-            CutAt(*blade);
+        Cut();
         co_await NextFrame();
     }
+}
+
+void SilverHawkAnimController::Cut() {
+    for (const Ref<SceneObject>& blade : DamagePositions)
+        CutAt(*blade);
 }
 
 void SilverHawkAnimController::CutAt(const SceneObject& blade) {

@@ -161,6 +161,8 @@ public:
     void ShowTrails();
     void HideTrails();
     Routine DoDamage();
+    /// One frame of the blades.
+    void Cut();
 
 protected:
     void OnCreate() override;

@@ -210,10 +210,12 @@ Routine ActiveShipAbility_CreateZombie::FireAbilityCallback() {
     Crosshair = InGameHUD::Instance ? InGameHUD::Instance->SpawnAbilityUI(CrosshairPrefab.Get()) : nullptr;
     PotentialZombie = nullptr;
     HasLanded = false;
+    Choosing = true;
     if (BrinkoStatics::IsControllerConnected())
         co_await ChooseWithController();
     else
         co_await ChooseByTouch();
+    Choosing = false;
 
     if (Crosshair)
         Destroy(Crosshair.Get());
@@ -349,6 +351,7 @@ void ActiveShipAbility_CreateZombie::OnUpdate() {
 }
 
 void ActiveShipAbility_CreateZombie::DeactivateAbility() {
+    Choosing = false;
     DestroyMarker();
     if (IsZombieAlive() && PotentialZombie->GetTransform().Layer() == LAYER_FRIENDLY)
         PotentialZombie->Kill();

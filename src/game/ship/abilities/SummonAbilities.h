@@ -109,6 +109,8 @@ public:
     void DeactivateAbility() override;
     /// A living, targetable ship of one of the seven races, that is neither a guard nor the final boss.
     static bool IsValidTarget(const SceneObject& object);
+    /// Whether it waits for the player to pick a ship.
+    bool IsChoosing() const { return Choosing; }
 
 protected:
     void OnFirstFrame() override;
@@ -127,6 +129,7 @@ private:
 
     Ref<CycleTargets> Cycle;
     bool HasLanded = false;
+    bool Choosing = false;
 };
 
 } // namespace skerrow
