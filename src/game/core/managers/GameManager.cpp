@@ -34,8 +34,8 @@ constexpr float PrintedEnemyDistance = 45;
 
 // "ship: X Z HEADING HEALTH" on the standard output, the heading in degrees clockwise from north (+Z), and after it
 // "chest: X Z" for each chest afloat, which the hull has to sail over to take, and "enemy: X Z awake" (or "asleep",
-// while its camp has yet to rouse it, or "turned" while a mutiny has it sail for the player) for each enemy afloat or
-// ashore within sight of the ship.
+// while its camp has yet to rouse it, or "turned" while a mutiny has it sail for the player), followed by "tower" for a
+// tower, for each enemy afloat or ashore within sight of the ship.
 Routine PrintShip() {
     for (; !GameManager::HasGameEnded(); co_await RealSeconds(1)) {
         Ref<Ship> ship = GameManager::GetPlayer();
@@ -50,10 +50,11 @@ Routine PrintShip() {
         for (const Ref<BrinkoEnemy>& enemy : Scene::FindAll<BrinkoEnemy>()) {
             const Vec3 at = enemy->Self().Position();
             if (!enemy->IsDead() && GetSqrDistXZ(at, place) < PrintedEnemyDistance * PrintedEnemyDistance)
-                fmt::print("enemy: {:.1f} {:.1f} {}\n", at.x, at.z,
+                fmt::print("enemy: {:.1f} {:.1f} {}{}\n", at.x, at.z,
                            enemy->Layer() == LAYER_FRIENDLY ? "turned"
                            : enemy->IsAggro()               ? "awake"
-                                                            : "asleep");
+                                                            : "asleep",
+                           enemy->GetTargetType() == E_TARGETABLE_TYPE::TOWER ? " tower" : "");
         }
         std::fflush(stdout);
     }
