@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SunLight.h"
 #include "engine/scene/Reflect.h"
@@ -20,6 +21,7 @@
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/ship/StatusEffect.h"
 #include "game/weapons/CrosshairTimer.h"
+#include "game/weapons/Projectile_Particle.h"
 #include "game/weapons/WorldDraggable.h"
 #include "game/world/volumes/EntityActivationTrigger.h"
 #include "tests/game/items/ItemTest.h"
@@ -178,6 +180,48 @@ TEST_F(AimedItems, AnOilPatchRidesOnItsMarkerAndOnlyThenSlowsWhatItLiesOn) {
     RunSeconds(2.5f);
     EXPECT_TRUE(Active<WorldDraggable>().empty());
     EXPECT_TRUE(StatusEffect::TargetHasStatusEffect(&enemy, E_STATUS_EFFECT::SLOW));
+}
+
+// The stream hangs a unit to the west of its marker, over the camera, and pours for its whole time unless the item
+// leaves its slot first, which stops it and takes the marker off the sea.
+TEST_F(AimedItems, FireRainPoursOverItsMarkerUntilItsTimeIsUpOrTheItemLeaves) {
+    auto& rain = Equip<Item_ParticleToWorldDraggable>("fire_rain", 0);
+    const auto pouring = [] {
+        std::vector<Ref<Projectile_Particle>> streams;
+        for (const Ref<Projectile_Particle>& stream : Active<Projectile_Particle>())
+            if (stream->ParticleSystemComp() && stream->ParticleSystemComp()->IsPlaying())
+                streams.push_back(stream);
+        return streams;
+    };
+    for (const bool unequipMidway : {false, true}) {
+        SCOPED_TRACE(unequipMidway);
+        rain.CooldownTimer = 0;
+        RunFrames(2);
+        rain.OnOwningSlotPressed(true);
+        rain.OnOwningSlotPressed(false);
+        RunSeconds(1);
+        const auto markers = Active<WorldDraggable>();
+        ASSERT_THAT(markers, SizeIs(1));
+        ASSERT_THAT(pouring(), SizeIs(1));
+        const Vec3 source = pouring()[0]->Self().Position();
+        const Vec3 marker = markers[0]->Self().Position();
+        EXPECT_NEAR(source.x, marker.x - 1, 0.01f);
+        EXPECT_NEAR(source.z, marker.z, 0.01f);
+        EXPECT_NEAR(source.y, InGameCamera::Instance()->Self().Position().y + 0.5f, 0.01f);
+        if (unequipMidway) {
+            Unequip(E_SLOT_TYPE::ACTIVE, 0);
+            RunFrames(2);
+            EXPECT_TRUE(Active<WorldDraggable>().empty());
+            EXPECT_TRUE(pouring().empty());
+            continue;
+        }
+        RunSeconds(rain.Lifetime - 2);
+        EXPECT_THAT(pouring(), SizeIs(1));
+        EXPECT_THAT(Active<WorldDraggable>(), SizeIs(1));
+        RunSeconds(2);
+        EXPECT_TRUE(pouring().empty());
+        EXPECT_TRUE(Active<WorldDraggable>().empty());
+    }
 }
 
 TEST_F(AimedItems, ADragItemsCrosshairKeepsOffTheShoreAheadAndStrikesWhenItsCountRunsOut) {

@@ -117,6 +117,33 @@ TEST_F(FiredItems, ASwarmLeavesAtHalfSecondIntervals) {
     EXPECT_THAT(flying, ElementsAre(0u, 1u, 2u, 3u));
 }
 
+// The battery's sweep turns clockwise from the bow; each hull that it finds gets a flight of its own, one flight
+// after the other, in the order they were found.
+TEST_F(FiredItems, ARocketBatterySendsAFlightAtEachHullItsSweepFindsInTurn) {
+    const std::vector<Ref<TargetDummy>> hulls{&Still(1, 1.7f), &Still(1, -1.7f), &Still(-2, 0)};
+    for (const Ref<TargetDummy>& hull : hulls)
+        hull->Self().Add<SphereCollider>().Radius = 0.3f;
+    auto& battery = Equip<Item_MissileLauncher>("rocket_battery");
+    // One sweep only.
+    battery.BaseCooldownTime = 60;
+    battery.CooldownTimer = 0;
+    std::vector<int> struck;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (int index = 0; index < CountOf(hulls); ++index)
+                if (!hulls[index]->Hits.empty() && !Contains(struck, index))
+                    struck.push_back(index);
+            return struck.size() == hulls.size();
+        },
+        15));
+    EXPECT_THAT(struck, ElementsAre(0, 1, 2));
+    const int flight = battery.MissileToFire->MissileCount;
+    Unequip();
+    RunSeconds(6);
+    for (const Ref<TargetDummy>& hull : hulls)
+        EXPECT_EQ(CountOf(hull->Hits), flight);
+}
+
 TEST_F(FiredItems, RepairParcelsOfTwentyFiveMendTwoAtATimeTenTimes) {
     BrinkoFriend& escort =
         SpawnCopy(*Resources::LoadAll<BrinkoFriend>("Units/Friends").at(0), Vec3(0, 0, -2.5f), Quat());

@@ -10,6 +10,7 @@
 #include "game/core/BrinkoPlayerPrefs.h"
 #include "game/core/BrinkoStatics.h"
 #include "game/core/helpers/VectorExtensions.h"
+#include "game/core/managers/BrinkoLayerManager.h"
 #include "game/core/managers/BrinkoLevelLoadManager.h"
 #include "game/menus/mainmenu/MainMenuController.h"
 #include "game/missions/MissionManager.h"
@@ -33,7 +34,8 @@ constexpr float PrintedEnemyDistance = 45;
 
 // "ship: X Z HEADING HEALTH" on the standard output, the heading in degrees clockwise from north (+Z), and after it
 // "chest: X Z" for each chest afloat, which the hull has to sail over to take, and "enemy: X Z awake" (or "asleep",
-// while its camp has yet to rouse it) for each enemy afloat or ashore within sight of the ship.
+// while its camp has yet to rouse it, or "turned" while a mutiny has it sail for the player), followed by "tower" for a
+// tower, for each enemy afloat or ashore within sight of the ship.
 Routine PrintShip() {
     for (; !GameManager::HasGameEnded(); co_await RealSeconds(1)) {
         Ref<Ship> ship = GameManager::GetPlayer();
@@ -48,7 +50,11 @@ Routine PrintShip() {
         for (const Ref<BrinkoEnemy>& enemy : Scene::FindAll<BrinkoEnemy>()) {
             const Vec3 at = enemy->Self().Position();
             if (!enemy->IsDead() && GetSqrDistXZ(at, place) < PrintedEnemyDistance * PrintedEnemyDistance)
-                fmt::print("enemy: {:.1f} {:.1f} {}\n", at.x, at.z, enemy->IsAggro() ? "awake" : "asleep");
+                fmt::print("enemy: {:.1f} {:.1f} {}{}\n", at.x, at.z,
+                           enemy->Layer() == LAYER_FRIENDLY ? "turned"
+                           : enemy->IsAggro()               ? "awake"
+                                                            : "asleep",
+                           enemy->GetTargetType() == E_TARGETABLE_TYPE::TOWER ? " tower" : "");
         }
         std::fflush(stdout);
     }

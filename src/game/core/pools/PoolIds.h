@@ -136,7 +136,9 @@ ENUM(E_POOL_WEAPON, NONE = -1, CANONBALL, CANONBALL_SEA_PATROL, CANONBALL_SPIKEY
      STEEL_TRAP_JAWS,
      // Enemies' own: the dwarf mech's giant ball (apart from the player's steel_ball item), and bodies that no item
      // shares.
-     MECHA_GOLEM_STEEL_BALL, ORC_BOOMERANG, ELF_CHAIN_BEAM, DWARF_RAY, DWARF_CHARGED_BEAM, DWARF_NUKE);
+     MECHA_GOLEM_STEEL_BALL, ORC_BOOMERANG, ELF_CHAIN_BEAM, DWARF_RAY, DWARF_CHARGED_BEAM, DWARF_NUKE,
+     // The fire rain that pours onto a marker the player drags.
+     FIRE_RAIN);
 
 ENUM(E_POOL_SPATIAL_SOUND, NONE = -1, FIRE_LOOP_SMALL, FIRE_LOOP_MEDIUM, FIRE_LOOP_LARGE, FIRE_LOOP_TOWER,
      ELF_MAGIC_GLAIVE_LAUNCH_REPEAT);

@@ -50,6 +50,9 @@ void Item_ParticleToWorldDraggable::OnItemBegin(int idx) {
     Item_Particle::OnItemBegin(idx);
     // The stream's own sound waits for the pour.
     CachedLaunchSFX = std::exchange(OnLaunchSFX, E_GAME_SFX::NONE);
+    // Nor does the stream start at once: played there, it would also be put away after its own duration, in the
+    // middle of the pour.
+    AutoPlay = false;
 }
 
 void Item_ParticleToWorldDraggable::ApplyParticleProperties(Projectile_Particle& weapon) {

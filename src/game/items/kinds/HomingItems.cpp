@@ -110,8 +110,11 @@ void Item_LongRangeBullet::Fire() {
     ShipItem::Fire();
     const Ref<Projectile_Smart> ball =
         BrinkoObjectManager::Instance->GetWeapon<Projectile_Smart>(E_POOL_WEAPON::CANONBALL);
-    if (!ball)
+    // Without a ball the gun still reloads, or it would never fire again.
+    if (!ball) {
+        IsFiring = false;
         return;
+    }
     ball->SetDamage(Damage());
     if (PlayerShip) {
         ball->Self().SetPosition(PlayerShip->GetFirePosition());
@@ -228,19 +231,29 @@ Routine Item_TechMissile::FireToTarget(Ref<IDamageable> target) {
     co_await Volley(GameManager::GetPlayer().Get(), std::move(target), true);
 }
 
+// Volleys may overlap, as a rocket battery's do: each counts its own missiles, and only the latest is listed in
+// Missiles, which an earlier one must not touch once it has been replaced.
 Routine Item_TechMissile::Volley(Ref<IShip> ship, Ref<IDamageable> target, bool holdWhilePaused) {
-    Missiles.assign(std::max(MissileCount, 0), nullptr);
-    for (Ref<Projectile_TechMissile>& slot : Missiles) {
+    const int count = std::max(MissileCount, 0);
+    const int volley = ++Volleys;
+    Missiles.assign(static_cast<std::size_t>(count), nullptr);
+    for (int index = 0; index < count; ++index) {
         if (holdWhilePaused)
             co_await GameManager::WhilePaused();
-        slot = BrinkoObjectManager::Instance->GetWeapon<Projectile_TechMissile>(WeaponToFire);
-        if (slot)
-            slot->InAirVFX = InAirVFX;
+        const Ref<Projectile_TechMissile> missile =
+            BrinkoObjectManager::Instance->GetWeapon<Projectile_TechMissile>(WeaponToFire);
+        if (missile)
+            missile->InAirVFX = InAirVFX;
+        if (volley == Volleys)
+            Missiles[static_cast<std::size_t>(index)] = missile;
         co_await Seconds(SpawnDelay);
-        if (!ship)
+        // One taken for a ship that has gone goes back unlaunched, or it would stay out of its pool for good.
+        if (!ship) {
+            StashOrDestroy(missile);
             co_return;
-        if (slot)
-            Launch(*slot, *ship, target.Get());
+        }
+        if (missile)
+            Launch(*missile, *ship, target.Get());
     }
 }
 

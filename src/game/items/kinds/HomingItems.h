@@ -108,6 +108,9 @@ private:
     /// One volley; it ends early when its ship has gone.
     Routine Volley(Ref<IShip> ship, Ref<IDamageable> target, bool holdWhilePaused);
     void Launch(Projectile_TechMissile& missile, IShip& ship, IDamageable* target);
+
+    /// Volleys begun, so that one that a later volley has replaced leaves the list alone.
+    int Volleys = 0;
 };
 
 /// A rocket battery: a radar sweeps round the ship, and every unit it touches gets a volley of its own.

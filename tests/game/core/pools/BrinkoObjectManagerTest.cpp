@@ -19,7 +19,7 @@ TEST_F(Pools, HoldOneContainerForEachIdOfEachCategoryInOrder) {
         EXPECT_EQ(branch.Name, EnumName(E_OBJECT_CATERGORY{category}));
         containers.push_back(branch.ChildCount());
     }
-    EXPECT_THAT(containers, ElementsAre(36, 10, 15, 10, 326, 222, 5, 38, 35));
+    EXPECT_THAT(containers, ElementsAre(36, 10, 15, 10, 326, 223, 5, 38, 35));
     const SceneObject& wakes = root.Child(ToInt(E_OBJECT_CATERGORY::WAKE));
     EXPECT_EQ(wakes.Child(ToInt(E_POOL_WAKE::TORPEDO)).Name, "TORPEDO");
 }
