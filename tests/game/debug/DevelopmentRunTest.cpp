@@ -103,6 +103,25 @@ TEST_F(DevelopmentRunTest, ThePanelHasAButtonForEachCommandAndTheShipCanSailByIt
     EXPECT_NE(&console->Instance<MissionCheats>(), &panel->Commands()->Instance<MissionCheats>());
 }
 
+TEST_F(DevelopmentRunTest, VPutsTheShipOnAutoplayWhichHoldsItsLegAndTurnsAwayFromARockAhead) {
+    ShipAutoPlay& pilot = Player().Self().Require<ShipAutoPlay>();
+    PressKey(Key::V);
+    ASSERT_TRUE(pilot.AutoPlay);
+    // A straight leg on open water keeps the heading.
+    pilot.AutoPlayDirection = 0;
+    pilot.CurrentAutoPlayTimer = 100;
+    const Vec3 heading = Player().Self().Forward();
+    RunFrames(10);
+    EXPECT_GT(Dot(Player().Self().Forward(), heading), 0.9999f);
+    // A wall across the bow turns her, whatever the leg says.
+    SceneObject& wall = Spawn("{layer: StaticObstacles, components: {BoxCollider: {Size: [8, 2, 1]}}}");
+    wall.SetPose(Player().Self().Position() + 3.f * heading, Player().Self().Rotation());
+    RunFrames(10);
+    EXPECT_LT(Dot(Player().Self().Forward(), heading), 0.999f);
+    PressKey(Key::V);
+    EXPECT_FALSE(pilot.AutoPlay);
+}
+
 // A caption that needed shrinking would fall under the size set for it; wrapped at that size, it fits its button.
 TEST_F(DevelopmentRunTest, EveryCaptionOnThePanelFitsItsButtonAtItsOwnSize) {
     DebugButtons* panel = Scene::Find<DebugButtons>(Inactive::Include);
