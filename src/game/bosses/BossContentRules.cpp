@@ -1,9 +1,19 @@
+#include "engine/animation/ClipMachine.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Lists.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
 #include "game/attacks/ParticleAttacks.h"
 #include "game/bosses/BossCamp.h"
 #include "game/bosses/kinds/BrinkoBoss_Broadside.h"
 #include "game/bosses/kinds/BrinkoBoss_BulletHell.h"
+#include "game/bosses/kinds/BrinkoBoss_FlyingDragon.h"
+#include "game/bosses/kinds/BrinkoBoss_Mortar.h"
+#include "game/bosses/kinds/BrinkoBoss_Shark.h"
+#include "game/bosses/kinds/BrinkoBoss_Snake.h"
+#include "game/bosses/kinds/BrinkoBoss_WaterDragon.h"
 #include "game/core/helpers/TextExtensions.h"
 #include "game/core/statics/Combat.h"
 #include "game/progression/rewards/BossItemReward.h"
@@ -13,6 +23,85 @@
 
 namespace skerrow {
 namespace {
+
+/// The clip that a boss's lookup finds for the word: the first whose name holds it.
+const AnimationClip* ClipFor(const BrinkoBoss& boss, std::string_view word) {
+    if (const ClipMachine* machine = boss.Self().GetInChildren<ClipMachine>(Inactive::Include))
+        return machine->GetClips().Containing(word);
+    return nullptr;
+}
+
+/// The clip is there, and raises each of the events.
+void ExpectClip(ContentCheck& check, const BrinkoBoss& boss, std::string_view word,
+                std::initializer_list<std::string_view> events = {}) {
+    const AnimationClip* clip = ClipFor(boss, word);
+    if (!check.Expect(clip != nullptr, boss, fmt::format("its clips need one named for \"{}\"", word)))
+        return;
+    for (const std::string_view event : events)
+        check.Expect(FindIf(clip->Events, [&](const ClipEvent& raised) { return raised.Operation == event; }) !=
+                         nullptr,
+                     boss, fmt::format("its clip \"{}\" must raise {}", clip->Name, event));
+}
+
+void CheckShark(ContentCheck& check, const BrinkoBoss_Shark& shark) {
+    ExpectClip(check, shark, "Passive", {"PlayWhirlpool", "StartWinch"});
+    ExpectClip(check, shark, "Attack");
+    ExpectClip(check, shark, "Active", {"GroundSmash"});
+    check.Expect(shark.Self().GetInChildren<SharkBossAnimController>(Inactive::Include) != nullptr, shark,
+                 "its clips need a SharkBossAnimController beside them");
+}
+
+void CheckWaterDragon(ContentCheck& check, const BrinkoBoss_WaterDragon& dragon) {
+    ExpectClip(check, dragon, "Breath_Fire", {"StartBeamAttack", "StopBeamAttack"});
+    ExpectClip(check, dragon, "Spit", {"SpawnProjectiles"});
+    const SceneObject& root = dragon.Self();
+    bool solid = false;
+    if (root.ChildCount() > 0)
+        for (const CapsuleCollider* capsule : root.Child(0).GetAllInChildren<CapsuleCollider>(Inactive::Include))
+            solid |= !capsule->IsTrigger;
+    check.Expect(solid, dragon, "it takes hits on a solid capsule under its first child");
+}
+
+void CheckFlyingDragon(ContentCheck& check, const BrinkoBoss_FlyingDragon& dragon) {
+    ExpectClip(check, dragon, "Skill02", {"AOEAttack"});
+    ExpectClip(check, dragon, "Skill04", {"BreathFire"});
+    ExpectClip(check, dragon, "Attack01", {"RightHandMelee"});
+    ExpectClip(check, dragon, "Attack02", {"LeftHandMelee"});
+    ExpectClip(check, dragon, "dash");
+    ExpectClip(check, dragon, "Skill03", {"GroundSmash"});
+    check.Expect(dragon.WeaponTransforms.size() >= 3, dragon,
+                 "its breath, its passes and its ring fire from weapon transforms 0, 1 and 2");
+}
+
+void CheckSnake(ContentCheck& check, const BrinkoBoss_Snake& snake) {
+    int armed = 0, links = 0;
+    for (const SnakeSegment* segment : snake.Self().GetAllInChildren<SnakeSegment>(Inactive::Include)) {
+        ++links;
+        armed += segment->AttackBehavior ? 1 : 0;
+        check.Expect(segment->JointComp || segment->Self().GetInChildren<Joint>(Inactive::Include), snake,
+                     "each of its links is jointed to the one before");
+        check.Expect(!segment->AttackBehavior || segment->WeaponTransform, snake,
+                     "an armed link fires from a weapon transform of its own");
+    }
+    check.Expect(links > 0, snake, "a snake needs its links");
+    check.Expect(std::ssize(snake.AttackBehaviors) >= armed, snake,
+                 "its attack list holds at least as many as its armed links, for their timers");
+    check.Expect(snake.HeadAttackBehavior && snake.HeadAttackTransform && snake.SegmentHealth, snake,
+                 "it needs its head's attack and muzzle, and the links' health");
+}
+
+void CheckMortar(ContentCheck& check, const BrinkoBoss_Mortar& mortar) {
+    int points = 0;
+    if (mortar.GridHolderPrefab)
+        for (const SceneObject* row : mortar.GridHolderPrefab->Children())
+            points += row->ChildCount();
+    check.Expect(points > 0, mortar, "its grid's grandchildren are where its shells fall");
+    check.Expect(!mortar.Muzzles.empty(), mortar, "its shells need a muzzle");
+    check.Expect(!mortar.SwarmMissiles || mortar.WeaponTransforms.size() >= 2, mortar,
+                 "its swarm fires from weapon transforms 0 and 1");
+    check.Expect(!mortar.Nuke || (mortar.NukeVisual && mortar.NukeVisual->GetClips().Containing("up")), mortar,
+                 "its nuke shows a visual with an \"up\" clip");
+}
 
 void CheckBoss(ContentCheck& check, const BrinkoBoss& boss) {
     const SceneObject& root = boss.Self();
@@ -57,6 +146,16 @@ const ContentRule campBosses("Camp bosses", [](ContentCheck& check) {
             CheckBroadside(check, *broadside);
         if (const auto* bulletHell = As<const BrinkoBoss_BulletHell>(boss))
             CheckBulletHell(check, *bulletHell);
+        if (const auto* shark = As<const BrinkoBoss_Shark>(boss))
+            CheckShark(check, *shark);
+        if (const auto* waterDragon = As<const BrinkoBoss_WaterDragon>(boss))
+            CheckWaterDragon(check, *waterDragon);
+        if (const auto* flyingDragon = As<const BrinkoBoss_FlyingDragon>(boss))
+            CheckFlyingDragon(check, *flyingDragon);
+        if (const auto* snake = As<const BrinkoBoss_Snake>(boss))
+            CheckSnake(check, *snake);
+        if (const auto* mortar = As<const BrinkoBoss_Mortar>(boss))
+            CheckMortar(check, *mortar);
     }
     for (const BossCamp* camp : check.All<BossCamp>())
         CheckCamp(check, *camp);
