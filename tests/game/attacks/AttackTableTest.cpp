@@ -4,13 +4,13 @@
 #include "game/attacks/AnimationAttacks.h"
 #include "game/attacks/NukeAttacks.h"
 #include "game/attacks/SplashAttacks.h"
+#include "game/bosses/BrinkoBoss.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/BrinkoLayerManager.h"
 #include "game/core/pools/PoolObject.h"
 #include "game/weapons/Projectile.h"
 #include "game/weapons/ProjectileSmartKinds.h"
 #include "game/weapons/Projectile_Particle.h"
-#include "game/bosses/BrinkoBoss.h"
 #include "tests/game/ai/UnitsTest.h"
 
 namespace skerrow {
