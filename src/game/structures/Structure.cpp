@@ -23,6 +23,7 @@
 #include "game/world/map/MapTextLookup.h"
 #include "game/world/volumes/IslandTrigger.h"
 
+#include <climits>
 #include <cmath>
 
 namespace skerrow {
@@ -274,9 +275,12 @@ void Structure::InitStructureFromSavedData(const SavedStructureData& record) {
     // An old save, or an empty text, may own fewer services than the template sells.
     FitOwnedData();
     Locale = record.Locale;
-    const auto elapsed = static_cast<int>(std::trunc((Clock::Now() - record.SaveDate).TotalSeconds()));
+    // A date that did not parse reads as year 1, whose seconds overflow an int: the timer simply finishes.
+    const double away = std::trunc((Clock::Now() - record.SaveDate).TotalSeconds());
+    const auto elapsed = static_cast<int>(std::clamp(away, -double(INT_MAX), double(INT_MAX)));
     SavedStructureData resumed = record;
-    resumed.CurrentBuildTime += elapsed;
+    resumed.CurrentBuildTime =
+        static_cast<int>(std::clamp(int64_t(record.CurrentBuildTime) + elapsed, int64_t(INT_MIN), int64_t(INT_MAX)));
     BrinkoDebug::Log(
         fmt::format("{0}.InitStructureFromSavedData: {1} TimePassed= {2}", ClassName(), record.ToString(), elapsed));
     InitializeStateMachine();

@@ -36,7 +36,7 @@ TEST_F(SaveDocuments, AHandWrittenDocumentFillsEveryKindOfRecord) {
     EXPECT_THAT(Messages, Not(Contains(HasSubstr("INDEX IS TOO HIGH"))));
     EXPECT_THAT(anne.SavedBattlePass.TierRewardStates.at(0),
                 FieldsAre(BattlePass::RewardState::Claimed, BattlePass::RewardState::Unlocked, "0", "Cannon"));
-    EXPECT_EQ(anne.SavedStructures.at(0), (SavedStructureData{"lighthouse",
+    EXPECT_EQ(anne.SavedStructures.at(0), (SavedStructureData{"lighthouse_1",
                                                               E_WORLD_LOCALE::ELF,
                                                               {1.5f, 0, -2.25f},
                                                               50,

@@ -1,10 +1,12 @@
 #include "game/structures/StructureKinds.h"
 #include "engine/ui/Label.h"
+
 #include "game/items/ShipItem.h"
 #include "game/menus/modals/UIModalWindow.h"
 #include "game/structures/StructureServiceKinds.h"
 #include "game/structures/Structure_Stronghold.h"
 #include "tests/support/SeaTest.h"
+#include <climits>
 
 namespace skerrow {
 namespace {
@@ -242,6 +244,51 @@ TEST_F(StructureKinds, PayoutsAndDeliveriesArriveWhenCollectedNotWhenResearched)
     bank.CompleteBuildTime();
     bank.CollectResource();
     EXPECT_GE(Profile().PlayerInventory.PlayerCurrency.Gold, gold + 300);
+}
+
+TEST_F(StructureKinds, EveryShapeOfSavedRecordComesBackPlayable) {
+    struct Case {
+        const char* Name;
+        SavedStructureData Record;
+        E_STRUCTURE_PROGRESS_STATE State;
+    };
+    const auto record = [](std::string id, std::string info, E_STRUCTURE_PROGRESS_STATE state,
+                           std::vector<OwnedAmountData> owned, int index, DateTime saved, int counted) {
+        SavedStructureData made = Record(std::move(id), std::move(info), state, std::move(owned), index);
+        made.SaveDate = saved;
+        made.CurrentBuildTime = counted;
+        return made;
+    };
+    const Case cases[] = {
+        {"a date that did not parse finishes the timer",
+         record("bank_2", "", E_STRUCTURE_PROGRESS_STATE::BUILDING, {}, 0, DateTime(), 10),
+         E_STRUCTURE_PROGRESS_STATE::IDLE},
+        {"a count near the top of an int",
+         record("bank_2", "", E_STRUCTURE_PROGRESS_STATE::BUILDING, {}, 0, Clock::Now() - TimeSpan::Hours(2),
+                INT_MAX - 5),
+         E_STRUCTURE_PROGRESS_STATE::IDLE},
+        {"a forging whose item the game no longer has",
+         record("blacksmith_1", "NoSuchItem", E_STRUCTURE_PROGRESS_STATE::READY_TO_COLLECT, {{true, 0}}, 0,
+                Clock::Now(), 0),
+         E_STRUCTURE_PROGRESS_STATE::READY_TO_COLLECT},
+        {"an empty text of owned services",
+         record("harbor_1", "", E_STRUCTURE_PROGRESS_STATE::PREPARING_SERVICE, {}, 2, Clock::Now(), 4),
+         E_STRUCTURE_PROGRESS_STATE::BUYING_SERVICE},
+    };
+    for (const Case& test : cases) {
+        Structure& structure = Restore(test.Record);
+        EXPECT_EQ(structure.GetProgressState(), test.State) << test.Name;
+        EXPECT_GE(structure.GetCurrentBuildTime(), 0) << test.Name;
+        EXPECT_EQ(structure.OwnedData.size(), structure.GetServices().size()) << test.Name;
+        // Whatever was ready can be collected, and collecting a missing item gives nothing and loses nothing.
+        const auto items = Profile().PlayerInventory.PlayerItems.size();
+        if (structure.IsReadyToCollectService())
+            structure.CollectResource();
+        EXPECT_EQ(Profile().PlayerInventory.PlayerItems.size(), items) << test.Name;
+        EXPECT_FALSE(structure.IsReadyToCollectService()) << test.Name;
+        structure.DestroyStructure(true);
+        RunFrames();
+    }
 }
 
 } // namespace

@@ -38,6 +38,18 @@ const Command buildStructure("build-structure ID",
                                  play.Frame();
                              });
 
+const Command finishStructure("finish-structure ID", "Finishes a standing structure's running timer at once.",
+                              [](Playthrough& play, Arguments& arguments) {
+                                  Built(arguments.Text()).CompleteBuildTime();
+                                  play.Frame();
+                              });
+
+const Command resetStructure("remove-structure ID", "Takes a standing structure down, as a reset to a fort does.",
+                             [](Playthrough& play, Arguments& arguments) {
+                                 Built(arguments.Text()).DestroyStructure(false);
+                                 play.Frame();
+                             });
+
 const Probe structureTime("structure-time ID", "The seconds that a standing structure's timer has counted.",
                           [](Arguments& arguments) { return Built(arguments.Text()).GetCurrentBuildTime(); });
 

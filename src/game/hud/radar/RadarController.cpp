@@ -107,14 +107,14 @@ void RadarController::Visit(Collider& collider) {
 }
 
 void RadarController::MarkEnemyOnMaps(SceneObject& unit) {
-    MarkOnMaps(unit, Radar.EnemyIconColor, "MarkEnemyOnMaps");
+    MarkOnMaps(unit, Radar.EnemyIconColor, "RadarController.MarkEnemyOnMaps: ");
 }
 
 void RadarController::MarkLootBoatOnMaps(SceneObject& boat, Color color) {
-    MarkOnMaps(boat, color, "MarkLootBoatOnMaps");
+    MarkOnMaps(boat, color, "RadarController.MarkLootBoatOnMaps: ");
 }
 
-void RadarController::MarkOnMaps(SceneObject& unit, Color color, const char* operation) {
+void RadarController::MarkOnMaps(SceneObject& unit, Color color, const char* failurePrefix) {
     auto& minimap = unit.GetOrAdd<UpdateMapPosition_Minimap>();
     minimap.ChangeMapInfo(Radar.EnemyIconSpriteName, Radar.EnemyIconSpriteSize, IconRenderOrder);
     minimap.InitSettings(!AlwaysOn, color, 0);
@@ -138,7 +138,7 @@ void RadarController::MarkOnMaps(SceneObject& unit, Color color, const char* ope
                 Stash(effect.Get());
             }
         } catch (const std::exception& failure) {
-            Log::Error("RadarController.{0}: {1}", operation, failure.what());
+            Log::Error("{0}{1}", failurePrefix, failure.what());
         }
         LockOns.erase(lockOn);
     }

@@ -73,7 +73,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void MarkOnMaps(SceneObject& unit, Color color, const char* operation);
+    void MarkOnMaps(SceneObject& unit, Color color, const char* failurePrefix);
     void Visit(Collider& collider);
     void ShowCircle(bool shown);
     void ClearMarks();

@@ -103,12 +103,18 @@ void ChunkManager::PlaceSavedStructures() {
     std::ranges::stable_sort(freeSites, {},
                              [](const IslandTrigger* site) { return DistanceTo(Vec3(0), site->Self()); });
     const std::vector<SavedStructureData> records = PlayerProfile::LoadedProfile->SavedStructures;
+    // A save may hold more than the sea has sites, or ids that the game no longer has: those are left out, and the
+    // next save forgets them.
     if (freeSites.size() < records.size())
-        Log::Error(
-            "ChunkManager.PlacedSavedStructures: ERROR! More built structures than structure triggers! {0} > {1}",
-            records.size(), freeSites.size());
+        Log::Warning("ChunkManager.PlacedSavedStructures: More built structures than structure triggers! {0} > {1}",
+                     records.size(), freeSites.size());
 
     for (const SavedStructureData& saved : records) {
+        if (!std::ranges::any_of(Structure::AllStructures(),
+                                 [&](const Ref<Structure>& kind) { return kind->ID == saved.Id; })) {
+            Log::Warning("ChunkManager.PlacedSavedStructures: no structure with id {0}", saved.Id);
+            continue;
+        }
         const Ref<IslandTrigger> site = NearestOf(freeSites, saved.Position);
         if (!site)
             break;
@@ -117,10 +123,9 @@ void ChunkManager::PlaceSavedStructures() {
             site->Self().SetEuler(Vec3(0));
             PutOnIsland(structure->Self(), *site->IslandGO);
             RemoveFirst(freeSites, site);
-        } else {
-            Log::Error("ChunkManager.PlacedSavedStructures: no structure with id {0}", saved.Id);
         }
     }
+    Structure::SaveStructures(false);
 }
 
 void ChunkManager::PrepareIslandTriggerToPlaceStructure(IslandTrigger& slot) {
