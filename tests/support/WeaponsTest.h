@@ -25,6 +25,13 @@ protected:
         return hull.Require<TargetDummy>();
     }
 
+    /// Whether a shot is over: back in its pool, or destroyed when it came from none. It keeps a handle, since a
+    /// destroyed shot may not be reached through.
+    template <class T>
+    static auto Ended(T& shot) {
+        return [kept = Ref<T>(shot)] { return !kept || !kept->IsLive(); };
+    }
+
     /// The objects of this kind that are in play.
     template <class T>
     static std::vector<Ref<T>> Active() {

@@ -114,7 +114,7 @@ TEST_F(BulletsAndRockets, AnInterceptorHuntsTheShipMostNearlyAhead) {
     RunFrames(2);
     EXPECT_TRUE(interceptor.HasFoundTarget);
     EXPECT_THAT(interceptor.Targets, testing::UnorderedElementsAre(&ahead, &aside));
-    ASSERT_TRUE(RunUntil([&] { return !interceptor.IsLive(); }, 4));
+    ASSERT_TRUE(RunUntil(Ended(interceptor), 4));
     EXPECT_THAT(ahead.Hits, ElementsAre(9));
     EXPECT_THAT(aside.Hits, IsEmpty());
 }

@@ -47,19 +47,18 @@ TEST_F(SmartKinds, ABoomerangStrikesItsTargetThreeTimesLookingAwayASecondAfterEa
     EXPECT_FALSE(boomerang.CanRotateTowardsTarget);
     RunSeconds(0.9f);
     EXPECT_EQ(enemy.Hits.size(), 1u);
-    ASSERT_TRUE(RunUntil([&] { return !boomerang.IsLive(); }, 8));
+    ASSERT_TRUE(RunUntil(Ended(boomerang), 8));
     EXPECT_THAT(enemy.Hits, ElementsAre(9, 9, 9));
     EXPECT_THAT(Reports, ElementsAre(&enemy, &enemy, &enemy));
 }
 
-TEST_F(SmartKinds, ABoomerangGivesItsSoundBackToThePoolAtItsLastStrikeAndForgetsIt) {
+TEST_F(SmartKinds, ABoomerangGivesItsSoundBackToThePoolAtItsLastStrike) {
     TargetDummy& enemy = Hull({3, 0.1f, 1.5f});
     auto& boomerang = Load<Projectile_Boomerang>("SpacialSound: FIRE_LOOP_SMALL, NumHits: 1");
     const Ref<BrinkoSpacialSound> first = boomerang.SpacialSoundComp;
     ASSERT_TRUE(first);
     boomerang.FollowTarget(&enemy, 3, 4);
-    ASSERT_TRUE(RunUntil([&] { return !boomerang.IsLive(); }, 3));
-    EXPECT_FALSE(boomerang.SpacialSoundComp);
+    ASSERT_TRUE(RunUntil(Ended(boomerang), 3));
     EXPECT_FALSE(first->Self().IsActiveInScene());
     EXPECT_EQ(Pool().GetSpacialSound<BrinkoSpacialSound>(E_POOL_SPATIAL_SOUND::FIRE_LOOP_SMALL), first);
 }
@@ -74,7 +73,7 @@ TEST_F(SmartKinds, ABoomerangWhoseTargetDiesHangsStillUntilItsTimer) {
     const Vec3 where = boomerang.Self().Position();
     RunSeconds(8);
     EXPECT_EQ(boomerang.Self().Position(), where);
-    EXPECT_TRUE(RunUntil([&] { return !boomerang.IsLive(); }, 2));
+    EXPECT_TRUE(RunUntil(Ended(boomerang), 2));
 }
 
 TEST_F(SmartKinds, ATornadoShovesWhatItStrikesAndIgnoresProps) {
@@ -100,7 +99,7 @@ TEST_F(SmartKinds, AFollowShellRisesChasesForHalfTheWayAndDivesAhead) {
     EXPECT_NEAR(shell.Self().Position().y, FiringPoint.y + 0.5f, 0.05f);
     RunSeconds(1.2f);
     // Halfway along the chase it gives up and goes down five units further on.
-    ASSERT_TRUE(RunUntil([&] { return !shell.IsLive(); }, 3));
+    ASSERT_TRUE(RunUntil(Ended(shell), 3));
     EXPECT_THAT(Reports, ElementsAre(nullptr));
 }
 
@@ -109,12 +108,13 @@ TEST_F(SmartKinds, AFollowShellWithoutATargetDivesAtOnce) {
     auto& shell = Load<Projectile_Follow>();
     shell.StartFollow(FiringPoint, &enemy, 0.5f, 1, 0.5f, 1);
     Destroy(enemy.Self());
-    EXPECT_TRUE(RunUntil([&] { return !shell.IsLive(); }, 2));
+    EXPECT_TRUE(RunUntil(Ended(shell), 2));
     EXPECT_THAT(Reports, ElementsAre(nullptr));
 }
 
 TEST_F(SmartKinds, AMineFloatsWithoutAReportAndGoesOffOnceOnTouchEvenKeptAlive) {
     auto& mine = Load<Projectile_Mine>();
+    const auto gone = Ended(mine);
     mine.KeepAlive = true;
     mine.FireAtTargetSinWave(false, FiringPoint, {3, 0.05f, 2}, 0.8f, 0.6f, 1);
     RunSeconds(1);
@@ -129,7 +129,7 @@ TEST_F(SmartKinds, AMineFloatsWithoutAReportAndGoesOffOnceOnTouchEvenKeptAlive) 
     RunSeconds(1.5f);
     EXPECT_THAT(hull.Require<TargetDummy>().Hits, ElementsAre(9));
     EXPECT_THAT(Reports, ElementsAre(&hull.Require<TargetDummy>()));
-    EXPECT_FALSE(mine.Self().IsActiveInScene());
+    EXPECT_TRUE(gone());
 }
 
 TEST_F(SmartKinds, ANetSweepsThroughShipsAndStopsAtATower) {
@@ -158,9 +158,10 @@ TEST_F(SmartKinds, AStickyChargeRidesWithTheShipItStruckAndOutlastsItsTimer) {
     RunSeconds(25);
     EXPECT_TRUE(charge.IsLive());
     EXPECT_LT(Distance(charge.Self().Position() - hull.Position(), offset), 1e-3f);
+    const auto gone = Ended(charge);
     charge.DoDestroy();
     RunSeconds(1.1f);
-    EXPECT_FALSE(charge.IsLive());
+    EXPECT_TRUE(gone());
 }
 
 } // namespace

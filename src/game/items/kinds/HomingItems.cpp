@@ -165,7 +165,9 @@ void Item_Missle::Fire() {
 }
 
 Routine Item_Missle::FireMissleCallback() {
-    for (const Ref<VerrinSmartProjectile>& rocket : Missles) {
+    // By index, since a volley that ends meanwhile after the item was taken off puts the whole rack away.
+    for (std::size_t index = 0; index < Missles.size(); ++index) {
+        const Ref<VerrinSmartProjectile> rocket = Missles[index];
         if (!PlayerShip)
             break;
         if (rocket && Target) {
