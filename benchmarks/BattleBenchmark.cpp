@@ -5,6 +5,8 @@
 #include "game/ai/BrinkoEnemy.h"
 #include "game/core/managers/GameManager.h"
 #include "game/core/pools/BrinkoObjectManager.h"
+#include "game/items/ShipItem.h"
+#include "game/ship/BoatMotor.h"
 #include "game/ship/Ship.h"
 
 #include <array>
@@ -69,6 +71,45 @@ void BattleAttacks(benchmark::State& state) {
 }
 
 BENCHMARK(BattleAttacks)->Arg(100)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+/// The hold's orbiting and swinging weapons that ride with the ship: each of these is fitted when the catalogue has it.
+constexpr std::array HoldItems{"ring_of_fire", "skull_ring", "wrecking_flail", "saw_blades", "storm_cloud"};
+
+/// The same hundred, with the ship carrying the weapons that circle, swing and drift about it, and turning hard to
+/// swing its balls. Once the pools have filled, the fight makes no objects but those that the items' holders keep.
+void BattleWithItems(benchmark::State& state) {
+    const Files::Path saves = bench::SetSail();
+    // More than a ship has slots for, so each is begun as a slot would begin it.
+    std::vector<Held<ShipItem>> carried;
+    for (const char* id : HoldItems)
+        if (const Ref<ShipItem> item = ShipItem::GetItemById(id)) {
+            carried.push_back(CopyAsset(*item));
+            carried.back()->Init();
+            carried.back()->OnItemBegin(0);
+        }
+    bench::SurroundWithEnemies(static_cast<int>(state.range(0)));
+    BoatMotor& motor = *GameManager::GetPlayer()->MotorComponent();
+    const auto turn = [&] { motor.Turn(1); };
+    for (int frame = 0; frame < bench::SettlingFrames; ++frame) {
+        turn();
+        bench::RunFrames(1);
+    }
+
+    int hits = 0;
+    GameManager::GetPlayer()->OnHit().Add(GameManager::Instance().Get(), [&] { ++hits; });
+    const ObjectId before = SceneObject::Create("Before").InstanceId();
+    for (auto _ : state) {
+        turn();
+        bench::RunFrames(1);
+    }
+    state.counters["hits"] = hits;
+    state.counters["new_objects"] = static_cast<double>(std::ranges::count_if(
+        Lifetimes::Living(), [&](Object* object) { return As<SceneObject>(object) && object->InstanceId() > before; }));
+    state.counters["items"] = static_cast<double>(carried.size());
+    bench::EndRun(saves);
+}
+
+BENCHMARK(BattleWithItems)->Arg(100)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

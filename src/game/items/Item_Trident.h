@@ -4,10 +4,48 @@
 
 namespace skerrow {
 
-/// The weapon that the story's three pieces make.
-// PENDING: the item itself.
+class TridentWeapon;
+class UITridentProgress;
+
+/// The weapon that the story's three pieces make, and the only one that finishes the final boss. It fills up with
+/// glow balls, is raised once the boss is down to half its health, charges, and is spent when it strikes.
 class Item_Trident : public ShipItem {
     REFLECTED(Item_Trident);
+
+public:
+    static constexpr int GlowBallsNeeded = 50;
+
+    Ref<TridentWeapon> TridentPrefab;
+    Ref<UITridentProgress> ProgressPrefab;
+    Ref<UIBrinkoDragDropItem> ItemSlot;
+    /// Over the ship, once raised.
+    Ref<TridentWeapon> Trident;
+    /// The count on the slot.
+    Ref<UITridentProgress> ProgressTracker;
+    bool IsCharged = false;
+    TimedAction BossHealthCheckEvent;
+    bool IsBossBelowHalfHealth = false;
+
+    bool CanShowCost() const override { return false; }
+    void OnItemBegin(int idx) override;
+    void OnItemEnd() override;
+    void Fire() override;
+
+private:
+    static constexpr float SlotDelay = 0.25f;
+    static constexpr float CheckPeriod = 1;
+
+    void InitializeSlot();
+    void OnCollected(int amount);
+    void StartCheckingForBossHalfHealth();
+    void CheckForBossBelowHalfHealth();
+    void OnTridentReady();
+    void OnTridentLaunched();
+    void RaiseTrident();
+    void ShowSlotFill(float fill) const;
+
+    TimedAction SlotEvent;
+    bool Launched = false;
 };
 
 } // namespace skerrow

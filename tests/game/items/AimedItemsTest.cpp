@@ -167,7 +167,7 @@ TEST_F(AimedItems, AMarkerFollowsItsButtonOverTheWaterButNotWhilePaused) {
 TEST_F(AimedItems, AnOilPatchRidesOnItsMarkerAndOnlyThenSlowsWhatItLiesOn) {
     auto& oil = Equip<ShipItem>("oil_patch");
     TargetDummy& enemy = Enemy(0, 0.3f);
-    enemy.Self().Add<Body>().IsKinematic = true;
+    enemy.Self().GetOrAdd<Body>().IsKinematic = true;
     enemy.Self().Add<SphereCollider>().Radius = 0.3f;
     oil.CooldownTimer = 0;
     RunFrames(2);

@@ -25,7 +25,7 @@ class FiredItems : public ItemTest {
 protected:
     static TargetDummy& Still(float x, float z) {
         TargetDummy& enemy = Enemy(x, z);
-        enemy.Self().Add<Body>().IsKinematic = true;
+        enemy.Self().GetOrAdd<Body>().IsKinematic = true;
         return enemy;
     }
 };
@@ -177,7 +177,7 @@ protected:
 
     static TargetDummy& Boat(float x, float z) {
         TargetDummy& boat = Enemy(x, z);
-        boat.Self().Add<Body>().Frozen = FrozenAxes::Afloat();
+        LooseBody(boat).Frozen = FrozenAxes::Afloat();
         return boat;
     }
 

@@ -115,7 +115,7 @@ TEST_F(HazardItems, TheScytheRidesBeyondTheBowAndOnlyAKnockbackEntryShoves) {
                   "Knockback: 9, PushChance: 1}]}"
                 : "{WeaponToFire: MELEE_HURT_ON_OVERLAP, DamageRange: [7, 7]}");
         TargetDummy& victim = Enemy(1.1f, 0);
-        victim.Self().Add<Body>().Frozen = {.X = true, .Y = true, .Z = true};
+        LooseBody(victim).Frozen = {.X = true, .Y = true, .Z = true};
         scythe.Fire();
         RunSeconds(5.5f);
         // Nearly two turns in its five seconds, so it passes the victim twice.
@@ -150,9 +150,9 @@ TEST_F(HazardItems, AWhirlpoolChainsEachUnitOnceAndLetsGoWhenUnequippedBeforeIts
     EXPECT_EQ(whirlpool.WinchTime, 3);
     EXPECT_EQ(whirlpool.Radius, 3);
     TargetDummy& twoHulled = Enemy(0, -1.5f);
-    twoHulled.Self().Add<Body>();
+    LooseBody(twoHulled);
     Spawn("{components: {SphereCollider: {Radius: 0.3}}}", &twoHulled.Self());
-    Enemy(0, -1.8f).Self().Add<Body>();
+    LooseBody(Enemy(0, -1.8f));
     whirlpool.Fire();
     EXPECT_THAT(whirlpool.Ents, SizeIs(2));
     EXPECT_THAT(whirlpool.WinchControllers, SizeIs(2));
@@ -166,7 +166,7 @@ TEST_F(HazardItems, AWhirlpoolChainsEachUnitOnceAndLetsGoWhenUnequippedBeforeIts
 
 TEST_F(HazardItems, AnEarlierWhirlpoolsTimerLetsGoOfTheLaterCatch) {
     auto& whirlpool = Equip<Item_Whirlpool>("whirlpool");
-    Enemy(0, -1.5f).Self().Add<Body>();
+    LooseBody(Enemy(0, -1.5f));
     whirlpool.Fire();
     RunSeconds(2);
     whirlpool.Fire();
@@ -293,7 +293,7 @@ namespace {
 TEST_F(HazardItems, AFenceAsternShocksAChaserThatTouchesItAndSinksAfterFiveSeconds) {
     auto& fence = Begin<Item_ElectricFence>("{WeaponToFire: ELECTRIC_FENCE, DamageRange: [3, 3]}");
     TargetDummy& chaser = Enemy(0, -1.2f);
-    Body& body = chaser.Self().Add<Body>();
+    Body& body = LooseBody(chaser);
     body.Frozen = {.Y = true, .Pitch = true, .Yaw = true, .Roll = true};
     fence.Fire();
     Ref<HurtWhileTouching> placed;

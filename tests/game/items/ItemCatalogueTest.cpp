@@ -7,7 +7,11 @@
 #include "game/hud/InGameHUD.h"
 #include "game/hud/buttons/UIWorldDragButton.h"
 #include "game/items/Item_Fetch.h"
+#include "game/items/Item_Trident.h"
+#include "game/items/kinds/OrbitingItems.h"
 #include "game/items/kinds/ScreenToPositionItems.h"
+#include "game/items/kinds/SummonItems.h"
+#include "game/ship/BoatMotor.h"
 #include "game/ship/StatusEffect.h"
 #include "tests/game/items/ItemTest.h"
 
@@ -26,12 +30,12 @@ protected:
     void Surround() {
         for (const Vec2 place : {Vec2(0.62f, 0), Vec2(-1.5f, 0), Vec2(0, 1.8f), Vec2(2, 2)}) {
             TargetDummy& enemy = Enemy(place.x, place.y);
-            enemy.Self().Add<Body>().IsKinematic = true;
+            enemy.Self().GetOrAdd<Body>().IsKinematic = true;
             enemy.Self().Add<SphereCollider>().Radius = 0.2f;
             Enemies.push_back(enemy);
         }
         TargetDummy& follower = Enemy(0, -1.2f);
-        follower.Self().Add<Body>().Frozen = {.Y = true, .Pitch = true, .Yaw = true, .Roll = true};
+        LooseBody(follower).Frozen = {.Y = true, .Pitch = true, .Yaw = true, .Roll = true};
         Follower = &follower;
         Astern = follower.Self().Position();
         Enemies.push_back(&follower);
@@ -91,6 +95,20 @@ protected:
         return escort;
     }
 
+    /// A ball strikes only when it swings, so the ship turns a hard circle among the enemies and comes home.
+    void SwingRound() const {
+        Ship& ship = Player();
+        const Vec3 home = ship.Self().Position();
+        const Quat heading = ship.Self().Rotation();
+        ship.MotorComponent()->Resume();
+        for (int frame = 0; frame < 480 && !SomethingHappened(); ++frame) {
+            ship.MotorComponent()->Turn(frame < 240 ? 1 : -1);
+            RunFrames(1);
+        }
+        ship.MotorComponent()->Stop();
+        ship.Self().SetPose(home, heading);
+    }
+
     static void UseNow(ShipItem& item) {
         item.CooldownTimer = 0;
         RunFrames(2);
@@ -101,7 +119,7 @@ protected:
     /// Repairs for the fleet mend the escort.
     bool SomethingHappened() const {
         return Player().Health() > LowHealth || Player().GetShieldHealth() > 0 || Player().Armor() > 0 ||
-               (Patient && Patient->Health() > PatientHealth) ||
+               ChangedTheShip() || (Patient && Patient->Health() > PatientHealth) ||
                std::ranges::any_of(Enemies,
                                    [](const TargetDummy* enemy) {
                                        return !enemy->Hits.empty() || !enemy->Effects.empty() ||
@@ -116,6 +134,17 @@ protected:
             const auto* friendly = As<BrinkoFriend>(object);
             return friendly && friendly != Patient.Get() && friendly->IsAggro() && friendly->Health() > 0;
         });
+    }
+
+    /// A charm acts on the ship's numbers, and a call for help brings a friend to sail beside the escort.
+    bool ChangedTheShip() const {
+        const auto friendAtSea = [](Object* object) {
+            const auto* unit = As<BrinkoFriend>(object);
+            return unit && unit->IsLive();
+        };
+        return Player().CooldownModifier != 0 || Player().DamageModifier != 1 ||
+               Player().MotorComponent()->MaxSpeed != TopSpeed || Profile().XpMultiplier != 1 ||
+               std::ranges::count_if(Lifetimes::Living(), friendAtSea) > 1;
     }
 
     static std::vector<std::string> OutOfTheirPools() {
@@ -139,6 +168,7 @@ protected:
     std::vector<Ref<TargetDummy>> Enemies;
     Ref<TargetDummy> Follower;
     Vec3 Astern{0};
+    float TopSpeed = Player().MotorComponent()->MaxSpeed;
     Ref<BrinkoFriend> Patient;
     int PatientHealth = 0;
 };
@@ -151,7 +181,10 @@ TEST_F(ItemCatalogue, EveryItemActsAndLeavesNothingBehindWhenUnequippedInMidActi
     const auto isAtRest = [&] { return std::ranges::includes(atRest, OutOfTheirPools()); };
 
     for (const Ref<ShipItem>& asset : ShipItem::AllItems()) {
-        if (asset->ItemType == E_ITEM_TYPE::CONSUMABLE || As<Item_Fetch>(asset))
+        // The trident acts only against the final boss, the compass only among boss islands and the shark only on an
+        // enemy's crew; their own tests stage them.
+        if (asset->ItemType == E_ITEM_TYPE::CONSUMABLE || As<Item_Fetch>(asset) || As<Item_Trident>(asset) ||
+            As<Item_BossFinder>(asset) || As<Item_SharkBite>(asset))
             continue;
         SCOPED_TRACE(asset->ID);
         Player().SetHealth(LowHealth);
@@ -170,6 +203,8 @@ TEST_F(ItemCatalogue, EveryItemActsAndLeavesNothingBehindWhenUnequippedInMidActi
         ShipItem& item = Equip(asset->ID);
         UseNow(item);
         AimByHand(item);
+        if (As<Item_WreckingBall>(&item))
+            SwingRound();
         EXPECT_TRUE(RunUntil([&] { return SomethingHappened(); }));
         UseNow(item);
         Unequip(asset->SlotType());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/Body.h"
 #include "game/items/ShipItem.h"
 #include "tests/support/SeaTest.h"
 #include "tests/support/TargetDummy.h"
@@ -34,9 +35,17 @@ protected:
         return item;
     }
 
+    /// The enemy's body, moved by what strikes it instead of held where it is put.
+    static Body& LooseBody(TargetDummy& enemy) {
+        Body& body = enemy.Self().GetOrAdd<Body>();
+        body.IsKinematic = false;
+        return body;
+    }
+
     /// An enemy at this offset from the ship, which the ship has noticed.
     static TargetDummy& Enemy(float x, float z) {
-        SceneObject& object = Spawn("{layer: Enemy, components: {TargetDummy: {HealthLeft: 100000}}}");
+        SceneObject& object =
+            Spawn("{layer: Enemy, components: {TargetDummy: {HealthLeft: 100000}, Body: {IsKinematic: true}}}");
         object.SetPosition(WithY(Player().Self().Position() + Vec3(x, 0, z), 0.1f));
         Player().GatherTargets();
         return object.Require<TargetDummy>();

@@ -88,6 +88,15 @@ void SummonAnimControllerBase::SetAnimatorSpeed(float speed) {
         AnimatorComp->Speed = speed;
 }
 
+void SummonAnimControllerBase::OnStartAttack() {
+    FaceTowards(Entity && Entity->CurrentTarget ? &Entity->CurrentTarget->GetTransform() : nullptr);
+}
+
+void SummonAnimControllerBase::OnEndAttack() {
+    HitEnts.clear();
+    StopFacing();
+}
+
 void SummonAnimControllerBase::StartMeleeAttack(int numFrames) {
     StartMeleeOverFrames(numFrames, nullptr);
 }
@@ -157,15 +166,6 @@ void SummonAnimControllerBase::StopFacing() {
             DestroyNow(look.Get());
 }
 
-void KumataAnimController::OnStartAttack() {
-    FaceTowards(Entity && Entity->CurrentTarget ? &Entity->CurrentTarget->GetTransform() : nullptr);
-}
-
-void KumataAnimController::OnEndAttack() {
-    SummonAnimControllerBase::OnEndAttack();
-    StopFacing();
-}
-
 void KumataAnimController::GroundSmash() {
     ShakeCamera();
     PlaySoundEffect(E_GAME_SFX::BOSS_SHARK_GROUND_POUND, 1, true);
@@ -186,15 +186,6 @@ void KumataAnimController::LeftHandMeleeAttack(int numFrames) {
 
 void KumataAnimController::RightHandMeleeAttack(int numFrames) {
     StartMeleeOverFrames(numFrames, RightHandTransform);
-}
-
-void SkeletonKingAnimController::OnStartAttack() {
-    FaceTowards(Entity && Entity->CurrentTarget ? &Entity->CurrentTarget->GetTransform() : nullptr);
-}
-
-void SkeletonKingAnimController::OnEndAttack() {
-    SummonAnimControllerBase::OnEndAttack();
-    StopFacing();
 }
 
 void SkeletonKingAnimController::GroundSmash() {
@@ -219,14 +210,24 @@ void FrozenwindAnimController::SpawnProjectile() {
     if (AttackBehavior && Entity)
         AttackBehavior->Attack(0, *Entity, Entity->CurrentTarget.Get());
     SetAnimatorSpeed(0);
-    InvokePauseable(this, &FrozenwindAnimController::EndWaves, WaveHoldSeconds);
+    RemovePauseableEvent(WavesEvent);
+    WavesEvent = InvokePauseable(this, &FrozenwindAnimController::EndWaves, WaveHoldSeconds);
 }
 
 void FrozenwindAnimController::EndWaves() {
+    WavesEvent = nullptr;
     SetAnimatorSpeed(1);
     StopFacing();
     if (WavesSound)
         WavesSound->Stop();
+}
+
+// Its clip may end while the waves it started still flow; their end stops the turning.
+void FrozenwindAnimController::OnEndAttack() {
+    if (WavesEvent)
+        HitEnts.clear();
+    else
+        SummonAnimControllerBase::OnEndAttack();
 }
 
 void FrozenwindAnimController::TidalWave() {

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/physics/Found.h"
 #include "engine/scene/Component.h"
+#include "game/core/data/TimedActions.h"
 
 // The components under a summoned creature's model that turn the events of its clips into hits.
 namespace skerrow {
@@ -36,8 +37,9 @@ public:
     /// Checks at the creature's feet once a frame, numFrames + 1 times.
     void StartMeleeAttack(int numFrames);
 
-    virtual void OnStartAttack() {}
-    virtual void OnEndAttack() { HitEnts.clear(); }
+    /// Turns the creature to its target for as long as the attack runs: its blows land where it faces.
+    virtual void OnStartAttack();
+    virtual void OnEndAttack();
     virtual void MeleeAttack();
 
     /// Hits each enemy within the attack's reach of that point, on the water, once an attack.
@@ -71,8 +73,6 @@ public:
     Ref<SceneObject> LeftHandTransform;
     Ref<SceneObject> RightHandTransform;
 
-    void OnStartAttack() override;
-    void OnEndAttack() override;
     void GroundSmash();
     void LeftHandMeleeAttack(int numFrames);
     void RightHandMeleeAttack(int numFrames);
@@ -87,8 +87,6 @@ public:
     AudioClip IceClip;
     Ref<ParticleEmitter> IceParticle;
 
-    void OnStartAttack() override;
-    void OnEndAttack() override;
     void GroundSmash();
     void RightHandMeleeAttack(int numFrames);
 };
@@ -106,8 +104,13 @@ public:
     void TidalWave();
     void StartRotation() {}
 
+    /// Its waves go where it faces, so it goes on turning to its target while they flow.
+    void OnEndAttack() override;
+
 private:
     void EndWaves();
+
+    TimedAction WavesEvent;
 };
 
 /// A sea-going t-rex that bites and sweeps its breath over the water.

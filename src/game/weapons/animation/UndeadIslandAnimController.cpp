@@ -1,0 +1,96 @@
+#include "game/weapons/animation/UndeadIslandAnimController.h"
+
+#include "engine/animation/ClipMachine.h"
+#include "engine/base/Random.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/scene/Reflect.h"
+#include "game/core/data/TimedActions.h"
+#include "game/core/helpers/AnimationExtensions.h"
+#include "game/core/helpers/VectorExtensions.h"
+#include "game/core/pools/BrinkoObjectManager.h"
+#include "game/items/ShipItem.h"
+#include "game/profile/PlayerProfile.h"
+#include "game/progression/rewards/BrinkoRewards.h"
+#include "game/services/audio/BrinkoAudioManager.h"
+#include "game/world/pickups/CollectableItem_Chest.h"
+
+namespace skerrow {
+
+namespace {
+
+constexpr int PinkGemPlace = 0;
+constexpr int BlackGemPlace = 1;
+constexpr std::string_view SinkClipName = "MissionComplete";
+
+void PlayAll(SceneObject& effect) {
+    for (const Ref<ParticleEmitter>& emitter : effect.GetAllInChildren<ParticleEmitter>(Inactive::Include))
+        emitter->Play(Reaching::ThisOnly);
+}
+
+} // namespace
+
+REFLECT(UndeadIslandAnimController, Component,
+        FIELDS(ChestSpawnTransforms, SinkClip, VolumeMultiplier, BlackHoleParticleGo),
+        OPERATIONS(GameEvent_StartSinkProcess, AnimEvent_SpawnChestPinkGem, AnimEvent_SpawnChestBlackGem));
+
+void UndeadIslandAnimController::OnFirstFrame() {
+    if (BlackHoleParticleGo)
+        BlackHoleParticleGo->SetActive(false);
+}
+
+void UndeadIslandAnimController::GameEvent_StartSinkProcess() {
+    BrinkoAudioManager::SFXManager->PlaySingleClip(SinkClip, VolumeMultiplier, false);
+    if (BlackHoleParticleGo) {
+        BlackHoleParticleGo->SetActive(true);
+        BlackHoleParticleGo->SetParent(nullptr);
+        PlayAll(*BlackHoleParticleGo);
+    }
+    // Without a clip to sink by, the black hole stays open.
+    if (const ClipMachine* animator = Self().Get<ClipMachine>())
+        InvokePauseable(this, &UndeadIslandAnimController::RemoveBlackHole, GetAnimationTime(animator, SinkClipName));
+}
+
+void UndeadIslandAnimController::RemoveBlackHole() const {
+    if (!BlackHoleParticleGo)
+        return;
+    for (const Ref<ParticleEmitter>& emitter :
+         BlackHoleParticleGo->GetAllInChildren<ParticleEmitter>(Inactive::Include))
+        emitter->Stop(Reaching::ThisOnly);
+    Destroy(BlackHoleParticleGo.Get());
+}
+
+Ref<CollectableItem_Chest> UndeadIslandAnimController::PlaceChest(int place) const {
+    if (place >= CountOf(ChestSpawnTransforms) || !ChestSpawnTransforms[place])
+        return nullptr;
+    const Ref<CollectableItem_Chest> chest =
+        BrinkoObjectManager::Instance->GetCollectable<CollectableItem_Chest>(E_COLLECTABLE_ITEM::CHEST_RARE);
+    if (!chest)
+        return nullptr;
+    chest->Self().SetPose(WaterLevel(ChestSpawnTransforms[place]->Position()), FromEuler(0, 180, 0));
+    chest->SpawnType = E_COLLECTABLE_SPAWN_TYPE::ARC_TOWARDS_PLAYER;
+    chest->Self().SetActive(true);
+    return chest;
+}
+
+void UndeadIslandAnimController::AnimEvent_SpawnChestPinkGem() {
+    const Ref<CollectableItem_Chest> chest = PlaceChest(PinkGemPlace);
+    if (!chest)
+        return;
+    std::vector<Ref<ShipItem>> rewards = BrinkoRewards::PopulateChest(PlayerProfile::LoadedLevel());
+    if (!rewards.empty())
+        rewards[Random.Int(0, CountOf(rewards))] = ShipItem::GetItemById(ShipItem::COOLDOWN_MODIFIER_ID);
+    chest->RewardsToGive = std::move(rewards);
+}
+
+void UndeadIslandAnimController::AnimEvent_SpawnChestBlackGem() {
+    const Ref<CollectableItem_Chest> chest = PlaceChest(BlackGemPlace);
+    if (!chest)
+        return;
+    std::vector<Ref<ShipItem>> rewards = BrinkoRewards::PopulateChest(PlayerProfile::LoadedLevel());
+    rewards.resize(std::max<std::size_t>(rewards.size(), 2));
+    rewards[0] = ShipItem::GetItemById(ShipItem::DAMAGE_MODIFIER_ID);
+    rewards[1] = ShipItem::GetItemById(ShipItem::MAGIC_ARMOR_ID);
+    chest->RewardsToGive = std::move(BrinkoRewards::ShuffleRewards(rewards));
+}
+
+} // namespace skerrow

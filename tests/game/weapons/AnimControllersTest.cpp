@@ -1,0 +1,101 @@
+#include "engine/physics/Collider.h"
+#include "game/ai/BrinkoEnemy.h"
+#include "game/items/ShipItem.h"
+#include "game/weapons/animation/SharkBiteAnimController.h"
+#include "game/weapons/animation/UndeadIslandAnimController.h"
+#include "game/world/pickups/CollectableItem_Chest.h"
+#include "tests/support/WeaponsTest.h"
+
+namespace skerrow {
+namespace {
+
+using testing::Contains;
+using testing::SizeIs;
+using AnimControllers = WeaponsTest;
+
+std::vector<std::string> Ids(const std::vector<Ref<ShipItem>>& items) {
+    std::vector<std::string> ids;
+    for (const Ref<ShipItem>& item : items)
+        ids.push_back(item ? item->ID : "");
+    return ids;
+}
+
+TEST_F(AnimControllers, TheUndeadIslandsChestsHoldTheGemCharmsAndTheMagicArmour) {
+    SceneObject& island = Spawn("{components: {UndeadIslandAnimController: {ChestSpawnTransforms: [./Pink, ./Black], "
+                                "BlackHoleParticleGo: ./Hole}}, children: {Pink: {position: [2, 1, 0]}, "
+                                "Black: {position: [-2, 1, 0]}, Hole: {base: Effects/Portal}}}");
+    island.SetPosition(Butts);
+    RunFrames(2);
+    auto& controller = island.Require<UndeadIslandAnimController>();
+    controller.GameEvent_StartSinkProcess();
+    controller.AnimEvent_SpawnChestPinkGem();
+    controller.AnimEvent_SpawnChestBlackGem();
+
+    std::vector<Ref<CollectableItem_Chest>> chests;
+    for (Object* object : Lifetimes::Living())
+        if (auto* chest = As<CollectableItem_Chest>(object); chest && chest->IsLive())
+            chests.push_back(chest);
+    ASSERT_THAT(chests, SizeIs(2));
+    std::ranges::sort(chests, {}, [](const auto& chest) { return chest->Self().Position().x; });
+    EXPECT_FLOAT_EQ(chests[1]->Self().Position().y, 0);
+    const std::vector<std::string> pink = Ids(chests[1]->RewardsToGive);
+    const std::vector<std::string> black = Ids(chests[0]->RewardsToGive);
+    EXPECT_THAT(pink, SizeIs(3));
+    EXPECT_THAT(pink, Contains(ShipItem::COOLDOWN_MODIFIER_ID));
+    EXPECT_THAT(black, SizeIs(3));
+    EXPECT_THAT(black, Contains(ShipItem::DAMAGE_MODIFIER_ID));
+    EXPECT_THAT(black, Contains(ShipItem::MAGIC_ARMOR_ID));
+    // Without a clip to sink by, the black hole stays open.
+    RunSeconds(6);
+    EXPECT_TRUE(controller.BlackHoleParticleGo);
+}
+
+class SharkBite : public WeaponsTest {
+protected:
+    static SharkBiteAnimController& Shark() {
+        SceneObject& shark =
+            Spawn("{layer: Player, components: {SharkBiteAnimController: {MouthTrigger: ./Mouth}, "
+                  "Body: {IsKinematic: true}}, "
+                  "children: {Mouth: {components: {SphereCollider: {Radius: 0.6, IsTrigger: true}}}}}");
+        shark.SetPosition(Butts);
+        RunFrames(1);
+        return shark.Require<SharkBiteAnimController>();
+    }
+
+    static BrinkoEnemy& Prey() {
+        BrinkoEnemy& unit = SpawnAt<BrinkoEnemy>("Units/Human/Ship_Small", Butts + Vec3(0, 0, 0.2f));
+        unit.Activate();
+        RunFrames(1);
+        return unit;
+    }
+};
+
+TEST_F(SharkBite, AShieldedPreyThatSurvivesTheBiteIsKilledWhenTheSharkGoes) {
+    SharkBiteAnimController& shark = Shark();
+    BrinkoEnemy& prey = Prey();
+    prey.SetShield(100000);
+    int kills = 0;
+    prey.OnKill().Add(Owner(), [&] { ++kills; });
+    RunSeconds(0.2f);
+    EXPECT_FALSE(shark.Target) << "the mouth is still shut";
+    shark.EnableTrigger();
+    EXPECT_TRUE(RunUntil([&] { return shark.Target != nullptr; }, 1));
+    shark.KillTarget();
+    EXPECT_FALSE(prey.IsDead());
+    EXPECT_TRUE(RunUntil([&] { return kills == 1; }, SharkBiteAnimController::SecondsAfterBite + 1));
+    RunFrames(2);
+    EXPECT_FALSE(Ref<SharkBiteAnimController>(&shark));
+}
+
+TEST_F(SharkBite, APreyCaughtAfterTheKillingEventDiesWhenItsItemTakesTheSharkAway) {
+    SharkBiteAnimController& shark = Shark();
+    shark.KillTarget();
+    shark.EnableTrigger();
+    BrinkoEnemy& prey = Prey();
+    EXPECT_TRUE(RunUntil([&] { return shark.Target != nullptr; }, 1));
+    shark.Remove();
+    EXPECT_TRUE(prey.IsDead());
+}
+
+} // namespace
+} // namespace skerrow
