@@ -17,9 +17,8 @@
 namespace skerrow {
 namespace {
 
-/// Kinds whose bodies other parts of the game have yet to give their flight; their rows wait for them.
-constexpr std::array WaitingForBodies{"AIAttackBehavior_LaunchRaycast", "AIAttackBehavior_LaunchBeam",
-                                      "AIAttackBehavior_ChargedBeam", "AIAttackBehavior_StrongholdNuke"};
+/// Kinds whose firers other parts of the game have yet to build; their rows wait for them.
+constexpr std::array WaitingForFirers{"AIAttackBehavior_StrongholdNuke"};
 
 /// Kinds that only start an animation, whose events do the harm on units of their own.
 constexpr std::array OnlyAnimate{"AIAttackBehavior_Animator", "AIAttackBehavior_AnimatorMultiRange",
@@ -44,13 +43,14 @@ protected:
     static Firer Spawn(AIBehavior_Attack& attack, Vec3 position) {
         if (const auto path = TemplateUsing(attack)) {
             auto& unit = SpawnAt<BrinkoAIEntity>(*path, position);
-            // Its other attacks stay quiet, so that only this one can do the harm.
-            for (Ref<AIBehavior_Attack>& other : unit.AttackBehaviors)
-                if (other != &attack)
-                    other = nullptr;
             RunFrames();
             unit.Activate();
-            return {&unit, static_cast<int>(IndexOf(unit.AttackBehaviors, Ref(&attack)))};
+            const int index = static_cast<int>(IndexOf(unit.AttackBehaviors, Ref(&attack)));
+            // Its other attacks never come round, so that only this one can do the harm; they still turn its turret.
+            for (int other = 0; other < CountOf(unit.AttackTimers); ++other)
+                if (other != index)
+                    unit.AttackTimers[other] = std::numeric_limits<float>::infinity();
+            return {&unit, index};
         }
         // A plain bandit sloop stands in for the units that are yet to come.
         auto& hull = SpawnAt<BrinkoAIEntity>("Units/Bandit/Ship_Small", position);
@@ -105,7 +105,7 @@ TEST_F(AttackTable, EveryAttackHurtsOrHealsInItsTimeAndReturnsItsBodies) {
     const Vec3 home = Player().Self().Position();
     for (const Ref<AIBehavior_Attack>& attack : Resources::LoadAll<AIBehavior_Attack>("AI/Attacks")) {
         const std::string_view kind = attack->ClassName();
-        if (Contains(WaitingForBodies, kind) || Contains(OnlyAnimate, kind))
+        if (Contains(WaitingForFirers, kind) || Contains(OnlyAnimate, kind))
             continue;
         SCOPED_TRACE(attack->AssetName());
         const float reach = std::clamp((attack->AttackRange.RangeStart + attack->AttackRange.RangeEnd) / 2, 0.8f, 3.5f);
