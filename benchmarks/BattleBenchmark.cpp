@@ -4,12 +4,10 @@
 #include "engine/scene/Engine.h"
 #include "game/ai/BrinkoEnemy.h"
 #include "game/core/managers/GameManager.h"
-#include "game/core/pools/PoolObject.h"
+#include "game/core/pools/BrinkoObjectManager.h"
 #include "game/items/ShipItem.h"
 #include "game/ship/BoatMotor.h"
 #include "game/ship/Ship.h"
-#include "game/weapons/Projectile.h"
-#include "game/weapons/Projectile_Particle.h"
 
 #include <array>
 #include <benchmark/benchmark.h>
@@ -32,23 +30,22 @@ void Battle(benchmark::State& state) {
 
 BENCHMARK(Battle)->Arg(100)->Arg(400)->Iterations(600)->Unit(benchmark::kMillisecond);
 
-/// The enemies that carry the newer attacks, with the sea's great monster and the evil eye's tower when the game has
-/// them.
-constexpr std::array ArmedKinds{"Units/Bandit/Ship_Medium", "Units/Bandit/Ship_Large", "Units/Elf/Tower_Medium",
-                                "Units/Dwarf/Tower_Large",  "Units/Hunters/BigRig",    "Units/Hunters/Battleship",
-                                "Units/Hunters/Flagship"};
+/// The enemies that carry the newer attacks, or the sea monsters' controllers, with the sea's great monster and the
+/// evil eye's tower.
+constexpr std::array ArmedKinds{
+    "Units/Bandit/Ship_Medium", "Units/Bandit/Ship_Large",  "Units/Orc/Ship_Medium",    "Units/Orc/Ship_Large",
+    "Units/Orc/Tower_Medium",   "Units/Elf/Ship_Large",     "Units/Elf/Tower_Medium",   "Units/Elf/Tower_Large",
+    "Units/Human/Tower_Medium", "Units/Dwarf/Ship_Large",   "Units/Dwarf/Tower_Large",  "Units/Viking/Ship_Medium",
+    "Units/Hunters/Chaser",     "Units/Hunters/Dumper",     "Units/Hunters/BigRig",     "Units/Hunters/Turtle",
+    "Units/Hunters/Jaws",       "Units/Hunters/Hammerhead", "Units/Hunters/Battleship", "Units/Hunters/Flagship"};
 constexpr std::array Landmarks{"Units/Kraken/Head", "Units/Landmarks/EvilTower"};
 
-/// The weapon bodies that the pools hold, in them or out.
-int PooledBodies() {
-    int count = 0;
-    for (Object* object : Lifetimes::Living())
-        if (const auto* pooled = As<PoolObject>(object))
-            count += pooled->Self().Get<Projectile>() || pooled->Self().Get<Projectile_Particle>() ? 1 : 0;
-    return count;
-}
+/// Some of the newer bodies outlive the settling: mines drift for half a minute, kegs and jaws for a while, and a wheel
+/// first flies after its cooldown of eleven seconds and more. Their pools reach their working size in about a minute.
+constexpr int PoolWarmupFrames = 60 * 60;
 
-/// The same fight against the newer attacks. `made` counts the bodies that the pools had to make after settling.
+/// The same fight against the newer attacks. `made` counts the weapon bodies that the pools had to make after
+/// settling.
 void BattleAttacks(benchmark::State& state) {
     const Files::Path saves = bench::SetSail();
     const int count = static_cast<int>(state.range(0));
@@ -60,15 +57,16 @@ void BattleAttacks(benchmark::State& state) {
     for (const std::string_view path : Landmarks)
         if (const auto* landmark = Resources::Load<BrinkoEnemy>(path))
             SpawnCopy(*landmark, {0, 0, 6}, Quat()).Activate();
-    bench::RunFrames(bench::SettlingFrames);
+    bench::RunFrames(bench::SettlingFrames + PoolWarmupFrames);
 
     int hits = 0;
     GameManager::GetPlayer()->OnHit().Add(GameManager::Instance().Get(), [&] { ++hits; });
-    const int settled = PooledBodies();
+    const BrinkoObjectManager& pools = *BrinkoObjectManager::Instance;
+    const int settled = pools.CopiesMade(E_OBJECT_CATERGORY::WEAPON);
     for (auto _ : state)
         bench::RunFrames(1);
     state.counters["hits"] = hits;
-    state.counters["made"] = PooledBodies() - settled;
+    state.counters["made"] = pools.CopiesMade(E_OBJECT_CATERGORY::WEAPON) - settled;
     bench::EndRun(saves);
 }
 

@@ -28,8 +28,15 @@ protected:
     /// Whether a shot is over: back in its pool, or destroyed when it came from none. It keeps a handle, since a
     /// destroyed shot may not be reached through.
     template <class T>
+        requires std::is_base_of_v<Object, T>
     static auto Ended(T& shot) {
         return [kept = Ref<T>(shot)] { return !kept || !kept->IsLive(); };
+    }
+
+    /// Whether a shot has ended its flight, back in its pool or destroyed, without reaching through one that is gone.
+    template <class T>
+    static bool Ended(const Ref<T>& shot) {
+        return !shot || !shot->Self().IsActiveInScene();
     }
 
     /// The objects of this kind that are in play.

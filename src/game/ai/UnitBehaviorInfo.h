@@ -6,6 +6,7 @@
 namespace skerrow {
 
 class BoatMotor;
+class BrinkoUnitFacade;
 class IDamageable;
 
 /// One unit's own state of mind. Behaviour assets are shared between units, so whatever they must remember about a
@@ -18,6 +19,8 @@ struct UnitBehaviorInfo {
     bool CanAttack = false;
 
     Ref<BoatMotor> MotorComponent;
+    /// A ship that sails through a steering of its own takes its course as an order, and the steering sails it.
+    Ref<BrinkoUnitFacade> Facade;
     /// The follow target's motor, for matching its speed.
     Ref<BoatMotor> TargetMotorComponent;
     /// Home.

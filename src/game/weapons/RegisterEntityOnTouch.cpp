@@ -21,7 +21,8 @@ constexpr float ReadingTime = 0.25f;
 
 } // namespace
 
-REFLECT(RegisterEntityOnTouch, Component, FIELDS(SelectedEntityVFX, SelectedEntitySFX, TweenRotationComp));
+REFLECT(RegisterEntityOnTouch, Component, FIELDS(SelectedEntityVFX, SelectedEntitySFX, TweenRotationComp),
+        OPERATIONS(OnOwnerKilled));
 
 void RegisterEntityOnTouch::OnCreate() {
     if (!TweenRotationComp)
@@ -42,6 +43,14 @@ void RegisterEntityOnTouch::OnDisable() {
 void RegisterEntityOnTouch::OnSweepFinished() {
     Stash(this);
     InvokePauseable(this, &RegisterEntityOnTouch::ClearEntities, ReadingTime);
+}
+
+void RegisterEntityOnTouch::OnOwnerKilled() {
+    // The wreck switches off what hangs on it; the sweep is let go and switched on again to finish its turn.
+    Self().SetParent(nullptr);
+    SetEnabled(true);
+    if (TweenRotationComp)
+        TweenRotationComp->SetEnabled(true);
 }
 
 void RegisterEntityOnTouch::OnTriggerEnter(Collider& other) {

@@ -23,6 +23,8 @@ public:
     std::vector<Ref<IDamageable>> Entities;
 
     void OnTriggerEnter(Collider& other) override;
+    /// A sweep about a unit that sinks finishes its turn where the unit was, rather than going down with the wreck.
+    void OnOwnerKilled();
 
 protected:
     void OnCreate() override;

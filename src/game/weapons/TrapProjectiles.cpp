@@ -25,7 +25,7 @@ constexpr float BladeReach = 0.65f;
 } // namespace
 
 REFLECT(Projectile_Proximity, Projectile);
-REFLECT(Projectile_Saw, Projectile, FIELDS(SawBlade, Direction));
+REFLECT(Projectile_Saw, Projectile, FIELDS(SawBlade, Direction), OPERATIONS(OnOwnerKilled));
 
 void Projectile_Proximity::OnTriggerEnter(Collider& other) {
     if (other.IsTrigger)

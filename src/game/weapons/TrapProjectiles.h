@@ -26,6 +26,9 @@ public:
     int Direction = 1;
     std::vector<ObjectId> HitEnts;
 
+    /// A blade on a unit's bow goes back with its unit, rather than down with the wreck.
+    void OnOwnerKilled() { StashOrDestroy(this); }
+
 protected:
     void OnCreate() override;
     void OnEnable() override;

@@ -1,4 +1,5 @@
 #include "engine/animation/SplineMover.h"
+#include "game/ai/bounty/BountyData.h"
 #include "game/ai/camps/CampZones.h"
 #include "game/ai/convoys/GoldBoatPathSpawner.h"
 #include "game/ai/groups/BrinkoGridManager.h"
@@ -6,7 +7,9 @@
 #include "game/ai/groups/EnemyShipGroup.h"
 #include "game/ai/groups/Steering.h"
 #include "game/ai/kinds/BrinkoLootEntity.h"
+#include "game/core/helpers/VectorExtensions.h"
 #include "game/ship/BoatMotor.h"
+#include "game/ship/StatusEffect.h"
 #include "game/world/pickups/CollectableItem_Chest.h"
 #include "tests/game/ai/UnitsTest.h"
 
@@ -79,6 +82,37 @@ TEST_F(ShipGroups, ASteeredShipGathersWayOnlyWhenRousedAndSlowsAtTheEndOfTheRun)
     const float before = speed.PreferredSpeed;
     speed.GetPreferredSpeed({0, 0, 1});
     EXPECT_NEAR(before - speed.PreferredSpeed, speed.MaxDeceleration * Time::Delta(), 1e-5f);
+}
+
+// As the capture net holds one: the facade stops it, and a STOP for the snare's length holds its hull.
+TEST_F(ShipGroups, TheNavysHuntersSailThroughTheirSteeringAsOneGroupUntilANetHoldsOne) {
+    SceneObject& camp = BountyData::SpawnBounty(E_WANTED_STAGE::ROYAL_NAVY).Self();
+    camp.SetPosition(Player().Self().Position() + Vec3(0, 0, -9));
+    camp.SetActive(true);
+    const std::vector<Ref<BrinkoUnitFacade>> navy = camp.GetAllInChildren<BrinkoUnitFacade>();
+    ASSERT_GE(navy.size(), 2u);
+    const float startGap = Distance(navy[0]->Self().Position(), Player().Self().Position());
+    RunSeconds(4);
+    for (const Ref<BrinkoUnitFacade>& ship : navy) {
+        EXPECT_EQ(ship->transientGroup, navy[0]->transientGroup);
+        EXPECT_TRUE(ship->HasOrders()) << "its movement orders it every frame";
+    }
+    EXPECT_EQ(navy[0]->transientGroup->memberCount(), static_cast<int>(navy.size()));
+    EXPECT_LT(Distance(navy[0]->Self().Position(), Player().Self().Position()), startGap - 2)
+        << "its steering sails it in";
+
+    BrinkoUnitFacade& caught = *navy[0];
+    const float speed = caught.GetSpeed();
+    caught.StopShip();
+    StatusEffect::TryApplyStatusEffects(caught.GetShipComponent(), {{E_STATUS_EFFECT::STOP, 3, 0}});
+    const Vec3 heldAt = caught.Self().Position();
+    RunSeconds(2.8f);
+    EXPECT_LT(Distance(caught.Self().Position(), heldAt), 0.01f) << "held for the snare";
+    RunSeconds(0.4f);
+    caught.ResumeShip();
+    EXPECT_EQ(caught.GetSpeed(), speed);
+    RunSeconds(2);
+    EXPECT_GT(Distance(caught.Self().Position(), heldAt), 0.5f) << "under way again";
 }
 
 TEST_F(ShipGroups, TheGridManagerFindsACellByItsExactName) {

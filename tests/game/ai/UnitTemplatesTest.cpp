@@ -54,10 +54,21 @@ protected:
             EXPECT_FALSE(InGameHUD::Instance->EntityHealthBars.contains(id));
     }
 
-    static void ClearTheSea() {
+    void ClearTheSea() {
         for (IBrinkoAI* unit : UnitList(Manager().GetBattleAIs()))
             Destroy(unit->GetTransform());
+        // Mines and jaws lie in wait long after their layer has gone, and would greet the next unit.
+        std::vector<Ref<PoolObject>> afloat;
+        for (Object* object : Lifetimes::Living())
+            if (auto* body = As<PoolObject>(object); body && body->Self().IsActiveInScene() && !body->Self().Parent())
+                afloat.emplace_back(body);
+        for (const Ref<PoolObject>& body : afloat)
+            if (body && !body->Self().IsWithin(Player().Self()))
+                body->Stash();
         RunFrames();
+        // A snare that let the ship go leaves it under way.
+        DropAnchor();
+        Player().RigidbodyComponent()->Velocity = Axis::Forward * 1.7f;
         Player().GiveHealth(Player().GetMaxHealth());
     }
 };

@@ -1,28 +1,25 @@
 #include "engine/base/Lists.h"
+#include "engine/physics/Collider.h"
 #include "game/ai/BrinkoAIEntity.h"
 #include "game/ai/kinds/Summons.h"
+#include "game/ai/towers/EvilTower.h"
 #include "game/attacks/AnimationAttacks.h"
 #include "game/attacks/NukeAttacks.h"
 #include "game/attacks/SplashAttacks.h"
 #include "game/bosses/BrinkoBoss.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/BrinkoLayerManager.h"
+#include "game/core/pools/PoolIds.h"
 #include "game/core/pools/PoolObject.h"
-#include "game/weapons/Projectile.h"
 #include "game/weapons/ProjectileSmartKinds.h"
-#include "game/weapons/Projectile_Particle.h"
+#include "game/weapons/SteelTrap.h"
 #include "tests/game/ai/UnitsTest.h"
 
 namespace skerrow {
 namespace {
 
-/// Kinds whose bodies other parts of the game have yet to give their flight; their rows wait for them.
-constexpr std::array WaitingForBodies{
-    "AIAttackBehavior_MissileLauncher", "AIAttackBehavior_LaunchRaycast", "AIAttackBehavior_LaunchBeam",
-    "AIAttackBehavior_ChargedBeam", "AIAttackBehavior_SteelTrap", "AIAttackBehavior_Saw",
-    "AIAttackBehavior_WheelOfDeath", "AIAttackBehavior_StrongholdNuke",
-    // A stand-in tower's rows never reached the ship in time: unproven until the tower itself is fired.
-    "AIAttackBehavior_EvilTowerGroundAttack"};
+/// Kinds whose firers other parts of the game have yet to build; their rows wait for them.
+constexpr std::array WaitingForFirers{"AIAttackBehavior_StrongholdNuke"};
 
 /// Kinds that only start an animation, whose events do the harm on units of their own.
 constexpr std::array OnlyAnimate{"AIAttackBehavior_Animator", "AIAttackBehavior_AnimatorMultiRange",
@@ -53,7 +50,12 @@ protected:
                 boss->ActivateBoss();
             else
                 unit.Activate();
-            return {&unit, static_cast<int>(IndexOf(unit.AttackBehaviors, Ref(&attack)))};
+            const int index = static_cast<int>(IndexOf(unit.AttackBehaviors, Ref(&attack)));
+            // Its other attacks never come round, so that only this one can do the harm; they still turn its turret.
+            for (int other = 0; other < CountOf(unit.AttackTimers); ++other)
+                if (other != index)
+                    unit.AttackTimers[other] = std::numeric_limits<float>::infinity();
+            return {&unit, index};
         }
         // A plain bandit sloop stands in for the units that are yet to come.
         auto& hull = SpawnAt<BrinkoAIEntity>("Units/Bandit/Ship_Small", position);
@@ -72,26 +74,49 @@ protected:
         return found;
     }
 
-    /// Everything that attacks fire, which must all be back in their pools.
+    /// Where the bodies that lie in wait for a hull are armed: mines afloat, open jaws, and the tower's spikes while
+    /// they can hurt.
+    static std::vector<Vec3> Snares() {
+        std::vector<Vec3> places;
+        for (const Ref<Projectile_Mine>& mine : Live<Projectile_Mine>())
+            places.push_back(mine->Self().Position());
+        for (const Ref<SteelTrap>& trap : Live<SteelTrap>())
+            places.push_back(trap->Self().Position());
+        for (const Ref<EvilTowerGroundAttack>& rows : Live<EvilTowerGroundAttack>())
+            for (const Collider* spike : rows->Self().GetAllInChildren<Collider>())
+                if (spike->IsEnabled())
+                    places.push_back(spike->Self().Position());
+        return places;
+    }
+
+    /// Everything that attacks fire and let go of, which must all be back in their pools.
     static int BodiesOut() {
         int out = 0;
         for (Object* object : Lifetimes::Living())
             if (auto* body = As<PoolObject>(object); body && body->Self().IsActiveInScene() && !body->Self().Parent())
-                out += body->Self().Get<Projectile>() || body->Self().Get<Projectile_Particle>() ? 1 : 0;
+                out += IsWeapon(*body) ? 1 : 0;
         return out;
+    }
+
+    static bool IsWeapon(const PoolObject& body) {
+        const SceneObject* container = body.ContainerTransform.Get();
+        return container && container->Parent() && container->Parent()->Name == EnumName(E_OBJECT_CATERGORY::WEAPON);
     }
 };
 
 TEST_F(AttackTable, EveryAttackHurtsOrHealsInItsTimeAndReturnsItsBodies) {
     GameManager::OnBossAggroed.Raise(); // Keeps the bounty hunters away.
     int fired = 0;
+    const Vec3 home = Player().Self().Position();
     for (const Ref<AIBehavior_Attack>& attack : Resources::LoadAll<AIBehavior_Attack>("AI/Attacks")) {
         const std::string_view kind = attack->ClassName();
-        if (Contains(WaitingForBodies, kind) || Contains(OnlyAnimate, kind))
+        if (Contains(WaitingForFirers, kind) || Contains(OnlyAnimate, kind))
             continue;
         SCOPED_TRACE(attack->AssetName());
         const float reach = std::clamp((attack->AttackRange.RangeStart + attack->AttackRange.RangeEnd) / 2, 0.8f, 3.5f);
-        const Vec3 home = Player().Self().Position();
+        // A snare that let go leaves the ship adrift, and whatever struck it last may have shoved it.
+        Player().Self().SetPosition(home);
+        DropAnchor();
         const bool heals = attack->TargetType == E_TARGET_QUERY_TYPE::HEAL;
         const bool summons = As<AIAttackBehavior_RandomAnimation>(attack);
 
@@ -115,20 +140,24 @@ TEST_F(AttackTable, EveryAttackHurtsOrHealsInItsTimeAndReturnsItsBodies) {
         Player().GiveHealth(Player().GetMaxHealth());
         const int before = target->Health();
         const auto changed = [&] { return heals ? target->Health() > before : target->Health() < before; };
-        const bool mines = As<AIAttackBehavior_LaunchMine>(attack);
+        bool lurks = false;
         for (int round = 0; round < 4 && !changed(); ++round) {
             attack->Attack(firer.Index, *firer.Unit, target);
             RunUntil(changed, 4);
-            // A mine waits afloat for a hull to touch it.
-            if (mines)
-                for (const Ref<Projectile_Mine>& mine : Live<Projectile_Mine>())
-                    if (!changed())
-                        Player().Self().SetPosition(WithY(mine->Self().Position(), 0)), RunUntil(changed, 1);
+            // What lies in wait is sailed onto, by a ship under way: a spike meets only a hull that moves.
+            for (const Vec3 snare : Snares()) {
+                lurks = true;
+                if (changed())
+                    continue;
+                Player().Self().SetPosition(WithY(snare, 0));
+                Player().RigidbodyComponent()->IsKinematic = false;
+                RunUntil(changed, 1);
+            }
         }
         EXPECT_TRUE(changed()) << (heals ? "it never healed" : "it never hurt");
         firer.Unit->UnAggro();
-        // Mines left afloat go back when their time is up.
-        EXPECT_TRUE(RunUntil([] { return BodiesOut() == 0; }, mines ? 32 : 12)) << "a body stayed out of its pool";
+        // Mines and jaws left afloat go back when their time is up.
+        EXPECT_TRUE(RunUntil([] { return BodiesOut() == 0; }, lurks ? 32 : 12)) << "a body stayed out of its pool";
         Player().Self().SetPosition(home);
         Destroy(firer.Unit->Self());
         for (IBrinkoAI* unit : UnitList(Manager().GetBattleAIs()))

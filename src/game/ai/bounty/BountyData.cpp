@@ -6,6 +6,8 @@
 #include "game/ai/BrinkoAIEntity.h"
 #include "game/ai/BrinkoEntitySpawner.h"
 #include "game/ai/bounty/BountyManager.h"
+#include "game/ai/groups/BrinkoUnitFacade.h"
+#include "game/ai/groups/EnemyShipGroup.h"
 #include "game/core/managers/GameManager.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/services/audio/BrinkoAudioManager.h"
@@ -42,10 +44,13 @@ void BountyInfo::SpawnEntities(SceneObject& camp) const {
     std::vector<E_POOL_ENTITY> ids = ToSpawn;
     if (PassedRandom() && ExtraToSpawn != E_POOL_ENTITY::NONE)
         ids.push_back(ExtraToSpawn);
+    std::vector<Ref<BrinkoUnitFacade>> steered;
     for (const E_POOL_ENTITY id : ids) {
         BrinkoAIEntity* hunter = BrinkoEntitySpawner::SpawnEntity<BrinkoAIEntity>(id);
         if (!hunter)
             continue;
+        if (BrinkoUnitFacade* facade = hunter->Self().Get<BrinkoUnitFacade>())
+            steered.emplace_back(facade);
         hunter->Self().SetParent(&camp);
         hunter->Self().SetLocalPosition({});
         hunter->Self().SetLocalScale(Vec3(1));
@@ -53,6 +58,9 @@ void BountyInfo::SpawnEntities(SceneObject& camp) const {
         hunter->ToggleShadows();
         hunter->Self().SetActive(true);
     }
+    // Those that sail through their own steering hunt as one group, and rouse one another.
+    if (!steered.empty())
+        EnemyGroupingStrategy().Group(steered);
 }
 
 REFLECT(BountyData, Asset, FIELDS(BountyStage, Info));

@@ -67,6 +67,14 @@ void BrinkoUnitFacade::MoveTo(Vec3 destination, bool /*append*/) {
         return;
     Goal = destination;
     Arrived = false;
+    Ordered = true;
+}
+
+void BrinkoUnitFacade::Order(Vec3 destination, float speed) {
+    if (!OrdersEnabled)
+        return;
+    SetSpeed(speed);
+    MoveTo(destination);
 }
 
 std::vector<Ref<BrinkoUnitFacade>> ToBrinkoUnitFacades(const std::vector<Ref<SceneObject>>& units) {

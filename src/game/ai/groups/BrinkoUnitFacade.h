@@ -49,6 +49,10 @@ public:
 
     // Movement orders.
     void MoveTo(Vec3 destination, bool append = false);
+    /// A movement behaviour's order of the frame: where to steer for, and at most how fast.
+    void Order(Vec3 destination, float speed);
+    /// Whether it has had an order to carry out since it was made.
+    bool HasOrders() const { return Ordered; }
     void Stop() { Stopped = true; }
     void Resume() { Stopped = false; }
     void EnableMovementOrders() { OrdersEnabled = true; }
@@ -69,6 +73,7 @@ protected:
 private:
     std::optional<Vec3> Goal;
     bool Arrived = true;
+    bool Ordered = false;
     bool Stopped = false;
     bool OrdersEnabled = true;
 };

@@ -73,27 +73,30 @@ void ShipSteering::OnCreate() {
     Facade = Self().Get<BrinkoUnitFacade>();
 }
 
-void ShipSteering::OnPhysicsStep() {
+void ShipSteering::OnUpdate() {
     if (!Facade)
         Facade = Self().Get<BrinkoUnitFacade>();
-    if (!Facade || Facade->IsStopped() || !Facade->Destination())
+    if (!Facade || Facade->IsStopped() || !Facade->HasOrders() || GameManager::GameIsPaused())
         return;
+    const BrinkoEnemy* ship = Facade->GetShipComponent();
     BoatMotor* motor = Self().Get<BoatMotor>();
-    ShipSpeedComponent* speed = Self().Get<ShipSpeedComponent>();
-    if (!motor || !speed)
+    ShipSpeedComponent* speed = Facade->_speedComp.Get();
+    if (!ship || !ship->IsAggro() || !motor || !speed)
         return;
-    const Vec3 goal = *Facade->Destination();
-    const Vec3 here = Self().Position();
-    if (DistanceTo(here, goal) < ArrivalDistance) {
-        Facade->SetArrived();
-        return;
+    if (const std::optional<Vec3>& goal = Facade->Destination()) {
+        if (DistanceTo(Self(), *goal) < ArrivalDistance)
+            Facade->SetArrived();
+        else
+            motor->Turn(RudderFor(*goal, *motor, *speed));
     }
-    // The rudder turns the bow through the angle left, at most as hard as the speed component allows.
-    const float angle = SignedAngle(Flat(Self().Forward()), DirectionToFlat(here, goal), Axis::Up);
-    const float most = std::max(speed->MaxAngularSpeed * Time::PhysicsStep, 0.001f);
-    motor->MaxSpeed = speed->GetPreferredSpeed(goal - here);
-    motor->Turn(Clamp(angle / most, -1, 1));
+    motor->MaxSpeed = speed->GetPreferredSpeed(Self().Forward());
     motor->ProcessMove();
+}
+
+float ShipSteering::RudderFor(Vec3 destination, const BoatMotor& motor, const ShipSpeedComponent& speed) const {
+    const float rudder = Dot(Self().Right(), DirectionTo(Self(), destination));
+    const float rate = motor.TurnSpeed * motor.TurnSpeedModifier;
+    return rate > speed.MaxAngularSpeed ? rudder * speed.MaxAngularSpeed / rate : rudder;
 }
 
 } // namespace skerrow

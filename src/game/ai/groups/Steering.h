@@ -4,6 +4,7 @@
 
 namespace skerrow {
 
+class BoatMotor;
 class BrinkoEnemy;
 class BrinkoUnitFacade;
 class EnemyShipGroup;
@@ -53,8 +54,10 @@ private:
     Ref<SceneObject> _transform;
 };
 
-/// Turns a facade's move order into boat-motor input: the rudder towards the destination, the speed from the speed
-/// component. It lays no paths: the movement behaviours keep to open water by themselves.
+/// Turns a facade's move order into boat-motor input once a frame: the rudder towards the destination, by the same rule
+/// as a movement behaviour's helm, and the speed from the speed component. It lays no paths: the movement behaviours
+/// keep to open water by themselves. It drives only a roused ship that has had an order; an order carried out leaves
+/// the ship sailing on as it points.
 class ShipSteering : public Component {
     REFLECTED(ShipSteering);
 
@@ -64,9 +67,12 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnPhysicsStep() override;
+    void OnUpdate() override;
 
 private:
+    /// The turn input for the destination, held to the speed component's angular speed.
+    float RudderFor(Vec3 destination, const BoatMotor& motor, const ShipSpeedComponent& speed) const;
+
     Ref<BrinkoUnitFacade> Facade;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Reflect.h"
+#include "game/ai/groups/BrinkoUnitFacade.h"
 #include "game/ai/movement/Helm.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/GameManager.h"
@@ -45,6 +46,7 @@ void AIMovementBehavior_FollowForever::Initialize(IBrinkoAI& ai) {
         return;
     UnitBehaviorInfo& info = *Entities.emplace_back(ai.BehaviorInfo);
     info.MotorComponent = ai.GetTransform().Get<BoatMotor>();
+    info.Facade = ai.GetTransform().Get<BrinkoUnitFacade>();
     if (!info.TargetFollow)
         info.TargetFollow = GameManager::GetPlayer();
     const IDamageable* target = info.TargetFollow;
@@ -103,7 +105,7 @@ void AIMovementBehavior_FollowForever::ProcessMove(float phase, IBrinkoAI& ai) {
 }
 
 void AIMovementBehavior_FollowForever::ProcessOverrideMove(Helm& helm) {
-    helm.Motor().ProcessMove();
+    helm.KeepHeading();
 }
 
 bool AIMovementBehavior_FollowForever::IsLostCheckDue(float phase) const {

@@ -2,11 +2,18 @@
 
 #include "engine/physics/Body.h"
 #include "engine/physics/Physics.h"
+#include "game/ai/groups/BrinkoUnitFacade.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/BrinkoLayerManager.h"
 #include "game/ship/BoatMotor.h"
 
 namespace skerrow {
+namespace {
+
+/// How far ahead of the bow a ship that keeps its heading is sent.
+constexpr float HeadingReach = 3;
+
+} // namespace
 
 float Helm::TargetPace() const {
     return Info.TargetMotorComponent ? Info.TargetMotorComponent->CurrentSpeed : 1;
@@ -21,6 +28,7 @@ void Helm::EaseTargetTo(Vec3 point, float rate) const {
 }
 
 void Helm::SteerForTarget() {
+    Course = Info.TargetPos;
     Rudder = Dot(Hull.Right(), DirectionTo(Hull, Info.TargetPos));
 }
 
@@ -41,11 +49,20 @@ void Helm::Deflect(Vec3 origin, float range, std::optional<Vec3> newTarget) {
     const Vec3 eye = Unit.GetDamageTargetPosition();
     const Vec3 glancing = Normalized(glm::reflect(DirectionTo(eye, hit->Point), hit->Normal));
     Info.TargetPos = newTarget.value_or(Info.TargetPos);
-    Rudder = Dot(Hull.Right(), DirectionTo(eye, hit->Point + glancing));
+    Course = hit->Point + glancing;
+    Rudder = Dot(Hull.Right(), DirectionTo(eye, Course));
 }
 
 void Helm::Sail() const {
+    if (BrinkoUnitFacade* facade = Info.Facade.Get())
+        return facade->Order(Course, Motor().MaxSpeed);
     Motor().Turn(Rudder);
+    Motor().ProcessMove();
+}
+
+void Helm::KeepHeading() const {
+    if (BrinkoUnitFacade* facade = Info.Facade.Get())
+        return facade->Order(Position() + Hull.Forward() * HeadingReach, Motor().MaxSpeed);
     Motor().ProcessMove();
 }
 

@@ -9,13 +9,16 @@ namespace skerrow {
 /// One unit's steering for one frame: a behaviour lays a course with it and then sails.
 class Helm {
 public:
-    explicit Helm(IBrinkoAI& unit) : Unit(unit), Info(*unit.BehaviorInfo), Hull(unit.GetTransform()) {}
+    explicit Helm(IBrinkoAI& unit)
+        : Unit(unit), Info(*unit.BehaviorInfo), Hull(unit.GetTransform()), Course(Info.TargetPos) {}
 
     IBrinkoAI& Unit;
     UnitBehaviorInfo& Info;
     SceneObject& Hull;
     /// The turn input, from -1 to port to 1 to starboard.
     float Rudder = 0;
+    /// The point that the rudder is laid for.
+    Vec3 Course;
 
     BoatMotor& Motor() const { return *Info.MotorComponent; }
     Vec3 Position() const { return Hull.Position(); }
@@ -35,7 +38,10 @@ public:
     /// Steers off the nearest land that a ray towards TargetPos meets, and if there is any, aims TargetPos anew.
     void Deflect(Vec3 origin, float range, std::optional<Vec3> newTarget = {});
 
+    /// Sails the frame's course: through the motor, or as an order to the ship's own steering.
     void Sail() const;
+    /// Sails on as the ship points.
+    void KeepHeading() const;
     /// Stops, and leaves the fight.
     void DropAnchor() const;
 };

@@ -23,6 +23,7 @@ void BrinkoObjectManager::BuildPools() {
     Workbench = SceneObject::Create("PoolWorkbench");
     Workbench->SetActive(false);
 
+    Made.assign(PoolCategories().size(), 0);
     for (const PoolCategory& category : PoolCategories()) {
         SceneObject& branch = SceneObject::Create(EnumName(category.Category), &Self());
         for (int id = 0; id < category.IdCount(); ++id) {
@@ -57,7 +58,10 @@ SceneObject* BrinkoObjectManager::FindContainer(E_OBJECT_CATERGORY category, int
 
 Ref<SceneObject> BrinkoObjectManager::GetObject(E_OBJECT_CATERGORY category, int idx) {
     SceneObject* container = FindContainer(category, idx);
+    const int waiting = container ? container->ChildCount() : 0;
     SceneObject* object = container ? GetChildOrCopyFromContainer(*container).Get() : nullptr;
+    if (container && container->ChildCount() > waiting)
+        ++Made[ToInt(category)];
     if (object) {
         auto& pooled = object->GetOrAdd<PoolObject>();
         pooled.ContainerTransform = container;
@@ -77,6 +81,10 @@ Ref<SceneObject> BrinkoObjectManager::GetChildOrCopyFromContainer(SceneObject& c
         if (!container.Child(i).IsDoomed())
             return &container.Child(i);
     return &CopyInto(container, container.Child(0));
+}
+
+int BrinkoObjectManager::CopiesMade(E_OBJECT_CATERGORY category) const {
+    return ToInt(category) >= 0 && ToInt(category) < static_cast<int>(Made.size()) ? Made[ToInt(category)] : 0;
 }
 
 SceneObject* BrinkoObjectManager::Fetch(E_OBJECT_CATERGORY category, int id) {

@@ -90,6 +90,9 @@ public:
     Ref<SceneObject> GetObject(E_OBJECT_CATERGORY category, int idx);
     /// The copy that came back last, or else a new one.
     Ref<SceneObject> GetChildOrCopyFromContainer(SceneObject& container);
+    /// The copies that a category's pools have had to make since they were built, when they ran dry. Pools that have
+    /// settled make none.
+    int CopiesMade(E_OBJECT_CATERGORY category) const;
 
 protected:
     void OnCreate() override;
@@ -123,6 +126,7 @@ private:
 
     /// An inactive parent, under which a copy can be made without starting.
     Ref<SceneObject> Workbench;
+    std::vector<int> Made;
 };
 
 } // namespace skerrow

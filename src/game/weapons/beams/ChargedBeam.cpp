@@ -11,7 +11,7 @@
 
 namespace skerrow {
 
-REFLECT(ChargedBeam, Component, FIELDS(Damage, Range, Radius, LineRendererComp));
+REFLECT(ChargedBeam, Component, FIELDS(Damage, Range, Radius, LineRendererComp), OPERATIONS(OnOwnerKilled));
 
 float ChargedBeam::LineWidth() const {
     return LineRendererComp && UnitWidth > 0 ? LineRendererComp->Width / UnitWidth : 0;

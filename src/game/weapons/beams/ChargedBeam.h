@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/core/pools/PoolObject.h"
 
 namespace skerrow {
 
@@ -22,6 +23,8 @@ public:
     /// A multiple of the width that the template draws it at.
     float LineWidth() const;
     void SetLineWidth(float width);
+    /// A beam on a unit's muzzle goes back with its unit, rather than down with the wreck.
+    void OnOwnerKilled() { StashOrDestroy(this); }
 
 protected:
     void OnCreate() override;

@@ -11,7 +11,7 @@
 namespace skerrow {
 
 REFLECT_RECORD(RaycastInfo, FIELDS(CapsuleRadius, Durtation, LookAtSpeed, StartLookAtTarget, LookType, LookTolerance));
-REFLECT(Raycast, Projectile, FIELDS(RaycastConfig));
+REFLECT(Raycast, Projectile, FIELDS(RaycastConfig), OPERATIONS(OnOwnerKilled));
 
 void Raycast::OnCreate() {
     // Unlike other shots it has no body of its own, and it never flies.

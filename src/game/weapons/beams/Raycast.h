@@ -37,6 +37,8 @@ public:
     virtual void StartRaycast(IDamageable* owner, IDamageable* target, const RaycastInfo& config);
     /// The whole seconds of burning: one strike for each.
     static int TickCount(float duration) { return static_cast<int>(std::ceil(duration)); }
+    /// A ray on a unit's muzzle goes back with its unit, rather than down with the wreck.
+    void OnOwnerKilled() { StashOrDestroy(this); }
 
 protected:
     void OnCreate() override;
