@@ -14,6 +14,7 @@
 #include "game/weapons/ProjectileSmartKinds.h"
 #include "game/weapons/SteelTrap.h"
 #include "tests/game/ai/UnitsTest.h"
+#include "tests/support/Shards.h"
 
 namespace skerrow {
 namespace {
@@ -26,7 +27,7 @@ constexpr std::array OnlyAnimate{"AIAttackBehavior_Animator", "AIAttackBehavior_
                                  "AIAttackBehavior_RandomAttack", "AIBehavior_Attack_Animation"};
 
 /// Every attack asset, fired by a unit that uses it, or by a plain hull when none does yet.
-class AttackTable : public UnitsTest {
+class AttackTable : public UnitsTest, public ShardedTable {
 protected:
     struct Firer {
         Ref<BrinkoAIEntity> Unit;
@@ -104,13 +105,14 @@ protected:
     }
 };
 
-TEST_F(AttackTable, EveryAttackHurtsOrHealsInItsTimeAndReturnsItsBodies) {
+TEST_P(AttackTable, EveryAttackHurtsOrHealsInItsTimeAndReturnsItsBodies) {
     GameManager::OnBossAggroed.Raise(); // Keeps the bounty hunters away.
     int fired = 0;
+    std::size_t row = 0;
     const Vec3 home = Player().Self().Position();
     for (const Ref<AIBehavior_Attack>& attack : Resources::LoadAll<AIBehavior_Attack>("AI/Attacks")) {
         const std::string_view kind = attack->ClassName();
-        if (Contains(WaitingForFirers, kind) || Contains(OnlyAnimate, kind))
+        if (!InShard(row++) || Contains(WaitingForFirers, kind) || Contains(OnlyAnimate, kind))
             continue;
         SCOPED_TRACE(attack->AssetName());
         const float reach = std::clamp((attack->AttackRange.RangeStart + attack->AttackRange.RangeEnd) / 2, 0.8f, 3.5f);
@@ -166,8 +168,10 @@ TEST_F(AttackTable, EveryAttackHurtsOrHealsInItsTimeAndReturnsItsBodies) {
         EXPECT_THAT(TakeErrors(), testing::IsEmpty());
         ++fired;
     }
-    EXPECT_GT(fired, 20);
+    EXPECT_GT(fired, 20 / TableShards);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, AttackTable, testing::Range(0, TableShards));
 
 } // namespace
 } // namespace skerrow

@@ -14,6 +14,7 @@
 #include "game/ship/BoatMotor.h"
 #include "game/ship/StatusEffect.h"
 #include "tests/game/items/ItemTest.h"
+#include "tests/support/Shards.h"
 
 namespace skerrow {
 namespace {
@@ -173,14 +174,20 @@ protected:
     int PatientHealth = 0;
 };
 
-TEST_F(ItemCatalogue, EveryItemActsAndLeavesNothingBehindWhenUnequippedInMidAction) {
+/// The catalogue is long: its items are tried in shards.
+class ItemCatalogueShards : public ItemCatalogue, public ShardedTable {};
+
+TEST_P(ItemCatalogueShards, EveryItemActsAndLeavesNothingBehindWhenUnequippedInMidAction) {
     Surround();
     const Ref<BrinkoFriend> escort = Escort();
     RunSeconds(8);
     const std::vector<std::string> atRest = OutOfTheirPools();
     const auto isAtRest = [&] { return std::ranges::includes(atRest, OutOfTheirPools()); };
 
+    std::size_t row = 0;
     for (const Ref<ShipItem>& asset : ShipItem::AllItems()) {
+        if (!InShard(row++))
+            continue;
         // The trident acts only against the final boss, the compass only among boss islands and the shark only on an
         // enemy's crew; their own tests stage them.
         if (asset->ItemType == E_ITEM_TYPE::CONSUMABLE || As<Item_Fetch>(asset) || As<Item_Trident>(asset) ||
@@ -218,6 +225,8 @@ TEST_F(ItemCatalogue, EveryItemActsAndLeavesNothingBehindWhenUnequippedInMidActi
         EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, ItemCatalogueShards, testing::Range(0, TableShards));
 
 TEST_F(ItemCatalogue, OnceThePoolsHaveFilledAMinuteOfFireMakesNoObjects) {
     Surround();
