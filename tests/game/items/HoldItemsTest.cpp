@@ -117,11 +117,12 @@ TEST_F(HoldItems, ACutlassSwingsOnceAtItsTargetAndGoesBackToItsPool) {
     TargetDummy& enemy = Enemy(0.3f, 0.7f);
     auto& cutlass = Equip<Item_Melee>("cutlass");
     cutlass.CooldownTimer = 0;
+    const float hardest = cutlass.DamageRange.RangeEnd;
     EXPECT_TRUE(RunUntil([&] { return !enemy.Hits.empty(); }, 1));
     Unequip();
     RunSeconds(1);
     ASSERT_THAT(enemy.Hits, SizeIs(1));
-    EXPECT_LE(enemy.Hits[0], cutlass.DamageRange.RangeEnd);
+    EXPECT_LE(enemy.Hits[0], hardest);
     EXPECT_THAT(Live<MeleeWeapon>(), IsEmpty());
 }
 

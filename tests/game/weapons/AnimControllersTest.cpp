@@ -72,6 +72,7 @@ protected:
 
 TEST_F(SharkBite, AShieldedPreyThatSurvivesTheBiteIsKilledWhenTheSharkGoes) {
     SharkBiteAnimController& shark = Shark();
+    const Ref<SharkBiteAnimController> kept = &shark;
     BrinkoEnemy& prey = Prey();
     prey.SetShield(100000);
     int kills = 0;
@@ -84,7 +85,7 @@ TEST_F(SharkBite, AShieldedPreyThatSurvivesTheBiteIsKilledWhenTheSharkGoes) {
     EXPECT_FALSE(prey.IsDead());
     EXPECT_TRUE(RunUntil([&] { return kills == 1; }, SharkBiteAnimController::SecondsAfterBite + 1));
     RunFrames(2);
-    EXPECT_FALSE(Ref<SharkBiteAnimController>(&shark));
+    EXPECT_FALSE(kept);
 }
 
 TEST_F(SharkBite, APreyCaughtAfterTheKillingEventDiesWhenItsItemTakesTheSharkAway) {
