@@ -333,6 +333,9 @@ TEST_F(Missions, TheStoryGoesOnFromItsSavedChapterAndEndsQuietly) {
     MissionManager::Initialize();
     EXPECT_FALSE(Manager().GetLoadedStoryMission());
     EXPECT_EQ(MissionManager::GetCompletedStoryMissions().size(), StoryMission::GetOrderedStoryMissions().size());
+    // Out at sea with no world built, the final chapter finds no arena and the portals of the chapters done are gone.
+    EXPECT_THAT(TakeErrors(),
+                testing::Each(testing::AnyOf(testing::HasSubstr("FINAL_BOSS"), testing::HasSubstr("portals"))));
 }
 
 TEST_F(Missions, ARestoredChapterThatIsAlreadyDoneIsDroppedAndTheStoryGoesOn) {

@@ -4,14 +4,14 @@
 #include "engine/scene/Scene.h"
 #include "game/bosses/gates/BossGate.h"
 #include "game/hud/InGameHUD.h"
+#include "game/hud/trident/UITridentScreen.h"
+#include "game/items/Item_Trident.h"
 #include "game/menus/modals/UINotificationWindow.h"
+#include "game/missions/MissionManager.h"
+#include "game/profile/PlayerProfile.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/services/audio/BrinkoSFXManager.h"
 #include "game/world/Interaction.h"
-#include "game/hud/trident/UITridentScreen.h"
-#include "game/items/Item_Trident.h"
-#include "game/missions/MissionManager.h"
-#include "game/profile/PlayerProfile.h"
 #include "game/world/chunks/ChunkManager.h"
 
 namespace skerrow {
@@ -105,8 +105,9 @@ void Story_KillBoss_Crab::CompleteMission() {
 
 void Story_KillBoss_Crab::OnPostCompletedMission() {
     // A captain who sank or left before the screen gave the trident gets it in this run.
-    const bool ownsTrident = PlayerProfile::LoadedProfile && TridentScreenPrefab && TridentScreenPrefab->TridentItem &&
-                             PlayerProfile::LoadedProfile->PlayerInventory.OwnsItem(TridentScreenPrefab->TridentItem.Get());
+    const bool ownsTrident =
+        PlayerProfile::LoadedProfile && TridentScreenPrefab && TridentScreenPrefab->TridentItem &&
+        PlayerProfile::LoadedProfile->PlayerInventory.OwnsItem(TridentScreenPrefab->TridentItem.Get());
     if (!ownsTrident && !MissionManager::HasCompletedStoryMission(FinalMissionId))
         ScheduleTridentScreen();
 }
@@ -153,12 +154,13 @@ void Story_FindBossGate::CompleteMission() {
     StoryMission_DistanceCheck::CompleteMission();
     // The gate tells what its own chapter asks from now on; given back after the click that may be running it.
     if (Gate)
-        InvokeUnpauseable(Gate.Get(),
-                          [gate = Gate] {
-                              if (const Ref<Interaction> button = gate ? gate->InteractionComp : nullptr)
-                                  button->OnInteract = {gate.Get(), &BossGate::OnClickCallback};
-                          },
-                          0);
+        InvokeUnpauseable(
+            Gate.Get(),
+            [gate = Gate] {
+                if (const Ref<Interaction> button = gate ? gate->InteractionComp : nullptr)
+                    button->OnInteract = {gate.Get(), &BossGate::OnClickCallback};
+            },
+            0);
 }
 
 void Story_FindBossGate::OnInteract() {

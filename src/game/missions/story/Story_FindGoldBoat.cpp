@@ -74,8 +74,9 @@ void Story_FindGoldBoat::SetUpCompletionEvent() {
     const Ref<SpawnCollectableOnDeath_Chest> dropper =
         GoldBoat ? GoldBoat->Self().GetInChildren<SpawnCollectableOnDeath_Chest>(Inactive::Include) : nullptr;
     if (!dropper) {
-        Log::Error("Story_FindGoldBoat.SetUpCompletionEvent: SpawnCollectableOnDeath_Chest was not found on gold boat or "
-                   "gold boat is null");
+        Log::Error(
+            "Story_FindGoldBoat.SetUpCompletionEvent: SpawnCollectableOnDeath_Chest was not found on gold boat or "
+            "gold boat is null");
         return;
     }
     dropper->OnCollected = {this, [this] { CompleteMission(); }};

@@ -8,8 +8,8 @@
 #include "game/missions/MissionManager.h"
 #include "game/missions/StoryMissionGiver.h"
 #include "game/missions/zones/MissionKillZone.h"
-#include "game/world/chunks/ChunkManager.h"
 #include "game/ship/Ship.h"
+#include "game/world/chunks/ChunkManager.h"
 #include "game/world/map/Waypoint.h"
 
 namespace skerrow {
@@ -95,6 +95,17 @@ void Story_SummonToFishingHut::CompleteMission() {
 
 void Story_KillCrabMonster::Initialize() {
     StoryMission_DelayedStart::Initialize();
+    PrepareHut();
+}
+
+void Story_KillCrabMonster::PrepareHut() {
+    if (HasEnded() || HasTimerExpired)
+        return;
+    // The givers join the world a moment after the sea scene starts, and a chapter given then waits for its hut.
+    if (!ChunkManager::Current || ChunkManager::Current->StoryGivers.empty()) {
+        InvokePauseable(this, &Story_KillCrabMonster::PrepareHut, HutWaitSeconds);
+        return;
+    }
     StoryGiver = BrinkoStatics::FindSouthStoryGiver();
     if (!StoryGiver)
         return;

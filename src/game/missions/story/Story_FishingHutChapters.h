@@ -21,7 +21,7 @@ class Story_SummonToFishingHut : public StoryMission_DelayedStart {
 
 public:
     static inline const std::array<std::string, 4> FriendlyStoryGivers{"npc_north", "npc_south", "npc_east",
-                                                                        "npc_west"};
+                                                                       "npc_west"};
 
     /// The giver whose menu ends the chapter.
     std::string StoryGiverId = FriendlyStoryGivers[0];
@@ -64,6 +64,10 @@ protected:
     std::string GetPortraitIconName() const override;
 
 private:
+    static constexpr float HutWaitSeconds = 0.5f;
+
+    /// Shuts the hut and brings the crabs, before the attack begins.
+    void PrepareHut();
     void SpawnCamp();
     void OnEnemyKilled(IDamageable& killed);
     void ShowThankYouMessage();

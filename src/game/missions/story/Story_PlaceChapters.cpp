@@ -27,8 +27,9 @@ namespace {
 constexpr float NotificationSeconds = 5;
 
 Ref<Interactable_WizardTower> FindWizardTower() {
-    return ChunkManager::Current ? ChunkManager::Current->Self().GetInChildren<Interactable_WizardTower>(Inactive::Include)
-                                 : nullptr;
+    return ChunkManager::Current
+               ? ChunkManager::Current->Self().GetInChildren<Interactable_WizardTower>(Inactive::Include)
+               : nullptr;
 }
 
 void ShowCaptainsLogPage2() {

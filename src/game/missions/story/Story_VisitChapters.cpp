@@ -34,8 +34,9 @@ void Forget(Ref<Waypoint>& waypoint) {
 }
 
 Ref<Interactable_WizardTower> FindWizardTower() {
-    return ChunkManager::Current ? ChunkManager::Current->Self().GetInChildren<Interactable_WizardTower>(Inactive::Include)
-                                 : nullptr;
+    return ChunkManager::Current
+               ? ChunkManager::Current->Self().GetInChildren<Interactable_WizardTower>(Inactive::Include)
+               : nullptr;
 }
 
 Ref<IslandTrigger> FindSlot(E_WORLD_LOCALE locale, E_ISLAND_MODIFIER modifier) {
@@ -187,8 +188,7 @@ void Story_UsePortal::OnMessageShownCallback() {
     GetPortals();
     SetupPortals(true);
     const Ref<Ship> ship = GameManager::GetPlayer();
-    if (FirstPortal && ship &&
-        DistanceTo(ship->Self().Position(), FirstPortal->Self().Position()) > WaypointDistance) {
+    if (FirstPortal && ship && DistanceTo(ship->Self().Position(), FirstPortal->Self().Position()) > WaypointDistance) {
         Forget(Point);
         Point = Waypoint::GetWaypoint(&FirstPortal->Self(), true, SpriteColor);
     }

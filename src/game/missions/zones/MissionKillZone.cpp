@@ -16,8 +16,8 @@ void MissionKillZone_Advanced::OnCreate() {
 
 bool MissionKillZone_Advanced::AllEntitiesValid() const {
     return !Entities.empty() && std::ranges::all_of(Entities, [](const Ref<BrinkoEnemy_Guard>& guard) {
-               return guard && guard->Health() > 0;
-           });
+        return guard && guard->Health() > 0;
+    });
 }
 
 void MissionKillZone_Advanced::OnTriggerEnter(Collider& other) {
@@ -27,8 +27,9 @@ void MissionKillZone_Advanced::OnTriggerEnter(Collider& other) {
     IsPlayerInRange = true;
     for (const Ref<BrinkoEnemy_Guard>& guard : Entities)
         if (guard && guard->Health() > 0) {
-            guard->SetGuardState(false);
             guard->Activate();
+            guard->SetGuardState(false);
+            guard->SetTargetable(true);
         }
 }
 
