@@ -404,7 +404,6 @@ TEST_F(CargoMissions, ATowIsNotOfferedWithoutAHutInReachAndIsCancelledUnpaidIfIt
     EXPECT_EQ(ChunkManager::Current->GetNumEmptyHutPositions(E_WORLD_LOCALE::HUMAN), 1) << "its place not taken";
     EXPECT_EQ(Giver->State(), E_MISSION_GIVER_STATE::STORY);
     EXPECT_EQ(std::ranges::count(Profile().SavedMissions, tow->ID, &SavedMissionData::ID), 0);
-    TakeErrors();
 }
 
 TEST_F(CargoMissions, APickupPointFiresOnceForTheShipAloneAndClearsThePickupsInIt) {

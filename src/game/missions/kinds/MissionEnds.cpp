@@ -6,7 +6,7 @@
 namespace skerrow {
 
 void CancelOnceGiven(Mission& mission) {
-    Log::Warning("{}.{}: {} cannot be played here, and is cancelled", mission.ClassName(), "Initialize", mission.ID);
+    Log::Warning("{}: {} cannot be played here, and is cancelled without pay", mission.ClassName(), mission.ID);
     InvokeUnpauseable(
         &mission,
         [&mission] {
