@@ -1,11 +1,14 @@
 #include "game/screens/shop/UICraftingMenu.h"
 
 #include "engine/scene/Reflect.h"
+#include "engine/ui/interaction/Navigable.h"
 #include "engine/ui/interaction/UiInput.h"
 #include "engine/ui/layout/Arrangement.h"
 #include "game/core/data/TimedActions.h"
 #include "game/core/helpers/TransformExtensions.h"
+#include "game/core/statics/Menus.h"
 #include "game/hud/cards/BrinkoItemCard.h"
+#include "game/hud/cards/UIBrinkoDragDrop.h"
 #include "game/hud/cards/UICenterOnChild.h"
 #include "game/hud/controller/UIControllerScroll.h"
 #include "game/hud/tutorial/ToolTipType.h"
@@ -45,8 +48,9 @@ REFLECT(UICraftingMenu, UIStructureMenu,
 
 void UICraftingMenu::OnCreate() {
     UIStructureMenu::OnCreate();
+    // In the forge's view, over its carousel, where nothing covers it from the keys.
     if (ScaleButtonTemplate) {
-        ScaleButton = &AddChild(Self(), *ScaleButtonTemplate);
+        ScaleButton = &AddChild(CraftingOverlay ? *CraftingOverlay : Self(), *ScaleButtonTemplate);
         ScaleButton->SetLocalPosition(ScaleButtonTemplate->LocalPosition());
         ScaleButton->SetActive(true);
     }
@@ -73,11 +77,18 @@ bool UICraftingMenu::IsCrafting() const {
     return CraftingOverlay && CraftingOverlay->IsActiveInScene();
 }
 
+// Keys and gamepads follow the view: to the centred card in the forge, back to the levels or the countdown outside it.
 void UICraftingMenu::ShowCraftingOverlay(bool shown) {
     if (CraftingOverlay)
         CraftingOverlay->SetActive(shown);
     if (ScaleButton)
         ScaleButton->SetActive(shown);
+    if (shown && ScaleButton)
+        UiInput::SetHovered(ScaleButton.Get());
+    else if (!shown && Countdown && Countdown->Self().IsActive())
+        BrinkoStatics::EnableMenuNavigation(&Countdown->Self());
+    else if (!shown && ButtonHolderGo)
+        BrinkoStatics::EnableMenuNavigation(ButtonHolderGo.Get());
 }
 
 // The forge's levels.
@@ -194,6 +205,10 @@ void UICraftingMenu::SpawnCards(const std::vector<std::string>& items) {
             continue;
         card->Self().SetActive(true);
         card->SetupCard(id, E_INVENTORY_TYPE::SELL);
+        // Keys and gamepads pick the centred card by the button over it, so that down leads straight to the anvil.
+        if (ScaleButton && card->DragIcon)
+            if (auto* navigable = card->DragIcon->Self().Get<Navigable>())
+                navigable->SetEnabled(false);
         Cards.push_back(card);
     }
     CenterOnChild->Setup();
@@ -288,7 +303,9 @@ void UICraftingMenu::OnScrollHorizontal(int horizontal) {
     const Ref<SceneObject> centred = CenterOnChild->centeredObject();
     const int target = std::clamp((centred ? centred->SiblingIndex() : 0) + horizontal, 0, row.ChildCount() - 1);
     CenterOnChild->CenterOn(&row.Child(target));
-    UiInput::SetHovered(nullptr);
+    // The keys' focus is the hover here: it goes back to the button over the newly centred card, whose swell the
+    // step put out, so that Submit lifts that card.
+    UiInput::SetHovered(ScaleButton.Get());
 }
 
 ItemCard* UICraftingMenu::GetCenteredCard() const {
