@@ -1,7 +1,6 @@
 #include "game/ai/kinds/Guards.h"
 #include "game/core/camera/InGameCamera.h"
 #include "game/missions/zones/MissionKillZone.h"
-#include "game/missions/zones/MissionKillZone_Advanced.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "tests/game/ai/UnitsTest.h"
 
