@@ -104,7 +104,7 @@ TEST_F(StoryVoyage, TheCrystalBallsGemsArePaidOnceOverARestart) {
     menu->GoToNextPage();
     EXPECT_EQ(menu->Pages[Story_DeliverCrystalBall::InfoPage]->GetInChildren<Label>()->Text, chapter->SpecificInfo);
     menu->GoToNextPage();
-    EXPECT_TRUE(MissionManager::IsLoadedStoryMission("find_boss_gate"));
+    EXPECT_TRUE(MissionManager::IsLoadedStoryMission("kill_evil_tower"));
     EXPECT_TRUE(Barge::Barges().empty()) << "the barge is cast off";
 }
 
@@ -121,7 +121,7 @@ TEST_F(StoryVoyage, ARestartedPortalChapterStillOpensItsPortalsAndEndsAtTheJump)
     EXPECT_EQ(chapter->FirstPortal->OutPutTransform.Get(), &chapter->SecondPortal->Self());
     EXPECT_TRUE(chapter->Point) << "the ship is far from the portal";
     chapter->FirstPortal->OnPortalUsed.Raise(*chapter->FirstPortal);
-    EXPECT_TRUE(MissionManager::IsLoadedStoryMission("deliver_crystal_ball"));
+    EXPECT_TRUE(MissionManager::IsLoadedStoryMission("kill_dwarf_mech"));
 }
 
 // Listening for the boss's chest from arrival: taken before the lair's last enemy sinks, it still counts.
