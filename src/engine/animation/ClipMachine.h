@@ -38,6 +38,7 @@ public:
     /// The seconds that one pass of the state's clip takes at the state's own speed.
     float StateLength() const;
     const ClipList& GetClips() const;
+    const StateGraph* GetGraph() const { return Graph.Get(); }
 
 protected:
     void OnCreate() override;

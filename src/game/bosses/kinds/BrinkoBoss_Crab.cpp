@@ -72,12 +72,9 @@ void CrabAnimController::OnCreate() {
 
 std::vector<BrinkoBoss_Crab::E_CRAB_ATTACK> BrinkoBoss_Crab::AttackSet(int counter) {
     switch (counter) {
-    case 0:
-        return {CLAW_WITH_PAUSE, CLAW_WITH_PAUSE, LASER};
-    case 1:
-        return {CLAW_WITH_PAUSE, CLAW_WITH_PAUSE};
-    default:
-        return {CLAW_WITHOUT_PAUSE, CLAW_WITHOUT_PAUSE};
+    case 0: return {CLAW_WITH_PAUSE, CLAW_WITH_PAUSE, LASER};
+    case 1: return {CLAW_WITH_PAUSE, CLAW_WITH_PAUSE};
+    default: return {CLAW_WITHOUT_PAUSE, CLAW_WITHOUT_PAUSE};
     }
 }
 
@@ -319,7 +316,7 @@ Routine BrinkoBoss_Crab::RangedAttack() {
     if (AnimController)
         AnimController->SetTrigger("OpenClaws");
     co_await Seconds(GetAnimationTime("Open"));
-    const Vec3 from = Self().Position() + Axis::Back * LaserSouthOffset;
+    const Vec3 from = Self().Position() + Axis::Forward * -LaserSouthOffset;
     const Ref<CapsuleCollider> body = GetDamageCollider();
     for (const Ref<SceneObject>& destination : {LaserRightDestination, LaserLeftDestination}) {
         const auto beam =
@@ -327,7 +324,7 @@ Routine BrinkoBoss_Crab::RangedAttack() {
         if (!beam || !destination)
             continue;
         beam->Self().SetLayerOfTree(Layer());
-        beam->SetDamage(BrinkoStatics::ScaleBossDamage(LaserDamage.GetRandom()));
+        beam->Damage = BrinkoStatics::ScaleBossDamage(LaserDamage.GetRandom());
         beam->Self().SetActive(true);
         beam->StartMoving(body ? Ref<SceneObject>(&body->Self()) : Ref<SceneObject>(&Self()), from,
                           destination->Position());
