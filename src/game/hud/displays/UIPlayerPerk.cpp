@@ -17,7 +17,7 @@ void UIPlayerPerk::Init(PlayerPerk& perk) {
 
 void UIPlayerPerk::StartTextUpdater() {
     StopTextUpdater();
-    if (Perk && !Perk->IsTimeExpired() && Hud->IsActive() && TopHudInfo->IsActive())
+    if (Perk && !Perk->IsTimeExpired() && (!Hud || Hud->IsActive()) && (!TopHudInfo || TopHudInfo->IsActive()))
         textUpdater = StartRoutine(UpdateText());
 }
 

@@ -12,7 +12,7 @@ class UIPlayerPerk : public Component {
     REFLECTED(UIPlayerPerk);
 
 public:
-    /// The time is kept up only while both are active.
+    /// The time is kept up only while both are active; a row standing alone (from its pool) has neither.
     Ref<SceneObject> Hud, TopHudInfo;
     Ref<Label> PerkSprite, PerkText;
     Ref<PlayerPerk> Perk;
