@@ -105,28 +105,24 @@ void BrinkoBoss_Crab::SetRotating(bool rotating) const {
         turning->ShouldRotate = rotating;
 }
 
-void BrinkoBoss_Crab::Hit(int damageAmount, bool showDamageCounter, bool playDeathSFX, bool giveRewards) {
+bool BrinkoBoss_Crab::TurnsBlow() const {
     if (Health() <= 0)
-        return;
-    // Its shell turns every blow while it walks.
-    if (GodMode) {
-        if (AudioSourceComponent)
-            AudioSourceComponent->Play();
-        return;
-    }
-    BrinkoBoss::Hit(damageAmount, showDamageCounter, playDeathSFX, giveRewards);
+        return true;
+    // Its shell turns every blow while it walks, with a clang.
+    if (GodMode && AudioSourceComponent)
+        AudioSourceComponent->Play();
+    return GodMode;
+}
+
+void BrinkoBoss_Crab::Hit(int damageAmount, bool showDamageCounter, bool playDeathSFX, bool giveRewards) {
+    if (!TurnsBlow())
+        BrinkoBoss::Hit(damageAmount, showDamageCounter, playDeathSFX, giveRewards);
 }
 
 void BrinkoBoss_Crab::Hit(int damageAmount, Vec3 damagePosition, bool showDamageCounter, bool playDeathSFX,
                           bool giveRewards) {
-    if (Health() <= 0)
-        return;
-    if (GodMode) {
-        if (AudioSourceComponent)
-            AudioSourceComponent->Play();
-        return;
-    }
-    BrinkoBoss::Hit(damageAmount, damagePosition, showDamageCounter, playDeathSFX, giveRewards);
+    if (!TurnsBlow())
+        BrinkoBoss::Hit(damageAmount, damagePosition, showDamageCounter, playDeathSFX, giveRewards);
 }
 
 void BrinkoBoss_Crab::OnDamageConditionReached(int condition, int) {

@@ -97,6 +97,8 @@ private:
     Routine RangedAttack();
     Routine ReturnToStart();
     Routine Strike(E_CRAB_ATTACK attack);
+    /// Whether a blow glances off: a dead crab, or one that is not striking.
+    bool TurnsBlow() const;
     void DetectDamage(bool left);
     void CancelClawChecks();
     void OnDamageConditionReached(int condition, int count);
