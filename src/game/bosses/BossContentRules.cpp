@@ -9,6 +9,7 @@
 #include "game/bosses/BossCamp.h"
 #include "game/bosses/kinds/BrinkoBoss_Broadside.h"
 #include "game/bosses/kinds/BrinkoBoss_BulletHell.h"
+#include "game/bosses/kinds/BrinkoBoss_Crab.h"
 #include "game/bosses/kinds/BrinkoBoss_FlyingDragon.h"
 #include "game/bosses/kinds/BrinkoBoss_Mortar.h"
 #include "game/bosses/kinds/BrinkoBoss_Shark.h"
@@ -90,6 +91,43 @@ void CheckSnake(ContentCheck& check, const BrinkoBoss_Snake& snake) {
                  "it needs its head's attack and muzzle, and the links' health");
 }
 
+void CheckCrab(ContentCheck& check, const BrinkoBoss_Crab& crab) {
+    // "Attack" would find "attack_raise" were it written first.
+    for (const std::string_view word :
+         {"Awaken", "Open", "Close", "Attack", "Sweep", "attack_raise", "sweep_raise", "Death"})
+        if (const AnimationClip* clip = ClipFor(crab, word))
+            check.Expect(ToLower(clip->Name) == ToLower(word), crab,
+                         fmt::format("its lookup of \"{}\" finds the clip \"{}\": order its clips", word, clip->Name));
+        else
+            check.Expect(false, crab, fmt::format("its clips need one named for \"{}\"", word));
+    const ClipMachine* machine = crab.Self().GetInChildren<ClipMachine>(Inactive::Include);
+    const StateGraph* graph = machine ? machine->GetGraph() : nullptr;
+    const AnimationState* walk = graph ? graph->Find(BrinkoBoss_Crab::WalkState) : nullptr;
+    check.Expect(walk && walk->SpeedParameter == "WalkMultiplier", crab,
+                 "it walks in the state \"BOSS_Crab_Walk\", at the speed of \"WalkMultiplier\"");
+    const CrabAnimatorEvent* splashes = crab.Self().GetInChildren<CrabAnimatorEvent>(Inactive::Include);
+    check.Expect(splashes && splashes->RightClaw && splashes->LeftClaw, crab,
+                 "its clips need a CrabAnimatorEvent that knows both claws");
+    const ClipEvent* right = nullptr;
+    const ClipEvent* left = nullptr;
+    if (graph)
+        for (const AnimationClip& clip : graph->GetClips().All()) {
+            right = right ? right
+                          : FindIf(clip.Events, [](const ClipEvent& e) { return e.Operation == "RightClawSplash"; });
+            left =
+                left ? left : FindIf(clip.Events, [](const ClipEvent& e) { return e.Operation == "LeftClawSplash"; });
+        }
+    check.Expect(right && left, crab, "its claws' clips raise RightClawSplash and LeftClawSplash");
+    check.Expect(crab.LeftClaw && crab.RightClaw && crab.LaserLeftDestination && crab.LaserRightDestination, crab,
+                 "it needs both claws and both laser marks");
+}
+
+void CheckCrabCamp(ContentCheck& check, const BrinkoBoss_Crab& crab) {
+    const SceneObject* camp = crab.Self().Parent();
+    check.Expect(camp && camp->Get<BossCamp>() && camp->FindChild("Start") && camp->FindChild("End"), crab,
+                 "a crab walks between the marks \"Start\" and \"End\" of the camp that holds it");
+}
+
 void CheckMortar(ContentCheck& check, const BrinkoBoss_Mortar& mortar) {
     int points = 0;
     if (mortar.GridHolderPrefab)
@@ -156,6 +194,12 @@ const ContentRule campBosses("Camp bosses", [](ContentCheck& check) {
             CheckSnake(check, *snake);
         if (const auto* mortar = As<const BrinkoBoss_Mortar>(boss))
             CheckMortar(check, *mortar);
+        if (const auto* crab = As<const BrinkoBoss_Crab>(boss)) {
+            CheckCrab(check, *crab);
+            // The template stands alone; only a crab placed in a lair has its marks.
+            if (crab->Self().Parent())
+                CheckCrabCamp(check, *crab);
+        }
     }
     for (const BossCamp* camp : check.All<BossCamp>())
         CheckCamp(check, *camp);

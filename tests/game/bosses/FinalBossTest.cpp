@@ -1,3 +1,4 @@
+#include "engine/base/Lists.h"
 #include "engine/physics/Body.h"
 #include "engine/ui/Label.h"
 #include "game/bosses/BrinkoEnemy_FinalBoss.h"
@@ -5,7 +6,15 @@
 #include "game/bosses/final/FinalBossStates.h"
 #include "game/bosses/final/StateMachine_FinalBoss.h"
 #include "game/core/managers/GameManager.h"
+#include "game/hud/cards/UIBrinkoDragDropItem.h"
+#include "game/hud/slots/UIItemSlots.h"
+#include "game/hud/trident/UITridentProgress.h"
+#include "game/items/Item_Trident.h"
 #include "game/menus/modals/UINotificationWindow.h"
+#include "game/missions/MissionManager.h"
+#include "game/world/chunks/Placeholders.h"
+#include "game/world/pickups/CollectableItem_MoveToPlayer.h"
+#include "game/world/pickups/SpawnCollectableOnDeath.h"
 #include "tests/support/SeaTest.h"
 
 namespace skerrow {
@@ -86,6 +95,65 @@ TEST_F(FinalBoss, EnteringTheWayInWithoutTheTridentLeavesItForALaterEntry) {
     Player().Self().SetPosition(way->Position());
     RunFrames(3);
     EXPECT_FALSE(way->Require<FinalBossCinematicPreparationTrigger>().HasBeenTriggered);
+}
+
+// The whole end of the fight, on the real arena: the guards' glow fills the trident, the leviathan beaten to half its
+// health raises it, and, charged, it strikes the boss dead and is spent, off its slot and out of the hold.
+TEST_F(FinalBoss, TheGuardsGlowChargesTheTridentWhichFinishesTheBossAtHalfHealthAndIsSpent) {
+    Spawn("{components: {MissionManager: }}");
+    Profile().PlayerInventory.GiveItem("trident", 1);
+    Profile().GiveItem(Profile().NextShipID, E_SLOT_TYPE::ACTIVE, "trident", 0);
+    PlayerProfile::RefreshShipInventory();
+    auto& trident = dynamic_cast<Item_Trident&>(*Player().GetItemByTag(E_SLOT_TYPE::ACTIVE, 0));
+    for (const Ref<UIItemSlots>& bar : Scene::FindAll<UIItemSlots>())
+        bar->RefreshItemSlots();
+    RunSeconds(0.5f);
+    ASSERT_TRUE(trident.ProgressTracker);
+    const Ref<UIBrinkoDragDropItem> slot = trident.ItemSlot;
+    BrinkoEnemy_FinalBoss& boss = WakeBoss();
+    // Beaten to half its health at the surface; the trident waits for its glow.
+    for (int blow = 0; blow < 20 && boss.GetHealthDelta() > 0.5f; ++blow)
+        boss.Hit(boss.GetMaxHealth() / 10, false, false, false);
+    ASSERT_LE(boss.GetHealthDelta(), 0.5f);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(trident.Trident) << "the trident has no glow yet";
+
+    // The guards, made as the arena's slot makes them, spill their glow on the water; the ship sweeps it up.
+    for (const Ref<DynamicDummy>& place : Arena->GetAllInChildren<DynamicDummy>(Inactive::Include))
+        place->Spawn();
+    RunFrames();
+    std::vector<Ref<BrinkoAIEntity>> guards;
+    for (const Ref<SpawnCollectableOnDeath_TridentGlowBall>& drop :
+         Scene::FindAll<SpawnCollectableOnDeath_TridentGlowBall>())
+        if (drop->Entity && !Contains(guards, drop->Entity))
+            guards.push_back(drop->Entity);
+    ASSERT_EQ(guards.size(), 4u);
+    for (const Ref<BrinkoAIEntity>& guard : guards)
+        guard->Kill();
+    RunFrames(2);
+    const std::vector<Ref<CollectableItem_TridentGlowBall>> balls = Scene::FindAll<CollectableItem_TridentGlowBall>();
+    EXPECT_GE(balls.size(), 50u);
+    for (const Ref<CollectableItem_TridentGlowBall>& ball : balls) {
+        if (!ball || !ball->Self().IsActiveInScene())
+            continue;
+        Player().Self().SetPosition(WithY(ball->Self().Position(), 0));
+        RunSeconds(0.4f);
+    }
+    EXPECT_EQ(trident.ProgressTracker->ProgressString(), "50 / 50");
+    EXPECT_TRUE(RunUntil([&] { return trident.IsCharged; }, 10));
+    MissionManager& missions = *MissionManager::Instance;
+    EXPECT_TRUE(RunUntil([&] { return missions.CanActivateTrident; }, 60)) << "the boss comes up for it";
+    int activations = 0;
+    missions.OnTridentActivated.Add(Owner(), [&] { ++activations; });
+    trident.CooldownTimer = 0;
+    trident.OnOwningSlotPressed(true);
+    trident.OnOwningSlotPressed(false);
+    EXPECT_EQ(activations, 1);
+    EXPECT_TRUE(RunUntil([&] { return boss.IsDead(); }, 10));
+    EXPECT_EQ(Profile().PlayerInventory.GetTotalItemCount("trident"), 0);
+    EXPECT_FALSE(slot && slot->Item);
+    EXPECT_THAT(Profile().GetPlayerShip(Profile().NextShipID).GetItemsBySlot(E_SLOT_TYPE::ACTIVE),
+                testing::Not(testing::Contains("trident")));
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "game/core/helpers/AnimationExtensions.h"
 #include "game/core/helpers/TransformExtensions.h"
 #include "game/core/managers/GameManager.h"
+#include "game/items/ShipItem.h"
 #include "game/menus/modals/UINotificationWindow.h"
 #include "game/missions/MissionManager.h"
 #include "game/missions/story/BossChapters.h"
@@ -95,6 +96,11 @@ std::string BossGate::GetStoryMissionText() const {
     const Ref<StoryMission> current =
         MissionManager::Instance ? MissionManager::Instance->GetLoadedStoryMission() : nullptr;
     return current ? current->GetDescription() : std::string();
+}
+
+bool BossGate::CanOpenGate() const {
+    const ShipItem* key = GateItem();
+    return HasRequiredMission() && key && PlayerCarries(key->ItemID());
 }
 
 bool BossGate::PlayerCarries(std::string_view itemId) {

@@ -12,6 +12,7 @@ class ClipMachine;
 class ClipPlayer;
 class Collider;
 class Interaction;
+class ShipItem;
 
 /// Shuts a camp boss's lair. A ship on that boss's chapter that carries the gate's item is taken through in slow
 /// motion, seen from the side, and handed back on the far side at its former speed; any other ship finds it shut,
@@ -40,8 +41,10 @@ public:
 
     /// The chapter that sends the player to this boss is current.
     bool HasRequiredMission() const;
+    /// The catalogue's item that the gate yields to, the key that the boss chests hand on.
+    virtual const ShipItem* GateItem() const = 0;
     /// The chapter is current, and the ship carries what the gate yields to.
-    virtual bool CanOpenGate() const { return HasRequiredMission(); }
+    virtual bool CanOpenGate() const;
     /// What the button says: the boss chapter's own hint, else the current chapter's description.
     virtual std::string GetStoryMissionText() const;
 

@@ -2,18 +2,30 @@
 
 #include "engine/animation/SplineMover.h"
 #include "engine/animation/Tweens.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Random.h"
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Ribbons.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
+#include "game/core/SmallBehaviours.h"
 #include "game/core/data/TimedActions.h"
 #include "game/core/helpers/TransformExtensions.h"
 #include "game/core/managers/BrinkoLayerManager.h"
 #include "game/core/managers/GameManager.h"
+#include "game/core/pools/BrinkoObjectManager.h"
 #include "game/items/kinds/Item_BasicProjectile.h"
 #include "game/items/kinds/Item_MachineGun.h"
 #include "game/items/kinds/Item_Particle.h"
+#include "game/items/kinds/OrbitingItems.h"
+#include "game/items/kinds/ThrownItems.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/services/audio/BrinkoSFXManager.h"
+#include "game/services/audio/BrinkoSpacialSound.h"
 #include "game/ship/Ship.h"
 #include "game/weapons/ProjectileSmart.h"
 #include "game/weapons/Projectile_Particle.h"
@@ -29,11 +41,6 @@ constexpr float GateVolume = 8;
 constexpr float FollowRate = 100;
 constexpr float TurnRate = 50;
 
-bool Carries(const ShipItem* item) {
-    const Ref<Ship> ship = GameManager::GetPlayer();
-    return item && ship && ship->IsItemEquipped(item->ItemID());
-}
-
 } // namespace
 
 REFLECT(BossGate_Shooting, BossGate, FIELDS(Weapon, ProjectileToFire, FireTarget),
@@ -48,9 +55,15 @@ REFLECT(BossGate_Mortar, BossGate, FIELDS(Weapon, ParticlePrefab, FireTarget), O
 REFLECT(BossGate_Crab, BossGate,
         FIELDS(Weapon, FlamethrowerPrefab, Gate, GateSound, SteamParticle, LeftSpline, RightSpline),
         OPERATIONS(SpawnFlamethrower, MoveGateDown, DestroyFlamethrower, SetAnimationDone));
+REFLECT(BossGate_Snakes, BossGate,
+        FIELDS(Weapon, FenceParent, FencePosts, FenceColliders, HitAudioClip, SparksParticle, DidHit),
+        OPERATIONS(DestroyFence));
+REFLECT(BossGate_WaterDragon, BossGate,
+        FIELDS(Weapon, SplashSFX, DustParticle, SplashVFX, SplashTransforms, SplashIndex),
+        OPERATIONS(AnimEvent_PlaySplash, AnimEvent_PlayParticle, AnimEvent_StopParticle));
 
-bool BossGate_Shooting::CanOpenGate() const {
-    return BossGate::CanOpenGate() && Carries(Weapon.Get());
+const ShipItem* BossGate_Shooting::GateItem() const {
+    return Weapon.Get();
 }
 
 bool BossGate_Shooting::Throw() const {
@@ -93,8 +106,8 @@ void BossGate_FlyingDragon::Topple(const FireballData& fireball) {
         fireball.Statue->Restart();
 }
 
-bool BossGate_Mortar::CanOpenGate() const {
-    return BossGate::CanOpenGate() && Carries(Weapon.Get());
+const ShipItem* BossGate_Mortar::GateItem() const {
+    return Weapon.Get();
 }
 
 void BossGate_Mortar::AnimEvent_ThrowProjectile() {
@@ -104,8 +117,8 @@ void BossGate_Mortar::AnimEvent_ThrowProjectile() {
                                     DYNAMIC_OBSTACLE_LAYER_MASK);
 }
 
-bool BossGate_Crab::CanOpenGate() const {
-    return BossGate::CanOpenGate() && Carries(Weapon.Get());
+const ShipItem* BossGate_Crab::GateItem() const {
+    return Weapon.Get();
 }
 
 void BossGate_Crab::ReparentPlayerToShipMove(bool isLeft) {
@@ -175,6 +188,103 @@ void BossGate_Crab::DestroyFlamethrower() {
     }
     if (SteamParticle)
         SteamParticle->Stop();
+}
+
+// The snakes' fence.
+
+const ShipItem* BossGate_Snakes::GateItem() const {
+    return Weapon.Get();
+}
+
+Ref<Item_WreckingBall> BossGate_Snakes::FittedBall() const {
+    const Ref<Ship> ship = GameManager::GetPlayer();
+    if (!Weapon || !ship)
+        return nullptr;
+    const Ref<ShipItem> fitted = ship->GetEquippedItem(Weapon->ItemID());
+    return Ref<Item_WreckingBall>(As<Item_WreckingBall>(fitted.Get()));
+}
+
+void BossGate_Snakes::OnGateAnimationStarted() {
+    ListenedBall = FittedBall();
+    if (ListenedBall)
+        ListenedBall->AddCollisionMessage(this, &BossGate_Snakes::OnBallCollided);
+}
+
+void BossGate_Snakes::OnGateAnimationEnded() {
+    if (const Ref<Item_WreckingBall> ball = std::exchange(ListenedBall, {}))
+        ball->RemoveCollisionMessage();
+}
+
+void BossGate_Snakes::OnBallCollided(Vec3, const Collision& collision) {
+    // The fence is fixed to the gate, which has no body of its own: then the gate is the object above the collider.
+    const Body* body = collision.Other.AttachedBody();
+    const SceneObject& struck = body ? body->Self() : collision.Other.Self();
+    if (struck.GetInChildren<BossGate_Snakes>(Inactive::Include) ||
+        (!body && struck.GetInParents<BossGate_Snakes>(Inactive::Include)))
+        DestroyFence();
+}
+
+void BossGate_Snakes::DestroyFence() {
+    if (std::exchange(DidHit, true))
+        return;
+    for (const Ref<Collider>& collider : FenceColliders)
+        if (collider)
+            collider->SetEnabled(false);
+    PlayDoorOpenSound();
+    BrinkoAudioManager::SFXManager->PlaySingleClip(HitAudioClip, 1, true, 0.75f, 1.25f);
+    if (FenceParent) {
+        if (AudioSource* hum = FenceParent->GetInChildren<AudioSource>(Inactive::Include))
+            Destroy(*hum);
+        if (BrinkoSpacialSound* sound = FenceParent->GetInChildren<BrinkoSpacialSound>(Inactive::Include))
+            Destroy(*sound);
+        for (const Ref<LineRibbon>& line : FenceParent->GetAllInChildren<LineRibbon>(Inactive::Include))
+            Destroy(line->Self());
+    }
+    for (const Ref<SceneObject>& post : FencePosts)
+        if (post)
+            Topple(*post);
+}
+
+void BossGate_Snakes::Topple(SceneObject& post) const {
+    if (SparksParticle) {
+        ParticleEmitter& sparks = SpawnCopy(*SparksParticle, post.Position(), Quat());
+        sparks.Self().Add<DestroyAfterDelay>();
+        sparks.Self().SetActive(true);
+        if (!sparks.IsPlaying())
+            sparks.Play();
+    }
+    Body& body = post.Add<Body>();
+    body.Drag = PostDrag;
+    body.AngularDrag = PostAngularDrag;
+    body.UseGravity = true;
+    body.AngularVelocity = Random.InsideSphere() * PostSpin;
+    body.AddVelocity(Vec3(0, -PostDrop, 0));
+    post.Add<DestroyAfterDelay>();
+}
+
+// The sea dragon's sluice.
+
+const ShipItem* BossGate_WaterDragon::GateItem() const {
+    return Weapon.Get();
+}
+
+void BossGate_WaterDragon::AnimEvent_PlaySplash() {
+    if (SplashIndex >= 0 && SplashIndex < std::ssize(SplashTransforms) && SplashTransforms[SplashIndex])
+        BrinkoObjectManager::Instance->PlayVFX(SplashVFX, WithY(SplashTransforms[SplashIndex]->Position(), 0.01f));
+    ++SplashIndex;
+    BrinkoAudioManager::SFXManager->PlaySFX(SplashSFX);
+}
+
+void BossGate_WaterDragon::AnimEvent_PlayParticle() {
+    if (DustParticle)
+        for (const Ref<ParticleEmitter>& dust : DustParticle->GetAllInChildren<ParticleEmitter>(Inactive::Include))
+            dust->Play();
+}
+
+void BossGate_WaterDragon::AnimEvent_StopParticle() {
+    if (DustParticle)
+        for (const Ref<ParticleEmitter>& dust : DustParticle->GetAllInChildren<ParticleEmitter>(Inactive::Include))
+            dust->Stop();
 }
 
 } // namespace skerrow

@@ -7,10 +7,13 @@
 // The eight gates, one for each camp boss, with the item each yields to and the events of its crossing.
 namespace skerrow {
 
+struct Collision;
 class IDamageable;
 class Item_BasicProjectile;
+class Item_CrocSawTooth;
 class Item_Flamethrower;
 class Item_MachineGun;
+class Item_WreckingBall;
 class ParticleEmitter;
 class PositionTween;
 class Projectile;
@@ -28,7 +31,7 @@ public:
     Ref<Projectile_Smart> ProjectileToFire;
     Ref<SceneObject> FireTarget;
 
-    bool CanOpenGate() const override;
+    const ShipItem* GateItem() const override;
     void AnimEvent_OpenGate() override {}
     virtual void AnimEvent_ThrowProjectile();
 
@@ -112,7 +115,7 @@ public:
     Ref<SceneObject> FireTarget;
 
     E_BOSS_TYPE BossType() const override { return E_BOSS_TYPE::MORTAR; }
-    bool CanOpenGate() const override;
+    const ShipItem* GateItem() const override;
     void AnimEvent_OpenGate() override {
         PlayDoorAnimation();
         PlayDoorOpenSound();
@@ -139,7 +142,7 @@ public:
     Ref<SplineMover> SelectedSpline;
 
     E_BOSS_TYPE BossType() const override { return E_BOSS_TYPE::CRAB; }
-    bool CanOpenGate() const override;
+    const ShipItem* GateItem() const override;
     void AnimEvent_OpenGate() override {}
 
     // Events of the crossing.
@@ -155,6 +158,64 @@ protected:
 private:
     void LowerGate();
     void SnapToSpline() const;
+};
+
+/// A fence of skull posts that the ship's wrecking ball smashes as it swings through.
+class BossGate_Snakes : public BossGate {
+    REFLECTED(BossGate_Snakes);
+
+public:
+    static constexpr float PostDrag = 10, PostAngularDrag = 3, PostSpin = 5, PostDrop = 2;
+
+    /// The catalogue's item: its id opens the gate, and its fitted copy's balls break the fence.
+    Ref<Item_WreckingBall> Weapon;
+    Ref<SceneObject> FenceParent;
+    std::vector<Ref<SceneObject>> FencePosts;
+    std::vector<Ref<Collider>> FenceColliders;
+    AudioClip HitAudioClip;
+    Ref<ParticleEmitter> SparksParticle;
+    bool DidHit = false;
+
+    E_BOSS_TYPE BossType() const override { return E_BOSS_TYPE::SNAKE; }
+    const ShipItem* GateItem() const override;
+    void AnimEvent_OpenGate() override { DestroyFence(); }
+    /// Breaks the fence, once: its posts topple and sink, and the way is clear.
+    void DestroyFence();
+
+protected:
+    void OnGateAnimationStarted() override;
+    void OnGateAnimationEnded() override;
+
+private:
+    /// The copy in the ship's slot, while it is a wrecking ball.
+    Ref<Item_WreckingBall> FittedBall() const;
+    void OnBallCollided(Vec3 at, const Collision& collision);
+    void Topple(SceneObject& post) const;
+
+    Ref<Item_WreckingBall> ListenedBall;
+};
+
+/// A sluice gate that the saw tooth cuts loose; it sinks in a row of splashes and a cloud of spray.
+class BossGate_WaterDragon : public BossGate {
+    REFLECTED(BossGate_WaterDragon);
+
+public:
+    Ref<Item_CrocSawTooth> Weapon;
+    E_GAME_SFX SplashSFX = E_GAME_SFX::WHALE_BREACH_END_SPLASH;
+    Ref<SceneObject> DustParticle;
+    E_POOL_VFX SplashVFX = E_POOL_VFX::SPLASH_BIG;
+    std::vector<Ref<SceneObject>> SplashTransforms;
+    int SplashIndex = 0;
+
+    E_BOSS_TYPE BossType() const override { return E_BOSS_TYPE::DRAGON_WATER; }
+    const ShipItem* GateItem() const override;
+    void AnimEvent_OpenGate() override {
+        PlayDoorAnimation();
+        PlayDoorOpenSound();
+    }
+    void AnimEvent_PlaySplash();
+    void AnimEvent_PlayParticle();
+    void AnimEvent_StopParticle();
 };
 
 } // namespace skerrow

@@ -6,8 +6,12 @@
 #include "game/bosses/gates/BossGate.h"
 #include "game/bosses/gates/BossGateKinds.h"
 #include "game/core/helpers/TextExtensions.h"
+#include "game/items/ShipItem.h"
+#include "game/profile/Blueprint.h"
+#include "game/progression/rewards/BossItemReward.h"
 #include "game/world/chunks/Island.h"
 
+#include <map>
 #include <set>
 
 namespace skerrow {
@@ -58,24 +62,74 @@ std::optional<E_BOSS_TYPE> BossOfSlot(E_ISLAND_MODIFIER slot) {
     return static_cast<E_BOSS_TYPE>(index);
 }
 
-// A first lair's gate is its boss's; rematch lairs lie open.
-void CheckLairs(ContentCheck& check, std::string_view folder, bool gated) {
+/// The gate of each boss's first lair.
+using FirstGates = std::map<E_BOSS_TYPE, Ref<BossGate>>;
+
+// A first lair has one gate, its boss's; rematch lairs lie open.
+FirstGates CheckLairs(ContentCheck& check, std::string_view folder, bool gated) {
+    FirstGates gates;
     for (const std::string& path : Resources::List(folder)) {
         const Island* lair = Resources::Load<Island>(path);
         const std::optional<E_BOSS_TYPE> boss = lair ? BossOfSlot(lair->IslandModifier) : std::nullopt;
         if (!boss)
             continue;
-        for (const Ref<BossGate>& gate : lair->Self().GetAllInChildren<BossGate>(Inactive::Include)) {
+        const std::vector<Ref<BossGate>> found = lair->Self().GetAllInChildren<BossGate>(Inactive::Include);
+        if (gated)
+            check.Expect(found.size() == 1, *lair, fmt::format("a first {} lair is shut by one gate", *boss));
+        for (const Ref<BossGate>& gate : found) {
             check.Expect(gated, *gate, "a rematch lair has no gate");
             check.Expect(gate->BossType() == *boss, *gate, fmt::format("the {} lair's gate is another boss's", *boss));
+            gates.emplace(*boss, gate);
         }
     }
+    return gates;
+}
+
+/// The bosses in the order that the story sends the player to them; each one's first chest holds the next one's key.
+constexpr E_BOSS_TYPE KeyOrder[] = {E_BOSS_TYPE::BROADSIDE,     E_BOSS_TYPE::BULLET_HELL, E_BOSS_TYPE::MORTAR,
+                                    E_BOSS_TYPE::SNAKE,         E_BOSS_TYPE::SHARK,       E_BOSS_TYPE::DRAGON_WATER,
+                                    E_BOSS_TYPE::DRAGON_FLYING, E_BOSS_TYPE::CRAB};
+
+bool FirstChestHolds(E_BOSS_TYPE boss, std::string_view itemId) {
+    const Ref<BossItemReward> rewards = BossItemReward::GetBossItemByBossType(boss);
+    if (!rewards)
+        return false;
+    for (const BossRewardData& chest : rewards->BossData)
+        if (chest.Level == 1)
+            return std::ranges::any_of(chest.Items,
+                                       [&](const Ref<ShipItem>& item) { return item && item->ID == itemId; });
+    return false;
+}
+
+// A gate's key reaches the player before its chapter: the chest of the boss before it holds it, and as a boss item
+// it cannot be sold; nor may a blueprint take it away. The broadside's key is the plain cannon that every ship starts
+// with and every human harbour sells.
+void CheckKeys(ContentCheck& check, const FirstGates& gates) {
+    std::vector<std::string> chestKeys;
+    for (std::size_t i = 1; i < std::size(KeyOrder); ++i) {
+        const auto gate = gates.find(KeyOrder[i]);
+        if (gate == gates.end() || !gate->second)
+            continue;
+        const ShipItem* key = gate->second->GateItem();
+        if (!check.Expect(key != nullptr, *gate->second, "a gate names the item that opens it"))
+            continue;
+        check.Expect(FirstChestHolds(KeyOrder[i - 1], key->ID), *gate->second,
+                     fmt::format("its key {} must lie in the {} boss's first chest", key->ID, KeyOrder[i - 1]));
+        chestKeys.push_back(key->ID);
+    }
+    if (const auto broadside = gates.find(E_BOSS_TYPE::BROADSIDE); broadside != gates.end() && broadside->second)
+        check.Expect(broadside->second->GateItem() && broadside->second->GateItem()->ID == "Cannon", *broadside->second,
+                     "the first gate opens to the plain cannon");
+    for (const Ref<Blueprint>& blueprint : check.All<Blueprint>())
+        for (const std::string& needed : blueprint->RequiredIds())
+            check.Expect(std::ranges::find(chestKeys, needed) == chestKeys.end(), *blueprint,
+                         fmt::format("it would take {}, a gate's key, from the player", needed));
 }
 
 const ContentRule bossGates("Boss gates", [](ContentCheck& check) {
     for (const Ref<BossGate>& gate : check.All<BossGate>())
         CheckGate(check, *gate);
-    CheckLairs(check, "Islands/Lv10/", true);
+    CheckKeys(check, CheckLairs(check, "Islands/Lv10/", true));
     CheckLairs(check, "Islands/Lv20/", false);
     CheckLairs(check, "Islands/Lv30/", false);
 });

@@ -19,7 +19,7 @@ constexpr float DarkSeconds = 1;
 
 } // namespace
 
-REFLECT(LineRendererToPosition, Component, FIELDS(EndTransform, LineRendererComp));
+REFLECT(LineRendererToPosition, Component, FIELDS(EndTransform, LineRendererComp, Damage));
 
 void LineRendererToPosition::OnCreate() {
     if (!LineRendererComp)
@@ -80,7 +80,7 @@ void LineRendererToPosition::Burst(Vec3 start, Vec3 end) const {
         blast->Self().SetLayerOfTree(Self().Layer());
         blast->Self().SetPosition(WaterLevel(Lerp(start, end, static_cast<float>(i) / Blasts)));
         blast->Self().SetActive(true);
-        blast->Damage(BlastRadius, BlastDamage, FRIENDLY_LAYER_MASK, true);
+        blast->Damage(BlastRadius, Damage, FRIENDLY_LAYER_MASK, true);
     }
     BrinkoAudioManager::SFXManager->PlaySFX(E_GAME_SFX::EXPLOSION_BLAST_ROCK, 1, false, true);
 }

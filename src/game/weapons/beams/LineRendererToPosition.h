@@ -15,6 +15,8 @@ public:
     /// Marks the far end.
     Ref<SceneObject> EndTransform;
     Ref<LineRibbon> LineRendererComp;
+    /// What each blast along the swept path deals.
+    int Damage = 50;
 
     void StartMoving(Ref<SceneObject> source, Vec3 start, Vec3 end);
 
@@ -25,7 +27,6 @@ protected:
 private:
     static constexpr int Blasts = 6;
     static constexpr float BlastRadius = 1;
-    static constexpr int BlastDamage = 50;
 
     Routine Move(Ref<SceneObject> source, Vec3 start, Vec3 end);
     Routine BurstAfterDark(Vec3 start, Vec3 end);

@@ -16,7 +16,7 @@ constexpr int FloatingChild = 1;
 
 } // namespace
 
-REFLECT(WreckingBall, Component, FIELDS(WakeParticles, Joints, LineRendComp));
+REFLECT(WreckingBall, Component, FIELDS(WakeParticles, Joints, LineRendComp, MovesWithPlayer));
 
 void WreckingBall::OnCreate() {
     Joints = Self().GetAllInChildren<Joint>(Inactive::Include);
@@ -58,11 +58,15 @@ void WreckingBall::DrawByAnchor() {
 }
 
 void WreckingBall::OnPrePlayerTeleport() {
+    if (!MovesWithPlayer)
+        return;
     for (const Ref<ParticleEmitter>& emitter : Self().GetAllInChildren<ParticleEmitter>(Inactive::Include))
         emitter->Stop(Reaching::ThisOnly);
 }
 
 void WreckingBall::OnPlayerTeleported(Vec2 offset) {
+    if (!MovesWithPlayer)
+        return;
     Self().Move({2 * offset.x, 0, 2 * offset.y});
     for (const Ref<ParticleEmitter>& emitter : Self().GetAllInChildren<ParticleEmitter>(Inactive::Include))
         emitter->Play(Reaching::ThisOnly);

@@ -19,6 +19,8 @@ public:
     /// In the order of the chain.
     std::vector<Ref<Joint>> Joints;
     Ref<LineRibbon> LineRendComp;
+    /// A ship's ball goes with it round the world's edge; a ball tied to a unit stays with the unit.
+    bool MovesWithPlayer = true;
 
 protected:
     static constexpr float WaterHeight = 0.01f;
