@@ -9,9 +9,6 @@
 #include "game/bosses/gates/BossGateKinds.h"
 #include "game/hud/trident/UITridentScreen.h"
 #include "game/items/ShipItem.h"
-#include "game/items/kinds/Item_BasicProjectile.h"
-#include "game/items/kinds/Item_MachineGun.h"
-#include "game/items/kinds/Item_Particle.h"
 #include "game/missions/StoryMissionGiver.h"
 #include "game/missions/story/BossChapters.h"
 #include "game/missions/story/Story_FindGoldBoat.h"
@@ -134,17 +131,6 @@ void CheckTowerPages(ContentCheck& check, const StoryMission& chapter, const Ref
                  chapter, fmt::format("the wizard's pages need {} pages or more", pages));
 }
 
-/// The key item that the boss's gate yields to, when the gate's kind has one.
-Ref<ShipItem> GateKey(BossGate& gate) {
-    if (auto* shooting = As<BossGate_Shooting>(&gate))
-        return Ref<ShipItem>(shooting->Weapon.Get());
-    if (auto* mortar = As<BossGate_Mortar>(&gate))
-        return Ref<ShipItem>(mortar->Weapon.Get());
-    if (auto* crab = As<BossGate_Crab>(&gate))
-        return Ref<ShipItem>(crab->Weapon.Get());
-    return nullptr;
-}
-
 void CheckBossChapter(ContentCheck& check, Story_KillBoss& chapter) {
     CheckSlot(check, chapter, E_WORLD_LOCALE::NONE, chapter.Modifier());
     const auto gates = check.All<BossGate>();
@@ -154,7 +140,7 @@ void CheckBossChapter(ContentCheck& check, Story_KillBoss& chapter) {
         check.Unfilled(fmt::format("gate of the {} boss", chapter.BossType()));
         return;
     }
-    const Ref<ShipItem> key = GateKey(**gate);
+    const ShipItem* key = (*gate)->GateItem();
     check.Expect(!key || ShipItem::GetItemById(key->ID), chapter,
                  fmt::format("the gate's key {} is in no item table", key ? key->ID : std::string()));
     if (!key)

@@ -33,8 +33,8 @@ protected:
         Inventory& hold = Profile().PlayerInventory;
         hold.InitCurrency({.Gold = 5000});
         hold.PlayerGoods = 500;
-        for (const char* id :
-             {"Cannon", "Cannon", "long_gun", "crossbow", "cutlass", "rifle", "twin_cannon", "chain_shot", "Armor_Oak"})
+        for (const char* id : {"Cannon", "Cannon", "long_gun", "crossbow", "cutlass", "rifle", "twin_cannon",
+                               "swivel_gun", "chain_shot", "Armor_Oak"})
             hold.GiveItem(id, 1);
     }
     ~Crafting() override {
@@ -145,8 +145,8 @@ TEST_F(Crafting, TheLargerRecipeThatHoldsTheItemsIsChosenFirst) {
     Open(Forge(3));
     PressLevel(2);
     UICraftingDropArea& anvil = Anvil();
-    // The twin cannons go into the double barrel with chain shot, and into the broadside with two more.
-    anvil.TryAddItem("twin_cannon");
+    // The swivel gun goes into the double barrel with chain shot, and into the broadside with two more.
+    anvil.TryAddItem("swivel_gun");
     EXPECT_EQ(EmptyPlaces().size(), 2u) << "the broadside's two missing items are shown, not the double barrel's one";
     anvil.TryAddItem("chain_shot");
     EXPECT_TRUE(anvil.currBlueprint) << "no larger recipe holds both, so the double barrel is met";
