@@ -107,6 +107,11 @@ void CheckOrder(ContentCheck& check, const std::vector<Ref<StoryMission>>& chain
     check.Expect(next == chain.size(), "the story",
                  fmt::format("the chain holds {} chapters that are not the story's, from {}", chain.size() - next,
                              next < chain.size() ? chain[next]->ID : std::string()));
+    std::vector<std::string_view> ids;
+    for (const Ref<StoryMission>& chapter : chain)
+        ids.push_back(chapter->ID);
+    // The chained play scripts follow this line.
+    fmt::print("story chain: {}\n", fmt::join(ids, " "));
     fmt::print("story: {} of {} chapters to {}{}{}\n", chain.size(), std::size(TheStory), StoryMission::FinalMissionId,
                waiting.empty() ? "" : "; not in the game yet: ", fmt::join(waiting, " "));
 }
