@@ -1,5 +1,7 @@
+#include "engine/animation/SplineMover.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/interaction/UiInput.h"
 #include "game/ai/BrinkoEnemy.h"
 #include "game/ai/kinds/Guards.h"
 #include "game/bosses/gates/BossGate.h"
@@ -7,19 +9,18 @@
 #include "game/hud/trident/UITridentScreen.h"
 #include "game/missions/MissionManager.h"
 #include "game/missions/StoryMissionGiver.h"
-#include "engine/animation/SplineMover.h"
 #include "game/missions/story/BossChapters.h"
 #include "game/missions/story/Story_FindGoldBoat.h"
 #include "game/missions/story/Story_FishingHutChapters.h"
 #include "game/missions/story/Story_VisitChapters.h"
 #include "game/missions/zones/MissionKillZone.h"
 #include "game/progression/barges/Barge.h"
-#include "game/world/map/Waypoint.h"
-#include "game/world/pickups/SpawnCollectableOnDeath.h"
 #include "game/screens/story/UIStoryMissionMenu.h"
 #include "game/screens/story/UIStoryTowerMenus.h"
 #include "game/world/Interaction.h"
 #include "game/world/interactables/Interactables.h"
+#include "game/world/map/Waypoint.h"
+#include "game/world/pickups/SpawnCollectableOnDeath.h"
 #include "game/world/volumes/TeleportVolume.h"
 #include "tests/game/world/WorldTest.h"
 
@@ -93,6 +94,9 @@ TEST_F(StoryVoyage, TheCrystalBallsGemsArePaidOnceOverARestart) {
     const int emeralds = Profile().PlayerInventory.GetCurrencyAmount(E_CURRENCY_TYPE::EMERALD);
     Ref<UIWizardTowerMenu> menu = readToTheGems();
     EXPECT_EQ(Profile().PlayerInventory.GetCurrencyAmount(E_CURRENCY_TYPE::EMERALD), emeralds + 8);
+    EXPECT_TRUE(UiInput::IgnoreAll) << "the bag shows a moment before the page turns";
+    RunSeconds(3.1f);
+    EXPECT_FALSE(UiInput::IgnoreAll);
     const auto saved = std::ranges::find(Profile().SavedMissions, chapter->ID, &SavedMissionData::ID);
     ASSERT_NE(saved, Profile().SavedMissions.end());
     EXPECT_EQ(saved->CurrentProgress, 1) << "the mark that the gems are paid is in the same save";
@@ -280,7 +284,8 @@ TEST_F(StoryVoyage, OnlyTheCallingHutsMenuEndsTheSummons) {
 }
 
 TEST_F(StoryVoyage, ACaptainWhoAlreadyHoldsAStructureIsNeverSentToTheFortSite) {
-    Profile().SavedStructures.push_back(SavedStructureData{.Id = "bank_1", .Locale = E_WORLD_LOCALE::HUMAN, .Position = Vec3(0, 0, -150)});
+    Profile().SavedStructures.push_back(
+        SavedStructureData{.Id = "bank_1", .Locale = E_WORLD_LOCALE::HUMAN, .Position = Vec3(0, 0, -150)});
     BuildAt("capture_tutorial_structure", false);
     EXPECT_TRUE(MissionManager::IsLoadedStoryMission("necromancer_meeting"));
     TakeErrors();

@@ -3,6 +3,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/interaction/UiInput.h"
 #include "game/core/helpers/TransformExtensions.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/GameManager.h"
@@ -26,6 +27,8 @@
 namespace skerrow {
 
 namespace {
+
+constexpr float GemsPageHoldSeconds = 3;
 
 void Forget(Ref<Waypoint>& waypoint) {
     // Forgotten as soon as it goes home: the pool may hand it to another mission.
@@ -153,15 +156,18 @@ void Story_DeliverCrystalBall::PayGems(SceneObject& page) {
     if (const Ref<Label> text = page.GetInChildren<Label>(Inactive::Include))
         text->Text = "Here is a bag of gems\n" + BrinkoStatics::GetWholeCurrencyWithIcons(RewardCurrency);
     // The mark is saved with the gems, so a game closed on this page does not pay them again.
-    if (CurrentAmount != 0)
-        return;
-    CurrentAmount = 1;
-    MissionManager::SaveActiveMissions();
-    if (InGameHUD::Instance)
-        InGameHUD::Instance->SpawnCurrencyParticles(RewardCurrency);
-    PlayerProfile::LoadedProfile->PlayerInventory.GiveWholeCurrency(RewardCurrency);
-    PlayerProfile::SaveProfile();
-    PlaySoundEffect(E_GAME_SFX::CURRENCY_REWARD, 1, false, true);
+    if (CurrentAmount == 0) {
+        CurrentAmount = 1;
+        MissionManager::SaveActiveMissions();
+        if (InGameHUD::Instance)
+            InGameHUD::Instance->SpawnCurrencyParticles(RewardCurrency);
+        PlayerProfile::LoadedProfile->PlayerInventory.GiveWholeCurrency(RewardCurrency);
+        PlayerProfile::SaveProfile();
+        PlaySoundEffect(E_GAME_SFX::CURRENCY_REWARD, 1, false, true);
+    }
+    // The bag is shown a moment before the page can be turned; the menu holds the game meanwhile.
+    UiInput::IgnoreAll = true;
+    InvokeUnpauseable(this, [] { UiInput::IgnoreAll = false; }, GemsPageHoldSeconds);
 }
 
 void Story_DeliverCrystalBall::CompleteMission() {
