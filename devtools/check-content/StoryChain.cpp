@@ -209,6 +209,11 @@ void CheckNeeds(ContentCheck& check, StoryMission& chapter) {
 const ContentRule theStoryIsWhole("The story", [](ContentCheck& check) {
     const std::vector<Ref<StoryMission>> chain = StoryMission::GetOrderedStoryMissions();
     CheckOrder(check, chain);
+    // A chapter whose own giver is missing falls back to the first human one.
+    check.Expect(
+        std::ranges::any_of(check.All<StoryMissionGiver>(),
+                            [](const Ref<StoryMissionGiver>& giver) { return giver->Locale == E_WORLD_LOCALE::HUMAN; }),
+        "the story", "the chapters need a story giver in the human waters");
     for (const Ref<StoryMission>& chapter : chain)
         CheckNeeds(check, *chapter);
 });

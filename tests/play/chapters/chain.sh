@@ -22,6 +22,8 @@ while [ $# -gt 0 ]; do
     shift
 done
 [ -n "$folder" ] || folder=$(mktemp -d)
+# From the start, the first chapter's captain is a new one.
+[ -n "$from" ] || rm -rf "$folder/data" "$folder/shots"
 mkdir -p "$folder/data" "$folder/shots"
 
 chain=$("$bin/check-content" | sed -n 's/^story chain: //p')
