@@ -26,7 +26,7 @@ endif()
 
 # Scripts that play the real game, which must pass.
 file(GLOB play_scripts CONFIGURE_DEPENDS tests/play/*/*.play)
-list(FILTER play_scripts EXCLUDE REGEX "/tests/play/(common|failing)/")
+list(FILTER play_scripts EXCLUDE REGEX "/tests/play/(common|failing|chapters)/")
 foreach(script IN LISTS play_scripts)
     cmake_path(GET script STEM name)
     add_test(NAME Playtest.${name} COMMAND playtest ${script} --shots playing/${name})
@@ -41,6 +41,9 @@ foreach(script IN LISTS failing_scripts)
     add_test(NAME Playtest.${name} COMMAND playtest ${script} --shots failing/${name})
     set_tests_properties(Playtest.${name} PROPERTIES PASS_REGULAR_EXPRESSION "${expected}.*FAILED")
 endforeach()
+
+# The story on one captain, each chapter's script taking up where the one before left off.
+add_test(NAME PlaytestChain COMMAND ${PROJECT_SOURCE_DIR}/tests/play/chapters/chain.sh $<TARGET_FILE_DIR:playtest> chain)
 
 # The same seed must give the same game, retries included.
 add_test(NAME Playtest.soak-twice

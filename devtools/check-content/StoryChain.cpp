@@ -104,6 +104,11 @@ void CheckOrder(ContentCheck& check, const std::vector<Ref<StoryMission>>& chain
     check.Expect(next == chain.size(), "the story",
                  fmt::format("the chain holds {} chapters that are not the story's, from {}", chain.size() - next,
                              next < chain.size() ? chain[next]->ID : std::string()));
+    std::vector<std::string_view> ids;
+    for (const Ref<StoryMission>& chapter : chain)
+        ids.push_back(chapter->ID);
+    // The chained play scripts follow this line.
+    fmt::print("story chain: {}\n", fmt::join(ids, " "));
     fmt::print("story: {} of {} chapters to {}{}{}\n", chain.size(), std::size(TheStory), StoryMission::FinalMissionId,
                waiting.empty() ? "" : "; not in the game yet: ", fmt::join(waiting, " "));
 }
@@ -190,6 +195,11 @@ void CheckNeeds(ContentCheck& check, StoryMission& chapter) {
 const ContentRule theStoryIsWhole("The story", [](ContentCheck& check) {
     const std::vector<Ref<StoryMission>> chain = StoryMission::GetOrderedStoryMissions();
     CheckOrder(check, chain);
+    // A chapter whose own giver is missing falls back to the first human one.
+    check.Expect(
+        std::ranges::any_of(check.All<StoryMissionGiver>(),
+                            [](const Ref<StoryMissionGiver>& giver) { return giver->Locale == E_WORLD_LOCALE::HUMAN; }),
+        "the story", "the chapters need a story giver in the human waters");
     for (const Ref<StoryMission>& chapter : chain)
         CheckNeeds(check, *chapter);
 });

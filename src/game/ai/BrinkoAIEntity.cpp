@@ -36,6 +36,17 @@ bool IsScript(const Component& component) {
                     ClipMachine::StaticType());
 }
 
+/// Calls `visit` with each component of the unit's own objects: a body borrowed from a pool and mounted on the unit,
+/// a gun's spray or a beam, is not the unit's to switch on or off, and goes back to its pool as its user left it.
+template <class T, class Visit>
+void ForEachOwn(SceneObject& object, const Visit& visit) {
+    for (T* component : object.GetAll<T>())
+        visit(*component);
+    for (int i = 0; i < object.ChildCount(); ++i)
+        if (SceneObject& child = object.Child(i); !child.Get<PoolObject>())
+            ForEachOwn<T>(child, visit);
+}
+
 } // namespace
 
 REFLECT(BrinkoAIEntity, Component,
@@ -162,14 +173,14 @@ void BrinkoAIEntity::OnPlayerKilled() {
 }
 
 void BrinkoAIEntity::ToggleEntityComponents(bool enabled) {
-    for (Component* component : Self().GetAllInChildren<Component>(Inactive::Include))
-        if (component && IsScript(*component) && !As<BrinkoOnBecameVisible>(component))
-            component->SetEnabled(enabled);
+    ForEachOwn<Component>(Self(), [&](Component& component) {
+        if (IsScript(component) && !As<BrinkoOnBecameVisible>(&component))
+            component.SetEnabled(enabled);
+    });
 }
 
 void BrinkoAIEntity::ToggleColliders(bool enabled) {
-    for (Collider* collider : Self().GetAllInChildren<Collider>(Inactive::Include))
-        collider->SetEnabled(enabled);
+    ForEachOwn<Collider>(Self(), [&](Collider& collider) { collider.SetEnabled(enabled); });
 }
 
 void BrinkoAIEntity::ToggleShadows() {

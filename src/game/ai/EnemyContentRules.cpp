@@ -1,3 +1,4 @@
+#include "engine/animation/ClipMachine.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/SplineMover.h"
 #include "engine/assets/ContentCheck.h"
@@ -18,6 +19,7 @@
 #include "game/ai/parts/AggroEvents.h"
 #include "game/ai/parts/LinkedParts.h"
 #include "game/attacks/AIBehavior_Attack.h"
+#include "game/attacks/AnimationAttacks.h"
 #include "game/bosses/BrinkoAnimator.h"
 #include "game/core/helpers/TextExtensions.h"
 #include "game/core/managers/BrinkoLayerManager.h"
@@ -33,20 +35,29 @@ namespace {
 /// Least degrees a second for a portal's spin to be seen.
 constexpr int VisibleSpin = 90;
 
-/// The clips of the player on or below the object, which match by a part of their name in any case.
-bool HasClip(const SceneObject& object, std::string_view name) {
+/// Calls `visit` with the clips of every clip player and state machine on or below the object.
+template <class Visit>
+void ForEachClipList(const SceneObject& object, const Visit& visit) {
     for (const ClipPlayer* player : object.GetAllInChildren<ClipPlayer>(Inactive::Include))
-        if (player->GetClips().Containing(name))
-            return true;
-    return false;
+        visit(player->GetClips());
+    for (const ClipMachine* machine : object.GetAllInChildren<ClipMachine>(Inactive::Include))
+        visit(machine->GetClips());
+}
+
+/// Clips match by a part of their name in any case.
+bool HasClip(const SceneObject& object, std::string_view name) {
+    bool found = false;
+    ForEachClipList(object, [&](const ClipList& clips) { found = found || clips.Containing(name); });
+    return found;
 }
 
 bool CallsEvent(const SceneObject& object, std::string_view operation) {
-    for (const ClipPlayer* player : object.GetAllInChildren<ClipPlayer>(Inactive::Include))
-        for (const AnimationClip& clip : player->GetClips().All())
-            if (FindIf(clip.Events, [&](const ClipEvent& event) { return event.Operation == operation; }))
-                return true;
-    return false;
+    bool found = false;
+    ForEachClipList(object, [&](const ClipList& clips) {
+        for (const AnimationClip& clip : clips.All())
+            found = found || FindIf(clip.Events, [&](const ClipEvent& event) { return event.Operation == operation; });
+    });
+    return found;
 }
 
 void ExpectClips(ContentCheck& check, const Component& controller, std::initializer_list<std::string_view> events,
@@ -121,6 +132,26 @@ const ContentRule krakenAndHunters("Sea monsters", [](ContentCheck& check) {
         ExpectClips(check, *turtle, {"OnSplash"}, {});
         check.Expect(turtle->OnSplashVFX != E_POOL_VFX::NONE, *turtle, "a turtle needs its splash");
     }
+});
+
+// An attack that only plays an animation needs that animation on its unit.
+const ContentRule animatedAttacks("Animated attacks", [](ContentCheck& check) {
+    for (const BrinkoAIEntity* unit : check.All<BrinkoAIEntity>())
+        for (const Ref<AIBehavior_Attack>& attack : unit->AttackBehaviors) {
+            const SceneObject& body = unit->Self();
+            if (const auto* heal = As<const AIAttackBehavior_Heal>(attack.Get()))
+                check.Expect(HasClip(body, heal->HealAnimName) && HasClip(body, heal->MoveAnimName), *unit,
+                             fmt::format("a repair boat needs the clips \"{}\" and \"{}\"", heal->HealAnimName,
+                                         heal->MoveAnimName));
+            else if (const auto* clip = As<const AIBehavior_Attack_Animation>(attack.Get()))
+                check.Expect(HasClip(body, clip->AnimName), *unit,
+                             fmt::format("its attack plays a clip \"{}\" that it has not", clip->AnimName));
+            else if (As<const AIAttackBehavior_Animator>(attack.Get()) ||
+                     As<const AIAttackBehavior_AnimatorMultiRange>(attack.Get()) ||
+                     As<const AIAttackBehavior_RandomAttack>(attack.Get()))
+                check.Expect(body.GetInChildren<ClipMachine>(Inactive::Include), *unit,
+                             fmt::format("{} needs a state machine on the unit", attack->ClassName()));
+        }
 });
 
 const ContentRule guardsAndObstacles("Guards and obstacles", [](ContentCheck& check) {

@@ -131,6 +131,11 @@ void StoryMission::SetSpriteWaypointColor() {
         SpriteColor = colors->GetStoryMissionColor();
 }
 
+void StoryMission::SendHome(Ref<Waypoint>& waypoint) {
+    if (const Ref<Waypoint> point = std::exchange(waypoint, nullptr))
+        point->OnDestinationReached();
+}
+
 void StoryMission::InitializeLater(float seconds) {
     InvokePauseable(
         this,

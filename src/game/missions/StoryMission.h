@@ -7,6 +7,7 @@
 namespace skerrow {
 
 class GameEvent;
+class Waypoint;
 
 /// A chapter of the story. The chapters form one chain, linked by NextMission from the first to the last; exactly
 /// one runs at a time, as a copy among the running missions.
@@ -96,6 +97,9 @@ protected:
     int NumDaysToComplete() const override { return 365; }
     Ref<MissionGiverBase> TryFindGiverAtPosition(Vec3 position) const override;
     void SetSpriteWaypointColor() override;
+
+    /// Sends a waypoint home and forgets it at once, since its pool may hand it to another mission.
+    static void SendHome(Ref<Waypoint>& waypoint);
 
     void SetIsActive(bool active) { Active = active; }
     void SetHasShownMessage(bool shown) { ShownMessage = shown; }

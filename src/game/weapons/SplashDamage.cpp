@@ -28,11 +28,15 @@ void ForEachLivingHull(Vec3 centre, float radius, LayerMask layer, auto visit) {
 
 } // namespace
 
-REFLECT(DoSplashDamage, Component, FIELDS(AutoStash));
+REFLECT(DoSplashDamage, Component, FIELDS(AutoStash), OPERATIONS(OnOwnerKilled));
 
 void DoSplashDamage::OnEnable() {
     if (AutoStash)
         InvokePauseable(StashLater(this), StashDelay);
+}
+
+void DoSplashDamage::OnOwnerKilled() {
+    StashOrDestroy(this);
 }
 
 float DoSplashDamage::FalloffDamage(float damage, float distance, float radius, FloatRange falloff) {

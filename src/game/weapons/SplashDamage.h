@@ -29,6 +29,9 @@ public:
     static std::vector<Ref<IDamageable>> GetDamageables(Vec3 position, float radius, LayerMask layer);
     std::vector<Ref<IDamageable>> GetDamageables(float radius, LayerMask layer) const;
 
+    /// A blast mounted on a unit goes back with it, or its wreck would take it down.
+    void OnOwnerKilled();
+
 protected:
     void OnEnable() override;
 

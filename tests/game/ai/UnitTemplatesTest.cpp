@@ -1,4 +1,5 @@
 #include "game/ai/kinds/Carrier.h"
+#include "game/attacks/AIBehavior_Attack.h"
 #include "game/bosses/BrinkoBoss.h"
 #include "game/core/pools/PoolObject.h"
 #include "game/hud/InGameHUD.h"
@@ -16,6 +17,16 @@ protected:
         IDamageable* opponent = &Player();
         if (As<BrinkoFriend>(&unit))
             opponent = &Awake(Hulk(start + Vec3(0, 0, -1.5f), "InitialHealth: 100000"));
+        // A repair boat mends a hurt ally of its people.
+        const bool heals = !unit.AttackBehaviors.empty() &&
+                           std::ranges::all_of(unit.AttackBehaviors, [](const Ref<AIBehavior_Attack>& attack) {
+                               return attack->TargetType == E_TARGET_QUERY_TYPE::HEAL;
+                           });
+        if (heals) {
+            opponent = &Awake(Hulk(start + Vec3(1, 0, 0),
+                                   fmt::format("InitialHealth: 100000, EntityRace: {}", unit.GetEntityRace())));
+            opponent->Hit(50000, false, false, false);
+        }
         // Only its camp wakes a boss, as the ship comes into its arena.
         if (auto* boss = As<BrinkoBoss>(&unit))
             boss->ActivateBoss();
@@ -26,7 +37,9 @@ protected:
         if (unit.MovementBehavior)
             EXPECT_TRUE(RunUntil([&] { return Distance(unit.Self().Position(), start) > 0.5f; })) << "it never moved";
         const int health = opponent->Health();
-        if (!unit.AttackBehaviors.empty())
+        if (heals)
+            EXPECT_TRUE(RunUntil([&] { return opponent->Health() > health; }, 30)) << "it never mended its ally";
+        else if (!unit.AttackBehaviors.empty())
             EXPECT_TRUE(RunUntil([&] { return opponent->Health() < health; }, 30)) << "it never landed a hit";
     }
 

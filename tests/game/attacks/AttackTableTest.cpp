@@ -22,9 +22,8 @@ namespace {
 /// Kinds whose firers other parts of the game have yet to build; their rows wait for them.
 constexpr std::array WaitingForFirers{"AIAttackBehavior_StrongholdNuke"};
 
-/// Kinds that only start an animation, whose events do the harm on units of their own.
-constexpr std::array OnlyAnimate{"AIAttackBehavior_Animator", "AIAttackBehavior_AnimatorMultiRange",
-                                 "AIAttackBehavior_RandomAttack", "AIBehavior_Attack_Animation"};
+/// The final boss's own blows, which it strikes only in the phases of its fight, as the final fight's tests show.
+constexpr std::array FinalBossBlows{"Leviathan_Volley", "Leviathan_Summon"};
 
 /// Every attack asset, fired by a unit that uses it, or by a plain hull when none does yet.
 class AttackTable : public UnitsTest, public ShardedTable {
@@ -34,11 +33,13 @@ protected:
         int Index = 0;
     };
 
+    /// Units, and the creatures that an arena raises.
     static std::optional<std::string> TemplateUsing(const AIBehavior_Attack& attack) {
-        for (const std::string& path : Resources::List("Units"))
-            if (const auto* unit = Resources::Load<BrinkoAIEntity>(path);
-                unit && Contains(unit->AttackBehaviors, Ref(&attack)))
-                return path;
+        for (const std::string_view folder : {"Units", "Arena"})
+            for (const std::string& path : Resources::List(folder))
+                if (const auto* unit = Resources::Load<BrinkoAIEntity>(path);
+                    unit && Contains(unit->AttackBehaviors, Ref(&attack)))
+                    return path;
         return std::nullopt;
     }
 
@@ -112,7 +113,7 @@ TEST_P(AttackTable, EveryAttackHurtsOrHealsInItsTimeAndReturnsItsBodies) {
     const Vec3 home = Player().Self().Position();
     for (const Ref<AIBehavior_Attack>& attack : Resources::LoadAll<AIBehavior_Attack>("AI/Attacks")) {
         const std::string_view kind = attack->ClassName();
-        if (!InShard(row++) || Contains(WaitingForFirers, kind) || Contains(OnlyAnimate, kind))
+        if (!InShard(row++) || Contains(WaitingForFirers, kind) || Contains(FinalBossBlows, attack->AssetName()))
             continue;
         SCOPED_TRACE(attack->AssetName());
         const float reach = std::clamp((attack->AttackRange.RangeStart + attack->AttackRange.RangeEnd) / 2, 0.8f, 3.5f);
@@ -141,7 +142,14 @@ TEST_P(AttackTable, EveryAttackHurtsOrHealsInItsTimeAndReturnsItsBodies) {
         firer.Unit->BehaviorInfo->TargetHeal = target;
         Player().GiveHealth(Player().GetMaxHealth());
         const int before = target->Health();
-        const auto changed = [&] { return heals ? target->Health() > before : target->Health() < before; };
+        // A clip that deals nothing of its own calls up helpers, who join the fight.
+        const bool calls = As<AIBehavior_Attack_Animation>(attack) && attack->Damage.RangeEnd == 0;
+        const std::size_t crowd = Manager().GetBattleAIs().size();
+        const auto changed = [&] {
+            if (calls && Manager().GetBattleAIs().size() > crowd)
+                return true;
+            return heals ? target->Health() > before : target->Health() < before;
+        };
         bool lurks = false;
         for (int round = 0; round < 4 && !changed(); ++round) {
             attack->Attack(firer.Index, *firer.Unit, target);

@@ -61,6 +61,31 @@ TEST_F(Attacks, EveryKindHurtsItsTargetAndReturnsItsWeapon) {
     }
 }
 
+TEST_F(Attacks, AGunThatAUnitDiesHoldingGoesBackInWorkingOrderForItsNextUser) {
+    auto& gatling = Resources::Require<AIBehavior_Attack>("AI/Attacks/Gatling");
+    BrinkoAIEntity& doomed = Gunboat(Player().Self().Position() - Axis::Forward * 2.f);
+    gatling.Attack(0, doomed, &Player());
+    RunFrames(5);
+    const std::vector<Ref<Projectile_Particle>> held = Active<Projectile_Particle>();
+    ASSERT_EQ(held.size(), 1u);
+    doomed.Kill();
+    RunFrames();
+    TakeErrors(); // The bare gunboat has no clip to sink by.
+    ASSERT_TRUE(held[0]);
+    EXPECT_FALSE(held[0]->Self().IsActive()) << "back in its pool";
+    for (const Component* part : held[0]->Self().GetAllInChildren<Component>(Inactive::Include))
+        EXPECT_TRUE(part->IsEnabled()) << part->ClassName() << " was left switched off";
+
+    // The next gunboat is handed the same body, which fires and comes back by itself.
+    BrinkoAIEntity& next = Gunboat(Player().Self().Position() + Axis::Right * 2.f);
+    gatling.Attack(0, next, &Player());
+    RunFrames(2);
+    const Ref<Projectile_Particle> gun = held[0];
+    ASSERT_TRUE(gun->Self().IsActiveInScene()) << "the pool handed out another body";
+    EXPECT_TRUE(gun->IsLive());
+    EXPECT_TRUE(RunUntil([&] { return !gun->Self().IsActiveInScene(); }, 10)) << "it never went back";
+}
+
 TEST_F(Attacks, AReadyUnitFiresOnTheFirstTickInReachAndFacing) {
     auto& quick = Cannon("{AttackCooldown: 1, FireWithinAngle: true}");
     BrinkoAIEntity& unit = Gunboat({3, 0, 0}, {&quick, &Cannon("{AttackCooldown: 10}")});

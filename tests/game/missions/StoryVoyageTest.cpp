@@ -1,5 +1,7 @@
+#include "engine/animation/SplineMover.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/interaction/UiInput.h"
 #include "game/ai/BrinkoEnemy.h"
 #include "game/ai/kinds/Guards.h"
 #include "game/bosses/gates/BossGate.h"
@@ -8,6 +10,7 @@
 #include "game/missions/MissionManager.h"
 #include "game/missions/StoryMissionGiver.h"
 #include "game/missions/story/BossChapters.h"
+#include "game/missions/story/Story_FindGoldBoat.h"
 #include "game/missions/story/Story_FishingHutChapters.h"
 #include "game/missions/story/Story_VisitChapters.h"
 #include "game/missions/zones/MissionKillZone.h"
@@ -16,6 +19,8 @@
 #include "game/screens/story/UIStoryTowerMenus.h"
 #include "game/world/Interaction.h"
 #include "game/world/interactables/Interactables.h"
+#include "game/world/map/Waypoint.h"
+#include "game/world/pickups/SpawnCollectableOnDeath.h"
 #include "game/world/volumes/TeleportVolume.h"
 #include "tests/game/world/WorldTest.h"
 
@@ -89,6 +94,9 @@ TEST_F(StoryVoyage, TheCrystalBallsGemsArePaidOnceOverARestart) {
     const int emeralds = Profile().PlayerInventory.GetCurrencyAmount(E_CURRENCY_TYPE::EMERALD);
     Ref<UIWizardTowerMenu> menu = readToTheGems();
     EXPECT_EQ(Profile().PlayerInventory.GetCurrencyAmount(E_CURRENCY_TYPE::EMERALD), emeralds + 8);
+    EXPECT_TRUE(UiInput::IgnoreAll) << "the bag shows a moment before the page turns";
+    RunSeconds(3.1f);
+    EXPECT_FALSE(UiInput::IgnoreAll);
     const auto saved = std::ranges::find(Profile().SavedMissions, chapter->ID, &SavedMissionData::ID);
     ASSERT_NE(saved, Profile().SavedMissions.end());
     EXPECT_EQ(saved->CurrentProgress, 1) << "the mark that the gems are paid is in the same save";
@@ -229,6 +237,58 @@ TEST_F(StoryVoyage, TheFishermenThankTheShipForTheFirstCrabSunkEvenBeforeTheAtta
         EXPECT_TRUE(chapter.StoryGiver->Self().Get<Interaction>()) << "the hut opens again";
         TakeErrors();
     }
+}
+
+// The convoy sets off without a ship that never comes, then sails only while she keeps close to the galleon.
+TEST_F(StoryVoyage, TheConvoySetsOffAloneAfterAMinuteAndThenSailsOnlyWhileTheShipKeepsClose) {
+    BuildAt("find_gold_boat");
+    auto& chapter = Chapter<Story_FindGoldBoat>();
+    RunSeconds(chapter.Delay + 0.5f);
+    ASSERT_TRUE(chapter.GoldBoat && chapter.GoldBoatGuards[0] && chapter.GoldBoatGuards[1]);
+    SplineMover& galleon = *chapter.GoldBoat;
+    MoorAt(galleon.Self().Position() + Vec3(0, 0, 60));
+    RunSeconds(30);
+    EXPECT_FALSE(galleon.IsMoving()) << "it waits a minute for the ship";
+    RunSeconds(31);
+    EXPECT_TRUE(chapter.Point) << "and sets off, marked, without her";
+    RunSeconds(1.1f);
+    EXPECT_FALSE(galleon.IsMoving()) << "then waits where it is while she is far";
+    MoorAt(galleon.Self().Position() + Vec3(0, 0, -5));
+    RunSeconds(1.1f);
+    EXPECT_TRUE(galleon.IsMoving());
+    EXPECT_TRUE(chapter.GoldBoatGuards[0]->IsMoving() && chapter.GoldBoatGuards[1]->IsMoving());
+    EXPECT_GT(Distance(chapter.GoldBoatGuards[0]->Self().Position(), galleon.Self().Position()), 1.5f)
+        << "the three sail in a row";
+    EXPECT_EQ(DistanceTo(chapter.Point->TargetPosition(), galleon.Self().Position()) < 2, true) << "the mark follows";
+
+    auto* dropper = galleon.Self().GetInChildren<SpawnCollectableOnDeath_Chest>(Inactive::Include);
+    ASSERT_TRUE(dropper && dropper->OnCollected);
+    dropper->OnCollected();
+    EXPECT_TRUE(MissionManager::IsLoadedStoryMission("summon_to_fishing_hut"));
+    RunFrames(1);
+    EXPECT_FALSE(chapter.GoldBoatPath) << "the route goes with the chapter";
+    TakeErrors();
+}
+
+// Only the southern fishermen's menu answers their call; the skull's does not.
+TEST_F(StoryVoyage, OnlyTheCallingHutsMenuEndsTheSummons) {
+    BuildAt("summon_to_fishing_hut");
+    RunSeconds(Chapter<Story_SummonToFishingHut>().Delay + 0.5f);
+    ChunkManager& world = World();
+    for (const std::string_view id : {"npc_human", "npc_south"}) {
+        MissionGiverBase::Current = world.GetStoryGiverByID(id);
+        MissionManager::Instance->OnStoryMenuOpened.Raise();
+        EXPECT_EQ(MissionManager::IsLoadedStoryMission("kill_crab_monster"), id == "npc_south") << id;
+    }
+    MissionGiverBase::Current = nullptr;
+}
+
+TEST_F(StoryVoyage, ACaptainWhoAlreadyHoldsAStructureIsNeverSentToTheFortSite) {
+    Profile().SavedStructures.push_back(
+        SavedStructureData{.Id = "bank_1", .Locale = E_WORLD_LOCALE::HUMAN, .Position = Vec3(0, 0, -150)});
+    BuildAt("capture_tutorial_structure", false);
+    EXPECT_TRUE(MissionManager::IsLoadedStoryMission("necromancer_meeting"));
+    TakeErrors();
 }
 
 } // namespace

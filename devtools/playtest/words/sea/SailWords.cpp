@@ -122,5 +122,31 @@ const Command circle("circle X Z RADIUS TIME|until CONDITION [within TIME]",
                          LetGoOfTheHelm(play);
                      });
 
+const Command
+    shadow("shadow THING RADIUS until CONDITION [within TIME]",
+           "Keeps circling a thing that moves, at that distance, sailing back to it when it draws away, until "
+           "the condition holds.",
+           [](Playthrough& play, Arguments& arguments) {
+               const Word& thing = arguments.Next();
+               const auto radius = static_cast<float>(arguments.Number());
+               arguments.Expect("until");
+               const Arguments condition = arguments.TakeUpTo("within");
+               play.WaitOut(
+                   [&] {
+                       Arguments words = condition;
+                       const Verdict verdict = Judge(words);
+                       if (verdict.Holds)
+                           return std::string();
+                       const std::vector<SceneObject*> found = FindThings(thing);
+                       if (found.empty())
+                           play.Frame();
+                       else if (SailCloser(play, found.front()->Position(), 2 * radius, "it").empty())
+                           CircleOnce(play, found.front()->Position(), radius);
+                       return verdict.Seen;
+                   },
+                   arguments.Take("within") ? arguments.Duration() : SailLimit);
+               LetGoOfTheHelm(play);
+           });
+
 } // namespace
 } // namespace skerrow::playtest

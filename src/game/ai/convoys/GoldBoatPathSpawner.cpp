@@ -99,7 +99,8 @@ void GoldBoatPathSpawner::BuildConvoy(const std::vector<Ref<SplineMover>>& boats
         Log::Error("GoldBoatPathSpawner: a convoy needs at least two boats, the second being the gold boat");
         return;
     }
-    std::vector<Ref<SplineMover>> copies;
+    // Kept in step with the templates, an empty place included, so that the second is always the gold boat's.
+    std::vector<Ref<SplineMover>> copies(boats.size());
     for (int i = 0; i < static_cast<int>(boats.size()); ++i) {
         if (!boats[i])
             continue;
@@ -108,10 +109,9 @@ void GoldBoatPathSpawner::BuildConvoy(const std::vector<Ref<SplineMover>>& boats
         copy.Path = &route;
         copy.StartMoving();
         copy.Seek(BoatSpacing * static_cast<float>(i));
-        copies.emplace_back(&copy);
+        copies[i] = &copy;
     }
-    AIEntityCampZone* camp =
-        copies.size() > 1 && copies[1] ? copies[1]->Self().GetInChildren<AIEntityCampZone>(Inactive::Include) : nullptr;
+    AIEntityCampZone* camp = copies[1] ? copies[1]->Self().GetInChildren<AIEntityCampZone>(Inactive::Include) : nullptr;
     if (!camp) {
         Log::Error("GoldBoatPathSpawner: the convoy's second boat has no camp");
         return;

@@ -37,7 +37,7 @@ Ref<StoryMissionGiver> FindStoryMissionGiver(std::string_view storyGiverId) {
     if (ChunkManager::Current)
         if (const Ref<StoryMissionGiver> giver = ChunkManager::Current->GetStoryGiverByID(storyGiverId))
             return giver;
-    Log::Error("BrinkoStatics.FindStoryMissionGiver: there is no story giver with the id {}", storyGiverId);
+    Log::Error("Couldn't find shop with id: {}", storyGiverId);
     return nullptr;
 }
 

@@ -138,10 +138,9 @@ Ref<BossGate> Story_FindBossGate::FindGate() const {
 
 void Story_FindBossGate::InitializeStory() {
     const Ref<BossGate> gate = FindGate();
-    if (!gate) {
-        Log::Error("{}.InitializeStory: no gate of the {} boss", ClassName(), BossType);
+    // Without the gate the chapter has no place to send the player, and nothing to click.
+    if (!gate)
         return;
-    }
     Gate = gate;
     Target = gate->Self().Position();
     if (const Ref<Interaction> button = gate->InteractionComp)

@@ -161,9 +161,7 @@ void StoryMission_DistanceCheck::OnShowDescription() {
 }
 
 void StoryMission_DistanceCheck::RemoveWaypoint() {
-    // Forgotten as soon as it goes home: the pool may hand it to another mission.
-    if (const Ref<Waypoint> point = std::exchange(Point, nullptr))
-        point->OnDestinationReached();
+    SendHome(Point);
 }
 
 std::string StoryMission_DistanceCheck::GetDisplayName() const {

@@ -261,9 +261,7 @@ void Story_DefeatIsland::CompleteMission() {
 }
 
 void Story_DefeatIsland::RemoveCoveWaypoint() {
-    // Forgotten as soon as it goes home: the pool may hand it to another mission.
-    if (const Ref<Waypoint> point = std::exchange(CurrentWaypoint, nullptr))
-        point->OnDestinationReached();
+    SendHome(CurrentWaypoint);
 }
 
 // Later runs.

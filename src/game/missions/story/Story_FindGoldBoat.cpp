@@ -146,8 +146,7 @@ void Story_FindGoldBoat::CheckDistanceToResumeMoveGoldBoat(const SceneObject* sh
 }
 
 void Story_FindGoldBoat::RemoveWaypoint() {
-    if (const Ref<Waypoint> point = std::exchange(Point, nullptr))
-        point->OnDestinationReached();
+    SendHome(Point);
 }
 
 void Story_FindGoldBoat::CompleteMission() {

@@ -19,12 +19,6 @@ namespace {
 /// How far along the world's left the barge lies from the hut.
 constexpr float BargeOffset = 1.5f;
 
-void Forget(Ref<Waypoint>& waypoint) {
-    // Forgotten as soon as it goes home: the pool may hand it to another mission.
-    if (const Ref<Waypoint> point = std::exchange(waypoint, nullptr))
-        point->OnDestinationReached();
-}
-
 void RemoveObject(Ref<SceneObject>& object) {
     if (const Ref<SceneObject> gone = std::exchange(object, nullptr))
         Destroy(*gone);
@@ -51,7 +45,7 @@ void Story_SummonToFishingHut::InitializeStory() {
         Log::Error("{}.InitializeStory cannot find southern giver!", ClassName());
         return;
     }
-    Forget(Point);
+    SendHome(Point);
     Point = Waypoint::GetWaypoint(giver->Self().Position(), true, SpriteColor);
     if (!SpawnedVisualBarge)
         SpawnedVisualBarge = MoorVisualBarge(BargeVisualPrefab, giver->Self());
@@ -87,7 +81,7 @@ void Story_SummonToFishingHut::CompleteMission() {
     StoryMission_DelayedStart::CompleteMission();
     if (MissionManager::Instance)
         MissionManager::Instance->OnStoryMenuOpened.Remove(this, &Story_SummonToFishingHut::OnStoryMenuOpened);
-    Forget(Point);
+    SendHome(Point);
     RemoveObject(SpawnedVisualBarge);
 }
 
@@ -110,7 +104,7 @@ void Story_KillCrabMonster::PrepareHut() {
     if (!StoryGiver)
         return;
     StoryGiver->SetNotInteractable();
-    Forget(Point);
+    SendHome(Point);
     Point = Waypoint::GetWaypoint(StoryGiver->Self().Position(), true, SpriteColor);
     if (!SpawnedVisualBarge)
         SpawnedVisualBarge = MoorVisualBarge(BargeVisualPrefab, StoryGiver->Self());
@@ -121,7 +115,7 @@ void Story_KillCrabMonster::InitializeStory() {
     StoryState = E_STORY_STATE::STARTED;
     MissionManager::OnEnemyKilled.Remove(this, &Story_KillCrabMonster::OnEnemyKilled);
     MissionManager::OnEnemyKilled.Add(this, &Story_KillCrabMonster::OnEnemyKilled);
-    Forget(Point);
+    SendHome(Point);
     if (!StoryGiver)
         StoryGiver = BrinkoStatics::FindSouthStoryGiver();
     if (!StoryGiver)
@@ -193,7 +187,7 @@ void Story_KillCrabMonster::CompleteMission() {
     MissionManager::OnEnemyKilled.Remove(this, &Story_KillCrabMonster::OnEnemyKilled);
     if (StoryGiver)
         StoryGiver->SetIsInteractable();
-    Forget(Point);
+    SendHome(Point);
     if (MissionZone)
         MissionZone->Destroy();
     RemoveObject(SpawnedVisualBarge);

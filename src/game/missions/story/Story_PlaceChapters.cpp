@@ -26,18 +26,18 @@ namespace {
 
 constexpr float NotificationSeconds = 5;
 
-Ref<Interactable_WizardTower> FindWizardTower() {
-    return ChunkManager::Current
-               ? ChunkManager::Current->Self().GetInChildren<Interactable_WizardTower>(Inactive::Include)
-               : nullptr;
-}
-
 void ShowCaptainsLogPage2() {
     if (InGameHUD::Instance && InGameHUD::Instance->CaptainsLog)
         InGameHUD::Instance->CaptainsLog->UnlockPage2Content();
 }
 
 } // namespace
+
+Ref<Interactable_WizardTower> FindWizardTower() {
+    return ChunkManager::Current
+               ? ChunkManager::Current->Self().GetInChildren<Interactable_WizardTower>(Inactive::Include)
+               : nullptr;
+}
 
 REFLECT(Story_CaptureTutorialStructure, StoryMission_DistanceCheck);
 REFLECT(Story_FindWizardTower, StoryMission_DistanceCheck, FIELDS(MenuToSpawn));

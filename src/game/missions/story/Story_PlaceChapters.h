@@ -8,6 +8,7 @@ namespace skerrow {
 class BrinkoEnemy_Guard;
 class CaptureZone;
 class IDamageable;
+class Interactable_WizardTower;
 class UIWizardTowerMenu;
 
 /// Capture the tutorial structure site. Passed over by a captain who already holds a structure.
@@ -67,5 +68,8 @@ protected:
     void InitializeStory() override {}
     void FoundTarget_DistanceCheck() override;
 };
+
+/// The wizard's tower of the world, where two chapters call; none without a world.
+Ref<Interactable_WizardTower> FindWizardTower();
 
 } // namespace skerrow

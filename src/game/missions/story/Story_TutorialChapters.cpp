@@ -26,12 +26,6 @@ constexpr float EquippedCheckDelay = 3;
 constexpr float NotificationSeconds = 5;
 constexpr std::string_view TutorialRepairId = "ShipRepair_Tutorial";
 
-void Forget(Ref<Waypoint>& waypoint) {
-    // Forgotten as soon as it goes home: the pool may hand it to another mission.
-    if (const Ref<Waypoint> point = std::exchange(waypoint, nullptr))
-        point->OnDestinationReached();
-}
-
 } // namespace
 
 REFLECT(Story_DabloonUpgrade, StoryMission_DelayedStart);
@@ -68,7 +62,7 @@ void Story_DabloonUpgrade::CompleteMission() {
 }
 
 void Story_DabloonUpgrade::RemoveWaypoint() {
-    Forget(MyWaypoint);
+    SendHome(MyWaypoint);
 }
 
 // Equip the new items.
@@ -125,7 +119,7 @@ void Story_EquipTutorialItems::CompleteMission() {
 }
 
 void Story_EquipTutorialItems::RemoveWaypoint() {
-    Forget(Point);
+    SendHome(Point);
 }
 
 // Find the gold boat.
@@ -188,7 +182,7 @@ void Story_FindTutorialGoldBoat::CompleteMission() {
 }
 
 void Story_FindTutorialGoldBoat::RemoveWaypoint() {
-    Forget(Point);
+    SendHome(Point);
 }
 
 } // namespace skerrow

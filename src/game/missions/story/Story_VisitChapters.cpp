@@ -3,6 +3,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/interaction/UiInput.h"
 #include "game/core/helpers/TransformExtensions.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/GameManager.h"
@@ -11,6 +12,7 @@
 #include "game/hud/InGameHUD.h"
 #include "game/missions/MissionManager.h"
 #include "game/missions/StoryMissionGiver.h"
+#include "game/missions/story/Story_PlaceChapters.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/progression/barges/Barge.h"
 #include "game/screens/story/UIStoryTowerMenus.h"
@@ -27,17 +29,7 @@ namespace skerrow {
 
 namespace {
 
-void Forget(Ref<Waypoint>& waypoint) {
-    // Forgotten as soon as it goes home: the pool may hand it to another mission.
-    if (const Ref<Waypoint> point = std::exchange(waypoint, nullptr))
-        point->OnDestinationReached();
-}
-
-Ref<Interactable_WizardTower> FindWizardTower() {
-    return ChunkManager::Current
-               ? ChunkManager::Current->Self().GetInChildren<Interactable_WizardTower>(Inactive::Include)
-               : nullptr;
-}
+constexpr float GemsPageHoldSeconds = 3;
 
 Ref<IslandTrigger> FindSlot(E_WORLD_LOCALE locale, E_ISLAND_MODIFIER modifier) {
     return ChunkManager::Current ? ChunkManager::Current->GetIslandTrigger(locale, modifier) : nullptr;
@@ -59,7 +51,7 @@ void Story_FindHumanSkullHut::InitializeStoryTimerExpired() {
         MissionManager::Instance->OnStoryMenuClosed.Remove(this, &Story_FindHumanSkullHut::CompleteMission);
         MissionManager::Instance->OnStoryMenuClosed.Add(this, &Story_FindHumanSkullHut::CompleteMission);
     }
-    Forget(Point);
+    SendHome(Point);
     if (const Ref<StoryMissionGiver> giver = BrinkoStatics::FindStoryMissionGiver(HutID))
         Point = Waypoint::GetWaypoint(&giver->Self(), true, SpriteColor);
 }
@@ -70,7 +62,7 @@ void Story_FindHumanSkullHut::CompleteMission() {
     StoryMission_DelayedStart::CompleteMission();
     if (MissionManager::Instance)
         MissionManager::Instance->OnStoryMenuClosed.Remove(this, &Story_FindHumanSkullHut::CompleteMission);
-    Forget(Point);
+    SendHome(Point);
 }
 
 // The cove's summons.
@@ -83,7 +75,7 @@ void Story_SummonedByPiratesCove::InitializeStory() {
             nearest = cove;
     if (!nearest)
         return;
-    Forget(Point);
+    SendHome(Point);
     Point = Waypoint::GetWaypoint(&nearest->Self(), true, SpriteColor);
     nearest->ShouldShowStoryText = true;
     if (MissionManager::Instance) {
@@ -98,7 +90,7 @@ void Story_SummonedByPiratesCove::CompleteMission() {
     StoryMission_DelayedStart::CompleteMission();
     if (MissionManager::Instance)
         MissionManager::Instance->OnPiratesCoveMenuClosed.Remove(this, &Story_SummonedByPiratesCove::CompleteMission);
-    Forget(Point);
+    SendHome(Point);
 }
 
 // The crystal ball.
@@ -126,7 +118,7 @@ void Story_DeliverCrystalBall::SpawnBarge() {
 }
 
 void Story_DeliverCrystalBall::InitializeStory() {
-    Forget(Point);
+    SendHome(Point);
     if (const Ref<IslandTrigger> slot = FindSlot(E_WORLD_LOCALE::NONE, E_ISLAND_MODIFIER::WIZARD_TOWER))
         Point = Waypoint::GetWaypoint(&slot->Self(), true, SpriteColor);
 }
@@ -153,22 +145,25 @@ void Story_DeliverCrystalBall::PayGems(SceneObject& page) {
     if (const Ref<Label> text = page.GetInChildren<Label>(Inactive::Include))
         text->Text = "Here is a bag of gems\n" + BrinkoStatics::GetWholeCurrencyWithIcons(RewardCurrency);
     // The mark is saved with the gems, so a game closed on this page does not pay them again.
-    if (CurrentAmount != 0)
-        return;
-    CurrentAmount = 1;
-    MissionManager::SaveActiveMissions();
-    if (InGameHUD::Instance)
-        InGameHUD::Instance->SpawnCurrencyParticles(RewardCurrency);
-    PlayerProfile::LoadedProfile->PlayerInventory.GiveWholeCurrency(RewardCurrency);
-    PlayerProfile::SaveProfile();
-    PlaySoundEffect(E_GAME_SFX::CURRENCY_REWARD, 1, false, true);
+    if (CurrentAmount == 0) {
+        CurrentAmount = 1;
+        MissionManager::SaveActiveMissions();
+        if (InGameHUD::Instance)
+            InGameHUD::Instance->SpawnCurrencyParticles(RewardCurrency);
+        PlayerProfile::LoadedProfile->PlayerInventory.GiveWholeCurrency(RewardCurrency);
+        PlayerProfile::SaveProfile();
+        PlaySoundEffect(E_GAME_SFX::CURRENCY_REWARD, 1, false, true);
+    }
+    // The bag is shown a moment before the page can be turned; the menu holds the game meanwhile.
+    UiInput::IgnoreAll = true;
+    InvokeUnpauseable(this, [] { UiInput::IgnoreAll = false; }, GemsPageHoldSeconds);
 }
 
 void Story_DeliverCrystalBall::CompleteMission() {
     if (HasEnded())
         return;
     StoryMission_DelayedStart::CompleteMission();
-    Forget(Point);
+    SendHome(Point);
     if (const Ref<Interactable_WizardTower> tower = FindWizardTower())
         tower->OnInteractEvent.Remove(this, &Story_DeliverCrystalBall::WizardTowerOnOnInteractEvent);
     Barge::RemoveBarge(SpawnedBarge.Get());
@@ -189,7 +184,7 @@ void Story_UsePortal::OnMessageShownCallback() {
     SetupPortals(true);
     const Ref<Ship> ship = GameManager::GetPlayer();
     if (FirstPortal && ship && DistanceTo(ship->Self().Position(), FirstPortal->Self().Position()) > WaypointDistance) {
-        Forget(Point);
+        SendHome(Point);
         Point = Waypoint::GetWaypoint(&FirstPortal->Self(), true, SpriteColor);
     }
     if (FirstPortal) {
@@ -219,7 +214,7 @@ void Story_UsePortal::CompleteMission() {
     if (HasEnded())
         return;
     StoryMission_DelayedStart::CompleteMission();
-    Forget(Point);
+    SendHome(Point);
     if (FirstPortal)
         FirstPortal->OnPortalUsed.Remove(this, &Story_UsePortal::PortalUsed);
 }
