@@ -1,0 +1,82 @@
+#include "devtools/playtest/Helm.h"
+#include "devtools/playtest/Playthrough.h"
+#include "devtools/playtest/script/Things.h"
+#include "devtools/playtest/script/Vocabulary.h"
+#include "engine/base/Files.h"
+#include "engine/base/Text.h"
+#include "game/core/helpers/VectorExtensions.h"
+#include "game/core/managers/GameManager.h"
+#include "game/missions/Mission.h"
+#include "game/missions/StoryMission.h"
+#include "game/ship/Ship.h"
+
+#include <fstream>
+
+namespace skerrow::playtest {
+namespace {
+
+/// Keeps the story and that one job in the catalogue, so that every hut offers it.
+void OnlyOffer(const std::string& id) {
+    auto& catalogue = const_cast<std::vector<Ref<Mission>>&>(Mission::AllMissions());
+    if (!Mission::GetMissionById(id))
+        throw Failure(fmt::format("no mission has the id {}", id));
+    std::erase_if(catalogue, [&](const Ref<Mission>& each) { return !As<StoryMission>(each) && each->ID != id; });
+}
+
+const Command offerOnly("offer-only ID",
+                        "Lets huts offer nothing but the side mission of that id, from this launch on.",
+                        [](Playthrough& play, Arguments& arguments) {
+                            const std::string id = arguments.Text();
+                            play.OnEveryLaunch([id] { OnlyOffer(id); });
+                        });
+
+/// The nearest of them to the ship, on the flat.
+SceneObject* Nearest(const std::vector<SceneObject*>& things, const Ship& ship) {
+    SceneObject* nearest = nullptr;
+    for (SceneObject* thing : things)
+        if (!nearest || DistanceTo(thing->Position(), ship.Self().Position()) <
+                            DistanceTo(nearest->Position(), ship.Self().Position()))
+            nearest = thing;
+    return nearest;
+}
+
+const Command
+    gather("gather THING COUNT",
+           "Steers with the helm keys at the nearest of those things, and on to the next, until that many "
+           "have gone.",
+           [](Playthrough& play, Arguments& arguments) {
+               const Word& thing = arguments.Next();
+               const auto wanted = static_cast<int>(arguments.Number());
+               const int before = CountOf(FindThings(thing));
+               play.WaitOut(
+                   [&] {
+                       const std::vector<SceneObject*> found = FindThings(thing);
+                       const int gone = before - CountOf(found);
+                       if (gone >= wanted)
+                           return std::string();
+                       const Ref<Ship> ship = GameManager::GetPlayer();
+                       if (found.empty() || !ship)
+                           throw Failure(fmt::format("only {} of {} went before none were left", gone, wanted));
+                       if (!GameManager::GameIsPaused())
+                           HoldHelmTowards(play, *ship, Flat(HeadingTo(ship->Self(), *Nearest(found, *ship))));
+                       play.Frame();
+                       return fmt::format("{} of {} have gone", gone, wanted);
+                   },
+                   SailLimit * wanted);
+               LetGoOfTheHelm(play);
+           });
+
+const Probe recorded("recorded EVENT TEXT",
+                     "How many analytics events of that name the data folder holds, of those that mention the text.",
+                     [](Arguments& arguments) -> Reading {
+                         const std::string event = fmt::format(R"("event":"{}")", arguments.Text());
+                         const std::string text = arguments.Text();
+                         std::ifstream log(Files::DataFolder() / "analytics.jsonl");
+                         int count = 0;
+                         for (std::string line; std::getline(log, line);)
+                             count += ContainsText(line, event) && ContainsText(line, text);
+                         return count;
+                     });
+
+} // namespace
+} // namespace skerrow::playtest
