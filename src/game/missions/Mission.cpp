@@ -129,6 +129,8 @@ std::string Mission::GetProgressString() const {
 void Mission::UpdateCurrentAmount(int value) {
     CurrentAmount = std::clamp(CurrentAmount + value, 0, std::max(RequiredAmount, 0));
     MissionManager::SaveActiveMissions();
+    // Written within a second, as a pickup is: a game that ends without a word keeps the count.
+    PlayerProfile::SaveProfileSoon();
 }
 
 bool Mission::HasLessThanMaxCount() const {

@@ -8,6 +8,7 @@
 #include "game/core/managers/GameManager.h"
 #include "game/missions/Mission.h"
 #include "game/missions/StoryMission.h"
+#include "game/profile/PlayerProfile.h"
 #include "game/ship/Ship.h"
 
 #include <fstream>
@@ -41,18 +42,19 @@ SceneObject* Nearest(const std::vector<SceneObject*>& things, const Ship& ship) 
 }
 
 const Command
-    gather("gather THING COUNT",
+    gather("gather THING COUNT|all",
            "Steers with the helm keys at the nearest of those things, and on to the next, until that many "
-           "have gone.",
+           "have gone, or all of them.",
            [](Playthrough& play, Arguments& arguments) {
                const Word& thing = arguments.Next();
-               const auto wanted = static_cast<int>(arguments.Number());
                const int before = CountOf(FindThings(thing));
+               const bool all = arguments.Take("all");
+               const int wanted = all ? before : static_cast<int>(arguments.Number());
                play.WaitOut(
                    [&] {
                        const std::vector<SceneObject*> found = FindThings(thing);
                        const int gone = before - CountOf(found);
-                       if (gone >= wanted)
+                       if (gone >= wanted || (all && found.empty()))
                            return std::string();
                        const Ref<Ship> ship = GameManager::GetPlayer();
                        if (found.empty() || !ship)
@@ -62,7 +64,7 @@ const Command
                        play.Frame();
                        return fmt::format("{} of {} have gone", gone, wanted);
                    },
-                   SailLimit * wanted);
+                   SailLimit * std::max(wanted, 1));
                LetGoOfTheHelm(play);
            });
 
@@ -77,6 +79,19 @@ const Probe recorded("recorded EVENT TEXT",
                              count += ContainsText(line, event) && ContainsText(line, text);
                          return count;
                      });
+
+const Probe sailing("sailing", "The id of the ship that the player sails.", [](Arguments&) -> Reading {
+    const Ref<Ship> ship = GameManager::GetPlayer();
+    if (!ship)
+        throw Missing("no ship is afloat");
+    return ship->ID;
+});
+
+const Probe shipsOwned("ships-owned", "How many ships the loaded profile owns.", [](Arguments&) -> Reading {
+    if (!PlayerProfile::LoadedProfile)
+        throw Missing("no profile is loaded");
+    return CountOf(PlayerProfile::LoadedProfile->PlayerShips);
+});
 
 } // namespace
 } // namespace skerrow::playtest

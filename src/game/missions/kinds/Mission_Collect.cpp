@@ -4,6 +4,7 @@
 #include "game/core/SmallBehaviours.h"
 #include "game/core/helpers/TextExtensions.h"
 #include "game/missions/MissionManager.h"
+#include "game/missions/kinds/MissionProgress.h"
 
 namespace skerrow {
 
@@ -30,9 +31,7 @@ void Mission_Collect::OnMissionCancelled() {
 void Mission_Collect::OnCollected(E_MISSION_COLLECT_TYPE type, int amount) {
     if (type != CollectType)
         return;
-    MissionManager::Instance->ThrowMissionProgressNotification();
-    UpdateCurrentAmount(amount);
-    if (CurrentAmount < RequiredAmount)
+    if (!AddProgress(*this, amount))
         return;
     MissionManager::OnCollected.Remove(this, &Mission_Collect::OnCollected);
     CompleteMission();

@@ -11,6 +11,7 @@
 #include "game/core/statics/Texts.h"
 #include "game/missions/MissionGiverBase.h"
 #include "game/missions/MissionManager.h"
+#include "game/missions/kinds/MissionProgress.h"
 #include "game/missions/kinds/Mission_Collect.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/ship/Ship.h"
@@ -135,9 +136,7 @@ void Mission_CollectWorld::OnCollected(ObjectId instanceId) {
     const Ref<CollectableItem_MoveToPlayer> taken = *bottle;
     SpawnedCollectibles.erase(bottle);
     StashOrDestroy(taken);
-    MissionManager::Instance->ThrowMissionProgressNotification();
-    UpdateCurrentAmount(1);
-    if (CurrentAmount < RequiredAmount)
+    if (!AddProgress(*this, 1))
         return;
     StopListening();
     MissionCleanup();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Reflect.h"
 #include "game/missions/MissionManager.h"
+#include "game/missions/kinds/MissionProgress.h"
 
 namespace skerrow {
 
@@ -26,9 +27,7 @@ void Mission_EnvironmentTrigger::OnMissionCancelled() {
 void Mission_EnvironmentTrigger::OnEnvironmentTriggerActivated(ITriggerableEvent& trigger) {
     if (trigger.EventType() != TriggerType())
         return;
-    MissionManager::Instance->ThrowMissionProgressNotification();
-    UpdateCurrentAmount(1);
-    if (CurrentAmount < RequiredAmount)
+    if (!AddProgress(*this, 1))
         return;
     OnMissionCancelled();
     CompleteMission();

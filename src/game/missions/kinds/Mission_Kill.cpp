@@ -9,6 +9,7 @@
 #include "game/core/statics/Constants.h"
 #include "game/core/statics/Enums.h"
 #include "game/missions/MissionManager.h"
+#include "game/missions/kinds/MissionProgress.h"
 #include "game/missions/zones/MissionKillZone.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/ship/IDamageable.h"
@@ -70,9 +71,7 @@ bool Mission_Kill::Counts(const IDamageable& unit) const {
 void Mission_Kill::OnEnemyKilled(IDamageable& unit) {
     if (!Counts(unit))
         return;
-    MissionManager::Instance->ThrowMissionProgressNotification();
-    UpdateCurrentAmount(1);
-    if (CurrentAmount < RequiredAmount)
+    if (!AddProgress(*this, 1))
         return;
     StopListening();
     CompleteMission();

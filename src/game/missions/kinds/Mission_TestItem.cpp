@@ -8,6 +8,7 @@
 #include "game/items/ShipItem.h"
 #include "game/missions/MissionManager.h"
 #include "game/missions/kinds/MissionLoans.h"
+#include "game/missions/kinds/MissionProgress.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/ship/Ship.h"
 
@@ -93,9 +94,7 @@ void Mission_TestItem::OnEnemyKilled(IDamageable& /*unit*/) {
     const Ref<Ship> player = GameManager::GetPlayer();
     if (!player || !player->IsItemEquipped(std::string_view(ItemIDToTest)))
         return;
-    MissionManager::Instance->ThrowMissionProgressNotification();
-    UpdateCurrentAmount(1);
-    if (CurrentAmount < RequiredAmount)
+    if (!AddProgress(*this, 1))
         return;
     MissionManager::OnEnemyKilled.Remove(this, &Mission_TestItem::OnEnemyKilled);
     CompleteMission();

@@ -5,6 +5,7 @@
 #include "game/core/helpers/ListExtensions.h"
 #include "game/core/managers/GameManager.h"
 #include "game/missions/MissionManager.h"
+#include "game/missions/kinds/MissionProgress.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/progression/battlepass/BattlePassSeason.h"
 #include "game/ship/Ship.h"
@@ -80,9 +81,7 @@ void Mission_TestShip::OnEnemyKilled(IDamageable& /*unit*/) {
     Log::Info("test {} previous {}", ShipIDToTest, player->ID);
     if (player->ID != ShipIDToTest)
         return;
-    MissionManager::Instance->ThrowMissionProgressNotification();
-    UpdateCurrentAmount(1);
-    if (CurrentAmount >= RequiredAmount)
+    if (AddProgress(*this, 1))
         CompleteMission();
 }
 
