@@ -9,6 +9,7 @@
 #include "game/items/Item_Fetch.h"
 #include "game/missions/MissionGiver.h"
 #include "game/missions/MissionManager.h"
+#include "game/missions/kinds/MissionEnds.h"
 #include "game/missions/kinds/MissionLoans.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/ship/Ship.h"
@@ -57,20 +58,16 @@ void Mission_Fetch::Initialize() {
     const Ref<Ship> player = GameManager::GetPlayer();
     const Vec3 from = player ? player->GetDamageTargetPosition() : GameManager::GetPlayerPosition();
     Target = MissionGiver::FindInRangeByDifficulty(from, RequiredAmount, FetchRange, Difficulty);
-    if (!Target) {
-        // A hut alone in its waters has nobody to fetch from: the job is dropped as soon as it is given.
-        Log::Warning("Mission_Fetch.Initialize: no other hut in these waters");
-        InvokeUnpauseable(this, &Mission_Fetch::CancelForWantOfAHut, 0);
-        return;
-    }
+    // The far huts may since have taken jobs of their own: there is nobody left to fetch from.
+    if (!Target)
+        return CancelOnceGiven(*this);
     Target->OnMissionGiven();
     PointAt(*Target);
     RegisterEventsForMission();
 }
 
-void Mission_Fetch::CancelForWantOfAHut() {
-    if (MissionManager::Instance)
-        MissionManager::Instance->CancelMission(this);
+bool Mission_Fetch::CanBeOfferedBy(const MissionGiver& giver) const {
+    return !MissionGiver::FindNearestInRange(giver.Self().Position(), FetchRange).empty();
 }
 
 void Mission_Fetch::PointAt(MissionGiverBase& target) {

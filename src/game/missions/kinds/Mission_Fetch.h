@@ -36,6 +36,8 @@ public:
     float GetProgress() const override;
     std::string GetProgressString() const override;
     void SetMissionRewards(bool isHighReward, bool highNumberRewards) override;
+    /// Only where another idle hut lies 35 to 150 away.
+    bool CanBeOfferedBy(const MissionGiver& giver) const override;
     void Initialize() override;
     void OnMissionCancelled() override;
     SavedMissionData GenerateSaveData() const override;
@@ -55,7 +57,6 @@ private:
     void UnregisterEventsForMission();
     void PointAt(MissionGiverBase& target);
     void RemovePointer();
-    void CancelForWantOfAHut();
 };
 
 } // namespace skerrow

@@ -21,4 +21,28 @@ public:
     std::string EnemyName() const;
 };
 
+/// A band of guards that escorts a decoy towards a place and turns on the player who sails in.
+// PENDING: the decoy's moves, the sighting message and its music, calming down and healing when the player leaves.
+class MissionKillZone_Advanced : public Component {
+    REFLECTED(MissionKillZone_Advanced);
+
+public:
+    /// Where the guards head.
+    Ref<SceneObject> FinalTarget;
+    std::string SightingText;
+    /// Found when the zone is made.
+    std::vector<Ref<BrinkoEnemy_Guard>> Entities;
+    bool IsPlayerInRange = false;
+
+    /// Every guard is still afloat; false for a zone without guards.
+    bool AllEntitiesValid() const;
+    /// Sinks the guards that are left and removes the zone.
+    void Destroy();
+
+    void OnTriggerEnter(Collider& other) override;
+
+protected:
+    void OnCreate() override;
+};
+
 } // namespace skerrow
