@@ -6,8 +6,6 @@
 #include "engine/base/Text.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/GameManager.h"
-#include "game/missions/Mission.h"
-#include "game/missions/StoryMission.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/ship/Ship.h"
 
@@ -15,21 +13,6 @@
 
 namespace skerrow::playtest {
 namespace {
-
-/// Keeps the story and that one job in the catalogue, so that every hut offers it.
-void OnlyOffer(const std::string& id) {
-    auto& catalogue = const_cast<std::vector<Ref<Mission>>&>(Mission::AllMissions());
-    if (!Mission::GetMissionById(id))
-        throw Failure(fmt::format("no mission has the id {}", id));
-    std::erase_if(catalogue, [&](const Ref<Mission>& each) { return !As<StoryMission>(each) && each->ID != id; });
-}
-
-const Command offerOnly("offer-only ID",
-                        "Lets huts offer nothing but the side mission of that id, from this launch on.",
-                        [](Playthrough& play, Arguments& arguments) {
-                            const std::string id = arguments.Text();
-                            play.OnEveryLaunch([id] { OnlyOffer(id); });
-                        });
 
 /// The nearest of them to the ship, on the flat.
 SceneObject* Nearest(const std::vector<SceneObject*>& things, const Ship& ship) {
