@@ -19,6 +19,7 @@ public:
     std::vector<Vec3> Pushes;
     std::vector<E_POOL_VFX> Effects;
     E_TARGETABLE_TYPE TargetType = E_TARGETABLE_TYPE::EVERYTHING;
+    E_ENTITY_SIZE EntitySize{};
 
     int Health() const override { return HealthLeft; }
     int GetMaxHealth() const override { return FullHealth; }
@@ -32,7 +33,7 @@ public:
     bool ShouldPlayDeathSFX() const override { return false; }
     bool GiveRewardsOnDeath() const override { return false; }
     void SetGiveRewardsOnDeath(bool) override {}
-    E_ENTITY_SIZE GetEntitySize() const override { return {}; }
+    E_ENTITY_SIZE GetEntitySize() const override { return EntitySize; }
     E_TARGETABLE_TYPE GetTargetType() const override { return TargetType; }
 
     SceneObject& GetTransform() const override { return Self(); }

@@ -7,9 +7,11 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
 #include "game/core/helpers/ListExtensions.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/BrinkoLayerManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/hud/InGameHUD.h"
 #include "game/missions/MissionGiver.h"
 #include "game/missions/MissionManager.h"
@@ -30,6 +32,8 @@ constexpr int RoundingStep = 5;
 constexpr int RoundedFrom = 6;
 constexpr float GiverSearchRadius = 1;
 constexpr int CurrencyBarExtraSeconds = 6;
+/// A restored loan with less time left than this runs out in play.
+const TimeSpan LastMinutes = TimeSpan::Minutes(10);
 
 const ContentRule idsSurviveSaving("Mission ids", [](ContentCheck& check) {
     for (const auto& mission : missions.All())
@@ -126,6 +130,8 @@ std::string Mission::GetProgressString() const {
 void Mission::UpdateCurrentAmount(int value) {
     CurrentAmount = std::clamp(CurrentAmount + value, 0, std::max(RequiredAmount, 0));
     MissionManager::SaveActiveMissions();
+    // Written within a second, as a pickup is: a game that ends without a word keeps the count.
+    PlayerProfile::SaveProfileSoon();
 }
 
 bool Mission::HasLessThanMaxCount() const {
@@ -158,6 +164,22 @@ void Mission::CompleteMission() {
 
 void Mission::Expire() {
     Expiration = Clock::Now() - TimeSpan::Days(1);
+}
+
+void Mission::CancelNearExpiration() {
+    const double left = (Expiration - Clock::Now()).TotalSeconds();
+    if (left < LastMinutes.TotalSeconds() && GameManager::Instance())
+        GameManager::Instance()->StartRoutine(CancelAfterDelay(static_cast<float>(left)));
+}
+
+Routine Mission::CancelAfterDelay(float seconds) {
+    while (seconds > 0) {
+        co_await NextFrame();
+        if (GameManager::GetPlayer() && !GameManager::GameIsPaused())
+            seconds -= Time::Delta();
+    }
+    if (MissionManager::Instance)
+        MissionManager::Instance->CancelMission(this);
 }
 
 SavedMissionData Mission::GenerateSaveData() const {

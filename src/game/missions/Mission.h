@@ -2,6 +2,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/base/DateTime.h"
+#include "engine/scene/Routine.h"
 #include "game/core/data/Ranges.h"
 #include "game/missions/MissionDifficulty.h"
 #include "game/missions/MissionReward.h"
@@ -94,12 +95,16 @@ protected:
 
     /// Makes the failure stick: the next profile load drops the mission and takes back what it lent.
     void Expire();
+    /// For a restored loan whose last minutes have begun: they run down in unpaused play, and then it is cancelled.
+    void CancelNearExpiration();
 
     /// The giver of kind T whose hut lies at the position, else the nearest one.
     template <class T>
     static Ref<T> FindGiverAtPosition(Vec3 position);
 
 private:
+    Routine CancelAfterDelay(float seconds);
+
     bool Ended = false;
 };
 

@@ -70,7 +70,10 @@ protected:
         Mission& errand = BuildAsset<Mission_Errand>(
             "{type: Mission_Errand, ID: cheat_errand, Difficulty: EASY, Amount: [2, 2], DisplayName: Errand, Bonuses: "
             "[{Reward: GOLD, RangeLow: [12, 12], RangeHigh: [52, 52]}]}");
-        const_cast<std::vector<Ref<Mission>>&>(Mission::AllMissions()).push_back(&errand);
+        // The errand takes the place of the huts' own jobs, so that a random pick can only be it.
+        auto& catalogue = const_cast<std::vector<Ref<Mission>>&>(Mission::AllMissions());
+        std::erase_if(catalogue, [](const Ref<Mission>& mission) { return !As<StoryMission>(mission); });
+        catalogue.push_back(&errand);
     }
 
     BrinkoCheats::CommandSet Commands;

@@ -1,3 +1,4 @@
+#include "engine/base/Random.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Body.h"
 #include "engine/render/Camera.h"
@@ -194,6 +195,9 @@ TEST_P(ItemCatalogueShards, EveryItemActsAndLeavesNothingBehindWhenUnequippedInM
             As<Item_BossFinder>(asset) || As<Item_SharkBite>(asset))
             continue;
         SCOPED_TRACE(asset->ID);
+        // Kills may drop mending scrap by chance, and scrap waits to be taken: each item draws from a stream of its
+        // own, so that content added elsewhere cannot change what its kills leave.
+        Random = RandomStream(row);
         Player().SetHealth(LowHealth);
         escort->GiveHealth(escort->GetMaxHealth());
         escort->Hit(WoundOfEscort, false);

@@ -63,6 +63,12 @@ protected:
         Hut->Locale = E_WORLD_LOCALE::HUMAN;
         MissionGiver::Register(*Hut);
         Profile().SavedStory = {StoryMission::FirstMissionId, true, false};
+        // The huts' own jobs stay out: these tests draw from the missions that they add.
+        std::erase_if(Catalogue(), [](const Ref<Mission>& mission) { return !As<StoryMission>(mission); });
+    }
+
+    static std::vector<Ref<Mission>>& Catalogue() {
+        return const_cast<std::vector<Ref<Mission>>&>(Mission::AllMissions());
     }
 
     static inline const std::string Chapter = "dabloon_upgrade";
@@ -73,7 +79,7 @@ protected:
     template <class T = Mission_TestSinking>
     T& AddToCatalogue(std::string_view yaml) {
         T& mission = BuildAsset<T>(yaml);
-        const_cast<std::vector<Ref<Mission>>&>(Mission::AllMissions()).push_back(&mission);
+        Catalogue().push_back(&mission);
         return mission;
     }
 

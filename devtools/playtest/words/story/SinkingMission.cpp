@@ -5,6 +5,7 @@
 #include "engine/scene/Reflect.h"
 #include "game/missions/Mission.h"
 #include "game/missions/MissionManager.h"
+#include "game/missions/StoryMission.h"
 
 namespace skerrow::playtest {
 namespace {
@@ -49,13 +50,15 @@ constexpr std::string_view SinkShips = R"({type: Mission_SinkShips, ID: sink_shi
 
 void AddToCatalogue() {
     Asset& mission = Resources::BuildAsset(DataNode::Parse(SinkShips, "sink-ships.yaml"));
-    // The catalogue lists the missions under content; this one belongs to the scripts alone.
+    // The catalogue lists the missions under content; this one belongs to the scripts alone, and takes the place of
+    // the huts' own jobs, so that a script knows what it is offered.
     auto& catalogue = const_cast<std::vector<Ref<Mission>>&>(Mission::AllMissions());
+    std::erase_if(catalogue, [](const Ref<Mission>& each) { return !As<StoryMission>(each); });
     catalogue.push_back(&dynamic_cast<Mission&>(mission));
 }
 
 const Command sinkingMission("sinking-mission",
-                             "Lets huts offer a side mission to sink three ships, from this launch on.",
+                             "Lets huts offer only a side mission to sink three ships, from this launch on.",
                              [](Playthrough& play, Arguments&) { play.OnEveryLaunch(AddToCatalogue); });
 
 } // namespace
