@@ -1,11 +1,13 @@
 #include "game/core/managers/GameManager.h"
 
+#include "engine/base/Enum.h"
 #include "engine/base/Text.h"
 #include "engine/physics/Body.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scene.h"
 #include "game/ai/BrinkoAIManager.h"
 #include "game/ai/BrinkoEnemy.h"
+#include "game/ai/BrinkoFriend.h"
 #include "game/core/BrinkoDebug.h"
 #include "game/core/BrinkoPlayerPrefs.h"
 #include "game/core/BrinkoStatics.h"
@@ -17,6 +19,8 @@
 #include "game/profile/PlayerProfile.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/ship/Ship.h"
+#include "game/ship/StatusEffect.h"
+#include "game/ship/abilities/ActiveShipAbility.h"
 #include "game/structures/Structure.h"
 #include "game/world/chunks/ChunkManager.h"
 #include "game/world/pickups/CollectableItem_Chest.h"
@@ -36,6 +40,14 @@ constexpr float PrintedEnemyDistance = 45;
 // "chest: X Z" for each chest afloat, which the hull has to sail over to take, and "enemy: X Z awake" (or "asleep",
 // while its camp has yet to rouse it, or "turned" while a mutiny has it sail for the player), followed by "tower" for a
 // tower, for each enemy afloat or ashore within sight of the ship.
+/// The kinds of status effect on a unit, as "slow,dot", or "-" for none.
+std::string HeldEffects(const SceneObject& unit) {
+    std::string held;
+    for (const StatusEffect* effect : unit.GetAllInChildren<StatusEffect>())
+        held += fmt::format("{}{}", held.empty() ? "" : ",", ToLower(EnumName(effect->EffectData.Effect)));
+    return held.empty() ? "-" : held;
+}
+
 Routine PrintShip() {
     for (; !GameManager::HasGameEnded(); co_await RealSeconds(1)) {
         Ref<Ship> ship = GameManager::GetPlayer();
@@ -44,17 +56,29 @@ Routine PrintShip() {
         Vec3 place = ship->Self().Position();
         Vec3 forward = ship->Self().Forward();
         float heading = std::fmod(glm::degrees(std::atan2(forward.x, forward.z)) + 360.0f, 360.0f);
-        fmt::print("ship: {:.1f} {:.1f} {:.0f} {}\n", place.x, place.z, heading, ship->Health());
+        const ActiveShipAbility* ability = ship->ActiveAbilityComp.Get();
+        const PlayerProfile* profile = PlayerProfile::LoadedProfile;
+        fmt::print("ship: {:.1f} {:.1f} {:.0f} {} {} {} {}\n", place.x, place.z, heading, ship->Health(), ship->ID,
+                   !ability                         ? "none"
+                   : ability->HasFiredActiveAbility ? "cooling"
+                                                    : "ready",
+                   profile ? profile->TotalEnemiesKilled : 0);
         for (const Ref<CollectableItem_Chest>& chest : Scene::FindAll<CollectableItem_Chest>())
             fmt::print("chest: {:.1f} {:.1f}\n", chest->Self().Position().x, chest->Self().Position().z);
         for (const Ref<BrinkoEnemy>& enemy : Scene::FindAll<BrinkoEnemy>()) {
             const Vec3 at = enemy->Self().Position();
             if (!enemy->IsDead() && GetSqrDistXZ(at, place) < PrintedEnemyDistance * PrintedEnemyDistance)
-                fmt::print("enemy: {:.1f} {:.1f} {}{}\n", at.x, at.z,
+                fmt::print("enemy: {:.1f} {:.1f} {} {} {} {}\n", at.x, at.z,
                            enemy->Layer() == LAYER_FRIENDLY ? "turned"
                            : enemy->IsAggro()               ? "awake"
                                                             : "asleep",
-                           enemy->GetTargetType() == E_TARGETABLE_TYPE::TOWER ? " tower" : "");
+                           enemy->GetTargetType() == E_TARGETABLE_TYPE::TOWER ? "tower" : "ship", enemy->Health(),
+                           HeldEffects(enemy->Self()));
+        }
+        for (const Ref<BrinkoFriend>& friendly : Scene::FindAll<BrinkoFriend>()) {
+            const Vec3 at = friendly->Self().Position();
+            if (!friendly->IsDead() && GetSqrDistXZ(at, place) < PrintedEnemyDistance * PrintedEnemyDistance)
+                fmt::print("friend: {:.1f} {:.1f} {}\n", at.x, at.z, friendly->Health());
         }
         std::fflush(stdout);
     }
