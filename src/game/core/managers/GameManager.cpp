@@ -14,6 +14,7 @@
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/BrinkoLayerManager.h"
 #include "game/core/managers/BrinkoLevelLoadManager.h"
+#include "game/hud/InGameHUD.h"
 #include "game/menus/mainmenu/MainMenuController.h"
 #include "game/missions/MissionManager.h"
 #include "game/profile/PlayerProfile.h"
@@ -58,11 +59,12 @@ Routine PrintShip() {
         float heading = std::fmod(glm::degrees(std::atan2(forward.x, forward.z)) + 360.0f, 360.0f);
         const ActiveShipAbility* ability = ship->ActiveAbilityComp.Get();
         const PlayerProfile* profile = PlayerProfile::LoadedProfile;
-        fmt::print("ship: {:.1f} {:.1f} {:.0f} {} {} {} {}\n", place.x, place.z, heading, ship->Health(), ship->ID,
+        const InGameHUD* hud = InGameHUD::Instance.Get();
+        fmt::print("ship: {:.1f} {:.1f} {:.0f} {} {} {} {} {}\n", place.x, place.z, heading, ship->Health(), ship->ID,
                    !ability                         ? "none"
                    : ability->HasFiredActiveAbility ? "cooling"
                                                     : "ready",
-                   profile ? profile->TotalEnemiesKilled : 0);
+                   profile ? profile->TotalEnemiesKilled : 0, hud && hud->IsShopInRange ? "harbour" : "sea");
         for (const Ref<CollectableItem_Chest>& chest : Scene::FindAll<CollectableItem_Chest>())
             fmt::print("chest: {:.1f} {:.1f}\n", chest->Self().Position().x, chest->Self().Position().z);
         for (const Ref<BrinkoEnemy>& enemy : Scene::FindAll<BrinkoEnemy>()) {
