@@ -46,8 +46,9 @@ turned() { (($(awk '/^ship:/ { n = 0 } /^enemy:/ && $4 == "turned" { n++ } END {
 
 step "A fired item bought at the harbour, fitted and sinking a ship"
 to_harbour
-# The fired items that a harbour sells and that fire by themselves: those of the rockets' and the ordnance's tables.
-buy_from_shop Rockets Ordnance
+# The fired items that a harbour sells and that fire by themselves: the rockets, the ordnance, the tenders' harpoon
+# and repairs, and the guns among the aimed items.
+buy_from_shop "$(ids_of Rockets Ordnance Tenders; printf '%s\n' rifle long_rifle hex_doll powder_kegs)"
 shot bought
 echo "bought $bought"
 fit_from_hold "$bought"

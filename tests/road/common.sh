@@ -469,11 +469,15 @@ ship_kind() { ship | awk '{ print $5 }'; }
 ability_state() { ship | awk '{ print $6 }'; }
 ability_ready() { [[ $(ability_state) == ready ]]; }
 
+# Whether the ship lies within a harbour's ring, where its shop sells.
+in_harbour() { [[ $(ship | awk '{ print $8 }') == harbour ]]; }
 # The harbour of the start island lies across it, round its western end; its menu opens on the harbour's services.
 to_harbour() {
     sail_to -79 -130 3
     sail_to -78 -110 3
     sail_to -62 -108 2
+    in_harbour || sail_to -62 -108 1
+    in_harbour || fail "the ship lies outside the harbour's ring ($(ship))"
     open_by_e HarbourMenu
     tip_away 850 230 2
 }
@@ -590,46 +594,54 @@ cost() {
         "$(dirname "${BASH_SOURCE[0]}")/../../content/resources/Items/"*.yaml
 }
 
-# The hold lists its cards by price, cheapest first. Scrolled to the first, each card lies a place to the right of the
-# one before, and a drag by a place's width brings the next one to the middle: this brings an item's card into sight
-# in the open hold, and says where it lies across.
-to_card() {
-    local id=$1 index=0 other first
+# The hold lists its cards by price, cheapest first, and opens on its last. Its wheel moves it a card a notch, up
+# towards the first; a drag across it moves nothing.
+hold_wheel() {
+    local notch
+    for _ in $(seq "$2"); do
+        notch=$([[ $1 == up ]] && echo 4 || echo 5)
+        xdotool mousemove --window "$window" 640 480 click "$notch"
+        sleep 0.4
+    done
+    sleep 0.6
+}
+# Where an item's card stands in the open hold, counted from its first: after the cheaper ones and those of its price.
+hold_place() {
+    local id=$1 index=0 other
     for other in $(owned); do
         [[ $other == "$id" ]] && continue
         (($(cost "$other") <= $(cost "$id"))) && index=$((index + 1))
     done
-    # A long hold needs more than two drags to come back to its first card.
-    for _ in $(seq 4); do
-        drag 300 480 1100 480
-    done
-    sleep 1
-    first=$((index > 2 ? index - 2 : 0))
-    for _ in $(seq "$first"); do
-        drag 870 480 645 480
-        sleep 0.8
-    done
-    echo $((640 + 220 * (index - first)))
+    echo "$index"
 }
 active_is() { profile_value '<Active><Item id="([a-z_]+)"' | grep -qx "$1"; }
 passive_is() { profile_value '<Passive><Item id="([a-z_A-Z]+)"' | grep -qx "$1"; }
 # In the open harbour, drags an item's card from the hold onto the first passive slot, or with "active", onto the
-# active slot.
+# active slot. Cards of one price stand in no order that the save tells, so from where its price puts it, each card
+# from the first on is brought to the middle in turn and tried on the slot, until the slot holds the item; a card of
+# the other kind of slot brings a window of refusal, whose OK puts it away.
 fit_from_hold() {
-    local id=$1 x slot=${2:-passive}
+    local id=$1 slot=${2:-passive} target=(600 640) cards
+    [[ $slot == active ]] && target=(220 615)
     click_to Inventory 810 44
     sleep 1.5
     tip_away 640 90 2
-    x=$(to_card "$id")
-    for _ in $(seq 5); do
-        if [[ $slot == active ]]; then
-            drag "$x" 300 220 615
-            within 5 active_is "$id" && break
-        else
-            drag "$x" 300 600 640
-            within 5 passive_is "$id" && break
-        fi
-    done
+    cards=$(owned | wc -l)
+    try_card() {
+        drag 640 300 "${target[@]}"
+        within 3 "${slot}_is" "$id" && return 0
+        lit green 600 483 && click 640 483 && sleep 1
+        return 1
+    }
+    hold_wheel up "$cards"
+    hold_wheel down "$(hold_place "$id")"
+    if ! try_card; then
+        hold_wheel up "$cards"
+        for _ in $(seq "$cards"); do
+            try_card && break
+            hold_wheel down 1
+        done
+    fi
     "${slot}_is" "$id" || fail "dragging the $id from the hold did not fit it"
     shot "fitted-$id"
 }
@@ -642,12 +654,33 @@ fit_active() {
     afloat || fail "closing the harbour did not let the ship sail on"
 }
 
-# In the open harbour, buys the shop's cards from the cheapest on until one of them is an item of the given tables of
-# content/resources/Items, and sets bought to its id. A card of a row opens the stock up close, that card in the
-# middle with its Purchase, whose Pay spends the gold, and Back returns to the rows. A row of three stands further
-# in than a row of four, so each row is clicked every half a card's width, where a click between two cards does
-# nothing. When the stock holds none, the New stock button's wait brings another.
+# The ids of the items of the given tables of content/resources/Items, one a line.
+ids_of() {
+    local table tables=()
+    for table in "$@"; do
+        tables+=("$(dirname "${BASH_SOURCE[0]}")/../../content/resources/Items/$table.yaml")
+    done
+    sed -n 's/^    ID: \([a-zA-Z_]*\)$/\1/p' "${tables[@]}" | sort
+}
+# In the open harbour, buys the shop's cards from the cheapest on until one of them is one of the items given, one id
+# a line, and sets bought to its id. A card of a row opens the stock up close, that card in the middle with its
+# Purchase, whose Pay spends the gold, and Back returns to the rows, where the cards are found on the screen. When the
+# stock holds none, the New stock button's wait brings another.
+# The middles of the shop's cards along a row, from the screen: each card is dark on the light page.
+card_centres() {
+    pixels -left 0 -top "$1" -width 1280 -height 1 | tr -s ' \n' '\n\n' | grep -v '^$' | paste - - - | awk '{
+        dark = ($1 + $2 + $3) < 240
+        if (dark && !run) start = NR
+        if (!dark && run && NR - start > 100) printf "%d ", (start + NR) / 2 - 1
+        run = dark }'
+}
 paid() { ! lit green 700 548; }
+# The wait's window: its dark frame stands where the page is light.
+not_waiting() {
+    local red green blue
+    read -r red green blue <<<"$(pixels -left 356 -top 430 -width 1 -height 1)"
+    ((red > 150))
+}
 pay_up() {
     for _ in $(seq 5); do
         sleep 0.6
@@ -658,11 +691,7 @@ pay_up() {
     sleep 1.5
 }
 buy_from_shop() {
-    local wanted had table tables=() round x y
-    for table in "$@"; do
-        tables+=("$(dirname "${BASH_SOURCE[0]}")/../../content/resources/Items/$table.yaml")
-    done
-    wanted=$(sed -n 's/^    ID: \([a-zA-Z_]*\)$/\1/p' "${tables[@]}" | sort)
+    local wanted=$1 had round x y
     bought=
     click_to Shop 645 44
     within 10 seen store_opened || fail "the shop did not open its stock"
@@ -672,12 +701,14 @@ buy_from_shop() {
     for round in $(seq 4); do
         if ((round > 1)); then
             click 1090 147
-            sleep 9
-            tip_away 640 100 1
+            # Its wait runs in a window of its own, which closes when the count is full.
+            sleep 2
+            within 60 not_waiting || fail "the New stock button's wait did not end"
+            sleep 1
         fi
         shot "shop-$round"
         for y in 290 570; do
-            for x in 349 446 543 640 737 833 930; do
+            for x in $(card_centres $((y + 40))); do
                 had=$(owned)
                 click "$x" "$y"
                 sleep 2
@@ -700,7 +731,7 @@ buy_from_shop() {
             done
         done
     done
-    fail "four stocks of the harbour held no item of $* to buy"
+    fail "four stocks of the harbour held none of the items wanted: $(echo $wanted)"
 }
 
 # Consent, a new captain named Anne, and out to sea, where the first mate's walk round the HUD is pressed through and

@@ -29,7 +29,9 @@ shot at-sea
 
 step "A hazard bought at the harbour, fitted, and a camp hurt by it"
 to_harbour
-buy_from_shop Hazards
+# The hazards, blades, thrown weapons and beams that work from a passive slot: all but the dragon's horn and the power
+# stone, which go in the active one.
+buy_from_shop "$(ids_of Hazards Thrown Beams | grep -vx -e dragon_horn -e power_stone)"
 shot bought
 echo "bought $bought"
 fit_from_hold "$bought"
@@ -51,10 +53,12 @@ done
 summoned || fail "the drum's key raised no creature"
 sleep 2
 shot kumata-risen
+# In a fight it takes blows, or ships go down about it.
+friend_health() { awk '/^ship:/ { h = 0 } /^friend:/ { h += $4 } END { print h + 0 }' "$work/game.log"; }
 sunk=$(kills)
-before=$(enemies_health)
-fought() { (($(kills) > sunk || $(enemies_health) < before - 40)); }
-fight_until 40 fought || fail "the kumata fought nobody ($before health about before, $(enemies_health) now)"
+risen=$(friend_health)
+fought() { (($(kills) > sunk || $(friend_health) < risen)); }
+fight_until 40 fought || fail "the kumata fought nobody (its health $risen, the kills $sunk before and $(kills) now)"
 shot kumata-fights
 gone() { (($(friends) == 0)); }
 # It fights for 45 seconds from its rising, and then sinks.
