@@ -18,6 +18,8 @@ fi
 
 game=$(realpath "$1")
 source "$(dirname "$0")/common.sh" "$@"
+# The fights stay in the first captain's waters, where the enemies are her match.
+home_waters=1
 here=$(realpath "$(dirname "$0")")
 
 step "A captain prepared by the game, with a purse and the aimed items"

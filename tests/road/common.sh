@@ -170,6 +170,11 @@ answer() {
     local red green blue
     # A chest that the ship sailed over holds the run until it is opened.
     take_chest
+    # A captain with a purse pays the shipwrights for a second chance, gold beside the red Let her sink.
+    if gold 830 530 && lit red 450 530; then
+        click 760 516
+        sleep 1
+    fi
     read -r red green blue <<<"$(pixels -left 560 -top 556 -width 1 -height 1)"
     ((green > 150 && red < 130 && blue < 100)) && click 640 556
     # An island cleared pays a dabloon in a window of its own, whose Take it is green on the cream.
@@ -483,9 +488,10 @@ to_harbour() {
 }
 
 # The enemy nearest the ship that is still her enemy, as "X Z": one that is awake, or with "any", one still asleep.
+# With home_waters set, only those of the first captain's waters along the south, where the enemies are her match.
 nearest_enemy() {
-    awk -v any="${1:-}" '/^ship:/ { x = $2; z = $3; best = 1e9; e = "" }
-         /^enemy:/ && $5 != "tower" && ($4 == "awake" || (any && $4 == "asleep")) {
+    awk -v any="${1:-}" -v home="${home_waters:-}" '/^ship:/ { x = $2; z = $3; best = 1e9; e = "" }
+         /^enemy:/ && $5 != "tower" && ($4 == "awake" || (any && $4 == "asleep")) && (!home || $3 < -90) {
              d = ($2 - x) ^ 2 + ($3 - z) ^ 2; if (d < best) { best = d; e = $2 " " $3 } }
          END { print e }' "$work/game.log"
 }

@@ -15,6 +15,8 @@ if [[ -n ${ROAD_SANITIZED:-} ]]; then
 fi
 game=$(realpath "$1")
 source "$(dirname "$0")/common.sh" "$@"
+# The fights stay in the first captain's waters, where the enemies are her match.
+home_waters=1
 
 # The items' keys are held for a few frames, since a loaded machine may draw none between a quick press and its release.
 key() {
