@@ -681,6 +681,12 @@ card_centres() {
         run = dark }'
 }
 paid() { ! lit green 700 548; }
+close_up_settled() {
+    local before
+    before=$(pixels -left 560 -top 160 -width 160 -height 50 | md5sum)
+    sleep 0.5
+    [[ $(pixels -left 560 -top 160 -width 160 -height 50 | md5sum) == "$before" ]]
+}
 # The wait's window: its dark frame stands where the page is light.
 not_waiting() {
     local red green blue
@@ -717,7 +723,9 @@ buy_from_shop() {
             for x in $(card_centres $((y + 40))); do
                 had=$(owned)
                 click "$x" "$y"
-                sleep 2
+                sleep 1
+                # The stock up close slides to the card clicked: its middle card's name stands still once there.
+                within 10 close_up_settled || true
                 # The first card up close brings the hold's tip, once.
                 ((round == 1 && y == 290)) && tip_away 640 100 2
                 # Up close, with the red Back beside the Purchase; else the click fell between two cards.
@@ -732,8 +740,11 @@ buy_from_shop() {
                 paid || pay_up
                 bought=$(comm -13 <(echo "$had") <(owned) | grep -xF "$wanted" | head -1 || true)
                 [[ -n $bought ]] && return 0
-                click 766 547
-                sleep 1.5
+                for _ in $(seq 5); do
+                    click 766 547
+                    sleep 1.5
+                    lit red 820 560 || break
+                done
             done
         done
     done
