@@ -11,6 +11,10 @@
 
 #include <array>
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <map>
+#include <numeric>
+#include <string_view>
 
 namespace skerrow {
 namespace {
@@ -74,11 +78,15 @@ BENCHMARK(BattleAttacks)->Arg(100)->Iterations(600)->Unit(benchmark::kMillisecon
 
 /// The hold's orbiting and swinging weapons that ride with the ship: each of these is fitted when the catalogue has it.
 constexpr std::array HoldItems{"flame_ring", "skull_ring", "wrecking_flail", "saw_blades", "storm_cloud"};
-/// Long enough for each of them to have fired twice, so that the pools hold what a volley takes.
-constexpr int HoldItemSettlingFrames = 2400;
+/// Long enough for each of them to have fired many times, and for the crowd to have lost hulls of every size, burning
+/// and sinking, so that the pools hold what a volley and a blow through the crowd take.
+constexpr int HoldItemSettlingFrames = 4 * 60 * 60;
+/// The flame ring makes a holder for its flames at each firing, and keeps it while they burn.
+constexpr std::string_view FlameRingHolder = "FlameHolder";
 
 /// The same hundred, with the ship carrying the weapons that circle, swing and drift about it, and turning hard to
-/// swing its balls. Once the pools have filled, the fight makes no objects but those that the items' holders keep.
+/// swing its balls. Once the pools have filled, the fight makes no objects but the flame ring's holder: any other
+/// that a minute of it leaves living fails the benchmark, by name.
 void BattleWithItems(benchmark::State& state) {
     const Files::Path saves = bench::SetSail();
     // More than a ship has slots for, so each is begun as a slot would begin it.
@@ -105,8 +113,25 @@ void BattleWithItems(benchmark::State& state) {
         bench::RunFrames(1);
     }
     state.counters["hits"] = hits;
-    state.counters["new_objects"] = static_cast<double>(std::ranges::count_if(
-        Lifetimes::Living(), [&](Object* object) { return As<SceneObject>(object) && object->InstanceId() > before; }));
+    // Whatever the fight made that still lives, by name, apart from the flame ring's holder, which each firing makes.
+    std::map<std::string, int> made;
+    int holders = 0;
+    for (Object* object : Lifetimes::Living())
+        if (const auto* scene = As<SceneObject>(object); scene && object->InstanceId() > before) {
+            if (scene->Name == FlameRingHolder)
+                ++holders;
+            else
+                ++made[scene->Name];
+        }
+    state.counters["new_objects"] =
+        static_cast<double>(holders + std::accumulate(made.begin(), made.end(), 0,
+                                                      [](int sum, const auto& entry) { return sum + entry.second; }));
+    if (!made.empty()) {
+        std::string names;
+        for (const auto& [name, count] : made)
+            names += fmt::format(" {} x{}", name, count);
+        state.SkipWithError(("the fight made objects once the pools had filled:" + names).c_str());
+    }
     state.counters["items"] = static_cast<double>(carried.size());
     bench::EndRun(saves);
 }

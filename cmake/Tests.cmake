@@ -79,19 +79,29 @@ else()
 endif()
 add_test(NAME Road COMMAND ${PROJECT_SOURCE_DIR}/tests/road/road.sh $<TARGET_FILE:skerrow> road)
 # The story's road and the bounty's take five to eight minutes in the release game on a loaded machine, and get a
-# second try (tests/road/again.sh); sanitized, they would outlast any sensible wait, and skip themselves.
+# second try (tests/road/again.sh), as do the three below; sanitized, they would outlast any sensible wait, and skip
+# themselves.
 add_test(NAME RoadChapters COMMAND ${PROJECT_SOURCE_DIR}/tests/road/again.sh ${PROJECT_SOURCE_DIR}/tests/road/chapters.sh
                                    $<TARGET_FILE:skerrow> road-chapters)
 add_test(NAME RoadBounty COMMAND ${PROJECT_SOURCE_DIR}/tests/road/again.sh ${PROJECT_SOURCE_DIR}/tests/road/bounty.sh
                                  $<TARGET_FILE:skerrow> road-bounty)
+# The aimed items, the hazards and summons, and a ship bought on the ship page, each from a captain that the game has
+# prepared (tests/road/captains).
+add_test(NAME RoadAimed COMMAND ${PROJECT_SOURCE_DIR}/tests/road/again.sh ${PROJECT_SOURCE_DIR}/tests/road/aimed.sh
+                                $<TARGET_FILE:skerrow> road-aimed)
+add_test(NAME RoadHazards COMMAND ${PROJECT_SOURCE_DIR}/tests/road/again.sh ${PROJECT_SOURCE_DIR}/tests/road/hazards.sh
+                                  $<TARGET_FILE:skerrow> road-hazards)
+add_test(NAME RoadShipPage COMMAND ${PROJECT_SOURCE_DIR}/tests/road/again.sh
+                                   ${PROJECT_SOURCE_DIR}/tests/road/brimstone.sh $<TARGET_FILE:skerrow> road-ship-page)
 # Saves, settings and content broken on purpose, case by case, in the real program on a virtual display.
 add_test(NAME Breakage COMMAND ${PROJECT_SOURCE_DIR}/tests/breakage/breakage.sh $<TARGET_FILE:skerrow> ${CMAKE_BINARY_DIR}
                                breakage)
-set_tests_properties(Road RoadChapters RoadBounty Breakage PROPERTIES SKIP_RETURN_CODE 77 PROCESSORS 2)
+set(long_roads RoadChapters RoadBounty RoadAimed RoadHazards RoadShipPage)
+set_tests_properties(Road ${long_roads} Breakage PROPERTIES SKIP_RETURN_CODE 77 PROCESSORS 2)
 set_tests_properties(Breakage PROPERTIES TIMEOUT ${road_seconds})
 set_tests_properties(Road PROPERTIES TIMEOUT ${road_seconds})
 math(EXPR long_road_seconds "${road_seconds} * 2")
-set_tests_properties(RoadChapters RoadBounty PROPERTIES TIMEOUT ${long_road_seconds})
+set_tests_properties(${long_roads} PROPERTIES TIMEOUT ${long_road_seconds})
 if(SKERROW_SANITIZE)
-    set_tests_properties(RoadChapters RoadBounty PROPERTIES ENVIRONMENT ROAD_SANITIZED=1)
+    set_tests_properties(${long_roads} PROPERTIES ENVIRONMENT ROAD_SANITIZED=1)
 endif()

@@ -24,7 +24,7 @@ using namespace skerrow;
 constexpr std::string_view FirstScene = "Consent";
 constexpr int LargestWindowSide = 16384;
 
-int Play(const WindowOptions& options) {
+int Play(const WindowOptions& options, const std::string& gamepadPipe) {
     // A program copied away from its share/skerrow would otherwise fail on its first file.
     if (std::error_code ignored; !std::filesystem::is_directory(Files::ContentFolder() / "scenes", ignored)) {
         fmt::print(stderr, "Skerrow cannot find its content in {}: start the installed or built game itself.\n",
@@ -41,6 +41,8 @@ int Play(const WindowOptions& options) {
     std::string unreadable;
     {
         GameLoop loop(options);
+        if (!gamepadPipe.empty())
+            loop.AttachPipedGamepad(gamepadPipe);
         DevelopmentRun::Begin();
         if (Scene::LoadNow(FirstScene)) {
             LaunchTimes::Mark("scene");
@@ -88,6 +90,7 @@ int main(int argc, char** argv) {
     std::string dataFolder;
     std::string sizeText;
     bool printsLaunchTimes = false;
+    std::string gamepadPipe;
 
     CLI::App commandLine("Skerrow, a pirate action game.", "skerrow");
     commandLine.set_version_flag("--version", "Skerrow " SKERROW_VERSION);
@@ -102,7 +105,12 @@ int main(int argc, char** argv) {
                          "Add the developers' console, cheat panel and counters");
     commandLine.add_flag(
         "--print-ship", BrinkoDebug::PrintsShip,
-        "Print the ship's place, heading and health, and the chests and enemies near, each second, for scripts");
+        "Print the ship's place, heading, health, kind and ability, and the chests and enemies near, each second, for "
+        "scripts");
+    commandLine
+        .add_option("--gamepad-pipe", gamepadPipe,
+                    "Plug in a gamepad that takes its presses from this named pipe, for scripts")
+        ->option_text("FIFO");
     commandLine.add_flag("--print-launch-times", printsLaunchTimes,
                          "Print how long the way from launch to the first frame took, for measuring");
     commandLine.failure_message([](const CLI::App*, const CLI::Error& error) {
@@ -124,7 +132,7 @@ int main(int argc, char** argv) {
     }
     try {
         Files::SetDataFolder(dataFolder);
-        return Play(window);
+        return Play(window, gamepadPipe);
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}\n", failure.what());
         return EXIT_FAILURE;

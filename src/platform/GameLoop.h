@@ -20,6 +20,8 @@ public:
     /// Runs frames until the window is closed or the game asks to quit.
     void Run();
 
+    void AttachPipedGamepad(const std::string& path) { Devices.AttachPipedGamepad(path); }
+
 private:
     void HandleEvents();
     void Handle(const SDL_Event& event);

@@ -2,10 +2,12 @@
 
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
+#include "platform/PipedGamepad.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace skerrow {
 namespace {
@@ -145,6 +147,7 @@ SdlInput::SdlInput() {
 }
 
 SdlInput::~SdlInput() {
+    Piped.reset();
     for (const auto& [id, gamepad] : Gamepads)
         SDL_GameControllerClose(gamepad);
     if (HasGamepadSupport)
@@ -180,7 +183,15 @@ void SdlInput::Handle(const SDL_Event& event) {
     }
 }
 
+void SdlInput::AttachPipedGamepad(const std::string& path) {
+    if (!HasGamepadSupport)
+        throw std::runtime_error("A piped gamepad needs SDL's gamepads, which are unavailable");
+    Piped = std::make_unique<PipedGamepad>(path);
+}
+
 void SdlInput::Sync() {
+    if (Piped)
+        Piped->Read();
     if (Input::IsTextEntry() && !SDL_IsTextInputActive()) {
         SDL_StartTextInput();
     } else if (!Input::IsTextEntry() && SDL_IsTextInputActive()) {

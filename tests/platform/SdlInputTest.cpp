@@ -1,9 +1,13 @@
 #include "platform/SdlInput.h"
 
+#include "engine/base/Files.h"
 #include "engine/input/Input.h"
 #include "tests/support/EngineTest.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace skerrow {
 namespace {
@@ -44,6 +48,36 @@ TEST_F(SdlInputs, AGamepadPluggedInAndOutDuringPlayLeavesNothingHeld) {
     EXPECT_EQ(Input::GamepadNames().size(), realGamepads);
     EXPECT_EQ(Input::Axis("Horizontal"), 0);
     EXPECT_FALSE(Input::Held("Activate Slot 1"));
+}
+
+TEST_F(SdlInputs, APipedGamepadPlugsInPressesAndLeavesAsItsLinesSay) {
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    Pump();
+    const size_t realGamepads = Input::GamepadNames().size();
+    const std::string pipe = (Files::MakeTemporaryFolder("skerrow-pad") / "pad").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    Translator.AttachPipedGamepad(pipe);
+    const int writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    const auto say = [&](std::string_view lines) {
+        ASSERT_EQ(write(writer, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+        Translator.Sync();
+        Pump();
+    };
+
+    say("down a\n");
+    EXPECT_EQ(Input::GamepadNames().size(), realGamepads) << "nothing is plugged in before connect";
+    // A line may come in pieces. The game opens the gamepad as it hears of it, and hears its presses from then on.
+    say("conn");
+    say("ect\n");
+    EXPECT_EQ(Input::GamepadNames().size(), realGamepads + 1);
+    say("down leftshoulder\naxis leftx -1\n");
+    EXPECT_TRUE(Input::Held("Activate Slot 1"));
+    EXPECT_EQ(Input::Axis("Horizontal"), -1);
+    say("up leftshoulder\naxis leftx 0\ndisconnect\n");
+    EXPECT_EQ(Input::GamepadNames().size(), realGamepads);
+    EXPECT_FALSE(Input::Held("Activate Slot 1"));
+    close(writer);
 }
 
 TEST_F(SdlInputs, TheMouseCountsFromTheBottomLeft) {

@@ -17,26 +17,25 @@ if [[ -n ${ROAD_SANITIZED:-} ]]; then
 fi
 
 game=$(realpath "$1")
-playtest=$(dirname "$game")/playtest
 source "$(dirname "$0")/common.sh" "$@"
+# The fights stay in the first captain's waters, where the enemies are her match.
+home_waters=1
 here=$(realpath "$(dirname "$0")")
 
 step "A captain prepared by the game, with a purse and the aimed items"
-"$playtest" "$here/aimed-captain.play" --data-dir "$data" --shots "$work/prepared" >"$work/prepare.log" 2>&1 ||
-    fail "the captain could not be prepared: $(tail -3 "$work/prepare.log")"
+prepared aimed-road
 
 step "Out to sea"
-titles=$(visits MainMenu)
-launch --print-ship
-within 60 more MainMenu "$titles" || fail "the game did not reach the main menu"
-click_to ProfileSelect 246 331
-click_to Profile 600 320
-starts=$(grep -c '"game_start"' "$events" || true)
-click_to WorldLoadingScreen 640 447
-within 120 seen game_start $((starts + 1)) || fail "the sea did not load within 120 s"
-printing() { [[ -n $(ship) ]]; }
-within 60 printing || fail "the ship did not come out to sea"
-afloat || fail "the ship did not set sail"
+mkfifo "$work/gamepad"
+# Held open for writing, so that the game's end of the pipe never waits for a writer.
+exec 7<>"$work/gamepad"
+pad() { echo "$*" >&7; }
+pad_press() {
+    pad down "$1"
+    sleep 0.3
+    pad up "$1"
+}
+captain_to_sea --gamepad-pipe "$work/gamepad"
 shot at-sea
 
 # The items' keys are held for a few frames, since a loaded machine may draw none between a quick press and its release.
@@ -45,187 +44,30 @@ slot() {
     sleep 0.3
     xdotool keyup 1
 }
-
-# Where the sea shows a place, in the window's pixels, from the ship's last printed place: the camera looks down at 65
-# degrees from 12.8 up and 6 back, with a field of 40 degrees, and trails the ship a little along her heading.
-on_screen() {
-    local x z heading
-    read -r x z heading _ <<<"$(ship)"
-    awk -v x="$x" -v z="$z" -v h="$heading" -v tx="$1" -v tz="$2" 'BEGIN {
-        f = 360 / 0.36397; s = 0.90631; c = 0.42262; r = h / 57.29578
-        dx = tx - x - 0.5 * sin(r); dz = tz - z - 0.5 * cos(r)
-        depth = 12.8 * s + (5.97 + dz) * c; up = (5.97 + dz) * s - 12.8 * c
-        printf "%d %d\n", 640 + f * dx / depth, 360 - f * up / depth }'
-}
-clear_of_hud() { (($1 > 240 && $1 < 1000 && $2 > 110 && $2 < 560)); }
-# The ship nearest the ship that is still her enemy, as "X Z": one that is awake, or with "any", one still asleep.
-nearest_enemy() {
-    awk -v any="${1:-}" '/^ship:/ { x = $2; z = $3; best = 1e9; e = "" }
-         /^enemy:/ && $5 != "tower" && ($4 == "awake" || (any && $4 == "asleep")) {
-             d = ($2 - x) ^ 2 + ($3 - z) ^ 2; if (d < best) { best = d; e = $2 " " $3 } }
-         END { print e }' "$work/game.log"
-}
 turned() { (($(awk '/^ship:/ { n = 0 } /^enemy:/ && $4 == "turned" { n++ } END { print n + 0 }' "$work/game.log") > 0)); }
 
-# The ship sails at the nearest enemy, which wakes her camp, until one that is awake is near her.
-enemy_near() {
-    local enemy distance
-    enemy=$(nearest_enemy)
-    [[ -n $enemy ]] || return 1
-    read -r distance _ <<<"$(bearing $enemy)"
-    awk -v d="$distance" 'BEGIN { exit !(d < 6) }'
-}
-find_enemy() {
-    local limit=$((SECONDS + 60)) enemy turn
-    while ((SECONDS < limit)); do
-        enemy_near && return 0
-        answer
-        # A ship that runs up a beach after a tower ashore is turned hard off it.
-        if crawling; then
-            turn_by 100
-            next_line
-            next_line
-            continue
-        fi
-        enemy=$(nearest_enemy any)
-        if [[ -n $enemy ]]; then
-            read -r _ turn <<<"$(bearing $enemy)"
-            turn_by "$turn"
-        else
-            turn_by 30
-        fi
-        next_line
-    done
-    fail "no enemy came near the ship within a minute ($(ship))"
-}
-
-# The items of the hold, by id, as the saved profile lists them.
-owned() {
-    perl -e 'local $/; open my $f, "<:raw", $ARGV[0] or exit 1; my $b = <$f>;
-             my $x = join "", map { chr($_ >> 1) } unpack "n*", substr($b, 2);
-             print "$1\n" while $x =~ /<Item id="([^"]+)" count=/g;' "$data/Saves/Anne.brnk" 2>/dev/null | sort
-}
-# The gold that an item costs, from its table.
-cost() {
-    awk -v id="$1" '$1 == "ID:" { found = ($2 == id) } found && $1 == "Cost:" { sub(/.*Gold: */, ""); print $0 + 0; exit }' \
-        "$here/../../content/resources/Items/"*.yaml
-}
-# The hold lists its cards by price, cheapest first. Scrolled to the first, each card lies a place to the right of the
-# one before, and a drag by a place's width brings the next one to the middle: this brings an item's card into sight
-# in the open hold, and says where it lies across.
-to_card() {
-    local id=$1 index=0 other first
-    for other in $(owned); do
-        [[ $other == "$id" ]] && continue
-        (($(cost "$other") <= $(cost "$id"))) && index=$((index + 1))
-    done
-    drag 300 480 1100 480
-    drag 300 480 1100 480
-    sleep 1
-    first=$((index > 2 ? index - 2 : 0))
-    for _ in $(seq "$first"); do
-        drag 870 480 645 480
-        sleep 0.8
-    done
-    echo $((640 + 220 * (index - first)))
-}
-# Opens the harbour's hold from the sea, and drags an item's card onto the active slot.
-fit_active() {
-    local id=$1 x
-    dismiss=1 click_to HarbourMenu 1232 214
-    tip_away 850 230 2
-    click_to Inventory 810 44
-    sleep 1.5
-    tip_away 640 90 2
-    x=$(to_card "$id")
-    for _ in $(seq 5); do
-        drag "$x" 300 220 615
-        within 5 active_is "$id" && break
-    done
-    active_is "$id" || fail "dragging the $id from the hold did not fit it"
-    shot "fitted-$id"
-    click 1230 40
-    afloat || fail "closing the harbour did not let the ship sail on"
-}
-active_is() { profile_value '<Active><Item id="([a-z_]+)"' | grep -qx "$1"; }
-
 step "A fired item bought at the harbour, fitted and sinking a ship"
-# The harbour lies across the start island, round its western end.
-sail_to -79 -130 3
-sail_to -78 -110 3
-sail_to -62 -108 2
-open_by_e HarbourMenu
-tip_away 850 230 2
-click_to Shop 645 44
-within 10 seen store_opened || fail "the shop did not open its stock"
-sleep 1.5
-tip_away 640 90 2
-shot shop
-tip_away 600 600 3
-# The fired items that a harbour sells: those of the rockets', the ordnance's and the aimed items' tables.
-fired=$(sed -n 's/^    ID: \([a-z_]*\)$/\1/p' "$here/../../content/resources/Items/"{Rockets,Ordnance,Aimed}.yaml | sort)
-had=$(owned)
-bought=
-# A card of today's wares opens them all up close, the card in the middle with its Purchase, whose Pay spends the
-# gold. The cards are bought from the cheapest on, a click on the next bringing it to the middle, until one of
-# them is a fired item. A row of four lies further left than a row of three, and a click beside a card does nothing.
-for x in 349 446; do
-    click "$x" 290
-    sleep 2
-    tip_away 640 100 2
-    gold 430 560 && break
-done
-gold 430 560 || fail "no card of the shop opened up close with its Purchase"
-for _ in $(seq 7); do
-    click 513 547
-    within 5 lit green 700 548 || fail "the card's Purchase asked for no payment"
-    click 766 563
-    sleep 2
-    bought=$(comm -13 <(echo "$had") <(owned) | grep -xF "$fired" | head -1 || true)
-    [[ -n $bought ]] && break
-    had=$(owned)
-    click 860 300
-    sleep 1.5
-done
-[[ -n $bought ]] || fail "the harbour's stock held no fired item to buy"
+to_harbour
+# The fired items that a harbour sells and that fire by themselves: the rockets, the ordnance, the tenders' harpoon
+# and repairs, and the guns among the aimed items.
+buy_from_shop "$(ids_of Rockets Ordnance Tenders; printf '%s\n' rifle long_rifle hex_doll powder_kegs)"
 shot bought
 echo "bought $bought"
-
-click_to Inventory 810 44
-sleep 1.5
-tip_away 640 90 2
-card_x=$(to_card "$bought")
-passive_is() { profile_value '<Passive><Item id="([a-z_A-Z]+)"' | grep -qx "$1"; }
-for _ in $(seq 3); do
-    drag "$card_x" 300 600 640
-    within 5 passive_is "$bought" && break
-done
-passive_is "$bought" || fail "dragging the $bought from the hold did not fit it in the cannon's place"
+fit_from_hold "$bought"
 shot bought-fitted
 click 1230 40
 afloat || fail "closing the harbour did not let the ship sail on"
 
-# Out to the first enemies, which the new item, fired by itself, and the scattergun sink.
-kills=$(experience)
-for _ in $(seq 90); do
-    (($(experience || echo 0) > kills)) && break
-    find_enemy
-    next_line
-done
-(($(experience || echo 0) > kills)) || fail "the $bought sank no ship"
+# Out to the first enemies, which the new item, fired by itself with no gun beside it, sinks.
+sunk=$(kills)
+sank_one() { (($(kills) > sunk)); }
+find_enemy
+fight_until 150 sank_one || fail "the $bought sank no ship"
 shot bought-sank
 
 step "The mutiny skull, thrown with a click at an enemy"
-# The skull's cooldown begins as the ship sets sail, and runs for twenty-five seconds: she circles by the start until
-# it is ready, so that the guns do not sink the first enemies before it can be thrown.
-ready_at=$((SECONDS + 26))
-while ((SECONDS < ready_at)); do
-    answer
-    turn_by 90
-    next_line
-done
 # Its key makes it wait for a click on a ship, and it takes no other: the click follows the nearest enemy, as the
-# guns may sink one first, until crews turn.
+# enemy may sail off first, until crews turn.
 for _ in $(seq 8); do
     find_enemy
     shot mutiny-enemy
@@ -257,7 +99,9 @@ drag 640 360 "$px" "$py"
 sleep 0.3
 shot oil-dragged
 click "$px" "$py"
-sleep 3
+# Whatever sails into the patch wallows.
+slowed() { (($(held_by slow) > 0)); }
+within 12 slowed || fail "the oil patch slowed no enemy"
 shot oil-settled
 
 step "The doomsday keg: the HUD gone and the sea at half speed until its release"
@@ -302,6 +146,32 @@ sleep 4
 dark_sky=$(brightness)
 shot storm
 ((dark_sky * 10 < clear_sky * 8)) || fail "the storm did not darken the sea ($dark_sky against $clear_sky)"
+
+step "The spotter's mortar, aimed with a gamepad's reticle"
+# The virtual display takes no gamepad, and the kernel here offers no device to make one with, so the game's own
+# piped gamepad stands in: SDL's virtual controller, whose presses reach the game as any gamepad's do.
+fit_active spotters_mortar
+pad connect
+sleep 1
+find_enemy 5
+# The slot's shoulder button shows a reticle over the nearest ship, the right stick steps it to the next, and the
+# shoulder again fires.
+pad_press leftshoulder
+sleep 1.5
+shot reticle
+pad axis rightx 1
+sleep 0.3
+pad axis rightx 0
+sleep 0.5
+shot reticle-stepped
+before=$(enemies_health)
+pad_press leftshoulder
+sleep 3
+next_line
+after=$(enemies_health)
+shot reticle-fired
+((after < before)) || fail "the shell fired at the reticle hurt no enemy ($before health before, $after after)"
+pad disconnect
 
 if grep -E "^error:" "$work/game.log"; then
     fail "the game logged errors"

@@ -64,6 +64,15 @@ done
 [[ -s $work/display ]] || fail "the virtual display did not start within 10 s"
 export DISPLAY=:$(<"$work/display")
 
+# Starts the road from a captain whom the game has prepared (tests/road/captains), on a copy of her folder.
+prepared() {
+    local captain
+    captain=$(realpath "$(dirname "${BASH_SOURCE[0]}")")/captains/saves/$1
+    [[ -d $captain ]] || fail "there is no prepared captain $1: run tests/road/captains/make"
+    mkdir -p "$data"
+    cp -r "$captain/." "$data"
+}
+
 # Names the next step of a road, with the seconds that the road has taken so far.
 step() { echo "== $1 ($SECONDS s)"; }
 
@@ -81,7 +90,11 @@ within() {
 }
 running() { kill -0 "$player" 2>/dev/null; }
 seen() { [[ -f $events ]] && (($(grep -c "\"$1\"" "$events") >= ${2:-1})); }
-visits() { grep -c "\"screenName\":\"$1\"" "$events" 2>/dev/null || true; }
+visits() {
+    local count
+    count=$(grep -c "\"screenName\":\"$1\"" "$events" 2>/dev/null)
+    echo "${count:-0}"
+}
 # Whether the game has shown a screen more often than the given count.
 more() { (($(visits "$1") > $2)); }
 
@@ -157,6 +170,11 @@ answer() {
     local red green blue
     # A chest that the ship sailed over holds the run until it is opened.
     take_chest
+    # A captain with a purse pays the shipwrights for a second chance, gold beside the red Let her sink.
+    if gold 830 530 && lit red 450 530; then
+        click 760 516
+        sleep 1
+    fi
     read -r red green blue <<<"$(pixels -left 560 -top 556 -width 1 -height 1)"
     ((green > 150 && red < 130 && blue < 100)) && click 640 556
     # An island cleared pays a dabloon in a window of its own, whose Take it is green on the cream.
@@ -246,7 +264,11 @@ ship_health() { ship | awk '{ print $4 }'; }
 
 # The game started with --print-ship prints "ship: X Z HEADING HEALTH" each second, then "chest: X Z" for each chest
 # afloat. The helm is steered from these: a key held for as long as the turn takes, then the next line awaited.
-printed() { grep -c '^ship:' "$work/game.log" || true; }
+printed() {
+    local count
+    count=$(grep -c '^ship:' "$work/game.log" 2>/dev/null)
+    echo "${count:-0}"
+}
 # The latest place, heading and health, and the first chest printed after them.
 chest_afloat() { awk '/^ship:/ { c = "" } /^chest:/ && c == "" { c = $2 " " $3 } END { print c }' "$work/game.log"; }
 next_line() {
@@ -428,6 +450,305 @@ sail_over() {
         next_line
         held && return 0
     done
+}
+
+# A captain whose folder the road has been given, from the title out to sea on her page's Set sail, with the game
+# printing her ship's place.
+captain_to_sea() {
+    local titles starts lines
+    titles=$(visits MainMenu)
+    lines=$(printed)
+    launch --print-ship "$@"
+    within 60 more MainMenu "$titles" || fail "the game did not reach the main menu"
+    click_to ProfileSelect 246 331
+    click_to Profile 600 320
+    starts=$(grep -c '"game_start"' "$events" || true)
+    click_to WorldLoadingScreen 640 447
+    within 120 seen game_start $((starts + 1)) || fail "the sea did not load within 120 s"
+    within 60 printed_more "$lines" || fail "the ship did not come out to sea"
+    afloat || fail "the ship did not set sail"
+}
+printed_more() { (($(printed) > $1)); }
+# What the last printed line says of the ship's kind, and of her ability: ready, cooling, or none.
+ship_kind() { ship | awk '{ print $5 }'; }
+ability_state() { ship | awk '{ print $6 }'; }
+ability_ready() { [[ $(ability_state) == ready ]]; }
+
+# Whether the ship lies within a harbour's ring, where its shop sells.
+in_harbour() { [[ $(ship | awk '{ print $8 }') == harbour ]]; }
+# The harbour of the start island lies across it, round its western end; its menu opens on the harbour's services.
+to_harbour() {
+    sail_to -79 -130 3
+    sail_to -78 -110 3
+    sail_to -62 -108 2
+    in_harbour || sail_to -62 -108 1
+    in_harbour || fail "the ship lies outside the harbour's ring ($(ship))"
+    open_by_e HarbourMenu
+    tip_away 850 230 2
+}
+
+# The enemy nearest the ship that is still her enemy, as "X Z": one that is awake, or with "any", one still asleep.
+# With home_waters set, only those of the first captain's waters along the south, where the enemies are her match.
+nearest_enemy() {
+    awk -v any="${1:-}" -v home="${home_waters:-}" '/^ship:/ { x = $2; z = $3; best = 1e9; e = "" }
+         /^enemy:/ && $5 != "tower" && ($4 == "awake" || (any && $4 == "asleep")) && (!home || $3 < -90) {
+             d = ($2 - x) ^ 2 + ($3 - z) ^ 2; if (d < best) { best = d; e = $2 " " $3 } }
+         END { print e }' "$work/game.log"
+}
+# The health that the enemies about the ship have left in all, in the last printed lines.
+enemies_health() { awk '/^ship:/ { h = 0 } /^enemy:/ { h += $6 } END { print h + 0 }' "$work/game.log"; }
+# How many enemies about the ship hold a status effect of that kind ("slow", "dot", "stop"), in the last printed lines.
+held_by() {
+    awk -v kind="$1" '/^ship:/ { n = 0 } /^enemy:/ && ("," $7 ",") ~ ("," kind ",") { n++ } END { print n + 0 }' \
+        "$work/game.log"
+}
+# Whether an enemy that is awake lies within that distance of the ship (6 by default).
+enemy_near() {
+    local enemy distance
+    enemy=$(nearest_enemy)
+    [[ -n $enemy ]] || return 1
+    read -r distance _ <<<"$(bearing $enemy)"
+    awk -v d="$distance" -v n="${1:-6}" 'BEGIN { exit !(d < n) }'
+}
+# The ship sails at the nearest enemy, which wakes her camp, until one that is awake is that near her.
+find_enemy() {
+    local limit=$((SECONDS + 60)) enemy turn
+    while ((SECONDS < limit)); do
+        enemy_near "${1:-6}" && return 0
+        answer
+        # A ship that runs up a beach after a tower ashore is turned hard off it.
+        if crawling; then
+            turn_by 100
+            next_line
+            next_line
+            continue
+        fi
+        enemy=$(nearest_enemy any)
+        if [[ -n $enemy ]]; then
+            read -r _ turn <<<"$(bearing $enemy)"
+            turn_by "$turn"
+        else
+            turn_by 30
+        fi
+        next_line
+    done
+    fail "no enemy came near the ship within a minute ($(ship))"
+}
+
+# Where the sea shows a place, in the window's pixels, from the ship's last printed place: the camera looks down at 65
+# degrees from 12.8 up and 6 back, with a field of 40 degrees, and trails the ship a little along her heading.
+on_screen() {
+    local x z heading
+    read -r x z heading _ <<<"$(ship)"
+    awk -v x="$x" -v z="$z" -v h="$heading" -v tx="$1" -v tz="$2" 'BEGIN {
+        f = 360 / 0.36397; s = 0.90631; c = 0.42262; r = h / 57.29578
+        dx = tx - x - 0.5 * sin(r); dz = tz - z - 0.5 * cos(r)
+        depth = 12.8 * s + (5.97 + dz) * c; up = (5.97 + dz) * s - 12.8 * c
+        printf "%d %d\n", 640 + f * dx / depth, 360 - f * up / depth }'
+}
+# Whether a place in the window lies clear of the HUD's buttons along its edges, which a click would press.
+clear_of_hud() { (($1 > 240 && $1 < 1000 && $2 > 110 && $2 < 560)); }
+# The run's kills as the game counts them, from the last printed line.
+kills() { ship | awk '{ print $7 + 0 }'; }
+# The friends about the ship, such as a summoned creature, in the last printed lines.
+friends() { awk '/^ship:/ { n = 0 } /^friend:/ { n++ } END { print n + 0 }' "$work/game.log"; }
+
+# Stays among the enemies for up to that many seconds, or until the condition holds: each second the bow goes to the
+# nearest of them, or away from one that lies too close for a gun's least range; a ship pinned on a shore or against
+# a hull turns hard off it and surges clear.
+fight_until() {
+    local limit=$((SECONDS + $1)) enemy distance turn pinned=0
+    shift
+    while ((SECONDS < limit)); do
+        "$@" && return 0
+        answer
+        if crawling; then
+            if ((++pinned >= 2)); then
+                pinned=0
+                turn_by 120
+                xdotool key space
+                next_line
+                continue
+            fi
+        else
+            pinned=0
+        fi
+        enemy=$(nearest_enemy any)
+        if [[ -n $enemy ]]; then
+            read -r distance turn <<<"$(bearing $enemy)"
+            if awk -v d="$distance" 'BEGIN { exit !(d < 1.2) }'; then
+                turn=$((turn > 0 ? turn - 180 : turn + 180))
+            fi
+            turn_by "$turn"
+        else
+            turn_by 30
+        fi
+        next_line
+    done
+    "$@"
+}
+
+# The items of the hold, by id, as the saved profile lists them.
+owned() {
+    perl -e 'local $/; open my $f, "<:raw", $ARGV[0] or exit 1; my $b = <$f>;
+             my $x = join "", map { chr($_ >> 1) } unpack "n*", substr($b, 2);
+             print "$1\n" while $x =~ /<Item id="([^"]+)" count=/g;' "$data/Saves/Anne.brnk" 2>/dev/null | sort
+}
+# The gold that an item costs, from its table.
+cost() {
+    awk -v id="$1" '$1 == "ID:" { found = ($2 == id) } found && $1 == "Cost:" { sub(/.*Gold: */, ""); print $0 + 0; exit }' \
+        "$(dirname "${BASH_SOURCE[0]}")/../../content/resources/Items/"*.yaml
+}
+
+# The hold lists its cards by price, cheapest first, and opens on its last. Its wheel moves it a card a notch, up
+# towards the first; a drag across it moves nothing.
+hold_wheel() {
+    local notch
+    for _ in $(seq "$2"); do
+        notch=$([[ $1 == up ]] && echo 4 || echo 5)
+        xdotool mousemove --window "$window" 640 480 click "$notch"
+        sleep 0.4
+    done
+    sleep 0.6
+}
+# Where an item's card stands in the open hold, counted from its first: after the cheaper ones and those of its price.
+hold_place() {
+    local id=$1 index=0 other
+    for other in $(owned); do
+        [[ $other == "$id" ]] && continue
+        (($(cost "$other") <= $(cost "$id"))) && index=$((index + 1))
+    done
+    echo "$index"
+}
+active_is() { profile_value '<Active><Item id="([a-z_]+)"' | grep -qx "$1"; }
+passive_is() { profile_value '<Passive><Item id="([a-z_A-Z]+)"' | grep -qx "$1"; }
+# In the open harbour, drags an item's card from the hold onto the first passive slot, or with "active", onto the
+# active slot. Cards of one price stand in no order that the save tells, so from where its price puts it, each card
+# from the first on is brought to the middle in turn and tried on the slot, until the slot holds the item; a card of
+# the other kind of slot brings a window of refusal, whose OK puts it away.
+fit_from_hold() {
+    local id=$1 slot=${2:-passive} target=(600 640) cards
+    [[ $slot == active ]] && target=(220 615)
+    click_to Inventory 810 44
+    sleep 1.5
+    tip_away 640 90 2
+    cards=$(owned | wc -l)
+    try_card() {
+        drag 640 300 "${target[@]}"
+        within 3 "${slot}_is" "$id" && return 0
+        lit green 600 483 && click 640 483 && sleep 1
+        return 1
+    }
+    hold_wheel up "$cards"
+    hold_wheel down "$(hold_place "$id")"
+    if ! try_card; then
+        hold_wheel up "$cards"
+        for _ in $(seq "$cards"); do
+            try_card && break
+            hold_wheel down 1
+        done
+    fi
+    "${slot}_is" "$id" || fail "dragging the $id from the hold did not fit it"
+    shot "fitted-$id"
+}
+# Opens the harbour's hold from the sea, by the HUD's button, and fits an item on the active slot.
+fit_active() {
+    dismiss=1 click_to HarbourMenu 1232 214
+    tip_away 850 230 2
+    fit_from_hold "$1" active
+    click 1230 40
+    afloat || fail "closing the harbour did not let the ship sail on"
+}
+
+# The ids of the items of the given tables of content/resources/Items, one a line.
+ids_of() {
+    local table tables=()
+    for table in "$@"; do
+        tables+=("$(dirname "${BASH_SOURCE[0]}")/../../content/resources/Items/$table.yaml")
+    done
+    sed -n 's/^    ID: \([a-zA-Z_]*\)$/\1/p' "${tables[@]}" | sort
+}
+# In the open harbour, buys the shop's cards from the cheapest on until one of them is one of the items given, one id
+# a line, and sets bought to its id. A card of a row opens the stock up close, that card in the middle with its
+# Purchase, whose Pay spends the gold, and Back returns to the rows, where the cards are found on the screen. When the
+# stock holds none, the New stock button's wait brings another.
+# The middles of the shop's cards along a row, from the screen: each card is dark on the light page.
+card_centres() {
+    pixels -left 0 -top "$1" -width 1280 -height 1 | tr -s ' \n' '\n\n' | grep -v '^$' | paste - - - | awk '{
+        dark = ($1 + $2 + $3) < 240
+        if (dark && !run) start = NR
+        if (!dark && run && NR - start > 100) printf "%d ", (start + NR) / 2 - 1
+        run = dark }'
+}
+paid() { ! lit green 700 548; }
+close_up_settled() {
+    local before
+    before=$(pixels -left 560 -top 160 -width 160 -height 50 | md5sum)
+    sleep 0.5
+    [[ $(pixels -left 560 -top 160 -width 160 -height 50 | md5sum) == "$before" ]]
+}
+# The wait's window: its dark frame stands where the page is light.
+not_waiting() {
+    local red green blue
+    read -r red green blue <<<"$(pixels -left 356 -top 430 -width 1 -height 1)"
+    ((red > 150))
+}
+pay_up() {
+    for _ in $(seq 5); do
+        sleep 0.6
+        click 766 563
+        within 3 paid && break
+    done
+    paid || fail "the purchase window's Pay did not close it"
+    sleep 1.5
+}
+buy_from_shop() {
+    local wanted=$1 had round x y
+    bought=
+    click_to Shop 645 44
+    within 10 seen store_opened || fail "the shop did not open its stock"
+    sleep 1.5
+    tip_away 640 90 2
+    tip_away 600 600 3
+    for round in $(seq 4); do
+        if ((round > 1)); then
+            click 1090 147
+            # Its wait runs in a window of its own, which closes when the count is full.
+            sleep 2
+            within 60 not_waiting || fail "the New stock button's wait did not end"
+            sleep 1
+        fi
+        shot "shop-$round"
+        for y in 290 570; do
+            for x in $(card_centres $((y + 40))); do
+                had=$(owned)
+                click "$x" "$y"
+                sleep 1
+                # The stock up close slides to the card clicked: its middle card's name stands still once there.
+                within 10 close_up_settled || true
+                # The first card up close brings the hold's tip, once.
+                ((round == 1 && y == 290)) && tip_away 640 100 2
+                # Up close, with the red Back beside the Purchase; else the click fell between two cards.
+                lit red 820 560 || continue
+                if gold 430 560; then
+                    click 513 547
+                    # The window takes no click while it eases in: Pay is pressed until the window has gone. A
+                    # window that does not come, on a card that cannot be bought, leaves the Back to be pressed.
+                    within 10 lit green 700 548 && pay_up
+                fi
+                # A window that came late is paid too, before the Back under it is pressed.
+                paid || pay_up
+                bought=$(comm -13 <(echo "$had") <(owned) | grep -xF "$wanted" | head -1 || true)
+                [[ -n $bought ]] && return 0
+                for _ in $(seq 5); do
+                    click 766 547
+                    sleep 1.5
+                    lit red 820 560 || break
+                done
+            done
+        done
+    done
+    fail "four stocks of the harbour held none of the items wanted: $(echo $wanted)"
 }
 
 # Consent, a new captain named Anne, and out to sea, where the first mate's walk round the HUD is pressed through and

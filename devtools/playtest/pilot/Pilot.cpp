@@ -13,6 +13,7 @@
 #include "game/items/kinds/ScreenToPositionItems.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/ship/Ship.h"
+#include "game/ship/abilities/ActiveShipAbility_Harpoon.h"
 #include "game/ship/abilities/SummonAbilities.h"
 #include "game/world/chunks/ChunkManager.h"
 #include "game/world/chunks/Island.h"
@@ -176,14 +177,23 @@ Vec3 Pilot::Heading(const Ship& ship, Vec3 place) {
 }
 
 void Pilot::FireInRhythm() {
-    if (Ref<Ship> ship; GameManager::IsPlayerAlive(ship))
+    Ref<Ship> ship;
+    const bool alive = GameManager::IsPlayerAlive(ship);
+    if (alive)
         NoteAbility(*ship);
-    if (Frames % AbilityEvery == 0)
+    if (Frames % AbilityEvery == 0 || (alive && HasItsMarks(*ship)))
         Tap(Key::Space);
     if (Frames % SlotEvery == 0)
         Tap(Frames % (2 * SlotEvery) == 0 ? Key::Digit1 : Key::Digit2);
     if (Frames % SlotEvery == SlotEvery / 2)
         TouchForAimedItems();
+}
+
+bool Pilot::HasItsMarks(const Ship& ship) {
+    // The harpoons wait for two ships close ahead, which a press on the beat seldom finds, so a captain fires them as
+    // soon as both are marked.
+    const auto* harpoons = As<const ActiveShipAbility_Harpoon>(ship.ActiveAbilityComp.Get());
+    return harpoons && !GameManager::GameIsPaused() && !harpoons->WaitForAbilityCheck();
 }
 
 void Pilot::NoteAbility(const Ship& ship) {

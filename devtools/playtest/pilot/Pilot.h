@@ -115,6 +115,7 @@ private:
     /// Where the ship should head now, having chosen whether to mend, shop or fight.
     Vec3 Heading(const Ship& ship, Vec3 place);
     void FireInRhythm();
+    static bool HasItsMarks(const Ship& ship);
     /// Prints each firing of the ship's ability, with the count so far.
     void NoteAbility(const Ship& ship);
     /// An item aimed by hand, or the zombie ship's ability, waits for a touch: the captain gives it the nearest enemy

@@ -36,6 +36,15 @@ constexpr float CrowdSeconds = 0.4f;
 constexpr std::array<Vec2, 8> CrowdPlaces{
     {{0, 0}, {-84, 40}, {84, 40}, {0, 80}, {-168, 0}, {168, 0}, {-84, 120}, {84, 120}}};
 constexpr float CrowdRowHeight = 160;
+/// More numbers afloat at once than anyone reads: a hazard that grinds through a crowd hits hundreds of times a second.
+/// Past this many, each new label takes the place of the oldest, so the labels' pools stop growing.
+constexpr std::size_t MostLabelsAfloat = 48;
+
+/// Whether a label afloat came from the pool of that kind, whose container bears the kind's name.
+bool IsOfKind(const QuickLabel& label, E_POOL_LABEL kind) {
+    const PoolObject* pooled = label.LabelObj ? label.LabelObj->Self().Get<PoolObject>() : nullptr;
+    return pooled && pooled->ContainerTransform && pooled->ContainerTransform->Name == EnumName(kind);
+}
 
 /// Null while bars and labels are not wanted.
 InGameHUD* HudForOverlays() {
@@ -137,7 +146,17 @@ void InGameHUD::ThrowScreenLabel(std::string_view content, IDamageable* parent, 
 
 Ref<UIBrinkoLabel> InGameHUD::LaunchLabel(std::string_view content, QuickLabel flight, E_POOL_LABEL kind) {
     InGameHUD* hud = HudForOverlays();
-    const Ref<UIBrinkoLabel> label = hud ? BrinkoObjectManager::Instance->GetLabel(kind) : nullptr;
+    if (!hud)
+        return nullptr;
+    if (std::vector<QuickLabel>& afloat = hud->ScreenQuickLabels; afloat.size() >= MostLabelsAfloat) {
+        // The oldest of its kind goes back first, so that the pool hands it out again; the oldest of all without one.
+        const auto ofKind =
+            std::ranges::find_if(afloat, [&](const QuickLabel& label) { return IsOfKind(label, kind); });
+        const auto oldest = ofKind != afloat.end() ? ofKind : afloat.begin();
+        Stash(oldest->LabelObj);
+        afloat.erase(oldest);
+    }
+    const Ref<UIBrinkoLabel> label = BrinkoObjectManager::Instance->GetLabel(kind);
     if (!label)
         return nullptr;
     label->Self().SetParent(hud->LabelContainer, Keep::LocalPose);

@@ -8,6 +8,7 @@
 #include "game/core/managers/GameManager.h"
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/hud/InGameHUD.h"
+#include "game/hud/bars/UIStatusMarks.h"
 #include "game/ship/AttachEffect.h"
 #include "game/ship/BoatMotor.h"
 #include "game/ship/Ship.h"
@@ -67,6 +68,7 @@ Routine StatusEffect::StatusEffectTick(StatusEffectData data) {
     Target->OnKill().Add(this, &StatusEffect::DoDestroy);
     Hinder();
     ShowEffect();
+    UIStatusMarks::Register(*this, Target.Get());
     if (EffectData.DamageInterval <= 0) {
         Log::Error("{} has damage interval of 0!", EffectData.Effect);
         EffectData.DamageInterval = 1;
@@ -82,6 +84,7 @@ Routine StatusEffect::StatusEffectTick(StatusEffectData data) {
     }
 
     Release();
+    UIStatusMarks::Unregister(InstanceId());
     if (EffectFX)
         EffectFX->Stop();
     co_await Until([&] { return !EffectFX || EffectFX->LiveCount() == 0; });
@@ -152,6 +155,7 @@ void StatusEffect::ShowEffect() {
 
 void StatusEffect::DoDestroy() {
     StopAllRoutines();
+    UIStatusMarks::Unregister(InstanceId());
     if (Target)
         Target->OnKill().Remove(this, &StatusEffect::DoDestroy);
     if (EffectFX)

@@ -141,6 +141,18 @@ TEST_F(HudTest, LabelsThrownTogetherAtOnePlaceStandApart) {
     EXPECT_EQ(Hud.ScreenQuickLabels.back().Spread, Vec3(0));
 }
 
+TEST_F(HudTest, PastTheLabelsThatCanBeReadTheOldestOfItsKindMakesWayForTheNext) {
+    InGameHUD::ThrowScreenLabel("burn", Vec3(0), E_POOL_LABEL::SE_DOT_FIRE);
+    const Ref<UIBrinkoLabel> burn = Hud.ScreenQuickLabels.front().LabelObj;
+    while (Hud.ScreenQuickLabels.size() < 48)
+        InGameHUD::ThrowScreenLabel("1", Vec3(0), E_POOL_LABEL::DAMAGE_BASIC);
+    const Ref<UIBrinkoLabel> oldestHit = Hud.ScreenQuickLabels.at(1).LabelObj;
+    InGameHUD::ThrowScreenLabel("2", Vec3(0), E_POOL_LABEL::DAMAGE_BASIC);
+    EXPECT_EQ(Hud.ScreenQuickLabels.size(), 48u);
+    EXPECT_EQ(Hud.ScreenQuickLabels.back().LabelObj, oldestHit) << "the hit took a label of its own pool";
+    EXPECT_EQ(Hud.ScreenQuickLabels.front().LabelObj, burn) << "the burn, of another kind, stayed";
+}
+
 TEST_F(HudTest, ANumberDimsInItsOwnColourOnceItHasPoppedAndIsBrightAgainWhenReused) {
     InGameHUD::ThrowScreenLabel("6", Vec3(0), E_POOL_LABEL::SE_DOT_FIRE);
     const Ref<UIBrinkoLabel> label = Hud.ScreenQuickLabels.at(0).LabelObj;

@@ -38,6 +38,26 @@ void Equip(Playthrough& play, Arguments& arguments) {
 const Command equip("equip SLOT INDEX ITEM|empty", "Fills or empties a slot of the ship, as the inventory would.",
                     Equip);
 
+/// A captain who has bought a ship: it is given without its price and sailed from the next launch of the sea, with the
+/// loadout moved over as the ship page moves it.
+void SailShip(Playthrough& play, Arguments& arguments) {
+    const std::string id = arguments.Text();
+    PlayerProfile* profile = PlayerProfile::LoadedProfile;
+    if (!profile)
+        throw Failure("there is no profile");
+    const Ref<Ship> ship = Ship::GetPlayerShip(id);
+    if (!ship)
+        throw Failure(fmt::format("there is no ship '{}'", id));
+    if (!profile->OwnsShip(id))
+        profile->GiveShip(ship.Get());
+    profile->ChangeShip(ship.Get());
+    PlayerProfile::SaveProfile();
+    play.Frame();
+}
+
+const Command sailShip("sail-ship ID", "Gives the loaded profile that ship and sails it from the next launch.",
+                       SailShip);
+
 const Probe health("health THING", "The health of the ship or unit.", [](Arguments& arguments) {
     const Ref<IDamageable> damageable = GetDamageable(FindThing(arguments.Next()));
     if (!damageable)

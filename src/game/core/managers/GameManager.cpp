@@ -1,22 +1,27 @@
 #include "game/core/managers/GameManager.h"
 
+#include "engine/base/Enum.h"
 #include "engine/base/Text.h"
 #include "engine/physics/Body.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scene.h"
 #include "game/ai/BrinkoAIManager.h"
 #include "game/ai/BrinkoEnemy.h"
+#include "game/ai/BrinkoFriend.h"
 #include "game/core/BrinkoDebug.h"
 #include "game/core/BrinkoPlayerPrefs.h"
 #include "game/core/BrinkoStatics.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/BrinkoLayerManager.h"
 #include "game/core/managers/BrinkoLevelLoadManager.h"
+#include "game/hud/InGameHUD.h"
 #include "game/menus/mainmenu/MainMenuController.h"
 #include "game/missions/MissionManager.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/ship/Ship.h"
+#include "game/ship/StatusEffect.h"
+#include "game/ship/abilities/ActiveShipAbility.h"
 #include "game/structures/CaptureZone.h"
 #include "game/structures/Structure.h"
 #include "game/world/chunks/ChunkManager.h"
@@ -34,12 +39,16 @@ constexpr float TimeScaleAfterDeath = 0.5f;
 /// How far from the ship the enemies are printed: as far as a careless captain looks for a crowd to rouse.
 constexpr float PrintedEnemyDistance = 45;
 
-// "ship: X Z HEADING HEALTH" on the standard output, the heading in degrees clockwise from north (+Z), and after it
-// "chest: X Z" for each chest afloat, which the hull has to sail over to take, and "enemy: X Z awake" (or "asleep",
-// while its camp has yet to rouse it, or "turned" while a mutiny has it sail for the player), followed by "tower" for a
-// tower, for each enemy afloat or ashore within sight of the ship. Then "zone: X Z" for each guarded site's water still
-// to be taken, with "held SECONDS contested" (or "free") while the ship holds it, and "fort: ID X Z" for each structure
-// that stands.
+/// The kinds of status effect on a unit, as "slow,dot", or "-" for none.
+std::string HeldEffects(const SceneObject& unit) {
+    std::string held;
+    for (const StatusEffect* effect : unit.GetAllInChildren<StatusEffect>())
+        held += fmt::format("{}{}", held.empty() ? "" : ",", ToLower(EnumName(effect->EffectData.Effect)));
+    return held.empty() ? "-" : held;
+}
+
+/// "zone: X Z" for each guarded site's water still to be taken, with "held SECONDS contested" (or "free") while the
+/// ship holds it, and "fort: ID X Z" for each structure that stands.
 void PrintSites() {
     if (ChunkManager* world = ChunkManager::Current)
         for (const IslandTrigger* site : world->GetIslandTriggers(E_ISLAND_MODIFIER::STRUCTURE))
@@ -57,6 +66,12 @@ void PrintSites() {
                        structure->Self().Position().z);
 }
 
+// "ship: X Z HEADING HEALTH" on the standard output, the heading in degrees clockwise from north (+Z), and after it
+// "chest: X Z" for each chest afloat, which the hull has to sail over to take; "enemy: X Z awake" (or "asleep", while
+// its camp has yet to rouse it, or "turned" while a mutiny has it sail for the player), then "tower" or "ship", its
+// health and the status effects it holds, for each enemy afloat or ashore within sight of the ship; "friend: X Z
+// HEALTH" for each friendly unit there; then the sites.
+
 Routine PrintShip() {
     for (; !GameManager::HasGameEnded(); co_await RealSeconds(1)) {
         Ref<Ship> ship = GameManager::GetPlayer();
@@ -65,17 +80,30 @@ Routine PrintShip() {
         Vec3 place = ship->Self().Position();
         Vec3 forward = ship->Self().Forward();
         float heading = std::fmod(glm::degrees(std::atan2(forward.x, forward.z)) + 360.0f, 360.0f);
-        fmt::print("ship: {:.1f} {:.1f} {:.0f} {}\n", place.x, place.z, heading, ship->Health());
+        const ActiveShipAbility* ability = ship->ActiveAbilityComp.Get();
+        const PlayerProfile* profile = PlayerProfile::LoadedProfile;
+        const InGameHUD* hud = InGameHUD::Instance.Get();
+        fmt::print("ship: {:.1f} {:.1f} {:.0f} {} {} {} {} {}\n", place.x, place.z, heading, ship->Health(), ship->ID,
+                   !ability                         ? "none"
+                   : ability->HasFiredActiveAbility ? "cooling"
+                                                    : "ready",
+                   profile ? profile->TotalEnemiesKilled : 0, hud && hud->IsShopInRange ? "harbour" : "sea");
         for (const Ref<CollectableItem_Chest>& chest : Scene::FindAll<CollectableItem_Chest>())
             fmt::print("chest: {:.1f} {:.1f}\n", chest->Self().Position().x, chest->Self().Position().z);
         for (const Ref<BrinkoEnemy>& enemy : Scene::FindAll<BrinkoEnemy>()) {
             const Vec3 at = enemy->Self().Position();
             if (!enemy->IsDead() && GetSqrDistXZ(at, place) < PrintedEnemyDistance * PrintedEnemyDistance)
-                fmt::print("enemy: {:.1f} {:.1f} {}{}\n", at.x, at.z,
+                fmt::print("enemy: {:.1f} {:.1f} {} {} {} {}\n", at.x, at.z,
                            enemy->Layer() == LAYER_FRIENDLY ? "turned"
                            : enemy->IsAggro()               ? "awake"
                                                             : "asleep",
-                           enemy->GetTargetType() == E_TARGETABLE_TYPE::TOWER ? " tower" : "");
+                           enemy->GetTargetType() == E_TARGETABLE_TYPE::TOWER ? "tower" : "ship", enemy->Health(),
+                           HeldEffects(enemy->Self()));
+        }
+        for (const Ref<BrinkoFriend>& friendly : Scene::FindAll<BrinkoFriend>()) {
+            const Vec3 at = friendly->Self().Position();
+            if (!friendly->IsDead() && GetSqrDistXZ(at, place) < PrintedEnemyDistance * PrintedEnemyDistance)
+                fmt::print("friend: {:.1f} {:.1f} {}\n", at.x, at.z, friendly->Health());
         }
         PrintSites();
         std::fflush(stdout);

@@ -1,8 +1,10 @@
 #include "game/core/managers/GameManager.h"
 
 #include "engine/physics/Body.h"
+#include "engine/scene/Scene.h"
 #include "game/ai/IBrinkoAI.h"
 #include "game/ai/bounty/BountyManager.h"
+#include "game/core/helpers/VectorExtensions.h"
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/missions/MissionManager.h"
 #include "game/profile/PlayerProfile.h"
@@ -20,6 +22,24 @@ constexpr int GoldPerCoin = 10;
 /// The number of coins at which the scatter curve ends.
 constexpr float LargestCoinShower = 60;
 constexpr int RankPerBountyKill = 10;
+/// Past this many coins afloat, a kill's gold goes onto a coin still lying beside it instead of a new one, so that a
+/// fight that sinks whole crowds at a time leaves no more gold lying but no more coins, and the coins' pool stops
+/// growing.
+constexpr std::size_t MostCoinsAfloat = 60;
+constexpr float CoinShareDistance = 3;
+
+/// The coin still lying nearest the place, within reach, that no collector has begun to draw in.
+CollectableItem_Coin* CoinLyingNear(const std::vector<Ref<CollectableItem_Coin>>& coins, Vec3 place) {
+    CollectableItem_Coin* nearest = nullptr;
+    float best = CoinShareDistance * CoinShareDistance;
+    for (const Ref<CollectableItem_Coin>& coin : coins)
+        if (coin && coin->Self().IsActiveInScene() && !coin->IsMoving && coin->CanCollect)
+            if (const float distance = GetSqrDistXZ(coin->Self().Position(), place); distance < best) {
+                best = distance;
+                nearest = coin.Get();
+            }
+    return nearest;
+}
 
 bool IsBounty(E_ENTITY_TYPE type) {
     return type >= E_ENTITY_TYPE::BOUNTY;
@@ -118,7 +138,13 @@ void GameManager::OnEnemyKilledCallback(IBrinkoAI& unit, bool giveRewards) {
 
 Routine GameManager::SpawnCoins(Vec3 position, int count) {
     const float radius = CoinSpawnCurve.Evaluate(static_cast<float>(count) / LargestCoinShower);
+    const std::vector<Ref<CollectableItem_Coin>> lying = Scene::FindAll<CollectableItem_Coin>();
     for (int i = 0; i < count; ++i, co_await NextFrame()) {
+        if (lying.size() + static_cast<std::size_t>(i) >= MostCoinsAfloat)
+            if (CollectableItem_Coin* beside = CoinLyingNear(lying, position)) {
+                beside->Amount += GoldPerCoin;
+                continue;
+            }
         if (auto coin = OBJECT_MANAGER->GetCollectable<CollectableItem_Coin>(E_COLLECTABLE_ITEM::GOLD_COIN_SMALL)) {
             coin->SetSpawnRadius(radius);
             coin->Self().SetPosition(position);

@@ -1,14 +1,19 @@
 #include "game/core/pools/BrinkoObjectManager.h"
 
+#include "engine/base/Statics.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/data/TimedActions.h"
 #include "game/core/managers/GameManager.h"
+#include "game/core/pools/PoolObject.h"
 #include "game/profile/Currency.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/services/audio/BrinkoSFXManager.h"
 #include "game/ship/Ship.h"
 #include "game/weapons/effects/RewardParticles.h"
+
+#include <deque>
+#include <map>
 
 namespace skerrow {
 namespace {
@@ -18,6 +23,22 @@ constexpr int MostGoldShown = 20;
 constexpr int MostOtherRewardsShown = 10;
 constexpr float LevelUpSeconds = 5;
 constexpr float ShieldScale = 1.05f;
+/// Copies of one effect that play and return by themselves, out at once, past which the oldest is taken for the next:
+/// a blow that sinks a crowd together would otherwise grow the pool by a wreck for each hull, each seen for a moment.
+constexpr std::size_t MostPlayingAtOnce = 6;
+
+/// A copy that PlayVFX set playing, and the use of it that it did.
+struct Playing {
+    Ref<ParticleEmitter> Effect;
+    int Use = 0;
+};
+/// By effect, oldest first. Copies that have gone back since are dropped as they are met.
+std::map<E_POOL_VFX, std::deque<Playing>> PlayingEffects = Resettable(PlayingEffects);
+
+bool StillPlaying(const Playing& playing) {
+    const PoolObject* pooled = playing.Effect ? playing.Effect->Self().Get<PoolObject>() : nullptr;
+    return pooled && pooled->UsesEnded() == playing.Use;
+}
 
 E_POOL_UI RewardIdOf(E_CURRENCY_TYPE type) {
     const auto id = static_cast<E_POOL_UI>(ToInt(E_POOL_UI::REWARD_GOLD) + ToInt(type));
@@ -42,9 +63,18 @@ Ref<ParticleEmitter> BrinkoObjectManager::GetVFX(E_POOL_VFX fx, Vec3 position, Q
 }
 
 void BrinkoObjectManager::PlayVFX(E_POOL_VFX fx, Vec3 position, Quat rotation, std::optional<Vec3> scale) {
+    std::deque<Playing>& playing = PlayingEffects[fx];
+    std::erase_if(playing, [](const Playing& copy) { return !StillPlaying(copy); });
+    if (playing.size() >= MostPlayingAtOnce) {
+        // Back first, so that the pool hands the same copy out again.
+        Stash(playing.front().Effect);
+        playing.pop_front();
+    }
     ParticleEmitter* effect = GetVFX(fx, position, rotation, scale);
     if (!effect)
         return;
+    if (const PoolObject* pooled = effect->Self().Get<PoolObject>())
+        playing.push_back({effect, pooled->UsesEnded()});
     effect->Self().SetActive(true);
     effect->Play();
     InvokePauseable(StashLater(effect), DurationsUntilReturn * effect->Duration);

@@ -90,6 +90,22 @@ TEST_F(Pools, APlayedEffectReturnsAfterFiveDurationsOfUnpausedTime) {
     EXPECT_EQ(CountInScene("RADAR_SWEEP"), 0);
 }
 
+TEST_F(Pools, PastSixOfAPlayingEffectTheOldestIsTakenForTheNextAndItsOldReturnIsForgotten) {
+    for (int i = 0; i < 6; ++i)
+        Pool.PlayVFX(E_POOL_VFX::RADAR_SWEEP, {static_cast<float>(i), 0, 0});
+    const int made = Pool.CopiesMade(E_OBJECT_CATERGORY::WEAPON_VFX);
+    RunSeconds(2);
+    Pool.PlayVFX(E_POOL_VFX::RADAR_SWEEP, {9, 0, 0});
+    EXPECT_EQ(Pool.CopiesMade(E_OBJECT_CATERGORY::WEAPON_VFX), made);
+    EXPECT_EQ(CountInScene("RADAR_SWEEP"), 6);
+    // The other five go back ten seconds after they began; the first copy's return, due then too, was for its first
+    // use, and the new one plays on to its own.
+    RunSeconds(8.1f);
+    EXPECT_EQ(CountInScene("RADAR_SWEEP"), 1);
+    RunSeconds(2);
+    EXPECT_EQ(CountInScene("RADAR_SWEEP"), 0);
+}
+
 TEST_F(Pools, TheSharedTemplateShowsAWholeSplashWhereAskedAndNowhereElse) {
     const Vec3 spot{40, 0, 40};
     Pool.PlayVFX(E_POOL_VFX::SPLASH_BASIC, 1, {.Position = spot});

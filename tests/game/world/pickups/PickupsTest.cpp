@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Drawable.h"
+#include "game/ai/BrinkoEnemy.h"
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/core/pools/PoolObject.h"
 #include "game/hud/cards/BrinkoRewardCard.h"
@@ -48,6 +49,23 @@ TEST_F(Pickups, ACoinFliesToTheShipAndPaysOnce) {
     RunSeconds(1);
     EXPECT_EQ(Gold(), before + 10);
     EXPECT_EQ(collected, 1);
+}
+
+TEST_F(Pickups, PastSixtyCoinsAfloatAKillsGoldGoesOntoTheCoinsLyingBesideIt) {
+    std::vector<CollectableItem_Coin*> lying;
+    for (int i = 0; i < 60; ++i)
+        lying.push_back(&Drop<CollectableItem_Coin>(E_COLLECTABLE_ITEM::GOLD_COIN_SMALL, 40));
+    const int made = BrinkoObjectManager::Instance->CopiesMade(E_OBJECT_CATERGORY::COLLECTABLE);
+    auto& unit = SpawnAt<BrinkoEnemy>("Units/Human/Ship_Medium", {1, 0, 40});
+    const int gold = unit.BaseGoldValue() / 10 * 10;
+    ASSERT_GT(gold, 0);
+    unit.Hit(unit.Shield() + unit.GetMaxHealth() * 10);
+    RunSeconds(1);
+    EXPECT_EQ(BrinkoObjectManager::Instance->CopiesMade(E_OBJECT_CATERGORY::COLLECTABLE), made);
+    int afloat = 0;
+    for (const CollectableItem_Coin* coin : lying)
+        afloat += coin->Amount;
+    EXPECT_EQ(afloat, 60 * 10 + gold) << "no gold of the kill is lost";
 }
 
 TEST_F(Pickups, TheRewardIsTheOneOfTheCollection) {

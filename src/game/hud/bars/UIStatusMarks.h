@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <map>
+
+namespace skerrow {
+
+class IDamageable;
+class StatusEffect;
+
+/// Beside the HUD, the marks of the status effects that the units and the ship hold: a badge of its kind hangs over
+/// whatever an effect holds, in a row with the badges of its other effects, above its health bar, while the effect
+/// lasts. They show only while the player wants damage shown, as the bars do.
+class UIStatusMarks : public Component {
+    REFLECTED(UIStatusMarks);
+
+public:
+    /// Kinds without a mark, and effects shown already, are left alone.
+    static void Register(const StatusEffect& effect, IDamageable* holder);
+    /// By the effect's InstanceId.
+    static void Unregister(ObjectId id);
+
+    /// Interface units above the point at which a unit's health bar hangs, and between two marks of one holder.
+    float Rise = 56;
+    float Spacing = 60;
+
+protected:
+    void OnLateUpdate() override;
+    void OnDisable() override;
+
+private:
+    struct Mark {
+        Ref<SceneObject> Badge;
+        Ref<IDamageable> Holder;
+    };
+
+    static UIStatusMarks* OnTheHud(bool make);
+    void Place();
+
+    std::map<ObjectId, Mark> Marks;
+};
+
+} // namespace skerrow
