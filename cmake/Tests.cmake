@@ -81,14 +81,20 @@ add_test(NAME RoadChapters COMMAND ${PROJECT_SOURCE_DIR}/tests/road/again.sh ${P
                                    $<TARGET_FILE:skerrow> road-chapters)
 add_test(NAME RoadBounty COMMAND ${PROJECT_SOURCE_DIR}/tests/road/again.sh ${PROJECT_SOURCE_DIR}/tests/road/bounty.sh
                                  $<TARGET_FILE:skerrow> road-bounty)
+# A second site taken and a forge built on it; and forging at the anvil, by the mouse.
+add_test(NAME RoadCapture COMMAND ${PROJECT_SOURCE_DIR}/tests/road/again.sh ${PROJECT_SOURCE_DIR}/tests/road/capture.sh
+                                  $<TARGET_FILE:skerrow> road-capture)
+add_test(NAME RoadForging COMMAND ${PROJECT_SOURCE_DIR}/tests/road/again.sh ${PROJECT_SOURCE_DIR}/tests/road/forging.sh
+                                  $<TARGET_FILE:skerrow> road-forging)
 # Saves, settings and content broken on purpose, case by case, in the real program on a virtual display.
 add_test(NAME Breakage COMMAND ${PROJECT_SOURCE_DIR}/tests/breakage/breakage.sh $<TARGET_FILE:skerrow> ${CMAKE_BINARY_DIR}
                                breakage)
-set_tests_properties(Road RoadChapters RoadBounty Breakage PROPERTIES SKIP_RETURN_CODE 77 PROCESSORS 2)
+set_tests_properties(Road RoadChapters RoadBounty RoadCapture RoadForging Breakage PROPERTIES SKIP_RETURN_CODE 77
+                                                                                PROCESSORS 2)
 set_tests_properties(Breakage PROPERTIES TIMEOUT ${road_seconds})
 set_tests_properties(Road PROPERTIES TIMEOUT ${road_seconds})
 math(EXPR long_road_seconds "${road_seconds} * 2")
-set_tests_properties(RoadChapters RoadBounty PROPERTIES TIMEOUT ${long_road_seconds})
+set_tests_properties(RoadChapters RoadBounty RoadCapture RoadForging PROPERTIES TIMEOUT ${long_road_seconds})
 if(SKERROW_SANITIZE)
-    set_tests_properties(RoadChapters RoadBounty PROPERTIES ENVIRONMENT ROAD_SANITIZED=1)
+    set_tests_properties(RoadChapters RoadBounty RoadCapture RoadForging PROPERTIES ENVIRONMENT ROAD_SANITIZED=1)
 endif()

@@ -46,17 +46,6 @@ slot() {
     xdotool keyup 1
 }
 
-# Where the sea shows a place, in the window's pixels, from the ship's last printed place: the camera looks down at 65
-# degrees from 12.8 up and 6 back, with a field of 40 degrees, and trails the ship a little along her heading.
-on_screen() {
-    local x z heading
-    read -r x z heading _ <<<"$(ship)"
-    awk -v x="$x" -v z="$z" -v h="$heading" -v tx="$1" -v tz="$2" 'BEGIN {
-        f = 360 / 0.36397; s = 0.90631; c = 0.42262; r = h / 57.29578
-        dx = tx - x - 0.5 * sin(r); dz = tz - z - 0.5 * cos(r)
-        depth = 12.8 * s + (5.97 + dz) * c; up = (5.97 + dz) * s - 12.8 * c
-        printf "%d %d\n", 640 + f * dx / depth, 360 - f * up / depth }'
-}
 clear_of_hud() { (($1 > 240 && $1 < 1000 && $2 > 110 && $2 < 560)); }
 # The ship nearest the ship that is still her enemy, as "X Z": one that is awake, or with "any", one still asleep.
 nearest_enemy() {

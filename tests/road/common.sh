@@ -277,6 +277,17 @@ bearing() {
         while (t > 180) t -= 360; while (t <= -180) t += 360
         printf "%.1f %.0f\n", sqrt(dx * dx + dz * dz), t }'
 }
+# Where the sea shows a place, in the window's pixels, from the ship's last printed place: the camera looks down at 65
+# degrees from 12.8 up and 6 back, with a field of 40 degrees, and trails the ship a little along her heading.
+on_screen() {
+    local x z heading
+    read -r x z heading _ <<<"$(ship)"
+    awk -v x="$x" -v z="$z" -v h="$heading" -v tx="$1" -v tz="$2" 'BEGIN {
+        f = 360 / 0.36397; s = 0.90631; c = 0.42262; r = h / 57.29578
+        dx = tx - x - 0.5 * sin(r); dz = tz - z - 0.5 * cos(r)
+        depth = 12.8 * s + (5.97 + dz) * c; up = (5.97 + dz) * s - 12.8 * c
+        printf "%d %d\n", 640 + f * dx / depth, 360 - f * up / depth }'
+}
 # Whether the run stands still: the same place twice running, as while a window of the first mate's advice holds it.
 last_place=
 held() {
