@@ -93,10 +93,15 @@ add_test(NAME RoadHazards COMMAND ${PROJECT_SOURCE_DIR}/tests/road/again.sh ${PR
                                   $<TARGET_FILE:skerrow> road-hazards)
 add_test(NAME RoadShipPage COMMAND ${PROJECT_SOURCE_DIR}/tests/road/again.sh
                                    ${PROJECT_SOURCE_DIR}/tests/road/brimstone.sh $<TARGET_FILE:skerrow> road-ship-page)
+# A second site taken and a forge built on it; and forging at the anvil, by the mouse.
+add_test(NAME RoadCapture COMMAND ${PROJECT_SOURCE_DIR}/tests/road/again.sh ${PROJECT_SOURCE_DIR}/tests/road/capture.sh
+                                  $<TARGET_FILE:skerrow> road-capture)
+add_test(NAME RoadForging COMMAND ${PROJECT_SOURCE_DIR}/tests/road/again.sh ${PROJECT_SOURCE_DIR}/tests/road/forging.sh
+                                  $<TARGET_FILE:skerrow> road-forging)
 # Saves, settings and content broken on purpose, case by case, in the real program on a virtual display.
 add_test(NAME Breakage COMMAND ${PROJECT_SOURCE_DIR}/tests/breakage/breakage.sh $<TARGET_FILE:skerrow> ${CMAKE_BINARY_DIR}
                                breakage)
-set(long_roads RoadChapters RoadBounty RoadAimed RoadHazards RoadShipPage)
+set(long_roads RoadChapters RoadBounty RoadAimed RoadHazards RoadShipPage RoadCapture RoadForging)
 set_tests_properties(Road ${long_roads} Breakage PROPERTIES SKIP_RETURN_CODE 77 PROCESSORS 2)
 set_tests_properties(Breakage PROPERTIES TIMEOUT ${road_seconds})
 set_tests_properties(Road PROPERTIES TIMEOUT ${road_seconds})

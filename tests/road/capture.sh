@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# A captain who holds a fort takes a second guarded site in the real game, in a window on a virtual display, driven
+# with keys and clicks. She sails to the nearest site's water and holds it: the bar stands orange at a quarter while a
+# guard is in reach, then fills green, until the keep falls and a fort stands, with its picture window once. She builds
+# a forge there, which takes its price once and opens its countdown; and after a restart both stand, the forge's build
+# having counted the time away.
+# Usage: capture.sh SKERROW [FOLDER]. What the game saw and printed is kept in FOLDER (else a temporary one) on failure,
+# with a picture of each step in FOLDER/shots, or in ROAD_SHOTS when that is set.
+# Exits 77, which ctest counts as skipped, when there is no virtual display to run on, or in a sanitized build
+# (ROAD_SANITIZED set), whose game plays too slowly for it.
+set -euo pipefail
+if [[ -n ${ROAD_SANITIZED:-} ]]; then
+    echo "skipped: the sanitized game plays this road too slowly"
+    exit 77
+fi
+
+game=$(realpath "$1")
+playtest=$(dirname "$game")/playtest
+source "$(dirname "$0")/common.sh" "$@"
+here=$(realpath "$(dirname "$0")")
+source "$here/forts.sh"
+
+step "A captain prepared by the game, with a fort on the site nearest her start"
+"$playtest" "$here/capture-captain.play" --data-dir "$data" --shots "$work/prepared" >"$work/prepare.log" 2>&1 ||
+    fail "the captain could not be prepared: $(tail -3 "$work/prepare.log")"
+[[ $(saved_structures) == structure_empty ]] || fail "the prepared captain holds no fort: $(saved_structures)"
+
+step "Out to sea"
+to_sea
+printed_zone() { [[ -n $(nearest_zone) ]]; }
+within 20 printed_zone || fail "the game printed no guarded site's water"
+read -r zone_x zone_z <<<"$(nearest_zone)"
+
+step "To the guarded site whose water lies at $zone_x,$zone_z"
+sail_to "$zone_x" "$zone_z" 3 180
+shot at-the-site
+
+step "Holding the water"
+# The bar over the zone, where the sea shows it: orange at a quarter while a guard is in reach, green as it fills.
+bar_pixels() {
+    local test=$1 x y
+    read -r x y <<<"$(on_screen "$zone_x" "$zone_z")"
+    pixels -left $((x - 90)) -top $((y - 160)) -width 180 -height 140 | tr -s ' \n' '\n\n' | grep . | paste - - - |
+        awk "{ r = \$1; g = \$2; b = \$3 } $test { n++ } END { print n + 0 }"
+}
+orange_bar() { (($(bar_pixels 'r > 220 && g > 100 && g < 160 && b < 60') > 80)); }
+green_bar() { (($(bar_pixels 'g > 200 && r < 90 && b < 90') > 20)); }
+# A site's guards and towers fight hard: she mends and rains fire as her slots come round, and when her hull goes she
+# pays the shipwrights to patch it, as a captain set on the site would.
+use_slots() {
+    local key
+    for key in 1 2; do
+        xdotool keydown $key
+        sleep 0.15
+        xdotool keyup $key
+    done
+}
+second_chance() { gold 760 515 && lit red 520 515; }
+contested=0 filling=0
+watch_capture() {
+    local state
+    answer
+    use_slots
+    if second_chance; then
+        shot second-chance
+        click 760 515
+        sleep 1
+    fi
+    state=$(zone_state "$zone_x" "$zone_z")
+    [[ -z $state ]] && return 0
+    if [[ $state == *contested* ]] && ((!contested)) && orange_bar; then
+        contested=1
+        shot capture-contested
+    fi
+    if [[ $state == *free* ]] && ((!filling)); then
+        read -r _ _ _ _ held _ <<<"$state"
+        if ((held >= 2)) && green_bar; then
+            filling=1
+            shot capture-filling
+        fi
+    fi
+    return 1
+}
+circle_until "$zone_x" "$zone_z" 2.5 300 watch_capture || fail "the site was not taken within five minutes ($(ship))"
+((contested)) || fail "no orange bar at a quarter was seen while a guard was in reach"
+((filling)) || fail "no green bar was seen filling once the water was held"
+
+step "The fort stands, with its picture window once"
+window_shown() { [[ $(profile_value '<Window Name="CAPTURED_STRUCTURE" HasShownWindow="(\w+)"') == True ]]; }
+within 15 window_shown || fail "the picture window of a captured site did not show"
+sleep 1
+shot captured-window
+answer
+afloat || fail "the picture window did not let the ship sail on"
+near_fort() { [[ -n $(fort_near structure_empty "$zone_x" "$zone_z") ]]; }
+within 5 near_fort || fail "no fort stands at the taken site"
+shot captured
+
+step "A forge on the new fort"
+dismiss=1 open_by_e BuildStructureMenu
+sleep 1
+shot build-menu
+gold=$(saved_gold) goods=$(saved_goods)
+click 440 410
+sleep 1.5
+shot build-confirm
+click_to StructureMenu 766 583
+sleep 1.5
+shot forge-countdown
+(($(saved_gold) == gold - 600)) || fail "the forge cost $((gold - $(saved_gold))) gold, not 600"
+(($(saved_goods) == goods - 60)) || fail "the forge cost $((goods - $(saved_goods))) goods, not 60"
+[[ $(saved_structures) == *blacksmith_1* && $(saved_structures) == *structure_empty* ]] ||
+    fail "the saved structures are $(saved_structures)"
+xdotool key Escape
+sleep 1
+# She lies by the fort's jetty: she turns off the shore to sail on.
+turn_by 150
+afloat || fail "closing the forge's menu did not let the ship sail on"
+kill -TERM "$player"
+wait "$player" || fail "the game exited with status $? when told to close"
+built=$(saved_time blacksmith_1)
+
+step "After a restart both stand, and the forge counted the time away"
+sleep 20
+to_sea
+both() { [[ -n $(fort_near blacksmith_1 "$zone_x" "$zone_z") && -n $(latest_fort structure_empty) ]]; }
+within 20 both || fail "after the restart the forts printed are: $(latest_forts)"
+shot after-restart
+kill -TERM "$player"
+wait "$player" || fail "the game exited with status $? when told to close"
+(($(saved_time blacksmith_1) >= built + 20)) ||
+    fail "the forge's build counted $(($(saved_time blacksmith_1) - built)) s over a restart of 20 s or more"
+[[ $(saved_state blacksmith_1) == BUILDING ]] || fail "the forge is $(saved_state blacksmith_1) after the restart"
+
+if grep -E "^error:" "$work/game.log"; then
+    fail "the game logged errors"
+fi
+echo "The road is open."
