@@ -1,4 +1,5 @@
 #include "engine/scene/Reflect.h"
+#include "game/ai/kinds/Guards.h"
 #include "game/core/SmallBehaviours.h"
 #include "game/hud/InGameHUD.h"
 #include "game/hud/UIMenuTab.h"
@@ -14,8 +15,10 @@
 #include "game/missions/kinds/Mission_Kill.h"
 #include "game/missions/kinds/Mission_TestItem.h"
 #include "game/missions/kinds/Mission_TestShip.h"
+#include "game/missions/zones/MissionKillZone.h"
 #include "game/screens/story/UIMissionReward.h"
 #include "game/world/chunks/ChunkManager.h"
+#include "game/world/map/Waypoint.h"
 #include "game/world/pickups/CollectableItem_MoveToPlayer.h"
 #include "tests/support/SeaTest.h"
 #include "tests/support/TargetDummy.h"
@@ -525,6 +528,64 @@ TEST_F(SideMissions, ARestoredLoanWithMinutesLeftIsCancelledWhenTheyRunOutInPlay
     RunSeconds(62);
     EXPECT_FALSE(SideMission());
     EXPECT_FALSE(Profile().PlayerInventory.OwnsItem(lent));
+}
+
+TEST_F(SideMissions, ARestoredGuardHuntPutsItsZoneBackAndEndsWhenItsGuardSinks) {
+    // No hut offers it: the kind comes back from older saves alone.
+    auto& hunt = BuildAsset<Mission_KillSpecial>(R"({ID: guard_hunt, Difficulty: HARD, Amount: [1, 1],
+        DisplayName: Guard Hunt, Bonuses: [{Reward: GOLD, RangeLow: [50, 50], RangeHigh: [50, 50]}],
+        MissionCampZone: {components: {MissionKillZone: {Entity: ./Guard}}, children: {Guard: {base: Units/Human/Guard_Ship}}}})");
+    const_cast<std::vector<Ref<Mission>>&>(Mission::AllMissions()).push_back(&hunt);
+    for (int draw = 0; draw < 30; ++draw)
+        EXPECT_FALSE(As<Mission_KillSpecial>(Mission::GetRandomMissionByDifficulty(E_MISSION_DIFFICULTY::HARD, true)));
+
+    const Held<Mission> offer = CopyAsset(hunt);
+    offer->SetMissionRewards(true, false);
+    offer->Giver = Hut;
+    SavedMissionData record = offer->GenerateSaveData();
+    SavedMissionData lost = record;
+    lost.TargetPositions.clear();
+    const Vec3 zonePlace{10, 0, 40};
+    record.TargetPositions = {zonePlace};
+
+    // A record that has lost its zone's place cannot be played, and goes.
+    Profile().SavedMissions = {lost};
+    MissionManager::Initialize();
+    RunFrames();
+    EXPECT_FALSE(SideMission());
+
+    Profile().SavedMissions = {record};
+    MissionManager::Initialize();
+    auto* restored = As<Mission_KillSpecial>(SideMission());
+    ASSERT_TRUE(restored);
+    ASSERT_TRUE(restored->SpawnedKillZone);
+    EXPECT_EQ(restored->SpawnedKillZone->Self().Position(), zonePlace);
+    EXPECT_TRUE(restored->Pointer);
+    EXPECT_EQ(restored->GetDescription(), "Kill Harbour Guard");
+    EXPECT_EQ(restored->GenerateSaveData().TargetPositions, std::vector<Vec3>{zonePlace});
+
+    // Another kill does nothing; the guard's ends it, with its pay.
+    Sink();
+    EXPECT_EQ(SideMission(), restored);
+    const int64_t before = Wealth();
+    const Ref<BrinkoEnemy_Guard> guard = restored->SpawnedKillZone->Entity;
+    ASSERT_TRUE(guard);
+    MissionManager::OnEnemyKilled.Raise(*guard);
+    PutAwayScreens();
+    EXPECT_FALSE(SideMission());
+    EXPECT_GT(Wealth(), before);
+
+    // Cancelled, it leaves the zone and its guard in the sea, and only the waypoint goes.
+    Profile().SavedMissions = {record};
+    MissionManager::Initialize();
+    restored = As<Mission_KillSpecial>(SideMission());
+    ASSERT_TRUE(restored);
+    const Ref<MissionKillZone> zone = restored->SpawnedKillZone;
+    const Ref<Waypoint> pointer = restored->Pointer;
+    Manager().CancelMission(restored);
+    RunFrames();
+    EXPECT_TRUE(zone);
+    EXPECT_FALSE(pointer && pointer->Self().IsActive());
 }
 
 } // namespace
