@@ -60,11 +60,12 @@ Ref<Mission> Mission::GetMissionById(std::string_view id) {
     return found;
 }
 
-Held<Mission> Mission::GetRandomMissionByDifficulty(E_MISSION_DIFFICULTY difficulty, bool isHighReward) {
+Held<Mission> Mission::GetRandomMissionByDifficulty(E_MISSION_DIFFICULTY difficulty, bool isHighReward,
+                                                    const MissionGiver* giver) {
     std::vector<Ref<Mission>> candidates;
     for (const Ref<Mission>& mission : AllMissions())
         if (!As<StoryMission>(mission) && mission->Difficulty == difficulty &&
-            mission->DetermineIsAvailable(isHighReward))
+            mission->DetermineIsAvailable(isHighReward) && (!giver || mission->CanBeOfferedBy(*giver)))
             candidates.push_back(mission);
     if (candidates.empty())
         return nullptr;

@@ -10,6 +10,7 @@
 
 namespace skerrow {
 
+class MissionGiver;
 class MissionGiverBase;
 
 /// A mission of the catalogue or, copied, a running one. The catalogue's assets never change: every offer, restore
@@ -21,8 +22,10 @@ public:
     static const std::vector<Ref<Mission>>& AllMissions();
     /// Logs an error for an unknown id, unless it is blank.
     static Ref<Mission> GetMissionById(std::string_view id);
-    /// A new copy of a side mission of that difficulty that can pay at that level, or none.
-    static Held<Mission> GetRandomMissionByDifficulty(E_MISSION_DIFFICULTY difficulty, bool isHighReward);
+    /// A new copy of a side mission of that difficulty that can pay at that level, and be played from the hut that
+    /// offers it, or none.
+    static Held<Mission> GetRandomMissionByDifficulty(E_MISSION_DIFFICULTY difficulty, bool isHighReward,
+                                                      const MissionGiver* giver = nullptr);
 
     /// In lower case, since that is how profiles save it.
     std::string ID = "mission id";
@@ -60,6 +63,8 @@ public:
     /// Kinds stop listening and take back what they lent.
     virtual void OnMissionCancelled() = 0;
     virtual bool CanAcceptMission() const { return true; }
+    /// Whether the kind can be played from that hut: some need another hut within reach.
+    virtual bool CanBeOfferedBy(const MissionGiver& /*giver*/) const { return true; }
     virtual float GetProgress() const;
     virtual std::string GetProgressString() const;
     virtual SavedMissionData GenerateSaveData() const;

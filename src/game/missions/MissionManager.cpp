@@ -97,10 +97,10 @@ std::vector<Held<Mission>> MissionManager::RequestMissionPool(MissionGiver& give
     std::vector<Held<Mission>> offers;
     for (int i = 0; i < CountOf(difficulties); ++i) {
         const bool isHighReward = i % 2 == 0;
-        Held<Mission> offer = Mission::GetRandomMissionByDifficulty(difficulties[i], isHighReward);
+        Held<Mission> offer = Mission::GetRandomMissionByDifficulty(difficulties[i], isHighReward, &giver);
         for (const E_MISSION_DIFFICULTY other : OtherDifficulties(difficulties[i]))
             if (!offer)
-                offer = Mission::GetRandomMissionByDifficulty(other, isHighReward);
+                offer = Mission::GetRandomMissionByDifficulty(other, isHighReward, &giver);
         if (!offer)
             continue;
         offer->SetMissionRewards(isHighReward, highNumberRewards);

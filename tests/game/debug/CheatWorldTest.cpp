@@ -155,7 +155,7 @@ TEST_F(CheatsAtSea, ARandomMissionIsTakenFromTheNearestHut) {
     const size_t before = MissionManager::Instance->ActiveMissions.size();
     Run("Give Random Mission");
     ASSERT_EQ(MissionManager::Instance->ActiveMissions.size(), before + 1);
-    EXPECT_EQ(MissionManager::Instance->ActiveMissions.back()->ID, "cheat_errand");
+    EXPECT_FALSE(As<StoryMission>(MissionManager::Instance->ActiveMissions.back().Get())) << "any side mission";
     EXPECT_EQ(MissionManager::Instance->ActiveMissions.back()->Giver.Get(), hut.Get());
     EXPECT_EQ(MissionGiverBase::Current.Get(), hut.Get());
 }

@@ -320,15 +320,22 @@ TEST_F(Missions, TheStoryGoesOnFromItsSavedChapterAndEndsQuietly) {
     Manager().GiveStoryMission("dabloon_upgrade");
     EXPECT_EQ(std::ranges::count_if(Manager().ActiveMissions, [](Mission* m) { return As<StoryMission>(m); }), 1);
 
-    // The last chapter done: nothing more is given, now or in the next run.
     Manager().GetLoadedStoryMission()->CompleteMission();
     EXPECT_TRUE(MissionManager::IsLoadedStoryMission("equip_tutorial_items"));
+
+    // The last chapter done: nothing more is given, now or in the next run.
+    Manager().RemoveMission(Manager().GetLoadedStoryMission());
+    Manager().GiveStoryMission(StoryMission::FinalMissionId);
+    ASSERT_TRUE(MissionManager::IsLoadedStoryMission(StoryMission::FinalMissionId));
     Manager().GetLoadedStoryMission()->CompleteMission();
     EXPECT_FALSE(Manager().GetLoadedStoryMission());
-    EXPECT_EQ(Profile().GetStoryData(), (SavedStoryData{"equip_tutorial_items", true, false}));
+    EXPECT_EQ(Profile().GetStoryData(), (SavedStoryData{StoryMission::FinalMissionId, true, true}));
     MissionManager::Initialize();
     EXPECT_FALSE(Manager().GetLoadedStoryMission());
-    EXPECT_EQ(MissionManager::GetCompletedStoryMissions().size(), 3u);
+    EXPECT_EQ(MissionManager::GetCompletedStoryMissions().size(), StoryMission::GetOrderedStoryMissions().size());
+    // Out at sea with no world built, the final chapter finds no arena and the portals of the chapters done are gone.
+    EXPECT_THAT(TakeErrors(),
+                testing::Each(testing::AnyOf(testing::HasSubstr("FINAL_BOSS"), testing::HasSubstr("portals"))));
 }
 
 TEST_F(Missions, ARestoredChapterThatIsAlreadyDoneIsDroppedAndTheStoryGoesOn) {

@@ -260,7 +260,7 @@ TEST_F(WorldTest, TheEquipChapterScoldsAfterAShopVisitWithoutTheNewItemsAndEndsT
     EXPECT_TRUE(MissionManager::IsLoadedStoryMission("equip_tutorial_items"));
     RunSeconds(2);
     EXPECT_TRUE(MissionManager::HasCompletedStoryMission("equip_tutorial_items"));
-    EXPECT_FALSE(manager.GetLoadedStoryMission());
+    EXPECT_TRUE(MissionManager::IsLoadedStoryMission("find_gold_boat"));
 }
 
 TEST_F(WorldTest, TheWizardsTaleCompletesTheChapterOnItsLastPageWhateverItsLength) {

@@ -36,8 +36,10 @@ Vec3 ShipAttachPoint(const Ship& ship) {
     return BrinkoStatics::GetAttachPositionOnCollider(ship.GetDamageCollider().Get());
 }
 
+/// Also those on their way out this frame, so that nothing ties behind a barge about to vanish.
 void DropDestroyed() {
-    std::erase_if(chain, [](const Ref<Barge>& barge) { return !barge; });
+    std::erase_if(chain,
+                  [](const Ref<Barge>& barge) { return !barge || barge->IsDoomed() || barge->Self().IsDoomed(); });
 }
 
 Body* HullBody(const Barge& barge) {

@@ -1,0 +1,185 @@
+#include "devtools/playtest/Helm.h"
+#include "devtools/playtest/Playthrough.h"
+#include "devtools/playtest/script/Things.h"
+#include "devtools/playtest/script/Vocabulary.h"
+#include "engine/base/Lists.h"
+#include "engine/scene/Scene.h"
+#include "game/core/camera/InGameCamera.h"
+#include "game/core/helpers/VectorExtensions.h"
+#include "game/core/managers/GameManager.h"
+#include "game/missions/Mission.h"
+#include "game/missions/MissionGiver.h"
+#include "game/missions/MissionManager.h"
+#include "game/missions/StoryMission.h"
+#include "game/profile/Inventory.h"
+#include "game/profile/PlayerProfile.h"
+#include "game/progression/barges/Barge.h"
+#include "game/progression/quests/DailyQuest.h"
+#include "game/ship/Ship.h"
+#include "game/world/chunks/ChunkManager.h"
+#include "game/world/map/Waypoint.h"
+
+#include <set>
+
+namespace skerrow::playtest {
+namespace {
+
+/// Seconds without getting nearer after which the ship is taken to be against a shore.
+constexpr double StuckAfter = 3;
+/// How long it then turns away before it heads for the mark again.
+constexpr double SheerOffFor = 2.5;
+
+const Command offerOnly("offer-only ID...",
+                        "Lets huts offer only the side missions of these ids, from this launch on; the story's "
+                        "chapters stay.",
+                        [](Playthrough& play, Arguments& arguments) {
+                            std::set<std::string> ids;
+                            while (!arguments.AtEnd())
+                                ids.insert(arguments.Text());
+                            play.OnEveryLaunch([ids] {
+                                auto& catalogue = const_cast<std::vector<Ref<Mission>>&>(Mission::AllMissions());
+                                std::erase_if(catalogue, [&](const Ref<Mission>& mission) {
+                                    return !As<StoryMission>(mission) && !ids.contains(mission->ID);
+                                });
+                            });
+                        });
+
+const Command worldSeed("world-seed N",
+                        "Gives the loaded profile that world seed and saves it; the next restart builds that world.",
+                        [](Playthrough&, Arguments& arguments) {
+                            PlayerProfile::LoadedProfile->WorldSeed = arguments.Integer();
+                            PlayerProfile::SaveProfile();
+                        });
+
+const Command questsOutOfReach("quests-out-of-reach",
+                               "Sets every daily quest of the loaded profile so far off that none is finished, and "
+                               "none pops up, on a long voyage.",
+                               [](Playthrough&, Arguments&) {
+                                   for (const Held<DailyQuest>& quest :
+                                        PlayerProfile::LoadedProfile->CurrentDailyQuests)
+                                       if (quest)
+                                           quest->TargetValue = 1'000'000'000;
+                                   PlayerProfile::SaveProfile();
+                               });
+
+/// What the purse held when a script last noted it.
+int notedGold = 0;
+
+const Command noteGold("note-gold", "Notes the loaded profile's gold, which `gold-since-note` counts from.",
+                       [](Playthrough&, Arguments&) {
+                           notedGold = PlayerProfile::LoadedProfile->PlayerInventory.GetCurrency().Gold;
+                       });
+const Probe goldSinceNote("gold-since-note", "The gold gained since `note-gold`, or lost when below 0.",
+                          [](Arguments&) -> Reading {
+                              return PlayerProfile::LoadedProfile->PlayerInventory.GetCurrency().Gold - notedGold;
+                          });
+
+const Probe barges("barges", "How many barges the ship has in tow.",
+                   [](Arguments&) -> Reading { return CountOf(Barge::Barges()); });
+
+const Probe hutsInReach("huts-in-reach", "How many idle huts of the ship's waters lie 35 to 150 from it.",
+                        [](Arguments&) -> Reading {
+                            return CountOf(MissionGiver::FindNearestInRange(PlayerShip().Self().Position(), {35, 150}));
+                        });
+
+const Probe idleHuts("idle-huts", "How many idle huts the ship's waters hold.", [](Arguments&) -> Reading {
+    return CountOf(MissionGiver::FindNearestInRange(PlayerShip().Self().Position(), {0, 1e6f}));
+});
+
+const Probe widestReach("widest-reach", "The most idle huts of the ship's waters that lie 35 to 150 from one of them.",
+                        [](Arguments&) -> Reading {
+                            int most = 0;
+                            for (const Ref<MissionGiver>& hut :
+                                 MissionGiver::FindNearestInRange(PlayerShip().Self().Position(), {0, 1e6f}))
+                                most = std::max(
+                                    most, CountOf(MissionGiver::FindNearestInRange(hut->Self().Position(), {35, 150})));
+                            return most;
+                        });
+
+const Command moorByHutReaching(
+    "moor-by-hut-reaching N DISTANCE",
+    "Puts the ship that far south of the hut of its waters, idle or calling, that has the most other idle huts 35 "
+    "to 150 away, facing it; fails when that is fewer than N.",
+    [](Playthrough&, Arguments& arguments) {
+        const int wanted = arguments.Integer();
+        const auto distance = static_cast<float>(arguments.Number());
+        Ship& ship = PlayerShip();
+        Ref<MissionGiver> widest;
+        int most = -1;
+        const E_WORLD_LOCALE locale = ChunkManager::Current->GetLocaleByPosition(ship.Self().Position());
+        for (const Ref<MissionGiver>& hut : Scene::FindAll<MissionGiver>())
+            if (hut && hut->Locale == locale)
+                if (const int reach = CountOf(MissionGiver::FindNearestInRange(hut->Self().Position(), {35, 150}));
+                    reach > most || (reach == most && hut->InstanceId() < widest->InstanceId())) {
+                    most = reach;
+                    widest = hut;
+                }
+        if (most < wanted)
+            throw Failure(fmt::format("no hut has {} others in reach, only {}", wanted, most));
+        const Vec3 at = Flat(widest->Self().Position()) + Vec3(0, 0, -distance);
+        ship.Self().SetPose(at, FromEuler(0, 0, 0));
+        ship.LastTransformPosition = at;
+        InGameCamera::Instance()->SetToTargetPosition();
+    });
+
+/// The places that the running side mission sends the ship to, which its marks show.
+std::vector<Vec3> JobPlaces() {
+    std::vector<Vec3> places;
+    if (MissionManager::Instance)
+        for (Mission* mission : MissionManager::Instance->ActiveMissions)
+            if (mission && !As<StoryMission>(mission))
+                std::ranges::copy(mission->GenerateSaveData().TargetPositions, std::back_inserter(places));
+    return places;
+}
+
+std::optional<Vec3> NearestJobPlace(const Ship& ship) {
+    std::optional<Vec3> nearest;
+    for (const Vec3 place : JobPlaces())
+        if (!nearest || DistanceTo(place, ship.Self().Position()) < DistanceTo(*nearest, ship.Self().Position()))
+            nearest = place;
+    return nearest;
+}
+
+const Command sailToJob(
+    "sail-to-job DISTANCE",
+    "Steers with the helm keys for the place, of those that the running side mission sends the ship to, that is "
+    "nearest now, as a player follows its marks, until the ship is that near it or has served it; off a shore that "
+    "holds it, it sheers off and tries again.",
+    [](Playthrough& play, Arguments& arguments) {
+        const auto distance = static_cast<float>(arguments.Number());
+        double sinceNearer = 0, sheeringOff = 0;
+        float best = std::numeric_limits<float>::max();
+        // Taken once: on the way the ship may serve another place, and that one is not sought.
+        const std::optional<Vec3> mark = NearestJobPlace(PlayerShip());
+        if (!mark)
+            throw Failure("no side mission sends the ship anywhere");
+        play.WaitOut(
+            [&] {
+                const Ship& ship = PlayerShip();
+                const Vec3 offset = Flat(*mark - ship.Self().Position());
+                if (Length(offset) <= distance || !Contains(JobPlaces(), *mark))
+                    return std::string();
+                if (!GameManager::GameIsPaused()) {
+                    if (Length(offset) < best - 0.5f) {
+                        best = Length(offset);
+                        sinceNearer = 0;
+                    } else if ((sinceNearer += Time::PhysicsStep) > StuckAfter) {
+                        sheeringOff = SheerOffFor;
+                        sinceNearer = 0;
+                        best = Length(offset);
+                    }
+                    if (sheeringOff > 0) {
+                        sheeringOff -= Time::PhysicsStep;
+                        HoldHelmTowards(play, ship, Vec3(offset.z, 0, -offset.x));
+                    } else
+                        HoldHelmTowards(play, ship, offset);
+                }
+                play.Frame();
+                return fmt::format("the ship is still {:.1f} from the place", Length(offset));
+            },
+            SailLimit * 2);
+        LetGoOfTheHelm(play);
+    });
+
+} // namespace
+} // namespace skerrow::playtest

@@ -1,0 +1,235 @@
+#include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
+#include "game/ai/BrinkoEnemy.h"
+#include "game/ai/kinds/Guards.h"
+#include "game/bosses/gates/BossGate.h"
+#include "game/hud/InGameHUD.h"
+#include "game/hud/trident/UITridentScreen.h"
+#include "game/missions/MissionManager.h"
+#include "game/missions/StoryMissionGiver.h"
+#include "game/missions/story/BossChapters.h"
+#include "game/missions/story/Story_FishingHutChapters.h"
+#include "game/missions/story/Story_VisitChapters.h"
+#include "game/missions/zones/MissionKillZone.h"
+#include "game/progression/barges/Barge.h"
+#include "game/screens/story/UIStoryMissionMenu.h"
+#include "game/screens/story/UIStoryTowerMenus.h"
+#include "game/world/Interaction.h"
+#include "game/world/interactables/Interactables.h"
+#include "game/world/volumes/TeleportVolume.h"
+#include "tests/game/world/WorldTest.h"
+
+namespace skerrow {
+namespace {
+
+/// The story past its opening, on the whole sea: a test jumps straight to the chapter it plays.
+class StoryVoyage : public WorldTest {
+protected:
+    /// Every chapter before this one done, as a captain who had played them would have it.
+    static void BuildAt(std::string_view id, bool expectRunning = true) {
+        const int index = StoryMission::GetStoryIndex(id);
+        ASSERT_GT(index, 0) << id;
+        Profile().SaveStory(StoryMission::GetOrderedStoryMissions()[index - 1]->ID, true);
+        Profile().SavedMissions.clear();
+        Build();
+        DropAnchor();
+        Player().GodMode = true;
+        if (expectRunning)
+            ASSERT_TRUE(MissionManager::IsLoadedStoryMission(id));
+    }
+
+    template <class T>
+    static T& Chapter() {
+        const Ref<T> chapter = MissionManager::Instance->HasActiveMission<T>();
+        EXPECT_TRUE(chapter);
+        return *chapter;
+    }
+
+    /// The chapter's record as a restart finds it, restored onto a fresh copy in place of the running one.
+    template <class T>
+    static T& Restart(T& running) {
+        MissionManager::SaveActiveMissions();
+        const SavedMissionData saved = running.GenerateSaveData();
+        MissionManager& manager = *MissionManager::Instance;
+        manager.RemoveMission(&running);
+        Destroy(running);
+        Held<T> restored = CopyAsset(*As<T>(StoryMission::GetStoryMission(running.ID)));
+        restored->Giver = running.Giver;
+        restored->SetData(saved);
+        T& copy = *restored;
+        manager.ActiveMissions.push_back(std::move(restored));
+        return copy;
+    }
+
+    static void SinkAll(const std::vector<Ref<BrinkoEnemy>>& enemies) {
+        for (const Ref<BrinkoEnemy>& enemy : enemies)
+            if (enemy && enemy->Health() > 0)
+                enemy->Hit(enemy->Health() + 9999, false, false, false);
+    }
+};
+
+// The wizard's bag of gems is saved as paid with the gems themselves, so a captain who closes the game on its page
+// and comes back is not paid twice.
+TEST_F(StoryVoyage, TheCrystalBallsGemsArePaidOnceOverARestart) {
+    BuildAt("deliver_crystal_ball");
+    auto* chapter = &Chapter<Story_DeliverCrystalBall>();
+    EXPECT_TRUE(chapter->SpawnedBarge) << "the barge is in tow from the start";
+    const Ref<Interactable_WizardTower> tower =
+        World().Self().GetInChildren<Interactable_WizardTower>(Inactive::Include);
+    ASSERT_TRUE(tower);
+    const auto readToTheGems = [&] {
+        tower->OnInteract();
+        const Ref<UIWizardTowerMenu> menu = InGameHUD::Instance->Self().GetInChildren<UIWizardTowerMenu>();
+        EXPECT_TRUE(menu);
+        if (menu)
+            menu->GoToNextPage();
+        return menu;
+    };
+    RunSeconds(chapter->Delay + 0.5f);
+    const int emeralds = Profile().PlayerInventory.GetCurrencyAmount(E_CURRENCY_TYPE::EMERALD);
+    Ref<UIWizardTowerMenu> menu = readToTheGems();
+    EXPECT_EQ(Profile().PlayerInventory.GetCurrencyAmount(E_CURRENCY_TYPE::EMERALD), emeralds + 8);
+    const auto saved = std::ranges::find(Profile().SavedMissions, chapter->ID, &SavedMissionData::ID);
+    ASSERT_NE(saved, Profile().SavedMissions.end());
+    EXPECT_EQ(saved->CurrentProgress, 1) << "the mark that the gems are paid is in the same save";
+
+    // Closed on that page: the next run restores the chapter and the tower opens its pages again.
+    Destroy(menu->Self());
+    Barge::RemoveBarge(chapter->SpawnedBarge.Get()); // gone with the scene
+    RunFrames(2);
+    chapter = &Restart(*chapter);
+    RunSeconds(4.5f);
+    menu = readToTheGems();
+    EXPECT_EQ(Profile().PlayerInventory.GetCurrencyAmount(E_CURRENCY_TYPE::EMERALD), emeralds + 8);
+    menu->GoToNextPage();
+    EXPECT_EQ(menu->Pages[Story_DeliverCrystalBall::InfoPage]->GetInChildren<Label>()->Text, chapter->SpecificInfo);
+    menu->GoToNextPage();
+    EXPECT_TRUE(MissionManager::IsLoadedStoryMission("find_boss_gate"));
+    EXPECT_TRUE(Barge::Barges().empty()) << "the barge is cast off";
+}
+
+// A restarted portal chapter has seen its start message in an earlier run: its timer opens the portals all the same.
+TEST_F(StoryVoyage, ARestartedPortalChapterStillOpensItsPortalsAndEndsAtTheJump) {
+    BuildAt("use_portal");
+    auto* chapter = &Chapter<Story_UsePortal>();
+    RunSeconds(chapter->Delay + 0.5f);
+    chapter = &Restart(*chapter);
+    ASSERT_TRUE(chapter->HasTimerExpired);
+    RunSeconds(4.5f);
+    ASSERT_TRUE(chapter->FirstPortal && chapter->SecondPortal);
+    EXPECT_TRUE(chapter->FirstPortal->CanTeleport);
+    EXPECT_EQ(chapter->FirstPortal->OutPutTransform.Get(), &chapter->SecondPortal->Self());
+    EXPECT_TRUE(chapter->Point) << "the ship is far from the portal";
+    chapter->FirstPortal->OnPortalUsed.Raise(*chapter->FirstPortal);
+    EXPECT_TRUE(MissionManager::IsLoadedStoryMission("deliver_crystal_ball"));
+}
+
+// Listening for the boss's chest from arrival: taken before the lair's last enemy sinks, it still counts.
+TEST_F(StoryVoyage, TheBossChestCountsInEitherOrderAndOnlyForItsOwnBoss) {
+    for (const bool chestFirst : {true, false}) {
+        BuildAt("kill_boss_broadside");
+        auto& chapter = Chapter<Story_KillBoss_Broadside>();
+        const Ref<IslandTrigger> lair = chapter.GetIslandTrigger();
+        ASSERT_TRUE(lair);
+        MoorAt(lair->Self().Position() + Vec3(0, 0, -30));
+        RunSeconds(1.1f);
+        ASSERT_TRUE(chapter.HasFoundTarget);
+        ASSERT_FALSE(chapter.Enemies.empty());
+        MissionManager::Instance->OnBossChestCollected.Raise(E_BOSS_TYPE::SHARK);
+        EXPECT_FALSE(chapter.HasCollectedChest()) << "another boss's chest";
+        if (chestFirst)
+            MissionManager::Instance->OnBossChestCollected.Raise(E_BOSS_TYPE::BROADSIDE);
+        SinkAll(chapter.Enemies);
+        RunSeconds(1);
+        EXPECT_EQ(MissionManager::IsLoadedStoryMission("kill_boss_bullet_hell"), chestFirst);
+        if (!chestFirst) {
+            MissionManager::Instance->OnBossChestCollected.Raise(E_BOSS_TYPE::BROADSIDE);
+            EXPECT_TRUE(MissionManager::IsLoadedStoryMission("kill_boss_bullet_hell"));
+        }
+        TakeErrors();
+    }
+}
+
+// The chest taken and the game left before the lair was cleared: the world builds no lair for a boss beaten at the
+// captain's level, and the chapter ends without it.
+TEST_F(StoryVoyage, ABossChapterWhoseLairIsGoneEndsOnceItsBossIsBeatenAtThePlayersLevel) {
+    Profile().KillBoss(E_BOSS_TYPE::BROADSIDE);
+    BuildAt("kill_boss_broadside", false);
+    RunSeconds(1);
+    EXPECT_TRUE(MissionManager::IsLoadedStoryMission("kill_boss_bullet_hell"));
+}
+
+// The trident comes eight seconds after the crab's chapter; a captain who sank or left meanwhile gets it next run.
+TEST_F(StoryVoyage, TheTridentScreenComesAgainNextRunUntilTheTridentIsOwnedOrTheStoryIsOver) {
+    struct Case {
+        std::string_view savedChapter;
+        bool ownsTrident;
+        bool screen;
+    };
+    for (const Case& run : {Case{"kill_boss_crab", false, true}, Case{"kill_boss_crab", true, false},
+                            Case{"kill_final_boss", false, false}}) {
+        Profile().SaveStory(std::string(run.savedChapter), true);
+        Profile().SavedMissions.clear();
+        if (run.ownsTrident)
+            Profile().PlayerInventory.GiveItem("trident", 1);
+        Build();
+        EXPECT_FALSE(Scene::Find<UITridentScreen>());
+        RunSeconds(Story_KillBoss_Crab::TridentScreenDelay + 0.5f);
+        const Ref<UITridentScreen> screen = Scene::Find<UITridentScreen>();
+        EXPECT_EQ(static_cast<bool>(screen), run.screen) << run.savedChapter << run.ownsTrident;
+        if (screen)
+            Destroy(screen->Self());
+        RunFrames(2);
+    }
+}
+
+TEST_F(StoryVoyage, TheGateAnswersItsChapterOnceAndThenSpeaksForItsBoss) {
+    BuildAt("find_boss_gate");
+    auto& chapter = Chapter<Story_FindBossGate>();
+    ASSERT_TRUE(chapter.Gate);
+    const Ref<Interaction> button = chapter.Gate->InteractionComp;
+    ASSERT_TRUE(button);
+    button->OnInteract();
+    EXPECT_TRUE(MissionManager::IsLoadedStoryMission("kill_boss_broadside"));
+    RunFrames(2);
+    button->OnInteract();
+    RunFrames(2);
+    EXPECT_TRUE(MissionManager::IsLoadedStoryMission("kill_boss_broadside")) << "completed once";
+    EXPECT_TRUE(MissionManager::HasCompletedStoryMission("find_boss_gate"));
+}
+
+// The thanks follow the first crab sunk, even one sunk before the attack began.
+TEST_F(StoryVoyage, TheFishermenThankTheShipForTheFirstCrabSunkEvenBeforeTheAttackBegan) {
+    for (const bool early : {true, false}) {
+        BuildAt("kill_crab_monster");
+        RunSeconds(1.2f); // the hut joins the world a moment after the sea scene starts
+        auto& chapter = Chapter<Story_KillCrabMonster>();
+        ASSERT_TRUE(chapter.MissionZone && chapter.StoryGiver);
+        EXPECT_FALSE(chapter.StoryGiver->Self().Get<Interaction>()) << "the hut is shut while the crabs come";
+        const auto guards = chapter.MissionZone->Entities;
+        ASSERT_FALSE(guards.empty());
+        MoorAt(chapter.MissionZone->Self().Position() + Vec3(0, 0, -3));
+        RunFrames(3);
+        if (early)
+            guards.front()->Hit(guards.front()->Health() + 9999, false, false, false);
+        RunSeconds(chapter.Delay + 0.5f);
+        if (!early) {
+            EXPECT_EQ(chapter.StoryState, E_STORY_STATE::STARTED);
+            guards.front()->Hit(guards.front()->Health() + 9999, false, false, false);
+        }
+        EXPECT_EQ(chapter.StoryState, E_STORY_STATE::COMPLETED);
+        Player().SetHealth(10);
+        RunSeconds(Story_KillCrabMonster::THANK_YOU_MESSAGE_DELAY + 0.5f);
+        EXPECT_EQ(Player().Health(), Player().MaxHealth());
+        EXPECT_TRUE(InGameHUD::Instance->Panel_StoryMissionMenu->Self().IsActive());
+        InGameHUD::Instance->Panel_StoryMissionMenu->CloseMenu();
+        RunFrames(2);
+        EXPECT_TRUE(MissionManager::IsLoadedStoryMission("capture_tutorial_structure"));
+        EXPECT_TRUE(Profile().GetStoryData().CanStartMissions);
+        EXPECT_TRUE(chapter.StoryGiver->Self().Get<Interaction>()) << "the hut opens again";
+        TakeErrors();
+    }
+}
+
+} // namespace
+} // namespace skerrow
