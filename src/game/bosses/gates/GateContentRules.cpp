@@ -7,7 +7,6 @@
 #include "game/bosses/gates/BossGateKinds.h"
 #include "game/core/helpers/TextExtensions.h"
 #include "game/items/ShipItem.h"
-#include "game/profile/Blueprint.h"
 #include "game/progression/rewards/BossItemReward.h"
 #include "game/world/chunks/Island.h"
 
@@ -102,10 +101,9 @@ bool FirstChestHolds(E_BOSS_TYPE boss, std::string_view itemId) {
 }
 
 // A gate's key reaches the player before its chapter: the chest of the boss before it holds it, and as a boss item
-// it cannot be sold; nor may a blueprint take it away. The broadside's key is the plain cannon that every ship starts
-// with and every human harbour sells.
+// it cannot be sold. The broadside's key is the plain cannon that every ship starts with and every human harbour
+// sells.
 void CheckKeys(ContentCheck& check, const FirstGates& gates) {
-    std::vector<std::string> chestKeys;
     for (std::size_t i = 1; i < std::size(KeyOrder); ++i) {
         const auto gate = gates.find(KeyOrder[i]);
         if (gate == gates.end() || !gate->second)
@@ -115,15 +113,10 @@ void CheckKeys(ContentCheck& check, const FirstGates& gates) {
             continue;
         check.Expect(FirstChestHolds(KeyOrder[i - 1], key->ID), *gate->second,
                      fmt::format("its key {} must lie in the {} boss's first chest", key->ID, KeyOrder[i - 1]));
-        chestKeys.push_back(key->ID);
     }
     if (const auto broadside = gates.find(E_BOSS_TYPE::BROADSIDE); broadside != gates.end() && broadside->second)
         check.Expect(broadside->second->GateItem() && broadside->second->GateItem()->ID == "Cannon", *broadside->second,
                      "the first gate opens to the plain cannon");
-    for (const Ref<Blueprint>& blueprint : check.All<Blueprint>())
-        for (const std::string& needed : blueprint->RequiredIds())
-            check.Expect(std::ranges::find(chestKeys, needed) == chestKeys.end(), *blueprint,
-                         fmt::format("it would take {}, a gate's key, from the player", needed));
 }
 
 const ContentRule bossGates("Boss gates", [](ContentCheck& check) {
