@@ -38,6 +38,8 @@ public:
     /// The seconds that one pass of the state's clip takes at the state's own speed.
     float StateLength() const;
     const ClipList& GetClips() const;
+    /// The graph it walks, which names the parameters it reads; null before one is given.
+    const StateGraph* GetGraph() const { return Graph.Get(); }
 
 protected:
     void OnCreate() override;

@@ -1,14 +1,23 @@
+#include "engine/animation/ClipMachine.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/base/Text.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/images/Atlas.h"
 #include "game/ai/BrinkoAIEntity.h"
+#include "game/ai/BrinkoEnemy.h"
+#include "game/ai/kinds/BrinkoLootEntity.h"
 #include "game/core/helpers/TextExtensions.h"
 #include "game/core/managers/BrinkoLayerManager.h"
+#include "game/menus/confirmations/UIConfirmationWindow_Structure.h"
+#include "game/menus/modals/TradeWindows.h"
+#include "game/screens/shop/UICraftingMenu.h"
+#include "game/screens/structures/UIStructureMenu.h"
 #include "game/structures/Structure.h"
 #include "game/structures/StructureKinds.h"
 #include "game/structures/StructureService.h"
 #include "game/structures/StructureServiceKinds.h"
 #include "game/structures/Structure_Stronghold.h"
+#include "game/world/map/UpdateMapPosition.h"
 
 #include <cctype>
 #include <set>
@@ -159,6 +168,69 @@ void CheckBank(ContentCheck& check, const Structure& bank) {
     }
     check.Expect(payouts == 3, bank, "a bank has a small, a medium and a large payout");
 }
+
+/// Each kind opens its own screen; the forge's is the one with the anvil.
+void CheckMenu(ContentCheck& check, const Structure& structure) {
+    if (structure.IsEmptyStructure())
+        return;
+    const UIStructureMenu* menu = structure.MenuToSpawn ? structure.MenuToSpawn->Get<UIStructureMenu>() : nullptr;
+    if (!check.Expect(menu != nullptr, structure, "a structure needs a MenuToSpawn that holds a UIStructureMenu"))
+        return;
+    const bool isForge = dynamic_cast<const Structure_Blacksmith*>(&structure) != nullptr;
+    check.Expect(isForge == (dynamic_cast<const UICraftingMenu*>(menu) != nullptr), structure,
+                 "a forge opens a UICraftingMenu, and no other kind does");
+}
+
+/// Every sprite that the structures and their screens name.
+void CheckSprites(ContentCheck& check, const Structure& structure) {
+    const SpriteAtlas ui;
+    std::vector<std::string> sprites{structure.IconName};
+    // A fort has no timer to finish.
+    if (!structure.IsEmptyStructure())
+        sprites.push_back(structure.InstantBuildData.SpriteName());
+    for (const Ref<StructureService>& service : structure.Services)
+        if (service) {
+            sprites.push_back(service->UnownedProperties.SpriteName);
+            sprites.push_back(service->OwnedProperties.SpriteName);
+        }
+    if (const auto* lighthouse = dynamic_cast<const Structure_Lighthouse*>(&structure))
+        for (const E_LIGHTHOUSE_TYPE type : EnumValues<E_LIGHTHOUSE_TYPE>())
+            sprites.push_back(lighthouse->GetLighthouseIconName(type));
+    for (const std::string& sprite : sprites)
+        check.Expect(ui.Has(sprite), structure, fmt::format("the ui atlas has no sprite '{}'", sprite));
+    if (!structure.IsEmptyStructure())
+        check.Expect(SpriteAtlas("map").Has(structure.MapSpriteName), structure,
+                     fmt::format("the map atlas has no sprite '{}'", structure.MapSpriteName));
+}
+
+// A radar takes over a unit's map marks by get-or-add, and destroys them when the ship sails off.
+const ContentRule radarMarks("Radar marks", [](ContentCheck& check) {
+    const auto checkUnit = [&](const SceneObject& unit) {
+        check.Expect(!unit.Get<UpdateMapPosition>(), unit,
+                     "a unit that a lighthouse's radar marks may carry no map mark of its own: the radar would take it "
+                     "over and destroy it");
+    };
+    for (const Ref<BrinkoEnemy>& enemy : check.All<BrinkoEnemy>())
+        checkUnit(enemy->Self());
+    for (const Ref<BrinkoLootEntity>& boat : check.All<BrinkoLootEntity>())
+        checkUnit(boat->Self());
+});
+
+const ContentRule structureScreens("Structure screens", [](ContentCheck& check) {
+    for (const std::string_view sprite :
+         {UIStructureMenu::UPGRADE_STRUCTURE_ICON, UIStructureMenu::RUSH_ICON, UIStructureMenu::REBUILD_ICON})
+        check.Expect(SpriteAtlas().Has(sprite), sprite, "a structure's menu shows this sprite");
+    check.ExpectResource<UIConfirmationWindow_Crafting>("UI/Screens/Screen_Transaction_Crafting");
+    if (const auto* window =
+            check.ExpectResource<UIConfirmationWindow_Structure>("UI/Screens/Screen_Transaction_Structure"))
+        check.Expect(window->CurrencyBGAnimator && window->CurrencyBGAnimator->GetGraph() &&
+                         window->CurrencyBGAnimator->GetGraph()->InitialParameters().contains("NumCurrency"),
+                     *window, "the window widens its sums by the animator's \"NumCurrency\"");
+    for (const Ref<Structure>& structure : Structure::AllStructures()) {
+        CheckMenu(check, *structure);
+        CheckSprites(check, *structure);
+    }
+});
 
 const ContentRule structureTemplates("Structure templates", [](ContentCheck& check) {
     CheckIds(check);

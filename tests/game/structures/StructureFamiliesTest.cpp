@@ -1,4 +1,9 @@
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Toggle.h"
 #include "game/hud/radar/RadarController.h"
+#include "game/menus/confirmations/UIConfirmationWindow_Structure.h"
+#include "game/menus/modals/UIModalWindow.h"
+#include "game/screens/structures/UIStructureMenu.h"
 #include "game/structures/StructureKinds.h"
 #include "game/structures/StructureService.h"
 #include "game/structures/Structure_Stronghold.h"
@@ -51,9 +56,31 @@ protected:
             RunFrames(20);
         }
     }
+
+    /// Through its menu's reset button, the warning and the price, as a player does.
+    static void ResetToAFort(Structure& structure) {
+        structure.OpenBuildMenu();
+        RunFrames();
+        UIStructureMenu* menu = Scene::Find<UIStructureMenu>();
+        ASSERT_TRUE(menu);
+        menu->DestroyStructureButton->Click();
+        RunFrames(30);
+        const Ref<UIModalWindow_Important> warning = UIModalWindow_Important::Window;
+        ASSERT_TRUE(warning);
+        for (const Ref<Toggle>& box : warning->Toggles)
+            box->SetValue(true);
+        warning->ConfirmButton->Click();
+        RunFrames(30);
+        const Ref<UIConfirmationWindow_Structure> price = UIConfirmationWindow_Structure::Window();
+        ASSERT_TRUE(price);
+        EXPECT_EQ(price->CurrencyCost.Gold, UIStructureMenu::ResetPrice);
+        price->ConfirmButton->Click();
+        price->ConfirmButton->Click();
+        RunFrames(30);
+    }
 };
 
-TEST_F(StructureFamilies, EveryKindClimbsToItsTopGivingEachRewardAndComesBackWithItsInfo) {
+TEST_F(StructureFamilies, EveryKindClimbsToItsTopGivesEachRewardComesBackWithItsInfoAndResetsToAFort) {
     struct Case {
         const char* FirstLevel;
         const char* TopLevel;
@@ -98,7 +125,17 @@ TEST_F(StructureFamilies, EveryKindClimbsToItsTopGivingEachRewardAndComesBackWit
         ASSERT_TRUE(restored) << test.TopLevel;
         EXPECT_EQ(restored->GenerateSaveData().StructureInfo, record.StructureInfo) << test.TopLevel;
         EXPECT_EQ(restored->OwnedData, record.OwnedData) << test.TopLevel;
-        restored->DestroyStructure(false);
+
+        purse.InitCurrency({.Gold = 1500});
+        ResetToAFort(*restored);
+        EXPECT_EQ(purse.PlayerCurrency.Gold, 500) << test.TopLevel << ": the reset costs 1000 gold, once";
+        EXPECT_FALSE(restored) << test.TopLevel;
+        ASSERT_EQ(Structure::CurrentStructures.size(), 1u) << test.TopLevel;
+        const Ref<Structure> fort = Structure::CurrentStructures.front();
+        ASSERT_TRUE(fort);
+        EXPECT_TRUE(fort->IsEmptyStructure());
+        EXPECT_LT(Distance(fort->Self().Position(), Site), 0.01f) << "the fort stands where the structure stood";
+        fort->DestroyStructure(false);
         RunFrames();
     }
 }

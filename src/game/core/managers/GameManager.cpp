@@ -17,9 +17,11 @@
 #include "game/profile/PlayerProfile.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/ship/Ship.h"
+#include "game/structures/CaptureZone.h"
 #include "game/structures/Structure.h"
 #include "game/world/chunks/ChunkManager.h"
 #include "game/world/pickups/CollectableItem_Chest.h"
+#include "game/world/volumes/IslandTrigger.h"
 
 #include <cmath>
 #include <cstdio>
@@ -35,7 +37,26 @@ constexpr float PrintedEnemyDistance = 45;
 // "ship: X Z HEADING HEALTH" on the standard output, the heading in degrees clockwise from north (+Z), and after it
 // "chest: X Z" for each chest afloat, which the hull has to sail over to take, and "enemy: X Z awake" (or "asleep",
 // while its camp has yet to rouse it, or "turned" while a mutiny has it sail for the player), followed by "tower" for a
-// tower, for each enemy afloat or ashore within sight of the ship.
+// tower, for each enemy afloat or ashore within sight of the ship. Then "zone: X Z" for each guarded site's water still
+// to be taken, with "held SECONDS contested" (or "free") while the ship holds it, and "fort: ID X Z" for each structure
+// that stands.
+void PrintSites() {
+    if (ChunkManager* world = ChunkManager::Current)
+        for (const IslandTrigger* site : world->GetIslandTriggers(E_ISLAND_MODIFIER::STRUCTURE))
+            for (const CaptureZone* zone : site->Self().GetAllInChildren<CaptureZone>(Inactive::Include)) {
+                const Vec3 at = zone->Self().Position();
+                fmt::print("zone: {:.1f} {:.1f}", at.x, at.z);
+                if (zone->Self().IsActiveInScene() && zone->IsPlayerInZone())
+                    fmt::print(" held {:.0f} {}", zone->GetCurrentCaptureTime(),
+                               zone->AreEnemiesInZone() ? "contested" : "free");
+                fmt::print("\n");
+            }
+    for (const Ref<Structure>& structure : Structure::CurrentStructures)
+        if (structure)
+            fmt::print("fort: {} {:.1f} {:.1f}\n", structure->ID, structure->Self().Position().x,
+                       structure->Self().Position().z);
+}
+
 Routine PrintShip() {
     for (; !GameManager::HasGameEnded(); co_await RealSeconds(1)) {
         Ref<Ship> ship = GameManager::GetPlayer();
@@ -56,6 +77,7 @@ Routine PrintShip() {
                                                             : "asleep",
                            enemy->GetTargetType() == E_TARGETABLE_TYPE::TOWER ? " tower" : "");
         }
+        PrintSites();
         std::fflush(stdout);
     }
 }

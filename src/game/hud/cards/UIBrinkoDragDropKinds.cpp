@@ -118,8 +118,15 @@ void UIBrinkoDragDropCraftingCard::OnDragStart() {
     if (!Item || !anvil || !profile ||
         profile->PlayerInventory.GetTotalItemCount(Item->ID) - anvil->GetNumberItemsOnArea(Item->ID) <= 0)
         return;
+    mTouch = UiInput::Current().Id;
     UiInput::Current().Dragged = &Self();
     UIBrinkoDragDrop::OnDragStart();
+}
+
+// The carried copy takes the card's item, which a copy of the component does not carry.
+void UIBrinkoDragDropCraftingCard::OnClone(SceneObject& source) {
+    UIBrinkoDragDrop::OnClone(source);
+    TakeCardItemFrom(*source.Get<UIBrinkoDragDropCraftingCard>());
 }
 
 void UIBrinkoDragDropCraftingCard::OnDragDropRelease(SceneObject* surface) {

@@ -43,7 +43,8 @@ protected:
     void OnDragDropRelease(SceneObject* surface) override;
 };
 
-/// A card of the crafting screen, laid on the anvil.
+/// A card of the crafting screen, laid on the anvil. It can be lifted while the hold has more of its item than the
+/// anvil holds.
 class UIBrinkoDragDropCraftingCard : public UIBrinkoDragDrop {
     REFLECTED(UIBrinkoDragDropCraftingCard);
 
@@ -52,6 +53,7 @@ public:
     void OnDragStart() override;
 
 protected:
+    void OnClone(SceneObject& source) override;
     void OnDragDropRelease(SceneObject* surface) override;
 };
 

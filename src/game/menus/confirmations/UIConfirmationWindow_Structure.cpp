@@ -121,12 +121,17 @@ void UIConfirmationWindow_Structure::UpdateNewCostAmount() {
     TotalLayout->ToggleTextFromCurrency(CurrencyCost, GoodsCost, true);
 }
 
+// The window lives to the frame's end: a second press in that frame, by another pointer or a key, pays and builds
+// nothing more. A price that the purse cannot meet is not taken.
 void UIConfirmationWindow_Structure::ConfirmTransaction() {
+    Inventory* inventory = PlayerProfile::LoadedInventory();
+    if (HasAnswered || !inventory || !inventory->HasEnoughCurrencyToPurchase(CurrencyCost) ||
+        !inventory->HasEnoughGoods(GoodsCost))
+        return;
+    HasAnswered = true;
     PlayButtonPush();
-    if (Inventory* inventory = PlayerProfile::LoadedInventory()) {
-        inventory->TakeCurreny(CurrencyCost);
-        inventory->TakeGoods(GoodsCost);
-    }
+    inventory->TakeCurreny(CurrencyCost);
+    inventory->TakeGoods(GoodsCost);
     if (OnConfirm)
         OnConfirm();
     if (InGameHUD::Instance) {
@@ -139,6 +144,8 @@ void UIConfirmationWindow_Structure::ConfirmTransaction() {
 }
 
 void UIConfirmationWindow_Structure::CloseWindow() {
+    if (std::exchange(HasAnswered, true))
+        return;
     PlayButtonPush();
     Destroy(Self());
 }

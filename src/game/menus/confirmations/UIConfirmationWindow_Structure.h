@@ -67,6 +67,7 @@ private:
     void Refresh() { Setup(CurrencyCost, GoodsCost); }
 
     static inline Ref<UIConfirmationWindow_Structure> OpenOne = Resettable(OpenOne);
+    bool HasAnswered = false;
 };
 
 } // namespace skerrow
