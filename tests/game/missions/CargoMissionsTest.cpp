@@ -120,12 +120,12 @@ protected:
 
     /// A new copy restored from the record, as a new run's manager restores it.
     template <class T>
-    static T& Restore(const SavedMissionData& record) {
+    static Held<T> Restore(const SavedMissionData& record) {
         const Held<Mission> copy = CopyAsset(*Mission::GetMissionById(record.ID));
         copy->SetData(record);
         Manager().ActiveMissions.push_back(copy);
         MissionManager::SaveActiveMissions();
-        return dynamic_cast<T&>(*copy);
+        return Held<T>(&dynamic_cast<T&>(*copy));
     }
 
     /// Puts the ship in the pick-up point's ring, as sailing there would.
@@ -284,15 +284,15 @@ TEST_P(CargoKinds, IsGivenProgressesIsSavedCancelledRestoredAndPaidOnceWithEvery
     EXPECT_EQ(Gold(), goldBefore) << "a cancel pays nothing";
     EXPECT_FALSE(Running());
 
-    Mission& restored = Restore<Mission>(record);
-    EXPECT_EQ(restored.CurrentAmount, record.CurrentProgress);
-    kind.Finish(*this, restored);
+    const Held<Mission> restored = Restore<Mission>(record);
+    EXPECT_EQ(restored->CurrentAmount, record.CurrentProgress);
+    kind.Finish(*this, *restored);
     RunFrames(2);
     EXPECT_FALSE(Running());
     EXPECT_GT(Gold(), goldBefore) << "paid at the end";
     const int paid = Gold();
     Reach(*Giver);
-    Manager().CancelMission(&restored);
+    Manager().CancelMission(&*restored);
     RunFrames(2);
     EXPECT_EQ(Gold(), paid) << "and only once";
     back = Lent();
@@ -313,15 +313,15 @@ TEST_F(CargoMissions, ADeliveryRestoresOneBargePerSavedHutAndEndsWithTheLast) {
     record.TargetProgress = 3;
     record.TargetPositions = {Others[0]->WorldPosition(), Others[2]->WorldPosition()};
     Profile().SavedMissions.push_back(record);
-    auto& delivery = Restore<Mission_Delivery>(record);
-    ASSERT_EQ(delivery.DeliveryData.size(), 2u);
+    const Held<Mission_Delivery> delivery = Restore<Mission_Delivery>(record);
+    ASSERT_EQ(delivery->DeliveryData.size(), 2u);
     EXPECT_EQ(CountOf(Barge::Barges()), 2);
-    EXPECT_EQ(delivery.DeliveryData[1].Target.Get(), Others[2].Get());
+    EXPECT_EQ(delivery->DeliveryData[1].Target.Get(), Others[2].Get());
 
     const int gold = Gold();
     Reach(*Others[0]);
     Reach(*Others[2]);
-    EXPECT_TRUE(delivery.HasEnded());
+    EXPECT_TRUE(delivery->HasEnded());
     EXPECT_GT(Gold(), gold);
     RunFrames(2);
     EXPECT_TRUE(Barge::Barges().empty());
@@ -407,15 +407,16 @@ TEST_F(CargoMissions, ATowIsNotOfferedWithoutAHutInReachAndIsCancelledUnpaidIfIt
 }
 
 TEST_F(CargoMissions, APickupPointFiresOnceForTheShipAloneAndClearsThePickupsInIt) {
-    auto& coin = Spawn("{layer: Collectable, components: {SphereCollider: {Radius: 0.2, IsTrigger: true}}}");
-    coin.SetPosition({20, 0, 4});
+    const Ref<SceneObject> coin =
+        &Spawn("{layer: Collectable, components: {SphereCollider: {Radius: 0.2, IsTrigger: true}}}");
+    coin->SetPosition({20, 0, 4});
     auto& pickup = SpawnAt<BargeTrigger>("Barges/TowPickup", {20, 0, 0});
     std::vector<ObjectId> collected;
     int entered = 0;
     MissionManager::OnCollectedWorld.Add(Owner(), [&](ObjectId id) { collected.push_back(id); });
     pickup.OnPlayerEnteredTriggerEvent.Add(Owner(), [&] { ++entered; });
     RunFrames(2);
-    EXPECT_TRUE(coin.IsDoomed()) << "no pickup lies in the ring";
+    EXPECT_FALSE(coin) << "no pickup lies in the ring";
 
     SailInto(pickup);
     Player().RigidbodyComponent()->Self().SetPosition({0, 0, 0});
