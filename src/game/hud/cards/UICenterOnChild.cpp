@@ -8,6 +8,7 @@
 #include "engine/ui/layout/ScrollView.h"
 #include "game/core/data/TimedActions.h"
 #include "game/core/managers/GameManager.h"
+#include "game/hud/cards/ItemCard.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/services/audio/BrinkoSFXManager.h"
 
@@ -173,6 +174,11 @@ void UIBrinkoCenterOnChild::DoCenter() {
             turn.Restart();
         }
     }
+}
+
+ItemCard* UIBrinkoCenterOnChild::CenteredCard() const {
+    const Ref<SceneObject> centred = centeredObject();
+    return centred && centred->IsActiveInScene() ? centred->Get<ItemCard>() : nullptr;
 }
 
 } // namespace skerrow

@@ -6,6 +6,8 @@
 
 namespace skerrow {
 
+class ItemCard;
+
 class RotationTween;
 class ScaleTween;
 
@@ -83,6 +85,8 @@ public:
     void Setup();
     /// Gives every card its own resting grow and turn, in the order of the cards.
     void Initialize();
+    /// The item card in the middle of the row while it shows, else null.
+    ItemCard* CenteredCard() const;
 
 protected:
     void OnCreate() override;

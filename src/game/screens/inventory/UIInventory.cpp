@@ -313,12 +313,7 @@ bool UIInventory::CanEquipItem() const {
 }
 
 ItemCard* UIInventory::GetCenteredCard() const {
-    if (!CenterOnChild)
-        return nullptr;
-    const Ref<SceneObject> centred = CenterOnChild->centeredObject();
-    if (!centred || !centred->IsActiveInScene())
-        return nullptr;
-    return centred->Get<ItemCard>();
+    return CenterOnChild ? CenterOnChild->CenteredCard() : nullptr;
 }
 
 Ref<ShipItem> UIInventory::GetCenteredItem() const {

@@ -309,12 +309,7 @@ void UICraftingMenu::OnScrollHorizontal(int horizontal) {
 }
 
 ItemCard* UICraftingMenu::GetCenteredCard() const {
-    if (!CenterOnChild)
-        return nullptr;
-    const Ref<SceneObject> centred = CenterOnChild->centeredObject();
-    if (!centred || !centred->IsActiveInScene())
-        return nullptr;
-    return centred->Get<ItemCard>();
+    return CenterOnChild ? CenterOnChild->CenteredCard() : nullptr;
 }
 
 Ref<ShipItem> UICraftingMenu::GetCenteredItem() const {
