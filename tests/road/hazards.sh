@@ -93,6 +93,12 @@ hold_range() {
     done
     prey_near
 }
+# The enemy ship last printed nearest a place, as "X Z", so that one prey can be followed from line to line.
+near_to() {
+    awk -v px="$1" -v pz="$2" '/^ship:/ { best = 1e9; e = "" }
+         /^enemy:/ && $5 != "tower" { d = ($2 - px) ^ 2 + ($3 - pz) ^ 2; if (d < best && d < 9) { best = d; e = $2 " " $3 } }
+         END { print e }' "$work/game.log"
+}
 taken=
 for _ in $(seq 8); do
     find_enemy 8
@@ -105,9 +111,24 @@ for _ in $(seq 8); do
     [[ -n $enemy ]] || continue
     read -r px py <<<"$(on_screen $enemy)"
     clear_of_hud "$px" "$py" || continue
-    # The marker's button comes up on the HUD over the ship: it is dragged to where the prey lies.
-    drag 640 360 "$px" "$py"
+    # The marker's button comes up on the HUD over the ship: it is dragged to where the prey lies, and held over her
+    # as she sails until the shark comes, as the prey's place is printed each second.
+    xdotool mousemove --window "$window" 640 360
+    sleep 0.2
+    xdotool mousedown 1
+    for step in $(seq 8); do
+        sleep 0.05
+        xdotool mousemove --window "$window" $((640 + (px - 640) * step / 8)) $((360 + (py - 360) * step / 8))
+    done
+    for _ in $(seq 8); do
+        sleep 0.5
+        enemy=$(near_to $enemy)
+        [[ -n $enemy ]] || break
+        read -r px py <<<"$(on_screen $enemy)"
+        clear_of_hud "$px" "$py" && xdotool mousemove --window "$window" "$px" "$py"
+    done
     shot shark-dragged
+    xdotool mouseup 1
     # Counted as a kill, and gone from where the marker lay: the hazard about the hull reaches no further than 2.
     took() {
         (($(kills) > sunk)) && awk -v at="$enemy" '/^ship:/ { n = 0 } /^enemy:/ {
