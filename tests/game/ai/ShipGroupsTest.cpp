@@ -160,6 +160,40 @@ TEST_F(Convoys, TheDefaultConvoysGuardsFollowThePlayersLevel) {
     EXPECT_EQ(guards(E_ITEM_RARITY::LEGENDARY), (std::vector{true, true}));
 }
 
+TEST_F(Convoys, ALocaleTakesEveryRouteOfItsNameAndSailsTheRecordOfThePlayersBand) {
+    SceneObject& sea = Spawn(R"(
+components:
+  GoldBoatPathSpawner:
+    GoldBoats:
+      - {Rarity: RARE, Spawnables: [{Pool: [Convoys/GuardHeavy, Convoys/GoldBoat, Convoys/GuardHeavy]}]}
+      - {Rarity: UNCOMMON, Spawnables: [{Pool: [Convoys/Guard, Convoys/GoldBoat]}]}
+children:
+  Orc_North: {components: {SplinePath: {IsClosed: true, Points: [[0, 0, 20], [20, 0, 40], [0, 0, 60]]}}}
+  orc_south: {components: {SplinePath: {IsClosed: true, Points: [[0, 0, -20], [20, 0, -40], [0, 0, -60]]}}}
+  Elf_Viking_Reach: {components: {SplinePath: {IsClosed: true, Points: [[40, 0, 20], [60, 0, 40], [40, 0, 60]]}}}
+)");
+    GoldBoatPathSpawner& spawner = sea.Require<GoldBoatPathSpawner>();
+    for (SplinePath* route : sea.GetAllInChildren<SplinePath>())
+        spawner.GoldBoatPaths.emplace_back(route);
+
+    spawner.SpawnInLocale(E_WORLD_LOCALE::ORC);
+    ASSERT_EQ(spawner.Convoys().size(), 1u);
+    EXPECT_EQ(spawner.Convoys()[0]->Entities.size(), 1u) << "the level-1 record: one guard";
+    ASSERT_EQ(spawner.GoldBoatPaths.size(), 1u) << "both orc routes are taken, whatever their letter case";
+    // A route named for two locales serves whichever of them tries first.
+    spawner.SpawnInLocale(E_WORLD_LOCALE::VIKING);
+    spawner.SpawnInLocale(E_WORLD_LOCALE::ELF);
+    EXPECT_EQ(spawner.Convoys().size(), 2u);
+    EXPECT_TRUE(spawner.GoldBoatPaths.empty());
+
+    // Without a record for the player's band a locale's routes still go, and no convoy sails.
+    spawner.GoldBoats.pop_back();
+    spawner.GoldBoatPaths.emplace_back(sea.FindChild("Orc_North")->Get<SplinePath>());
+    spawner.SpawnInLocale(E_WORLD_LOCALE::ORC);
+    EXPECT_EQ(spawner.Convoys().size(), 2u);
+    EXPECT_TRUE(spawner.GoldBoatPaths.empty());
+}
+
 TEST_F(Convoys, AConvoySailsStrungOutAndItsGoldBoatsCampHoldsOnlyTheGuards) {
     GoldBoatPathSpawner& spawner = Spawner();
     RunSeconds(2.2f);
