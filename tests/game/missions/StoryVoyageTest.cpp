@@ -213,7 +213,9 @@ TEST_F(StoryVoyage, TheFishermenThankTheShipForTheFirstCrabSunkEvenBeforeTheAtta
         RunSeconds(1.2f); // the hut joins the world a moment after the sea scene starts
         auto& chapter = Chapter<Story_KillCrabMonster>();
         ASSERT_TRUE(chapter.MissionZone && chapter.StoryGiver);
-        EXPECT_FALSE(chapter.StoryGiver->Self().Get<Interaction>()) << "the hut is shut while the crabs come";
+        // The chapter is gone once its thanks are closed; the hut stays.
+        const Ref<StoryMissionGiver> hut = chapter.StoryGiver;
+        EXPECT_FALSE(hut->Self().Get<Interaction>()) << "the hut is shut while the crabs come";
         const auto guards = chapter.MissionZone->Entities;
         ASSERT_FALSE(guards.empty());
         MoorAt(chapter.MissionZone->Self().Position() + Vec3(0, 0, -3));
@@ -234,7 +236,8 @@ TEST_F(StoryVoyage, TheFishermenThankTheShipForTheFirstCrabSunkEvenBeforeTheAtta
         RunFrames(2);
         EXPECT_TRUE(MissionManager::IsLoadedStoryMission("capture_tutorial_structure"));
         EXPECT_TRUE(Profile().GetStoryData().CanStartMissions);
-        EXPECT_TRUE(chapter.StoryGiver->Self().Get<Interaction>()) << "the hut opens again";
+        ASSERT_TRUE(hut);
+        EXPECT_TRUE(hut->Self().Get<Interaction>()) << "the hut opens again";
         TakeErrors();
     }
 }
