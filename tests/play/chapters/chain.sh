@@ -3,9 +3,10 @@
 # chain's order, each taking up the captain that the one before left. A chapter's script restarts the game once in
 # the middle of it and ends when the chapter does.
 #
-#   tests/play/chapters/chain.sh BIN_DIR [FOLDER] [--strict] [--from ID]
+#   tests/play/chapters/chain.sh BIN_DIR [FOLDER] [--strict] [--from ID] [--to ID]
 #
 # Without --strict the run stops, and passes, at the first chapter that has no script yet; with it, that fails.
+# --to ends the run, and passes, once that chapter has been played.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 bin=$1
@@ -13,10 +14,12 @@ shift
 folder=""
 strict=false
 from=""
+to=""
 while [ $# -gt 0 ]; do
     case $1 in
     --strict) strict=true ;;
     --from) from=$2; shift ;;
+    --to) to=$2; shift ;;
     *) folder=$1 ;;
     esac
     shift
@@ -53,5 +56,9 @@ for id in $chain; do
         exit 1
     fi
     played=$((played + 1))
+    if [ "$id" = "$to" ]; then
+        echo "chain: $played chapters played, through to $to"
+        exit 0
+    fi
 done
 echo "chain: all $played chapters played, through to the end of the story"
