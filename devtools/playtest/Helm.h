@@ -23,4 +23,9 @@ void HoldHelmTowards(Playthrough& play, const Ship& ship, Vec3 wanted);
 /// Lets go of both helm keys, and runs a frame so that the ship feels it.
 void LetGoOfTheHelm(Playthrough& play);
 
+/// A daily quest may finish on the way, or a level bring a new title, and its reward holds the game until it is
+/// closed, as a player sailing on would close it. Nothing else is answered: the script itself deals with the screens
+/// it expects. Says whether it clicked.
+bool CollectQuestReward(Playthrough& play);
+
 } // namespace skerrow::playtest
