@@ -6,6 +6,7 @@
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/GameManager.h"
 #include "game/ship/Ship.h"
+#include "game/ship/abilities/ActiveShipAbility.h"
 
 #include <limits>
 
@@ -18,6 +19,8 @@ constexpr float AimSlack = 0.08f;
 constexpr double StuckAfter = 3;
 /// How long it then turns away before it heads for the place again.
 constexpr double SheerOffFor = 2.5;
+/// Farther than this from the place, the ship dashes whenever it can.
+constexpr float LongStretch = 30;
 
 } // namespace
 
@@ -37,7 +40,8 @@ void LetGoOfTheHelm(Playthrough& play) {
     play.Frame();
 }
 
-void SailForPlace(Playthrough& play, const std::function<std::optional<Vec3>()>& place, float distance, double limit) {
+void SailForPlace(Playthrough& play, const std::function<std::optional<Vec3>()>& place, float distance, double limit,
+                  bool boost) {
     double sinceNearer = 0, sheeringOff = 0;
     float best = std::numeric_limits<float>::max();
     play.WaitOut(
@@ -63,11 +67,18 @@ void SailForPlace(Playthrough& play, const std::function<std::optional<Vec3>()>&
                     HoldHelmTowards(play, ship, Vec3(offset.z, 0, -offset.x));
                 } else
                     HoldHelmTowards(play, ship, offset);
+                const ActiveShipAbility* ability = ship.ActiveAbilityComp.Get();
+                if (boost && ability && !ability->HasFiredActiveAbility && Length(offset) > LongStretch &&
+                    sheeringOff <= 0)
+                    play.SetKey(Key::Space, true);
+                else
+                    play.SetKey(Key::Space, false);
             }
             play.Frame();
             return fmt::format("the ship is still {:.1f} from the place", Length(offset));
         },
         limit);
+    play.SetKey(Key::Space, false);
     LetGoOfTheHelm(play);
 }
 

@@ -27,8 +27,8 @@ std::optional<Vec3> NearestMark() {
 const Command followMark(
     "follow-mark DISTANCE|until CONDITION [within TIME]",
     "Steers with the helm keys for the mission mark on the map that is nearest now, as a player follows the compass, "
-    "until the ship is that near it, or the condition holds, or the mark is gone; off a shore that holds it, it "
-    "sheers off and tries again.",
+    "until the ship is that near it, or the condition holds, or the mark is gone, dashing on the long stretches; off "
+    "a shore that holds it, it sheers off and tries again.",
     [](Playthrough& play, Arguments& arguments) {
         const bool until = arguments.Take("until");
         const float distance = until ? 0 : static_cast<float>(arguments.Number());
@@ -49,8 +49,21 @@ const Command followMark(
                 const std::optional<Vec3> now = NearestMark();
                 return now && DistanceTo(*now, *mark) < 0.5f ? now : std::nullopt;
             },
-            distance, limit);
+            distance, limit, true);
     });
+
+const Command sailRound("sail-round X Z DISTANCE [within TIME]",
+                        "Steers with the helm keys for a place on the chart until the ship is that near it, as a "
+                        "player lays a course round the waters that are too strong for her, dashing on the long "
+                        "stretches; off a shore that holds it, it sheers off and tries again.",
+                        [](Playthrough& play, Arguments& arguments) {
+                            const auto x = static_cast<float>(arguments.Number());
+                            const auto z = static_cast<float>(arguments.Number());
+                            const auto distance = static_cast<float>(arguments.Number());
+                            const double limit = arguments.Take("within") ? arguments.Duration() : SailLimit * 2;
+                            SailForPlace(
+                                play, [&] { return std::optional<Vec3>(Vec3(x, 0, z)); }, distance, limit, true);
+                        });
 
 const Command sailInto(
     "sail-into THING [within TIME]",
