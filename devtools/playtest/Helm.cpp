@@ -26,6 +26,26 @@ constexpr float LongStretch = 30;
 
 /// The buttons that close a reward which comes up on the way: a daily quest's, and a new title's at a level.
 constexpr std::array<std::string_view, 2> RewardButtons{"Onward", "Splendid"};
+/// The second chance's button that pays the shipwrights, for a captain who has ordered it.
+constexpr std::string_view PatchButton = "Patch the hull";
+constexpr std::string_view SecondChanceTitle = "Second Chance";
+constexpr std::string_view PayButton = "Pay";
+
+bool PatchesWhenSinking = false;
+
+/// Clicks the button of that text, when one is on show and a click reaches it.
+bool ClickIfOnShow(Playthrough& play, std::string_view button) {
+    if (FindLabels(button, Match::Whole).empty())
+        return false;
+    try {
+        const Vec2 place = ClickablePlace(Word{std::string(button), true});
+        play.MoveMouse(place);
+        play.ClickAt(place);
+        return true;
+    } catch (const Missing&) {
+        return false;
+    }
+}
 
 } // namespace
 
@@ -48,18 +68,23 @@ void LetGoOfTheHelm(Playthrough& play) {
 bool CollectQuestReward(Playthrough& play) {
     if (!GameManager::GameIsPaused())
         return false;
-    for (const std::string_view button : RewardButtons) {
-        if (FindLabels(button, Match::Whole).empty())
-            continue;
-        try {
-            const Vec2 place = ClickablePlace(Word{std::string(button), true});
-            play.MoveMouse(place);
-            play.ClickAt(place);
+    for (const std::string_view button : RewardButtons)
+        if (ClickIfOnShow(play, button))
             return true;
-        } catch (const Missing&) {
-        }
-    }
-    return false;
+    if (!PatchesWhenSinking)
+        return false;
+    // The patch asks to be paid for on a window of its own.
+    const bool confirming = !FindLabels(SecondChanceTitle, Match::Whole).empty() && ClickIfOnShow(play, PayButton);
+    return confirming || ClickIfOnShow(play, PatchButton);
+}
+
+void PatchWhenSinking(bool patches) {
+    PatchesWhenSinking = patches;
+}
+
+void DashOnLongStretches(Playthrough& play, const Ship& ship, float distanceLeft) {
+    const ActiveShipAbility* ability = ship.ActiveAbilityComp.Get();
+    play.SetKey(Key::Space, ability && !ability->HasFiredActiveAbility && distanceLeft > LongStretch);
 }
 
 void SailForPlace(Playthrough& play, const std::function<std::optional<Vec3>()>& place, float distance, double limit,
@@ -89,12 +114,7 @@ void SailForPlace(Playthrough& play, const std::function<std::optional<Vec3>()>&
                     HoldHelmTowards(play, ship, Vec3(offset.z, 0, -offset.x));
                 } else
                     HoldHelmTowards(play, ship, offset);
-                const ActiveShipAbility* ability = ship.ActiveAbilityComp.Get();
-                if (boost && ability && !ability->HasFiredActiveAbility && Length(offset) > LongStretch &&
-                    sheeringOff <= 0)
-                    play.SetKey(Key::Space, true);
-                else
-                    play.SetKey(Key::Space, false);
+                DashOnLongStretches(play, ship, boost && sheeringOff <= 0 ? Length(offset) : 0);
             }
             play.Frame();
             return fmt::format("the ship is still {:.1f} from the place", Length(offset));

@@ -29,8 +29,14 @@ void LetGoOfTheHelm(Playthrough& play);
 
 /// A daily quest may finish on the way, or a level bring a new title, and its reward holds the game until it is
 /// closed, as a player sailing on would close it. Nothing else is answered: the script itself deals with the screens
-/// it expects. Says whether it clicked.
+/// it expects, but for a second chance that the captain has ordered paid. Says whether it clicked.
 bool CollectQuestReward(Playthrough& play);
+/// The captain's standing order for the second chance while she sails by the helm words: pay the shipwrights, or not.
+void PatchWhenSinking(bool patches);
+
+/// Holds the ability's key while it is ready and the place still lies a long stretch away, as a player dashes on
+/// between the islands, and lets go of it otherwise.
+void DashOnLongStretches(Playthrough& play, const Ship& ship, float distanceLeft);
 
 /// Sails by the helm keys for a place, as a player follows a mark on the map, until the ship is within `distance` of
 /// it or `place` gives none (the mark has been served or taken away). Off a shore that holds the ship, so that it comes
