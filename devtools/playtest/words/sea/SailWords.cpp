@@ -30,6 +30,11 @@ void SteerTowards(Playthrough& play, Vec3 wanted) {
 /// One frame of sailing at a place, unless the ship is already within the distance of it. Says how far is left, or
 /// nothing once there.
 std::string SailCloser(Playthrough& play, Vec3 place, float distance, std::string_view what) {
+    // A hull that has given out waits for the second chance, which the captain may have ordered paid.
+    if (!GameManager::GetPlayer() || !GameManager::IsPlayerAlive()) {
+        CollectQuestReward(play);
+        return "the ship is not afloat";
+    }
     const Vec3 offset = Flat(HeadingTo(Hull().Self(), place));
     if (Length(offset) <= distance)
         return {};
