@@ -97,6 +97,24 @@ const Command voyage("voyage X Z DISTANCE [within TIME]",
                          LetGoOfTheHelm(play);
                      });
 
+const Command voyageAt("voyage-at THING DISTANCE [within TIME]",
+                       "Steers with the helm keys for a thing, round the land that lies between, until the ship is "
+                       "that near it, or it is gone.",
+                       [](Playthrough& play, Arguments& arguments) {
+                           const Word& thing = arguments.Next();
+                           const auto distance = static_cast<float>(arguments.Number());
+                           const double limit = arguments.Take("within") ? arguments.Duration() : VoyageLimit;
+                           play.WaitOut(
+                               [&] {
+                                   const std::vector<SceneObject*> found = FindThings(thing);
+                                   return found.empty() ? std::string()
+                                                        : VoyageOnce(play, found.front()->Position(), distance);
+                               },
+                               limit);
+                           play.SetKey(Key::Space, false);
+                           LetGoOfTheHelm(play);
+                       });
+
 const Command patching("patch-when-sinking on|off",
                        "Has the helm words pay the shipwrights' second chance whenever the hull gives out, as a "
                        "captain with a full purse would, or leaves the screen to the script.",
