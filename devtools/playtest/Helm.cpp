@@ -24,8 +24,9 @@ constexpr double SheerOffFor = 2.5;
 /// Farther than this from the place, the ship dashes whenever it can.
 constexpr float LongStretch = 30;
 
-/// The buttons that close a reward which comes up on the way: a daily quest's, and a new title's at a level.
-constexpr std::array<std::string_view, 2> RewardButtons{"Onward", "Splendid"};
+/// The buttons that close a reward which comes up on the way: a daily quest's, a new title's at a level, and an
+/// island's hidden dabloon.
+constexpr std::array<std::string_view, 3> RewardButtons{"Onward", "Splendid", "Take it"};
 /// The second chance's button that pays the shipwrights, for a captain who has ordered it.
 constexpr std::string_view PatchButton = "Patch the hull";
 constexpr std::string_view SecondChanceTitle = "Second Chance";

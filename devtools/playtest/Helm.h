@@ -27,9 +27,10 @@ void HoldHelmTowards(Playthrough& play, const Ship& ship, Vec3 wanted);
 /// Lets go of both helm keys, and runs a frame so that the ship feels it.
 void LetGoOfTheHelm(Playthrough& play);
 
-/// A daily quest may finish on the way, or a level bring a new title, and its reward holds the game until it is
-/// closed, as a player sailing on would close it. Nothing else is answered: the script itself deals with the screens
-/// it expects, but for a second chance that the captain has ordered paid. Says whether it clicked.
+/// A daily quest may finish on the way, a level bring a new title or an island give up its dabloon, and the reward
+/// holds the game until it is closed, as a player sailing on would close it. Nothing else is answered: the script
+/// itself deals with the screens it expects, but for a second chance that the captain has ordered paid. Says whether
+/// it clicked.
 bool CollectQuestReward(Playthrough& play);
 /// The captain's standing order for the second chance while she sails by the helm words: pay the shipwrights, or not.
 void PatchWhenSinking(bool patches);

@@ -20,7 +20,7 @@ constexpr float LookAhead = 7;
 /// About the half breadth of a hull and a little water beside it.
 constexpr float Clearance = 0.45f;
 /// The headings tried, in turn, off the bearing of the place: the nearest clear one is taken.
-constexpr std::array<float, 11> Swerves{0, 20, -20, 40, -40, 60, -60, 85, -85, 115, -115};
+constexpr std::array<float, 14> Swerves{0, 20, -20, 40, -40, 60, -60, 85, -85, 115, -115, 150, -150, 180};
 /// Most of a long voyage is open water; this much game time at most for one.
 constexpr double VoyageLimit = 600;
 
