@@ -2,12 +2,14 @@
 
 #include "devtools/playtest/Playthrough.h"
 #include "devtools/playtest/script/Things.h"
+#include "devtools/playtest/script/Vocabulary.h"
 #include "engine/scene/Time.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/GameManager.h"
 #include "game/ship/Ship.h"
 #include "game/ship/abilities/ActiveShipAbility.h"
 
+#include <array>
 #include <limits>
 
 namespace skerrow::playtest {
@@ -21,6 +23,9 @@ constexpr double StuckAfter = 3;
 constexpr double SheerOffFor = 2.5;
 /// Farther than this from the place, the ship dashes whenever it can.
 constexpr float LongStretch = 30;
+
+/// The buttons that close a reward which comes up on the way: a daily quest's, and a new title's at a level.
+constexpr std::array<std::string_view, 2> RewardButtons{"Onward", "Splendid"};
 
 } // namespace
 
@@ -80,6 +85,23 @@ void SailForPlace(Playthrough& play, const std::function<std::optional<Vec3>()>&
         limit);
     play.SetKey(Key::Space, false);
     LetGoOfTheHelm(play);
+}
+
+bool CollectQuestReward(Playthrough& play) {
+    if (!GameManager::GameIsPaused())
+        return false;
+    for (const std::string_view button : RewardButtons) {
+        if (FindLabels(button, Match::Whole).empty())
+            continue;
+        try {
+            const Vec2 place = ClickablePlace(Word{std::string(button), true});
+            play.MoveMouse(place);
+            play.ClickAt(place);
+            return true;
+        } catch (const Missing&) {
+        }
+    }
+    return false;
 }
 
 } // namespace skerrow::playtest

@@ -35,4 +35,9 @@ void LetGoOfTheHelm(Playthrough& play);
 void SailForPlace(Playthrough& play, const std::function<std::optional<Vec3>()>& place, float distance, double limit,
                   bool boost = false);
 
+/// A daily quest may finish on the way, or a level bring a new title, and its reward holds the game until it is
+/// closed, as a player sailing on would close it. Nothing else is answered: the script itself deals with the screens
+/// it expects. Says whether it clicked.
+bool CollectQuestReward(Playthrough& play);
+
 } // namespace skerrow::playtest
