@@ -1,7 +1,11 @@
 #include "devtools/playtest/Helm.h"
 
 #include "devtools/playtest/Playthrough.h"
+#include "devtools/playtest/script/Things.h"
+#include "devtools/playtest/script/Vocabulary.h"
+#include "engine/scene/Time.h"
 #include "game/core/helpers/VectorExtensions.h"
+#include "game/core/managers/GameManager.h"
 #include "game/ship/Ship.h"
 
 namespace skerrow::playtest {
@@ -9,6 +13,27 @@ namespace {
 
 /// Within this of the heading, the bow counts as pointing there.
 constexpr float AimSlack = 0.08f;
+/// Seconds without getting nearer after which the ship is taken to be against a shore.
+constexpr double StuckAfter = 3;
+/// How long it then turns away before it heads for the mark again.
+constexpr double SheerOffFor = 2.5;
+/// Nearer by less than this does not count as getting on.
+constexpr float Headway = 0.5f;
+/// How hard the helm pulls back onto the circle.
+constexpr float CircleGrip = 4;
+
+const Ship& Hull() {
+    const Ref<Ship> ship = GameManager::GetPlayer();
+    if (!ship || !GameManager::IsPlayerAlive())
+        throw Failure("there is no ship afloat");
+    return *ship;
+}
+
+/// Holds the helm keys as a player would, for one frame, to turn the bow towards the heading.
+void SteerTowards(Playthrough& play, Vec3 wanted) {
+    HoldHelmTowards(play, Hull(), wanted);
+    play.Frame();
+}
 
 } // namespace
 
@@ -22,10 +47,72 @@ void HoldHelmTowards(Playthrough& play, const Ship& ship, Vec3 wanted) {
     play.SetKey(Key::A, turn < -AimSlack);
 }
 
+Vec3 ShoreWatch::Heading(Vec3 offset) {
+    const float distance = Length(offset);
+    if (distance < Best - Headway) {
+        Best = distance;
+        SinceNearer = 0;
+        Attempts = 0;
+    } else if ((SinceNearer += Time::PhysicsStep) > StuckAfter) {
+        // Each time the same shore stops her again she stands off longer, to round a larger island.
+        SheeringOff = SheerOffFor * ++Attempts;
+        SinceNearer = 0;
+        Best = distance;
+    }
+    if (SheeringOff <= 0)
+        return offset;
+    SheeringOff -= Time::PhysicsStep;
+    return Vec3(offset.z, 0, -offset.x);
+}
+
 void LetGoOfTheHelm(Playthrough& play) {
     play.SetKey(Key::D, false);
     play.SetKey(Key::A, false);
     play.Frame();
 }
 
+/// A daily quest may finish on the way, and its reward holds the game until it is closed, as a player sailing on
+/// would. Nothing else is answered: the script itself deals with the screens it expects.
+bool CollectQuestReward(Playthrough& play) {
+    if (!GameManager::GameIsPaused() || FindLabels("Onward", Match::Whole).empty())
+        return false;
+    try {
+        const Vec2 place = ClickablePlace(Word{"Onward", true});
+        play.MoveMouse(place);
+        play.ClickAt(place);
+        return true;
+    } catch (const Missing&) {
+        return false;
+    }
+}
+
+/// One frame of sailing at a place, unless the ship is already within the distance of it. Says how far is left, or
+/// nothing once there.
+std::string SailCloser(Playthrough& play, Vec3 place, float distance, std::string_view what) {
+    const Vec3 offset = Flat(HeadingTo(Hull().Self(), place));
+    if (Length(offset) <= distance)
+        return {};
+    if (!GameManager::GameIsPaused())
+        SteerTowards(play, offset);
+    else
+        CollectQuestReward(play);
+    return fmt::format("the ship is still {:.1f} from {}", Length(offset), what);
+}
+
+/// One frame of sailing clockwise round the centre, leaning in or out to hold the radius.
+void CircleOnce(Playthrough& play, Vec3 center, float radius) {
+    if (!GameManager::GetPlayer() || !GameManager::IsPlayerAlive() || GameManager::GameIsPaused()) {
+        if (!CollectQuestReward(play))
+            play.Frame();
+        return;
+    }
+    const Vec3 out = Flat(HeadingTo(center, Hull().Self()));
+    const float away = Length(out);
+    const Vec3 radial = away > 0 ? out / away : Vec3(1, 0, 0);
+    const Vec3 along(radial.z, 0, -radial.x);
+    const float correction = std::clamp(CircleGrip * (away - radius) / radius, -1.5f, 1.5f);
+    SteerTowards(play, along - radial * correction);
+}
+
 } // namespace skerrow::playtest
+

@@ -2,6 +2,10 @@
 
 #include "engine/base/Math.h"
 
+#include <limits>
+#include <string>
+#include <string_view>
+
 namespace skerrow {
 class Ship;
 }
@@ -22,5 +26,29 @@ float TurnTowards(Vec3 heading, Vec3 wanted);
 void HoldHelmTowards(Playthrough& play, const Ship& ship, Vec3 wanted);
 /// Lets go of both helm keys, and runs a frame so that the ship feels it.
 void LetGoOfTheHelm(Playthrough& play);
+
+/// A daily quest may finish on the way, and its reward holds the game until it is closed, as a player sailing on
+/// would. Nothing else is answered: the script itself deals with the screens it expects. Says whether it clicked.
+bool CollectQuestReward(Playthrough& play);
+/// One frame of sailing at a place, unless the ship is already within the distance of it. Says how far is left, or
+/// nothing once there.
+std::string SailCloser(Playthrough& play, Vec3 place, float distance, std::string_view what);
+/// One frame of sailing clockwise round the centre, leaning in or out to hold the radius.
+void CircleOnce(Playthrough& play, Vec3 center, float radius);
+
+/// Keeps a course for a place from running aground for good: when the ship has come no nearer for a few seconds,
+/// it is taken to be against a shore, and for a while the heading turns a quarter away before it makes for the
+/// place again, for longer each time that the same shore stops it.
+class ShoreWatch {
+public:
+    /// The heading to hold, this physics step, for the place that lies at `offset`.
+    Vec3 Heading(Vec3 offset);
+
+private:
+    double SinceNearer = 0;
+    double SheeringOff = 0;
+    int Attempts = 0;
+    float Best = std::numeric_limits<float>::max();
+};
 
 } // namespace skerrow::playtest
