@@ -48,8 +48,14 @@ void HoldHelmTowards(Playthrough& play, const Ship& ship, Vec3 wanted) {
 }
 
 Vec3 ShoreWatch::Heading(Vec3 offset) {
-    const float distance = Length(offset);
-    if (distance < Best - Headway) {
+    // Off to starboard and to larboard by turns, since a jetty or a crowd may hold her on one side.
+    const Vec3 aside = Attempts % 2 == 1 ? Vec3(offset.z, 0, -offset.x) : Vec3(-offset.z, 0, offset.x);
+    if (SheeringOff > 0) {
+        SheeringOff -= Time::PhysicsStep;
+        return aside;
+    }
+    // Only coming nearer than where she stuck counts: the way back from standing off does not.
+    if (const float distance = Length(offset); distance < Best - Headway) {
         Best = distance;
         SinceNearer = 0;
         Attempts = 0;
@@ -57,12 +63,9 @@ Vec3 ShoreWatch::Heading(Vec3 offset) {
         // Each time the same shore stops her again she stands off longer, to round a larger island.
         SheeringOff = SheerOffFor * ++Attempts;
         SinceNearer = 0;
-        Best = distance;
+        return Heading(offset);
     }
-    if (SheeringOff <= 0)
-        return offset;
-    SheeringOff -= Time::PhysicsStep;
-    return Vec3(offset.z, 0, -offset.x);
+    return offset;
 }
 
 void LetGoOfTheHelm(Playthrough& play) {
@@ -74,16 +77,23 @@ void LetGoOfTheHelm(Playthrough& play) {
 /// A daily quest may finish on the way, and its reward holds the game until it is closed, as a player sailing on
 /// would. Nothing else is answered: the script itself deals with the screens it expects.
 bool CollectQuestReward(Playthrough& play) {
-    if (!GameManager::GameIsPaused() || FindLabels("Onward", Match::Whole).empty())
+    if (!GameManager::GameIsPaused())
         return false;
-    try {
-        const Vec2 place = ClickablePlace(Word{"Onward", true});
-        play.MoveMouse(place);
-        play.ClickAt(place);
-        return true;
-    } catch (const Missing&) {
-        return false;
+    // What a player answers, and the window that it answers, known by a text that it shows.
+    const std::pair<const char*, const char*> answers[] = {
+        {"Onward", "Onward"}, {"Take it", "Take it"}, {"Patch the hull", "Patch the hull"}, {"Pay", "Second Chance"}};
+    for (const auto& [answer, window] : answers) {
+        if (FindLabels(window, Match::Whole).empty() || FindLabels(answer, Match::Whole).empty())
+            continue;
+        try {
+            const Vec2 place = ClickablePlace(Word{answer, true});
+            play.MoveMouse(place);
+            play.ClickAt(place);
+            return true;
+        } catch (const Missing&) {
+        }
     }
+    return false;
 }
 
 /// One frame of sailing at a place, unless the ship is already within the distance of it. Says how far is left, or
@@ -115,4 +125,3 @@ void CircleOnce(Playthrough& play, Vec3 center, float radius) {
 }
 
 } // namespace skerrow::playtest
-

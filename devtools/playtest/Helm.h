@@ -27,8 +27,10 @@ void HoldHelmTowards(Playthrough& play, const Ship& ship, Vec3 wanted);
 /// Lets go of both helm keys, and runs a frame so that the ship feels it.
 void LetGoOfTheHelm(Playthrough& play);
 
-/// A daily quest may finish on the way, and its reward holds the game until it is closed, as a player sailing on
-/// would. Nothing else is answered: the script itself deals with the screens it expects. Says whether it clicked.
+/// A daily quest may finish on the way, a dabloon turn up on an island passed, or the hull give out in a fight, and
+/// its window holds the game until it is answered as a player sailing on would: the reward taken, the hull patched
+/// while the purse holds the price. Nothing else is answered: the script itself deals with the screens it expects.
+/// Says whether it clicked.
 bool CollectQuestReward(Playthrough& play);
 /// One frame of sailing at a place, unless the ship is already within the distance of it. Says how far is left, or
 /// nothing once there.

@@ -155,6 +155,8 @@ const Command sailToJob(
                     return std::string();
                 if (!GameManager::GameIsPaused())
                     HoldHelmTowards(play, ship, shore.Heading(offset));
+                else
+                    CollectQuestReward(play);
                 play.Frame();
                 return fmt::format("the ship is still {:.1f} from the place", Length(offset));
             },

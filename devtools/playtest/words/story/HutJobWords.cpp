@@ -10,6 +10,7 @@
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/GameManager.h"
 #include "game/missions/Mission.h"
+#include "game/profile/PlayerProfile.h"
 #include "game/screens/story/UIMissionMenu.h"
 #include "game/ship/Ship.h"
 
@@ -116,8 +117,7 @@ const Command takeJob(
                 wanted.insert(arguments.Text());
         if (!OpenHutMenu())
             play.Click(Word{"FOLLOW_BUTTON"});
-        play.WaitOut([] { return OpenHutMenu() ? std::string() : std::string("the hut's offers have not opened"); },
-                     5);
+        play.WaitOut([] { return OpenHutMenu() ? std::string() : std::string("the hut's offers have not opened"); }, 5);
         play.Wait(1);
         for (int asked = 0;; ++asked) {
             fmt::print("take-job: the hut offers {}\n", Offers());
@@ -141,6 +141,14 @@ const Command takeJob(
         play.Click(Word{"MissionMenu/Frame/Close"});
         play.Wait(10.0 / FramesPerSecond);
     });
+
+/// The ship that the captain sailed when a script last noted it.
+std::string notedShip;
+
+const Command noteShip("note-ship", "Notes the ship that the captain sails, which `owns-noted-ship` looks for.",
+                       [](Playthrough&, Arguments&) { notedShip = PlayerShip().ID; });
+const Probe ownsNotedShip("owns-noted-ship", "Whether the loaded profile owns the ship that `note-ship` noted.",
+                          [](Arguments&) -> Reading { return LoadedProfile().OwnsShip(notedShip); });
 
 } // namespace
 } // namespace skerrow::playtest

@@ -103,6 +103,8 @@ const Command sailToBusyHut(
                     return std::string();
                 if (!GameManager::GameIsPaused())
                     HoldHelmTowards(play, PlayerShip(), shore.Heading(offset));
+                else
+                    CollectQuestReward(play);
                 play.Frame();
                 return fmt::format("the ship is still {:.1f} from the hut", Length(offset));
             },

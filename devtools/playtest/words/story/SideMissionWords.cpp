@@ -49,6 +49,8 @@ const Command
                            shore = ShoreWatch();
                        if (!GameManager::GameIsPaused())
                            HoldHelmTowards(play, *ship, shore.Heading(Flat(HeadingTo(ship->Self(), *sought))));
+                       else
+                           CollectQuestReward(play);
                        play.Frame();
                        return fmt::format("{} of {} have gone", gone, wanted);
                    },
