@@ -21,6 +21,8 @@ constexpr double StuckAfter = 3;
 constexpr double SheerOffFor = 2.5;
 /// Farther than this from the place, the ship dashes whenever it can.
 constexpr float LongStretch = 30;
+/// How hard the helm pulls back onto a circle.
+constexpr float CircleGrip = 4;
 
 } // namespace
 
@@ -40,8 +42,17 @@ void LetGoOfTheHelm(Playthrough& play) {
     play.Frame();
 }
 
+void HoldHelmRound(Playthrough& play, const Ship& ship, Vec3 center, float radius) {
+    const Vec3 out = Flat(ship.Self().Position() - center);
+    const float away = Length(out);
+    const Vec3 radial = away > 0 ? out / away : Vec3(1, 0, 0);
+    const Vec3 along(radial.z, 0, -radial.x);
+    const float correction = std::clamp(CircleGrip * (away - radius) / radius, -1.5f, 1.5f);
+    HoldHelmTowards(play, ship, along - radial * correction);
+}
+
 void SailForPlace(Playthrough& play, const std::function<std::optional<Vec3>()>& place, float distance, double limit,
-                  bool boost) {
+                  Passage passage) {
     double sinceNearer = 0, sheeringOff = 0;
     float best = std::numeric_limits<float>::max();
     play.WaitOut(
@@ -68,8 +79,8 @@ void SailForPlace(Playthrough& play, const std::function<std::optional<Vec3>()>&
                 } else
                     HoldHelmTowards(play, ship, offset);
                 const ActiveShipAbility* ability = ship.ActiveAbilityComp.Get();
-                if (boost && ability && !ability->HasFiredActiveAbility && Length(offset) > LongStretch &&
-                    sheeringOff <= 0)
+                if (passage == Passage::Dash && ability && !ability->HasFiredActiveAbility &&
+                    Length(offset) > LongStretch && sheeringOff <= 0)
                     play.SetKey(Key::Space, true);
                 else
                     play.SetKey(Key::Space, false);

@@ -11,9 +11,6 @@
 namespace skerrow::playtest {
 namespace {
 
-/// How hard the helm pulls back onto the circle.
-constexpr float CircleGrip = 4;
-
 const Ship& Hull() {
     const Ref<Ship> ship = GameManager::GetPlayer();
     if (!ship || !GameManager::IsPlayerAlive())
@@ -88,12 +85,8 @@ void CircleOnce(Playthrough& play, Vec3 center, float radius) {
             play.Frame();
         return;
     }
-    const Vec3 out = Flat(HeadingTo(center, Hull().Self()));
-    const float away = Length(out);
-    const Vec3 radial = away > 0 ? out / away : Vec3(1, 0, 0);
-    const Vec3 along(radial.z, 0, -radial.x);
-    const float correction = std::clamp(CircleGrip * (away - radius) / radius, -1.5f, 1.5f);
-    SteerTowards(play, along - radial * correction);
+    HoldHelmRound(play, Hull(), center, radius);
+    play.Frame();
 }
 
 const Command circle("circle X Z RADIUS TIME|until CONDITION [within TIME]",

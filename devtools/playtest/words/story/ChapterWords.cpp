@@ -49,7 +49,7 @@ const Command followMark(
                 const std::optional<Vec3> now = NearestMark();
                 return now && DistanceTo(*now, *mark) < 0.5f ? now : std::nullopt;
             },
-            distance, limit, true);
+            distance, limit, Passage::Dash);
     });
 
 const Command makeFor("make-for THING DISTANCE [within TIME]",
@@ -68,7 +68,7 @@ const Command makeFor("make-for THING DISTANCE [within TIME]",
                                       return std::nullopt;
                                   return found.front()->Position();
                               },
-                              distance, limit, true);
+                              distance, limit, Passage::Dash);
                       });
 
 const Command sailRound("sail-round X Z DISTANCE [within TIME]",
@@ -81,7 +81,8 @@ const Command sailRound("sail-round X Z DISTANCE [within TIME]",
                             const auto distance = static_cast<float>(arguments.Number());
                             const double limit = arguments.Take("within") ? arguments.Duration() : SailLimit * 2;
                             SailForPlace(
-                                play, [&] { return std::optional<Vec3>(Vec3(x, 0, z)); }, distance, limit, true);
+                                play, [&] { return std::optional<Vec3>(Vec3(x, 0, z)); }, distance, limit,
+                                Passage::Dash);
                         });
 
 const Command sailInto(
