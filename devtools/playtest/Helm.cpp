@@ -2,6 +2,7 @@
 
 #include "devtools/playtest/Playthrough.h"
 #include "devtools/playtest/script/Things.h"
+#include "devtools/playtest/script/Vocabulary.h"
 #include "engine/scene/Time.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/GameManager.h"
@@ -40,6 +41,19 @@ void LetGoOfTheHelm(Playthrough& play) {
     play.SetKey(Key::D, false);
     play.SetKey(Key::A, false);
     play.Frame();
+}
+
+bool CollectQuestReward(Playthrough& play) {
+    if (!GameManager::GameIsPaused() || FindLabels("Onward", Match::Whole).empty())
+        return false;
+    try {
+        const Vec2 place = ClickablePlace(Word{"Onward", true});
+        play.MoveMouse(place);
+        play.ClickAt(place);
+        return true;
+    } catch (const Missing&) {
+        return false;
+    }
 }
 
 void HoldHelmRound(Playthrough& play, const Ship& ship, Vec3 center, float radius) {
@@ -85,7 +99,8 @@ void SailForPlace(Playthrough& play, const std::function<std::optional<Vec3>()>&
                 else
                     play.SetKey(Key::Space, false);
             }
-            play.Frame();
+            if (!GameManager::GameIsPaused() || !CollectQuestReward(play))
+                play.Frame();
             return fmt::format("the ship is still {:.1f} from the place", Length(offset));
         },
         limit);

@@ -27,6 +27,10 @@ void HoldHelmTowards(Playthrough& play, const Ship& ship, Vec3 wanted);
 /// Lets go of both helm keys, and runs a frame so that the ship feels it.
 void LetGoOfTheHelm(Playthrough& play);
 
+/// A daily quest may finish on the way, and its reward holds the game until it is closed, as a player sailing on
+/// would. Nothing else is answered: the script itself deals with the screens it expects. Says whether it clicked.
+bool CollectQuestReward(Playthrough& play);
+
 /// Holds the helm keys that keep the ship going clockwise round a place at that distance, leaning in or out to hold
 /// it.
 void HoldHelmRound(Playthrough& play, const Ship& ship, Vec3 center, float radius);

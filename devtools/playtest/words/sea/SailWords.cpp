@@ -18,21 +18,6 @@ const Ship& Hull() {
     return *ship;
 }
 
-/// A daily quest may finish on the way, and its reward holds the game until it is closed, as a player sailing on
-/// would. Nothing else is answered: the script itself deals with the screens it expects.
-bool CollectQuestReward(Playthrough& play) {
-    if (!GameManager::GameIsPaused() || FindLabels("Onward", Match::Whole).empty())
-        return false;
-    try {
-        const Vec2 place = ClickablePlace(Word{"Onward", true});
-        play.MoveMouse(place);
-        play.ClickAt(place);
-        return true;
-    } catch (const Missing&) {
-        return false;
-    }
-}
-
 /// Holds the helm keys as a player would, for one frame, to turn the bow towards the heading.
 void SteerTowards(Playthrough& play, Vec3 wanted) {
     HoldHelmTowards(play, Hull(), wanted);
