@@ -1,14 +1,31 @@
 #include "devtools/playtest/Helm.h"
 
 #include "devtools/playtest/Playthrough.h"
+#include "devtools/playtest/script/Things.h"
+#include "devtools/playtest/script/Vocabulary.h"
+#include "engine/scene/Time.h"
 #include "game/core/helpers/VectorExtensions.h"
+#include "game/core/managers/GameManager.h"
 #include "game/ship/Ship.h"
+#include "game/ship/abilities/ActiveShipAbility.h"
+
+#include <array>
+#include <limits>
 
 namespace skerrow::playtest {
 namespace {
 
 /// Within this of the heading, the bow counts as pointing there.
 constexpr float AimSlack = 0.08f;
+/// Seconds without getting nearer after which the ship is taken to be against a shore.
+constexpr double StuckAfter = 3;
+/// How long it then turns away before it heads for the place again.
+constexpr double SheerOffFor = 2.5;
+/// Farther than this from the place, the ship dashes whenever it can.
+constexpr float LongStretch = 30;
+
+/// The buttons that close a reward which comes up on the way: a daily quest's, and a new title's at a level.
+constexpr std::array<std::string_view, 2> RewardButtons{"Onward", "Splendid"};
 
 } // namespace
 
@@ -26,6 +43,65 @@ void LetGoOfTheHelm(Playthrough& play) {
     play.SetKey(Key::D, false);
     play.SetKey(Key::A, false);
     play.Frame();
+}
+
+void SailForPlace(Playthrough& play, const std::function<std::optional<Vec3>()>& place, float distance, double limit,
+                  bool boost) {
+    double sinceNearer = 0, sheeringOff = 0;
+    float best = std::numeric_limits<float>::max();
+    play.WaitOut(
+        [&] {
+            const std::optional<Vec3> mark = place();
+            if (!mark)
+                return std::string();
+            const Ship& ship = PlayerShip();
+            const Vec3 offset = Flat(*mark - ship.Self().Position());
+            if (Length(offset) <= distance)
+                return std::string();
+            if (!GameManager::GameIsPaused()) {
+                if (Length(offset) < best - 0.5f) {
+                    best = Length(offset);
+                    sinceNearer = 0;
+                } else if ((sinceNearer += Time::PhysicsStep) > StuckAfter) {
+                    sheeringOff = SheerOffFor;
+                    sinceNearer = 0;
+                    best = Length(offset);
+                }
+                if (sheeringOff > 0) {
+                    sheeringOff -= Time::PhysicsStep;
+                    HoldHelmTowards(play, ship, Vec3(offset.z, 0, -offset.x));
+                } else
+                    HoldHelmTowards(play, ship, offset);
+                const ActiveShipAbility* ability = ship.ActiveAbilityComp.Get();
+                if (boost && ability && !ability->HasFiredActiveAbility && Length(offset) > LongStretch &&
+                    sheeringOff <= 0)
+                    play.SetKey(Key::Space, true);
+                else
+                    play.SetKey(Key::Space, false);
+            }
+            play.Frame();
+            return fmt::format("the ship is still {:.1f} from the place", Length(offset));
+        },
+        limit);
+    play.SetKey(Key::Space, false);
+    LetGoOfTheHelm(play);
+}
+
+bool CollectQuestReward(Playthrough& play) {
+    if (!GameManager::GameIsPaused())
+        return false;
+    for (const std::string_view button : RewardButtons) {
+        if (FindLabels(button, Match::Whole).empty())
+            continue;
+        try {
+            const Vec2 place = ClickablePlace(Word{std::string(button), true});
+            play.MoveMouse(place);
+            play.ClickAt(place);
+            return true;
+        } catch (const Missing&) {
+        }
+    }
+    return false;
 }
 
 } // namespace skerrow::playtest

@@ -3,6 +3,7 @@
 #include "devtools/playtest/script/Condition.h"
 #include "devtools/playtest/script/Things.h"
 #include "devtools/playtest/script/Vocabulary.h"
+#include "game/ai/BrinkoEnemy.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/GameManager.h"
 #include "game/ship/Ship.h"
@@ -18,21 +19,6 @@ const Ship& Hull() {
     if (!ship || !GameManager::IsPlayerAlive())
         throw Failure("there is no ship afloat");
     return *ship;
-}
-
-/// A daily quest may finish on the way, and its reward holds the game until it is closed, as a player sailing on
-/// would. Nothing else is answered: the script itself deals with the screens it expects.
-bool CollectQuestReward(Playthrough& play) {
-    if (!GameManager::GameIsPaused() || FindLabels("Onward", Match::Whole).empty())
-        return false;
-    try {
-        const Vec2 place = ClickablePlace(Word{"Onward", true});
-        play.MoveMouse(place);
-        play.ClickAt(place);
-        return true;
-    } catch (const Missing&) {
-        return false;
-    }
 }
 
 /// Holds the helm keys as a player would, for one frame, to turn the bow towards the heading.
@@ -147,6 +133,38 @@ const Command
                    arguments.Take("within") ? arguments.Duration() : SailLimit);
                LetGoOfTheHelm(play);
            });
+
+const Command
+    fight("fight REACH RADIUS until CONDITION [within TIME]",
+          "Takes on the nearest living enemy within that reach of the ship, as a captain whose guns fire by "
+          "themselves does: sails at it and circles it at that distance, then on to the next, until the condition "
+          "holds. With none in reach it holds its course.",
+          [](Playthrough& play, Arguments& arguments) {
+              const auto reach = static_cast<float>(arguments.Number());
+              const auto radius = static_cast<float>(arguments.Number());
+              arguments.Expect("until");
+              const Arguments condition = arguments.TakeUpTo("within");
+              play.WaitOut(
+                  [&] {
+                      Arguments words = condition;
+                      const Verdict verdict = Judge(words);
+                      if (verdict.Holds)
+                          return std::string();
+                      const Ref<BrinkoEnemy> foe =
+                          GameManager::IsPlayerAlive()
+                              ? NearestTo<BrinkoEnemy>(Hull().Self().Position(), reach,
+                                                       [](const BrinkoEnemy& enemy) { return !enemy.IsDead(); })
+                              : Ref<BrinkoEnemy>();
+                      if (!foe || GameManager::GameIsPaused()) {
+                          LetGoOfTheHelm(play);
+                          CollectQuestReward(play);
+                      } else if (SailCloser(play, foe->Self().Position(), 2 * radius, "it").empty())
+                          CircleOnce(play, foe->Self().Position(), radius);
+                      return verdict.Seen;
+                  },
+                  arguments.Take("within") ? arguments.Duration() : SailLimit);
+              LetGoOfTheHelm(play);
+          });
 
 } // namespace
 } // namespace skerrow::playtest
