@@ -2,7 +2,11 @@
 
 #include "engine/base/Math.h"
 
+#include <functional>
 #include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace skerrow {
 class Ship;
@@ -25,34 +29,38 @@ void HoldHelmTowards(Playthrough& play, const Ship& ship, Vec3 wanted);
 /// Lets go of both helm keys, and runs a frame so that the ship feels it.
 void LetGoOfTheHelm(Playthrough& play);
 
-/// A daily quest may finish on the way, and its reward holds the game until it is closed, as a player sailing on
-/// would: this closes it, and says whether it did. Nothing else is answered: the script itself deals with the screens
-/// it expects.
+/// A daily quest may finish on the way, a dabloon turn up on an island passed, or the hull give out in a fight, and
+/// its window holds the game until it is answered as a player sailing on would: the reward taken, the hull patched
+/// while the purse holds the price. Nothing else is answered: the script itself deals with the screens it expects.
+/// Says whether it clicked.
 bool CollectQuestReward(Playthrough& play);
-/// One frame of sailing clockwise round the centre, leaning in or out to hold the radius; while the game is paused or
-/// the ship is gone, a frame of waiting instead.
+/// One frame of sailing at a place, unless the ship is already within the distance of it. Says how far is left, or
+/// nothing once there.
+std::string SailCloser(Playthrough& play, Vec3 place, float distance, std::string_view what);
+/// One frame of sailing clockwise round the centre, leaning in or out to hold the radius.
 void CircleOnce(Playthrough& play, Vec3 center, float radius);
 
-/// Steers for a place across open water as a player does: when the ship has come no nearer for a while, a shore holds
-/// her, and she turns off it for a little before she heads for the place again, to one side, then to the other, then
-/// straight away from it, as a bay that the first turn leaves her in asks.
-class Course {
+/// Keeps a course for a place from running aground for good: when the ship has come no nearer for a few seconds,
+/// it is taken to be against a shore, and for a while the heading turns a quarter away before it makes for the
+/// place again, for longer each time that the same shore stops it.
+class ShoreWatch {
 public:
-    /// Seconds without getting nearer after which the ship is taken to be against a shore.
-    static constexpr double StuckAfter = 3;
-    /// How long she then turns away before she heads for the place again.
-    static constexpr double SheerOffFor = 2.5;
-
-    /// Holds the helm keys for one frame's sailing towards the place; the frame itself is the caller's. Gives the flat
-    /// distance left.
-    float Steer(Playthrough& play, const Ship& ship, Vec3 place);
+    /// The heading to hold, this physics step, for the place that lies at `offset`.
+    Vec3 Heading(Vec3 offset);
 
 private:
     double SinceNearer = 0;
     double SheeringOff = 0;
-    /// How many times a shore has held her on this course.
-    int Holds = 0;
+    int Attempts = 0;
     float Best = std::numeric_limits<float>::max();
 };
+
+/// Sails by the helm keys for a place, as a player follows a mark on the map, until the ship is within `distance` of
+/// it or `place` gives none (the mark has been served or taken away). Off a shore that holds the ship, so that it comes
+/// no nearer for a few seconds, it sheers off along the shore a while (see `ShoreWatch`) and tries again. While the
+/// game is paused it answers what `CollectQuestReward` answers. Fails after `limit` seconds. With `boost`, it fires the
+/// ship's ability whenever it is ready on a long stretch, as a player dashes on between the islands.
+void SailForPlace(Playthrough& play, const std::function<std::optional<Vec3>()>& place, float distance, double limit,
+                  bool boost = false);
 
 } // namespace skerrow::playtest
