@@ -43,17 +43,24 @@ void LetGoOfTheHelm(Playthrough& play) {
     play.Frame();
 }
 
-bool CollectQuestReward(Playthrough& play) {
-    if (!GameManager::GameIsPaused() || FindLabels("Onward", Match::Whole).empty())
+bool CollectQuestReward(Playthrough& play, bool fighting) {
+    if (!GameManager::GameIsPaused())
         return false;
-    try {
-        const Vec2 place = ClickablePlace(Word{"Onward", true});
-        play.MoveMouse(place);
-        play.ClickAt(place);
-        return true;
-    } catch (const Missing&) {
-        return false;
+    // The second chance asks again before it takes the gold.
+    const bool secondChance = !FindLabels("Second Chance", Match::Whole).empty();
+    for (const std::string_view button : {"Onward", "Take it", "Patch the hull", "Pay"}) {
+        if ((button != "Onward" && !fighting) || (button == "Pay" && !secondChance) ||
+            FindLabels(button, Match::Whole).empty())
+            continue;
+        try {
+            const Vec2 place = ClickablePlace(Word{std::string(button), true});
+            play.MoveMouse(place);
+            play.ClickAt(place);
+            return true;
+        } catch (const Missing&) {
+        }
     }
+    return false;
 }
 
 void HoldHelmRound(Playthrough& play, const Ship& ship, Vec3 center, float radius) {

@@ -28,8 +28,10 @@ void HoldHelmTowards(Playthrough& play, const Ship& ship, Vec3 wanted);
 void LetGoOfTheHelm(Playthrough& play);
 
 /// A daily quest may finish on the way, and its reward holds the game until it is closed, as a player sailing on
-/// would. Nothing else is answered: the script itself deals with the screens it expects. Says whether it clicked.
-bool CollectQuestReward(Playthrough& play);
+/// would. Nothing else is answered, unless `fighting`: a fight that clears an island turns up the islanders' dabloon,
+/// which is taken, and a captain who has the gold pays the shipwrights for a second chance when the hull gives out.
+/// The script itself deals with the screens it expects. Says whether it clicked.
+bool CollectQuestReward(Playthrough& play, bool fighting = false);
 
 /// Holds the helm keys that keep the ship going clockwise round a place at that distance, leaning in or out to hold
 /// it.

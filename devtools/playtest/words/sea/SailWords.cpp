@@ -131,7 +131,8 @@ const Command
     fight("fight REACH RADIUS until CONDITION [within TIME]",
           "Takes on the nearest living enemy within that reach of the ship, as a captain whose guns fire by "
           "themselves does: sails at it and circles it at that distance, then on to the next, until the condition "
-          "holds. With none in reach it holds its course.",
+          "holds, taking the dabloon of an island that it clears and paying for a second chance. With none in reach "
+          "it holds its course.",
           [](Playthrough& play, Arguments& arguments) {
               const auto reach = static_cast<float>(arguments.Number());
               const auto radius = static_cast<float>(arguments.Number());
@@ -144,13 +145,13 @@ const Command
                       if (verdict.Holds)
                           return std::string();
                       const Ref<BrinkoEnemy> foe =
-                          GameManager::IsPlayerAlive()
+                          GameManager::IsPlayerAlive() && GameManager::GetPlayer()
                               ? NearestTo<BrinkoEnemy>(Hull().Self().Position(), reach,
                                                        [](const BrinkoEnemy& enemy) { return !enemy.IsDead(); })
                               : Ref<BrinkoEnemy>();
                       if (!foe || GameManager::GameIsPaused()) {
                           LetGoOfTheHelm(play);
-                          CollectQuestReward(play);
+                          CollectQuestReward(play, true);
                       } else if (SailCloser(play, foe->Self().Position(), 2 * radius, "it").empty())
                           CircleOnce(play, foe->Self().Position(), radius);
                       return verdict.Seen;
