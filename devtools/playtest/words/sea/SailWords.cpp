@@ -11,32 +11,6 @@
 namespace skerrow::playtest {
 namespace {
 
-const Ship& Hull() {
-    const Ref<Ship> ship = GameManager::GetPlayer();
-    if (!ship || !GameManager::IsPlayerAlive())
-        throw Failure("there is no ship afloat");
-    return *ship;
-}
-
-/// Holds the helm keys as a player would, for one frame, to turn the bow towards the heading.
-void SteerTowards(Playthrough& play, Vec3 wanted) {
-    HoldHelmTowards(play, Hull(), wanted);
-    play.Frame();
-}
-
-/// One frame of sailing at a place, unless the ship is already within the distance of it. Says how far is left, or
-/// nothing once there.
-std::string SailCloser(Playthrough& play, Vec3 place, float distance, std::string_view what) {
-    const Vec3 offset = Flat(HeadingTo(Hull().Self(), place));
-    if (Length(offset) <= distance)
-        return {};
-    if (!GameManager::GameIsPaused())
-        SteerTowards(play, offset);
-    else
-        CollectQuestReward(play);
-    return fmt::format("the ship is still {:.1f} from {}", Length(offset), what);
-}
-
 const Command sailTo("sail-to X Z DISTANCE", "Steers with the helm keys until the ship is that near a place.",
                      [](Playthrough& play, Arguments& arguments) {
                          const auto x = static_cast<float>(arguments.Number());
@@ -62,17 +36,6 @@ const Command sailAt("sail-at THING DISTANCE",
                              SailLimit);
                          LetGoOfTheHelm(play);
                      });
-
-/// One frame of sailing clockwise round the centre, leaning in or out to hold the radius.
-void CircleOnce(Playthrough& play, Vec3 center, float radius) {
-    if (!GameManager::GetPlayer() || !GameManager::IsPlayerAlive() || GameManager::GameIsPaused()) {
-        if (!CollectQuestReward(play))
-            play.Frame();
-        return;
-    }
-    HoldHelmRound(play, Hull(), center, radius);
-    play.Frame();
-}
 
 const Command circle("circle X Z RADIUS TIME|until CONDITION [within TIME]",
                      "Steers round a place at that distance, clockwise, for a time or until the condition holds.",
@@ -131,8 +94,7 @@ const Command
     fight("fight REACH RADIUS until CONDITION [within TIME]",
           "Takes on the nearest living enemy within that reach of the ship, as a captain whose guns fire by "
           "themselves does: sails at it and circles it at that distance, then on to the next, until the condition "
-          "holds, taking the dabloon of an island that it clears and paying for a second chance. With none in reach "
-          "it holds its course.",
+          "holds. With none in reach it holds its course.",
           [](Playthrough& play, Arguments& arguments) {
               const auto reach = static_cast<float>(arguments.Number());
               const auto radius = static_cast<float>(arguments.Number());
@@ -145,13 +107,13 @@ const Command
                       if (verdict.Holds)
                           return std::string();
                       const Ref<BrinkoEnemy> foe =
-                          GameManager::IsPlayerAlive() && GameManager::GetPlayer()
-                              ? NearestTo<BrinkoEnemy>(Hull().Self().Position(), reach,
+                          GameManager::IsPlayerAlive()
+                              ? NearestTo<BrinkoEnemy>(PlayerShip().Self().Position(), reach,
                                                        [](const BrinkoEnemy& enemy) { return !enemy.IsDead(); })
                               : Ref<BrinkoEnemy>();
                       if (!foe || GameManager::GameIsPaused()) {
                           LetGoOfTheHelm(play);
-                          CollectQuestReward(play, true);
+                          CollectQuestReward(play);
                       } else if (SailCloser(play, foe->Self().Position(), 2 * radius, "it").empty())
                           CircleOnce(play, foe->Self().Position(), radius);
                       return verdict.Seen;
