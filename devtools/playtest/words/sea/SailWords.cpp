@@ -3,6 +3,7 @@
 #include "devtools/playtest/script/Condition.h"
 #include "devtools/playtest/script/Things.h"
 #include "devtools/playtest/script/Vocabulary.h"
+#include "game/ai/BrinkoEnemy.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/GameManager.h"
 #include "game/ship/Ship.h"
@@ -88,6 +89,38 @@ const Command
                    arguments.Take("within") ? arguments.Duration() : SailLimit);
                LetGoOfTheHelm(play);
            });
+
+const Command
+    fight("fight REACH RADIUS until CONDITION [within TIME]",
+          "Takes on the nearest living enemy within that reach of the ship, as a captain whose guns fire by "
+          "themselves does: sails at it and circles it at that distance, then on to the next, until the condition "
+          "holds. With none in reach it holds its course.",
+          [](Playthrough& play, Arguments& arguments) {
+              const auto reach = static_cast<float>(arguments.Number());
+              const auto radius = static_cast<float>(arguments.Number());
+              arguments.Expect("until");
+              const Arguments condition = arguments.TakeUpTo("within");
+              play.WaitOut(
+                  [&] {
+                      Arguments words = condition;
+                      const Verdict verdict = Judge(words);
+                      if (verdict.Holds)
+                          return std::string();
+                      const Ref<BrinkoEnemy> foe =
+                          GameManager::IsPlayerAlive()
+                              ? NearestTo<BrinkoEnemy>(PlayerShip().Self().Position(), reach,
+                                                       [](const BrinkoEnemy& enemy) { return !enemy.IsDead(); })
+                              : Ref<BrinkoEnemy>();
+                      if (!foe || GameManager::GameIsPaused()) {
+                          LetGoOfTheHelm(play);
+                          CollectQuestReward(play);
+                      } else if (SailCloser(play, foe->Self().Position(), 2 * radius, "it").empty())
+                          CircleOnce(play, foe->Self().Position(), radius);
+                      return verdict.Seen;
+                  },
+                  arguments.Take("within") ? arguments.Duration() : SailLimit);
+              LetGoOfTheHelm(play);
+          });
 
 } // namespace
 } // namespace skerrow::playtest

@@ -142,26 +142,13 @@ const Command sailToJob(
     "holds it, it sheers off and tries again.",
     [](Playthrough& play, Arguments& arguments) {
         const auto distance = static_cast<float>(arguments.Number());
-        ShoreWatch shore;
         // Taken once: on the way the ship may serve another place, and that one is not sought.
         const std::optional<Vec3> mark = NearestJobPlace(PlayerShip());
         if (!mark)
             throw Failure("no side mission sends the ship anywhere");
-        play.WaitOut(
-            [&] {
-                const Ship& ship = PlayerShip();
-                const Vec3 offset = Flat(*mark - ship.Self().Position());
-                if (Length(offset) <= distance || !Contains(JobPlaces(), *mark))
-                    return std::string();
-                if (!GameManager::GameIsPaused())
-                    HoldHelmTowards(play, ship, shore.Heading(offset));
-                else
-                    CollectQuestReward(play);
-                play.Frame();
-                return fmt::format("the ship is still {:.1f} from the place", Length(offset));
-            },
-            SailLimit * 2);
-        LetGoOfTheHelm(play);
+        SailForPlace(
+            play, [&] { return Contains(JobPlaces(), *mark) ? mark : std::nullopt; }, distance, SailLimit * 2, false,
+            true);
     });
 
 } // namespace

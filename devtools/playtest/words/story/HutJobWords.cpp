@@ -56,7 +56,7 @@ const Command sailRound(
                     return std::string();
                 SceneObject* nearest = NearestAfloat(thing);
                 if (!nearest || GameManager::GameIsPaused()) {
-                    if (!CollectQuestReward(play))
+                    if (!AnswerOnTheWay(play))
                         play.Frame();
                     return verdict.Seen;
                 }
