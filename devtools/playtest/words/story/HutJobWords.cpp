@@ -37,8 +37,8 @@ SceneObject* NearestAfloat(const Word& thing) {
     return nearest;
 }
 
-const Command sailRound(
-    "sail-round THING RADIUS until CONDITION [within TIME]",
+const Command circleNearest(
+    "circle-nearest THING RADIUS until CONDITION [within TIME]",
     "Steers with the helm keys for the nearest of those things that is not sunk, and round it clockwise at that "
     "distance, until the condition holds; the nearest is looked for again as the ship goes, and off a shore that "
     "holds her on the way there she sheers off and tries again.",
