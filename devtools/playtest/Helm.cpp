@@ -9,9 +9,8 @@
 #include "game/ship/Ship.h"
 #include "game/ship/abilities/ActiveShipAbility.h"
 
-#include <array>
 #include <limits>
-#include <span>
+#include <utility>
 
 namespace skerrow::playtest {
 namespace {
@@ -20,17 +19,14 @@ namespace {
 constexpr float AimSlack = 0.08f;
 /// Seconds without getting nearer after which the ship is taken to be against a shore.
 constexpr double StuckAfter = 3;
-/// How long it then turns away before it heads for the place again, the first time.
+/// How long it then turns away before it heads for the place again.
 constexpr double SheerOffFor = 2.5;
 /// Nearer by less than this does not count as getting on.
 constexpr float Headway = 0.5f;
 /// Farther than this from the place, the ship dashes whenever it can.
 constexpr float LongStretch = 30;
-/// How hard the helm pulls back onto a circle.
+/// How hard the helm pulls back onto the circle.
 constexpr float CircleGrip = 4;
-
-/// The buttons that close a reward which comes up on the way: a daily quest's, and a new title's at a level.
-constexpr std::array<std::string_view, 2> RewardButtons{"Onward", "Splendid"};
 
 const Ship& Hull() {
     const Ref<Ship> ship = GameManager::GetPlayer();
@@ -45,24 +41,6 @@ void SteerTowards(Playthrough& play, Vec3 wanted) {
     play.Frame();
 }
 
-/// Clicks the first of these answers whose window shows, known by a text of its own. Says whether it clicked.
-bool Answer(Playthrough& play, std::span<const std::pair<std::string_view, std::string_view>> answers) {
-    if (!GameManager::GameIsPaused())
-        return false;
-    for (const auto& [answer, window] : answers) {
-        if (FindLabels(window, Match::Whole).empty() || FindLabels(answer, Match::Whole).empty())
-            continue;
-        try {
-            const Vec2 place = ClickablePlace(Word{std::string(answer), true});
-            play.MoveMouse(place);
-            play.ClickAt(place);
-            return true;
-        } catch (const Missing&) {
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 float TurnTowards(Vec3 heading, Vec3 wanted) {
@@ -73,12 +51,6 @@ void HoldHelmTowards(Playthrough& play, const Ship& ship, Vec3 wanted) {
     const float turn = TurnTowards(Flat(ship.Self().Forward()), wanted);
     play.SetKey(Key::D, turn > AimSlack);
     play.SetKey(Key::A, turn < -AimSlack);
-}
-
-void LetGoOfTheHelm(Playthrough& play) {
-    play.SetKey(Key::D, false);
-    play.SetKey(Key::A, false);
-    play.Frame();
 }
 
 Vec3 ShoreWatch::Heading(Vec3 offset) {
@@ -102,30 +74,34 @@ Vec3 ShoreWatch::Heading(Vec3 offset) {
     return offset;
 }
 
-bool ShoreWatch::IsSheeringOff() const {
-    return SheeringOff > 0;
+void LetGoOfTheHelm(Playthrough& play) {
+    play.SetKey(Key::D, false);
+    play.SetKey(Key::A, false);
+    play.Frame();
 }
 
 void SailForPlace(Playthrough& play, const std::function<std::optional<Vec3>()>& place, float distance, double limit,
-                  bool boost, bool answersOnTheWay) {
+                  bool boost) {
     ShoreWatch shore;
     play.WaitOut(
         [&] {
             const std::optional<Vec3> mark = place();
             if (!mark)
                 return std::string();
-            const Ship& ship = PlayerShip();
+            const Ship& ship = Hull();
             const Vec3 offset = Flat(*mark - ship.Self().Position());
             if (Length(offset) <= distance)
                 return std::string();
             if (!GameManager::GameIsPaused()) {
-                HoldHelmTowards(play, ship, shore.Heading(offset));
+                const Vec3 heading = shore.Heading(offset);
+                HoldHelmTowards(play, ship, heading);
                 const ActiveShipAbility* ability = ship.ActiveAbilityComp.Get();
+                // Only on the open stretch, not while standing off a shore.
                 play.SetKey(Key::Space, boost && ability && !ability->HasFiredActiveAbility &&
-                                            Length(offset) > LongStretch && !shore.IsSheeringOff());
-            } else if (answersOnTheWay)
-                AnswerOnTheWay(play);
-            play.Frame();
+                                            Length(offset) > LongStretch && Dot(heading, offset) > 0);
+                play.Frame();
+            } else if (!CollectQuestReward(play))
+                play.Frame();
             return fmt::format("the ship is still {:.1f} from the place", Length(offset));
         },
         limit);
@@ -136,11 +112,18 @@ void SailForPlace(Playthrough& play, const std::function<std::optional<Vec3>()>&
 bool CollectQuestReward(Playthrough& play) {
     if (!GameManager::GameIsPaused())
         return false;
-    for (const std::string_view button : RewardButtons) {
-        if (FindLabels(button, Match::Whole).empty())
+    // What a player answers, and the window that it answers, known by a text that it shows: a daily quest's reward,
+    // a new title's at a level, a dabloon found, a hull patched while the purse holds the price.
+    const std::pair<const char*, const char*> answers[] = {{"Onward", "Onward"},
+                                                           {"Splendid", "Splendid"},
+                                                           {"Take it", "Take it"},
+                                                           {"Patch the hull", "Patch the hull"},
+                                                           {"Pay", "Second Chance"}};
+    for (const auto& [answer, window] : answers) {
+        if (FindLabels(window, Match::Whole).empty() || FindLabels(answer, Match::Whole).empty())
             continue;
         try {
-            const Vec2 place = ClickablePlace(Word{std::string(button), true});
+            const Vec2 place = ClickablePlace(Word{answer, true});
             play.MoveMouse(place);
             play.ClickAt(place);
             return true;
@@ -150,12 +133,8 @@ bool CollectQuestReward(Playthrough& play) {
     return false;
 }
 
-bool AnswerOnTheWay(Playthrough& play) {
-    constexpr std::pair<std::string_view, std::string_view> answers[] = {
-        {"Take it", "A dabloon!"}, {"Patch the hull", "Second Chance"}, {"Pay", "Second Chance"}};
-    return CollectQuestReward(play) || Answer(play, answers);
-}
-
+/// One frame of sailing at a place, unless the ship is already within the distance of it. Says how far is left, or
+/// nothing once there.
 std::string SailCloser(Playthrough& play, Vec3 place, float distance, std::string_view what) {
     const Vec3 offset = Flat(HeadingTo(Hull().Self(), place));
     if (Length(offset) <= distance)
@@ -167,6 +146,7 @@ std::string SailCloser(Playthrough& play, Vec3 place, float distance, std::strin
     return fmt::format("the ship is still {:.1f} from {}", Length(offset), what);
 }
 
+/// One frame of sailing clockwise round the centre, leaning in or out to hold the radius.
 void CircleOnce(Playthrough& play, Vec3 center, float radius) {
     if (!GameManager::GetPlayer() || !GameManager::IsPlayerAlive() || GameManager::GameIsPaused()) {
         if (!CollectQuestReward(play))

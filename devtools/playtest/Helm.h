@@ -29,23 +29,24 @@ void HoldHelmTowards(Playthrough& play, const Ship& ship, Vec3 wanted);
 /// Lets go of both helm keys, and runs a frame so that the ship feels it.
 void LetGoOfTheHelm(Playthrough& play);
 
-/// Sails by the helm keys for a place, as a player follows a mark on the map, until the ship is within `distance` of
-/// it or `place` gives none (the mark has been served or taken away). Off a shore that holds the ship, so that it comes
-/// no nearer for a few seconds, it sheers off along the shore a moment and tries again. While the game is paused it
-/// only runs frames. Fails after `limit` seconds. With `boost`, it fires the ship's ability whenever it is ready on a
-/// long stretch, as a player dashes on between the islands. With `answersOnTheWay`, what holds the game on the way is
-/// answered as `AnswerOnTheWay` does.
-void SailForPlace(Playthrough& play, const std::function<std::optional<Vec3>()>& place, float distance, double limit,
-                  bool boost = false, bool answersOnTheWay = false);
+/// A daily quest may finish on the way, a dabloon turn up on an island passed, or the hull give out in a fight, and
+/// its window holds the game until it is answered as a player sailing on would: the reward taken, the hull patched
+/// while the purse holds the price. Nothing else is answered: the script itself deals with the screens it expects.
+/// Says whether it clicked.
+bool CollectQuestReward(Playthrough& play);
+/// One frame of sailing at a place, unless the ship is already within the distance of it. Says how far is left, or
+/// nothing once there.
+std::string SailCloser(Playthrough& play, Vec3 place, float distance, std::string_view what);
+/// One frame of sailing clockwise round the centre, leaning in or out to hold the radius.
+void CircleOnce(Playthrough& play, Vec3 center, float radius);
 
-/// Keeps a course for a place from running aground for good: when the ship has come no nearer for a few seconds, it
-/// is taken to be against a shore, and for a while the heading turns a quarter away, to either side by turns and for
-/// longer each time that the same shore stops it, before it makes for the place again.
+/// Keeps a course for a place from running aground for good: when the ship has come no nearer for a few seconds,
+/// it is taken to be against a shore, and for a while the heading turns a quarter away before it makes for the
+/// place again, for longer each time that the same shore stops it.
 class ShoreWatch {
 public:
     /// The heading to hold, this physics step, for the place that lies at `offset`.
     Vec3 Heading(Vec3 offset);
-    bool IsSheeringOff() const;
 
 private:
     double SinceNearer = 0;
@@ -54,18 +55,12 @@ private:
     float Best = std::numeric_limits<float>::max();
 };
 
-/// A daily quest may finish on the way, or a level bring a new title, and its reward holds the game until it is
-/// closed, as a player sailing on would close it. Nothing else is answered: the script itself deals with the screens
-/// it expects. Says whether it clicked.
-bool CollectQuestReward(Playthrough& play);
-/// Also what else holds the game on a long voyage about the huts, answered as a player sailing on would: a dabloon
-/// found on an island passed is taken, and a hull given out in a fight is patched while the purse holds the price.
-bool AnswerOnTheWay(Playthrough& play);
-
-/// One frame of sailing at a place, unless the ship is already within the distance of it. Says how far is left, or
-/// nothing once there.
-std::string SailCloser(Playthrough& play, Vec3 place, float distance, std::string_view what);
-/// One frame of sailing clockwise round the centre, leaning in or out to hold the radius.
-void CircleOnce(Playthrough& play, Vec3 center, float radius);
+/// Sails by the helm keys for a place, as a player follows a mark on the map, until the ship is within `distance` of
+/// it or `place` gives none (the mark has been served or taken away). Off a shore that holds the ship, so that it comes
+/// no nearer for a few seconds, it sheers off along the shore a while (see `ShoreWatch`) and tries again. While the
+/// game is paused it answers what `CollectQuestReward` answers. Fails after `limit` seconds. With `boost`, it fires the
+/// ship's ability whenever it is ready on a long stretch, as a player dashes on between the islands.
+void SailForPlace(Playthrough& play, const std::function<std::optional<Vec3>()>& place, float distance, double limit,
+                  bool boost = false);
 
 } // namespace skerrow::playtest

@@ -146,9 +146,7 @@ const Command sailToJob(
         const std::optional<Vec3> mark = NearestJobPlace(PlayerShip());
         if (!mark)
             throw Failure("no side mission sends the ship anywhere");
-        SailForPlace(
-            play, [&] { return Contains(JobPlaces(), *mark) ? mark : std::nullopt; }, distance, SailLimit * 2, false,
-            true);
+        SailForPlace(play, [&] { return Contains(JobPlaces(), *mark) ? mark : std::nullopt; }, distance, SailLimit * 2);
     });
 
 } // namespace

@@ -37,7 +37,7 @@ SceneObject* NearestAfloat(const Word& thing) {
     return nearest;
 }
 
-const Command circleNearest(
+const Command sailRound(
     "circle-nearest THING RADIUS until CONDITION [within TIME]",
     "Steers with the helm keys for the nearest of those things that is not sunk, and round it clockwise at that "
     "distance, until the condition holds; the nearest is looked for again as the ship goes, and off a shore that "
@@ -56,7 +56,7 @@ const Command circleNearest(
                     return std::string();
                 SceneObject* nearest = NearestAfloat(thing);
                 if (!nearest || GameManager::GameIsPaused()) {
-                    if (!AnswerOnTheWay(play))
+                    if (!CollectQuestReward(play))
                         play.Frame();
                     return verdict.Seen;
                 }

@@ -88,15 +88,28 @@ const Command sailToBusyHut(
     "calls it or owns a mission; off a shore that holds it, it sheers off and tries again.",
     [](Playthrough& play, Arguments& arguments) {
         const auto distance = static_cast<float>(arguments.Number());
-        SailForPlace(
-            play,
-            [] {
-                const auto busy = BusyHuts();
-                if (busy.empty())
-                    throw Failure("no hut calls the player");
-                return std::optional<Vec3>(Flat(busy.front()->Self().Position()));
+        const auto offsetToHut = [] {
+            const Ship& ship = PlayerShip();
+            const auto busy = BusyHuts();
+            if (busy.empty())
+                throw Failure("no hut calls the player");
+            return Flat(busy.front()->Self().Position() - ship.Self().Position());
+        };
+        ShoreWatch shore;
+        play.WaitOut(
+            [&] {
+                const Vec3 offset = offsetToHut();
+                if (Length(offset) <= distance)
+                    return std::string();
+                if (!GameManager::GameIsPaused())
+                    HoldHelmTowards(play, PlayerShip(), shore.Heading(offset));
+                else
+                    CollectQuestReward(play);
+                play.Frame();
+                return fmt::format("the ship is still {:.1f} from the hut", Length(offset));
             },
-            distance, SailLimit, false, true);
+            SailLimit);
+        LetGoOfTheHelm(play);
     });
 
 } // namespace

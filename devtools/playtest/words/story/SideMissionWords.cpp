@@ -50,7 +50,7 @@ const Command
                        if (!GameManager::GameIsPaused())
                            HoldHelmTowards(play, *ship, shore.Heading(Flat(HeadingTo(ship->Self(), *sought))));
                        else
-                           AnswerOnTheWay(play);
+                           CollectQuestReward(play);
                        play.Frame();
                        return fmt::format("{} of {} have gone", gone, wanted);
                    },
