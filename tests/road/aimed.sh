@@ -130,7 +130,9 @@ paces() {
         printf "%.2f\n", sqrt((p[1] - q[1]) ^ 2 + (p[2] - q[2]) ^ 2) }'
 }
 slow=$(paces)
-within 15 hud_shown || fail "the HUD did not come back after the keg's blast"
+# A ship that went down meanwhile is patched up first.
+hud_back() { answer && hud_shown; }
+within 15 hud_back || fail "the HUD did not come back after the keg's blast"
 shot keg-home
 sleep 1
 fast=$(paces)
@@ -142,6 +144,7 @@ fit_active storm_bottle
 brightness() { pixels -left 300 -top 200 -width 680 -height 300 | awk '{ s += $1 + $2 + $3 } END { print int(s / NR) }'; }
 # Its cooldown too begins as it is fitted.
 stand_off 30
+afloat || fail "the ship did not sail on before the storm"
 clear_sky=$(brightness)
 slot
 sleep 4

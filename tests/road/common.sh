@@ -572,31 +572,28 @@ ahead_of() {
             depth = 12.8 * s + (5.97 + dz) * c; up = (5.97 + dz) * s - 12.8 * c
             printf "%s %s %d %d\n", x, z, 640 + f * dx / depth, 360 - f * up / depth }' "$work/game.log"
 }
-# Whether the button of an aim marker is up over the ship: its broad red disc, which no sail shows as broad.
-marker_up() {
-    local sx sy
-    read -r sx sy <<<"$(on_screen $(ship | cut -d' ' -f1,2))"
-    (($(pixels -left $((sx - 50)) -top $((sy - 50)) -width 100 -height 100 | tr -s ' \n' '\n\n' | grep -v '^$' |
-        paste - - - | awk '$1 > 200 && $2 < 90 && $3 < 80 { n++ } END { print n + 0 }') > 300))
-}
-# Presses a slot's key until the item's aim marker comes up over the ship, for up to SECONDS, as the item may still
-# be cooling down; sets fired to the moment of the press that brought it. The key is held for a few frames, since a
-# loaded machine may draw none between a quick press and its release.
+# Where the aim marker that the player may drag lies, as "X Z", from the last printed lines; empty when there is none.
+marker_at() { awk '/^ship:/ { m = "" } /^marker:/ { m = $2 " " $3 } END { print m }' "$work/game.log"; }
+marker_shown() { [[ -n $(marker_at) ]]; }
+# Presses a slot's key until the item's aim marker comes up, for up to SECONDS, as the item may still be cooling down;
+# sets fired to the moment of the press that brought it. The key is held for a few frames, since a loaded machine may
+# draw none between a quick press and its release. Whatever comes up meanwhile is answered.
 marker_by_key() {
     local key=$1 until=$((SECONDS + $2))
     while ((SECONDS < until)); do
+        answer
         fired=$(date +%s.%N)
         xdotool keydown "$key"
         sleep 0.3
         xdotool keyup "$key"
-        within 1 marker_up && return 0
+        within 2 marker_shown && return 0
     done
     return 1
 }
 # Drags the button of the aim marker that is up over the ship onto an enemy ship given by her place, "X Z", and holds
-# it over her as she sails, as her place is printed each second; then lets go, and sets marked to where she was last
-# printed. The marker counts where it lies SECONDS after the press that fired its item, so until a little after that
-# the button is held where she will be LEAD seconds later, as the lines show her making way.
+# it over her as she sails, as her place is printed each second, until the marker has done its work and gone; then
+# lets go, and sets marked to where she was last printed. The marker counts where it lies SECONDS after the press that
+# fired its item, so the button is held where she will be LEAD seconds after that, as the lines show her making way.
 hold_marker_on() {
     local x z seconds=$2 lead=$3 px py sx sy step now lines since ahead
     read -r x z <<<"$1"
@@ -612,12 +609,15 @@ hold_marker_on() {
     # The line before the first seen to come is taken for half a second old.
     lines=$(printed)
     since=$(awk -v n="$(date +%s.%N)" 'BEGIN { printf "%.3f", n - 0.5 }')
-    while now=$(date +%s.%N) && awk -v s="$fired" -v n="$now" -v d="$seconds" 'BEGIN { exit !(n - s < d + 0.4) }'; do
+    while now=$(date +%s.%N) && awk -v s="$fired" -v n="$now" 'BEGIN { exit !(n - s < 10) }'; do
         if (($(printed) > lines)); then
             lines=$(printed) since=$now
+            echo "  marker at $(marker_at), the prey at $x $z"
+            marker_shown || break
         fi
-        read -r ahead <<<"$(ahead_of "$x" "$z" $(awk -v s="$fired" -v d="$seconds" -v p="$since" -v l="$lead" \
-            'BEGIN { soon = s + d - p; print soon + l, soon }'))"
+        # A loaded machine plays slower than the clock, so the marker may count later than SECONDS from the press.
+        read -r ahead <<<"$(ahead_of "$x" "$z" $(awk -v s="$fired" -v d="$seconds" -v p="$since" -v n="$now" -v l="$lead" \
+            'BEGIN { soon = s + d - p; if (soon < n - p + 0.3) soon = n - p + 0.3; print soon + l, soon }'))"
         [[ -n $ahead ]] || break
         read -r x z px py <<<"$ahead"
         clear_of_hud "$px" "$py" && xdotool mousemove --window "$window" "$px" "$py"
