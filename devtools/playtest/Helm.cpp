@@ -25,7 +25,7 @@ constexpr double SheerOffFor = 2.5;
 constexpr float Headway = 0.5f;
 /// Farther than this from the place, the ship dashes whenever it can.
 constexpr float LongStretch = 30;
-/// How hard the helm pulls back onto the circle.
+/// How hard the helm pulls back onto a circle.
 constexpr float CircleGrip = 4;
 
 const Ship& Hull() {
@@ -80,8 +80,17 @@ void LetGoOfTheHelm(Playthrough& play) {
     play.Frame();
 }
 
+void HoldHelmRound(Playthrough& play, const Ship& ship, Vec3 center, float radius) {
+    const Vec3 out = Flat(ship.Self().Position() - center);
+    const float away = Length(out);
+    const Vec3 radial = away > 0 ? out / away : Vec3(1, 0, 0);
+    const Vec3 along(radial.z, 0, -radial.x);
+    const float correction = std::clamp(CircleGrip * (away - radius) / radius, -1.5f, 1.5f);
+    HoldHelmTowards(play, ship, along - radial * correction);
+}
+
 void SailForPlace(Playthrough& play, const std::function<std::optional<Vec3>()>& place, float distance, double limit,
-                  bool boost) {
+                  Passage passage) {
     ShoreWatch shore;
     play.WaitOut(
         [&] {
@@ -97,7 +106,7 @@ void SailForPlace(Playthrough& play, const std::function<std::optional<Vec3>()>&
                 HoldHelmTowards(play, ship, heading);
                 const ActiveShipAbility* ability = ship.ActiveAbilityComp.Get();
                 // Only on the open stretch, not while standing off a shore.
-                play.SetKey(Key::Space, boost && ability && !ability->HasFiredActiveAbility &&
+                play.SetKey(Key::Space, passage == Passage::Dash && ability && !ability->HasFiredActiveAbility &&
                                             Length(offset) > LongStretch && Dot(heading, offset) > 0);
                 play.Frame();
             } else if (!CollectQuestReward(play))
@@ -153,12 +162,8 @@ void CircleOnce(Playthrough& play, Vec3 center, float radius) {
             play.Frame();
         return;
     }
-    const Vec3 out = Flat(HeadingTo(center, Hull().Self()));
-    const float away = Length(out);
-    const Vec3 radial = away > 0 ? out / away : Vec3(1, 0, 0);
-    const Vec3 along(radial.z, 0, -radial.x);
-    const float correction = std::clamp(CircleGrip * (away - radius) / radius, -1.5f, 1.5f);
-    SteerTowards(play, along - radial * correction);
+    HoldHelmRound(play, Hull(), center, radius);
+    play.Frame();
 }
 
 } // namespace skerrow::playtest

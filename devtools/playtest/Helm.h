@@ -55,12 +55,18 @@ private:
     float Best = std::numeric_limits<float>::max();
 };
 
+/// Holds the helm keys that keep the ship going clockwise round a place at that distance, leaning in or out to hold
+/// it.
+void HoldHelmRound(Playthrough& play, const Ship& ship, Vec3 center, float radius);
+
+/// How a ship sails for a place: straight on, or dashing on the long stretches as a player does between the islands.
+enum class Passage { Straight, Dash };
+
 /// Sails by the helm keys for a place, as a player follows a mark on the map, until the ship is within `distance` of
 /// it or `place` gives none (the mark has been served or taken away). Off a shore that holds the ship, so that it comes
 /// no nearer for a few seconds, it sheers off along the shore a while (see `ShoreWatch`) and tries again. While the
-/// game is paused it answers what `CollectQuestReward` answers. Fails after `limit` seconds. With `boost`, it fires the
-/// ship's ability whenever it is ready on a long stretch, as a player dashes on between the islands.
+/// game is paused it answers what `CollectQuestReward` answers. Fails after `limit` seconds.
 void SailForPlace(Playthrough& play, const std::function<std::optional<Vec3>()>& place, float distance, double limit,
-                  bool boost = false);
+                  Passage passage = Passage::Straight);
 
 } // namespace skerrow::playtest
