@@ -121,6 +121,12 @@ void SailForPlace(Playthrough& play, const std::function<std::optional<Vec3>()>&
             const std::optional<Vec3> mark = place();
             if (!mark)
                 return std::string();
+            // A hull that has given out waits for its second chance, which the answers below take while they can.
+            if (!GameManager::IsPlayerAlive()) {
+                if (!CollectQuestReward(play))
+                    play.Frame();
+                return std::string("the ship is down");
+            }
             const Ship& ship = Hull();
             const Vec3 offset = Flat(*mark - ship.Self().Position());
             if (Length(offset) <= distance)
