@@ -20,6 +20,9 @@ constexpr float AimSlack = 0.08f;
 constexpr double StuckAfter = 3;
 /// How long it then turns away before it heads for the place again.
 constexpr double SheerOffFor = 2.5;
+/// From this stand-off on, the heading also leans away from the place, by this share of the way to it.
+constexpr int BackOffFrom = 3;
+constexpr float BackOffShare = 0.8f;
 /// Nearer by less than this does not count as getting on.
 constexpr float Headway = 0.5f;
 /// Farther than this from the place, the ship dashes whenever it can.
@@ -69,8 +72,11 @@ void HoldHelmTowards(Playthrough& play, const Ship& ship, Vec3 wanted) {
 }
 
 Vec3 ShoreWatch::Heading(Vec3 offset) {
-    // Off to starboard and to larboard by turns, since a jetty or a crowd may hold her on one side.
-    const Vec3 aside = Attempts % 2 == 1 ? Vec3(offset.z, 0, -offset.x) : Vec3(-offset.z, 0, offset.x);
+    // Off to starboard and to larboard by turns, since a jetty or a crowd may hold her on one side; from the third
+    // time she also falls back from the place, as out of a bay that opens away from it.
+    Vec3 aside = Attempts % 2 == 1 ? Vec3(offset.z, 0, -offset.x) : Vec3(-offset.z, 0, offset.x);
+    if (Attempts >= BackOffFrom)
+        aside -= offset * BackOffShare;
     if (SheeringOff > 0) {
         SheeringOff -= Time::PhysicsStep;
         return aside;
