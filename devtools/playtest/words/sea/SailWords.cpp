@@ -11,35 +11,6 @@
 namespace skerrow::playtest {
 namespace {
 
-/// How hard the helm pulls back onto the circle.
-constexpr float CircleGrip = 4;
-
-const Ship& Hull() {
-    const Ref<Ship> ship = GameManager::GetPlayer();
-    if (!ship || !GameManager::IsPlayerAlive())
-        throw Failure("there is no ship afloat");
-    return *ship;
-}
-
-/// Holds the helm keys as a player would, for one frame, to turn the bow towards the heading.
-void SteerTowards(Playthrough& play, Vec3 wanted) {
-    HoldHelmTowards(play, Hull(), wanted);
-    play.Frame();
-}
-
-/// One frame of sailing at a place, unless the ship is already within the distance of it. Says how far is left, or
-/// nothing once there.
-std::string SailCloser(Playthrough& play, Vec3 place, float distance, std::string_view what) {
-    const Vec3 offset = Flat(HeadingTo(Hull().Self(), place));
-    if (Length(offset) <= distance)
-        return {};
-    if (!GameManager::GameIsPaused())
-        SteerTowards(play, offset);
-    else
-        CollectQuestReward(play);
-    return fmt::format("the ship is still {:.1f} from {}", Length(offset), what);
-}
-
 const Command sailTo("sail-to X Z DISTANCE", "Steers with the helm keys until the ship is that near a place.",
                      [](Playthrough& play, Arguments& arguments) {
                          const auto x = static_cast<float>(arguments.Number());
@@ -65,21 +36,6 @@ const Command sailAt("sail-at THING DISTANCE",
                              SailLimit);
                          LetGoOfTheHelm(play);
                      });
-
-/// One frame of sailing clockwise round the centre, leaning in or out to hold the radius.
-void CircleOnce(Playthrough& play, Vec3 center, float radius) {
-    if (!GameManager::GetPlayer() || !GameManager::IsPlayerAlive() || GameManager::GameIsPaused()) {
-        if (!CollectQuestReward(play))
-            play.Frame();
-        return;
-    }
-    const Vec3 out = Flat(HeadingTo(center, Hull().Self()));
-    const float away = Length(out);
-    const Vec3 radial = away > 0 ? out / away : Vec3(1, 0, 0);
-    const Vec3 along(radial.z, 0, -radial.x);
-    const float correction = std::clamp(CircleGrip * (away - radius) / radius, -1.5f, 1.5f);
-    SteerTowards(play, along - radial * correction);
-}
 
 const Command circle("circle X Z RADIUS TIME|until CONDITION [within TIME]",
                      "Steers round a place at that distance, clockwise, for a time or until the condition holds.",
@@ -152,7 +108,7 @@ const Command
                           return std::string();
                       const Ref<BrinkoEnemy> foe =
                           GameManager::IsPlayerAlive()
-                              ? NearestTo<BrinkoEnemy>(Hull().Self().Position(), reach,
+                              ? NearestTo<BrinkoEnemy>(PlayerShip().Self().Position(), reach,
                                                        [](const BrinkoEnemy& enemy) { return !enemy.IsDead(); })
                               : Ref<BrinkoEnemy>();
                       if (!foe || GameManager::GameIsPaused()) {
