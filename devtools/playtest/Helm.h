@@ -22,5 +22,8 @@ float TurnTowards(Vec3 heading, Vec3 wanted);
 void HoldHelmTowards(Playthrough& play, const Ship& ship, Vec3 wanted);
 /// Lets go of both helm keys, and runs a frame so that the ship feels it.
 void LetGoOfTheHelm(Playthrough& play);
+/// The heading nearest to `wanted`, flat, along which no land lies within a short run of the bow, as a helmsman bears
+/// off a point or a hut that stands in the way; `wanted` itself when land lies every way.
+Vec3 ClearHeading(const Ship& ship, Vec3 wanted);
 
 } // namespace skerrow::playtest

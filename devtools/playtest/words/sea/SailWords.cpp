@@ -3,6 +3,8 @@
 #include "devtools/playtest/script/Condition.h"
 #include "devtools/playtest/script/Things.h"
 #include "devtools/playtest/script/Vocabulary.h"
+#include "engine/base/Enum.h"
+#include "engine/input/Key.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/GameManager.h"
 #include "game/ship/Ship.h"
@@ -41,14 +43,14 @@ void SteerTowards(Playthrough& play, Vec3 wanted) {
     play.Frame();
 }
 
-/// One frame of sailing at a place, unless the ship is already within the distance of it. Says how far is left, or
-/// nothing once there.
-std::string SailCloser(Playthrough& play, Vec3 place, float distance, std::string_view what) {
+/// One frame of sailing at a place, unless the ship is already within the distance of it, bearing off the land in
+/// the way when asked. Says how far is left, or nothing once there.
+std::string SailCloser(Playthrough& play, Vec3 place, float distance, std::string_view what, bool roundLand = false) {
     const Vec3 offset = Flat(HeadingTo(Hull().Self(), place));
     if (Length(offset) <= distance)
         return {};
     if (!GameManager::GameIsPaused())
-        SteerTowards(play, offset);
+        SteerTowards(play, roundLand ? ClearHeading(Hull(), offset) : offset);
     else
         CollectQuestReward(play);
     return fmt::format("the ship is still {:.1f} from {}", Length(offset), what);
@@ -80,6 +82,36 @@ const Command sailAt("sail-at THING DISTANCE",
                          LetGoOfTheHelm(play);
                      });
 
+const Command sailRoundTo("sail-round-to X Z DISTANCE",
+                          "Steers with the helm keys for a place, bearing off the land that lies across the way, until "
+                          "the ship is that near it.",
+                          [](Playthrough& play, Arguments& arguments) {
+                              const auto x = static_cast<float>(arguments.Number());
+                              const auto z = static_cast<float>(arguments.Number());
+                              const auto distance = static_cast<float>(arguments.Number());
+                              const Vec3 target(x, 0, z);
+                              play.WaitOut([&] { return SailCloser(play, target, distance, "the place", true); },
+                                           SailLimit);
+                              LetGoOfTheHelm(play);
+                          });
+
+const Command sailRoundAt("sail-round-at THING DISTANCE",
+                          "Steers with the helm keys at a thing, bearing off the land that lies across the way, until "
+                          "the ship is that near it, or it is gone.",
+                          [](Playthrough& play, Arguments& arguments) {
+                              const Word& thing = arguments.Next();
+                              const auto distance = static_cast<float>(arguments.Number());
+                              play.WaitOut(
+                                  [&] {
+                                      const std::vector<SceneObject*> found = FindThings(thing);
+                                      if (found.empty())
+                                          return std::string();
+                                      return SailCloser(play, found.front()->Position(), distance, "it", true);
+                                  },
+                                  SailLimit);
+                              LetGoOfTheHelm(play);
+                          });
+
 /// One frame of sailing clockwise round the centre, leaning in or out to hold the radius.
 void CircleOnce(Playthrough& play, Vec3 center, float radius) {
     if (!GameManager::GetPlayer() || !GameManager::IsPlayerAlive() || GameManager::GameIsPaused()) {
@@ -95,17 +127,48 @@ void CircleOnce(Playthrough& play, Vec3 center, float radius) {
     SteerTowards(play, along - radial * correction);
 }
 
-const Command circle("circle X Z RADIUS TIME|until CONDITION [within TIME]",
-                     "Steers round a place at that distance, clockwise, for a time or until the condition holds.",
+/// A key that the helmsman presses once a second while circling, as a player tries a slot again and again.
+std::optional<Key> PressedOnTheWay(Arguments& arguments) {
+    if (!arguments.Take("pressing"))
+        return std::nullopt;
+    const std::string name = arguments.Text();
+    if (const auto key = ParseEnum<Key>(name))
+        return *key;
+    throw Failure(fmt::format("unknown key '{}'{}", name, SuggestName(name, TableOf(Key{}).Names)));
+}
+
+/// One frame of circling, or of pressing the key on the frames that fall on a whole second.
+void CircleOrPress(Playthrough& play, Vec3 center, float radius, std::optional<Key> key, long& frame) {
+    if (++frame % FramesPerSecond == 0 && key)
+        play.Press(*key);
+    else
+        CircleOnce(play, center, radius);
+}
+
+/// The place of X Z, on the sea, or with `from THING` in that thing's own frame, as a place is found by what stands
+/// round it whichever way the sea has turned its island.
+Vec3 PlaceOf(float x, float z, Arguments& arguments) {
+    if (!arguments.Take("from"))
+        return {x, 0, z};
+    const SceneObject& thing = FindThing(arguments.Next());
+    return Flat(thing.Position() + thing.Rotation() * Vec3(x, 0, z));
+}
+
+const Command circle("circle X Z RADIUS [from THING] [pressing KEY] TIME|until CONDITION [within TIME]",
+                     "Steers round a place at that distance, clockwise, for a time or until the condition holds. With "
+                     "`from`, the place is taken in the thing's own frame; with `pressing`, the key is pressed once a "
+                     "second on the way.",
                      [](Playthrough& play, Arguments& arguments) {
                          const auto x = static_cast<float>(arguments.Number());
                          const auto z = static_cast<float>(arguments.Number());
                          const auto radius = static_cast<float>(arguments.Number());
-                         const Vec3 center(x, 0, z);
+                         const Vec3 center = PlaceOf(x, z, arguments);
+                         const std::optional<Key> key = PressedOnTheWay(arguments);
+                         long frame = 0;
                          if (!arguments.Take("until")) {
-                             const double seconds = arguments.Duration();
-                             for (long frame = 0; frame < static_cast<long>(seconds * FramesPerSecond); ++frame)
-                                 CircleOnce(play, center, radius);
+                             const auto frames = static_cast<long>(arguments.Duration() * FramesPerSecond);
+                             while (frame < frames)
+                                 CircleOrPress(play, center, radius, key, frame);
                              return LetGoOfTheHelm(play);
                          }
                          const Arguments condition = arguments.TakeUpTo("within");
@@ -115,7 +178,7 @@ const Command circle("circle X Z RADIUS TIME|until CONDITION [within TIME]",
                                  const Verdict verdict = Judge(words);
                                  if (verdict.Holds)
                                      return std::string();
-                                 CircleOnce(play, center, radius);
+                                 CircleOrPress(play, center, radius, key, frame);
                                  return verdict.Seen;
                              },
                              arguments.Take("within") ? arguments.Duration() : SailLimit);
