@@ -1,6 +1,7 @@
 #include "devtools/playtest/Helm.h"
 
 #include "devtools/playtest/Playthrough.h"
+#include "devtools/playtest/script/Condition.h"
 #include "devtools/playtest/script/Things.h"
 #include "devtools/playtest/script/Vocabulary.h"
 #include "engine/scene/Time.h"
@@ -99,6 +100,21 @@ void LetGoOfTheHelm(Playthrough& play) {
     play.SetKey(Key::D, false);
     play.SetKey(Key::A, false);
     play.Frame();
+}
+
+void SteerUntil(Playthrough& play, Arguments& arguments, double limit, const std::function<void()>& step) {
+    const Arguments condition = arguments.TakeUpTo("within");
+    play.WaitOut(
+        [&] {
+            Arguments words = condition;
+            const Verdict verdict = Judge(words);
+            if (verdict.Holds)
+                return std::string();
+            step();
+            return verdict.Seen;
+        },
+        arguments.Take("within") ? arguments.Duration() : limit);
+    LetGoOfTheHelm(play);
 }
 
 void HoldHelmRound(Playthrough& play, const Ship& ship, Vec3 center, float radius) {

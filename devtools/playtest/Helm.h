@@ -16,6 +16,7 @@ class Ship;
 namespace skerrow::playtest {
 
 class Playthrough;
+class Arguments;
 
 /// How long a script sails for a place before it fails.
 inline constexpr double SailLimit = 90;
@@ -28,6 +29,10 @@ float TurnTowards(Vec3 heading, Vec3 wanted);
 void HoldHelmTowards(Playthrough& play, const Ship& ship, Vec3 wanted);
 /// Lets go of both helm keys, and runs a frame so that the ship feels it.
 void LetGoOfTheHelm(Playthrough& play);
+/// For the words that sail `until CONDITION [within TIME]`, from just after their `until`: runs `step`, which steers
+/// the ship for a frame, until the condition holds, and fails after the time given or `limit`. Lets go of the helm at
+/// the end.
+void SteerUntil(Playthrough& play, Arguments& arguments, double limit, const std::function<void()>& step);
 
 /// A daily quest may finish on the way, a level bring a new title, a dabloon turn up on an island passed, or the hull
 /// give out in a fight, and its window holds the game until it is answered as a player sailing on would: the reward

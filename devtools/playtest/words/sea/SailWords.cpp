@@ -83,18 +83,8 @@ const Command circle("circle X Z RADIUS [from THING] [pressing KEY] TIME|until C
                                  CircleOrPress(play, center, radius, key, frame);
                              return LetGoOfTheHelm(play);
                          }
-                         const Arguments condition = arguments.TakeUpTo("within");
-                         play.WaitOut(
-                             [&] {
-                                 Arguments words = condition;
-                                 const Verdict verdict = Judge(words);
-                                 if (verdict.Holds)
-                                     return std::string();
-                                 CircleOrPress(play, center, radius, key, frame);
-                                 return verdict.Seen;
-                             },
-                             arguments.Take("within") ? arguments.Duration() : SailLimit);
-                         LetGoOfTheHelm(play);
+                         SteerUntil(play, arguments, SailLimit,
+                                    [&] { CircleOrPress(play, center, radius, key, frame); });
                      });
 
 const Command
@@ -105,22 +95,13 @@ const Command
                const Word& thing = arguments.Next();
                const auto radius = static_cast<float>(arguments.Number());
                arguments.Expect("until");
-               const Arguments condition = arguments.TakeUpTo("within");
-               play.WaitOut(
-                   [&] {
-                       Arguments words = condition;
-                       const Verdict verdict = Judge(words);
-                       if (verdict.Holds)
-                           return std::string();
-                       const std::vector<SceneObject*> found = FindThings(thing);
-                       if (found.empty())
-                           play.Frame();
-                       else if (SailCloser(play, found.front()->Position(), 2 * radius, "it").empty())
-                           CircleOnce(play, found.front()->Position(), radius);
-                       return verdict.Seen;
-                   },
-                   arguments.Take("within") ? arguments.Duration() : SailLimit);
-               LetGoOfTheHelm(play);
+               SteerUntil(play, arguments, SailLimit, [&] {
+                   const std::vector<SceneObject*> found = FindThings(thing);
+                   if (found.empty())
+                       play.Frame();
+                   else if (SailCloser(play, found.front()->Position(), 2 * radius, "it").empty())
+                       CircleOnce(play, found.front()->Position(), radius);
+               });
            });
 
 const Command
@@ -132,27 +113,18 @@ const Command
               const auto reach = static_cast<float>(arguments.Number());
               const auto radius = static_cast<float>(arguments.Number());
               arguments.Expect("until");
-              const Arguments condition = arguments.TakeUpTo("within");
-              play.WaitOut(
-                  [&] {
-                      Arguments words = condition;
-                      const Verdict verdict = Judge(words);
-                      if (verdict.Holds)
-                          return std::string();
-                      const Ref<BrinkoEnemy> foe =
-                          GameManager::IsPlayerAlive()
-                              ? NearestTo<BrinkoEnemy>(PlayerShip().Self().Position(), reach,
-                                                       [](const BrinkoEnemy& enemy) { return !enemy.IsDead(); })
-                              : Ref<BrinkoEnemy>();
-                      if (!foe || GameManager::GameIsPaused()) {
-                          LetGoOfTheHelm(play);
-                          CollectQuestReward(play);
-                      } else if (SailCloser(play, foe->Self().Position(), 2 * radius, "it").empty())
-                          CircleOnce(play, foe->Self().Position(), radius);
-                      return verdict.Seen;
-                  },
-                  arguments.Take("within") ? arguments.Duration() : SailLimit);
-              LetGoOfTheHelm(play);
+              SteerUntil(play, arguments, SailLimit, [&] {
+                  const Ref<BrinkoEnemy> foe =
+                      GameManager::IsPlayerAlive()
+                          ? NearestTo<BrinkoEnemy>(PlayerShip().Self().Position(), reach,
+                                                   [](const BrinkoEnemy& enemy) { return !enemy.IsDead(); })
+                          : Ref<BrinkoEnemy>();
+                  if (!foe || GameManager::GameIsPaused()) {
+                      LetGoOfTheHelm(play);
+                      CollectQuestReward(play);
+                  } else if (SailCloser(play, foe->Self().Position(), 2 * radius, "it").empty())
+                      CircleOnce(play, foe->Self().Position(), radius);
+              });
           });
 
 } // namespace
