@@ -10,7 +10,6 @@
 #include "game/ship/abilities/ActiveShipAbility.h"
 
 #include <limits>
-#include <utility>
 
 namespace skerrow::playtest {
 namespace {
@@ -28,7 +27,7 @@ constexpr float BackOffShare = 0.8f;
 constexpr float Headway = 0.5f;
 /// Farther than this from the place, the ship dashes whenever it can.
 constexpr float LongStretch = 30;
-/// How hard the helm pulls back onto the circle.
+/// How hard the helm pulls back onto a circle.
 constexpr float CircleGrip = 4;
 
 const Ship& Hull() {
@@ -42,6 +41,22 @@ const Ship& Hull() {
 void SteerTowards(Playthrough& play, Vec3 wanted) {
     HoldHelmTowards(play, Hull(), wanted);
     play.Frame();
+}
+
+bool PatchesWhenSinking = true;
+
+/// Clicks the button of that text, when one is on show and a click reaches it.
+bool ClickIfOnShow(Playthrough& play, std::string_view button) {
+    if (FindLabels(button, Match::Whole).empty())
+        return false;
+    try {
+        const Vec2 place = ClickablePlace(Word{std::string(button), true});
+        play.MoveMouse(place);
+        play.ClickAt(place);
+        return true;
+    } catch (const Missing&) {
+        return false;
+    }
 }
 
 } // namespace
@@ -86,8 +101,26 @@ void LetGoOfTheHelm(Playthrough& play) {
     play.Frame();
 }
 
+void HoldHelmRound(Playthrough& play, const Ship& ship, Vec3 center, float radius) {
+    const Vec3 out = Flat(ship.Self().Position() - center);
+    const float away = Length(out);
+    const Vec3 radial = away > 0 ? out / away : Vec3(1, 0, 0);
+    const Vec3 along(radial.z, 0, -radial.x);
+    const float correction = std::clamp(CircleGrip * (away - radius) / radius, -1.5f, 1.5f);
+    HoldHelmTowards(play, ship, along - radial * correction);
+}
+
+void PatchWhenSinking(bool patches) {
+    PatchesWhenSinking = patches;
+}
+
+void DashOnLongStretches(Playthrough& play, const Ship& ship, float distanceLeft) {
+    const ActiveShipAbility* ability = ship.ActiveAbilityComp.Get();
+    play.SetKey(Key::Space, ability && !ability->HasFiredActiveAbility && distanceLeft > LongStretch);
+}
+
 void SailForPlace(Playthrough& play, const std::function<std::optional<Vec3>()>& place, float distance, double limit,
-                  bool boost) {
+                  Passage passage) {
     ShoreWatch shore;
     play.WaitOut(
         [&] {
@@ -101,10 +134,9 @@ void SailForPlace(Playthrough& play, const std::function<std::optional<Vec3>()>&
             if (!GameManager::GameIsPaused()) {
                 const Vec3 heading = shore.Heading(offset);
                 HoldHelmTowards(play, ship, heading);
-                const ActiveShipAbility* ability = ship.ActiveAbilityComp.Get();
                 // Only on the open stretch, not while standing off a shore.
-                play.SetKey(Key::Space, boost && ability && !ability->HasFiredActiveAbility &&
-                                            Length(offset) > LongStretch && Dot(heading, offset) > 0);
+                const bool open = passage == Passage::Dash && Dot(heading, offset) > 0;
+                DashOnLongStretches(play, ship, open ? Length(offset) : 0);
                 play.Frame();
             } else if (!CollectQuestReward(play))
                 play.Frame();
@@ -118,30 +150,26 @@ void SailForPlace(Playthrough& play, const std::function<std::optional<Vec3>()>&
 bool CollectQuestReward(Playthrough& play) {
     if (!GameManager::GameIsPaused())
         return false;
-    // What a player answers, and the window that it answers, known by a text that it shows: a daily quest's reward,
-    // a new title's at a level, a dabloon found, a hull patched while the purse holds the price.
-    const std::pair<const char*, const char*> answers[] = {{"Onward", "Onward"},
-                                                           {"Splendid", "Splendid"},
-                                                           {"Take it", "Take it"},
-                                                           {"Patch the hull", "Patch the hull"},
-                                                           {"Pay", "Second Chance"}};
-    for (const auto& [answer, window] : answers) {
-        if (FindLabels(window, Match::Whole).empty() || FindLabels(answer, Match::Whole).empty())
-            continue;
-        try {
-            const Vec2 place = ClickablePlace(Word{answer, true});
-            play.MoveMouse(place);
-            play.ClickAt(place);
+    // A daily quest's reward, a new title's at a level, an island's hidden dabloon.
+    for (const std::string_view button : {"Onward", "Splendid", "Take it"})
+        if (ClickIfOnShow(play, button))
             return true;
-        } catch (const Missing&) {
-        }
-    }
-    return false;
+    if (!PatchesWhenSinking)
+        return false;
+    // The patch asks to be paid for on a window of its own.
+    const bool confirming = !FindLabels("Second Chance", Match::Whole).empty() && ClickIfOnShow(play, "Pay");
+    return confirming || ClickIfOnShow(play, "Patch the hull");
 }
 
 /// One frame of sailing at a place, unless the ship is already within the distance of it. Says how far is left, or
 /// nothing once there.
 std::string SailCloser(Playthrough& play, Vec3 place, float distance, std::string_view what) {
+    // A hull that has given out waits for the second chance, which the captain may have ordered paid.
+    if (!GameManager::GetPlayer() || !GameManager::IsPlayerAlive()) {
+        if (!CollectQuestReward(play))
+            play.Frame();
+        return "the ship is not afloat";
+    }
     const Vec3 offset = Flat(HeadingTo(Hull().Self(), place));
     if (Length(offset) <= distance)
         return {};
@@ -159,12 +187,8 @@ void CircleOnce(Playthrough& play, Vec3 center, float radius) {
             play.Frame();
         return;
     }
-    const Vec3 out = Flat(HeadingTo(center, Hull().Self()));
-    const float away = Length(out);
-    const Vec3 radial = away > 0 ? out / away : Vec3(1, 0, 0);
-    const Vec3 along(radial.z, 0, -radial.x);
-    const float correction = std::clamp(CircleGrip * (away - radius) / radius, -1.5f, 1.5f);
-    SteerTowards(play, along - radial * correction);
+    HoldHelmRound(play, Hull(), center, radius);
+    play.Frame();
 }
 
 } // namespace skerrow::playtest

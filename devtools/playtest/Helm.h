@@ -29,11 +29,17 @@ void HoldHelmTowards(Playthrough& play, const Ship& ship, Vec3 wanted);
 /// Lets go of both helm keys, and runs a frame so that the ship feels it.
 void LetGoOfTheHelm(Playthrough& play);
 
-/// A daily quest may finish on the way, a dabloon turn up on an island passed, or the hull give out in a fight, and
-/// its window holds the game until it is answered as a player sailing on would: the reward taken, the hull patched
-/// while the purse holds the price. Nothing else is answered: the script itself deals with the screens it expects.
-/// Says whether it clicked.
+/// A daily quest may finish on the way, a level bring a new title, a dabloon turn up on an island passed, or the hull
+/// give out in a fight, and its window holds the game until it is answered as a player sailing on would: the reward
+/// taken, and the hull patched while the purse holds the price, unless the captain has ordered otherwise. Nothing else
+/// is answered: the script itself deals with the screens it expects. Says whether it clicked.
 bool CollectQuestReward(Playthrough& play);
+/// The captain's standing order for the second chance while she sails by the helm words: pay the shipwrights (as she
+/// does unless told), or not.
+void PatchWhenSinking(bool patches);
+/// Holds the ability's key while it is ready and the place still lies a long stretch away, as a player dashes on
+/// between the islands, and lets go of it otherwise.
+void DashOnLongStretches(Playthrough& play, const Ship& ship, float distanceLeft);
 /// One frame of sailing at a place, unless the ship is already within the distance of it. Says how far is left, or
 /// nothing once there.
 std::string SailCloser(Playthrough& play, Vec3 place, float distance, std::string_view what);
@@ -55,12 +61,18 @@ private:
     float Best = std::numeric_limits<float>::max();
 };
 
+/// Holds the helm keys that keep the ship going clockwise round a place at that distance, leaning in or out to hold
+/// it.
+void HoldHelmRound(Playthrough& play, const Ship& ship, Vec3 center, float radius);
+
+/// How a ship sails for a place: straight on, or dashing on the long stretches as a player does between the islands.
+enum class Passage { Straight, Dash };
+
 /// Sails by the helm keys for a place, as a player follows a mark on the map, until the ship is within `distance` of
 /// it or `place` gives none (the mark has been served or taken away). Off a shore that holds the ship, so that it comes
 /// no nearer for a few seconds, it sheers off along the shore a while (see `ShoreWatch`) and tries again. While the
-/// game is paused it answers what `CollectQuestReward` answers. Fails after `limit` seconds. With `boost`, it fires the
-/// ship's ability whenever it is ready on a long stretch, as a player dashes on between the islands.
+/// game is paused it answers what `CollectQuestReward` answers. Fails after `limit` seconds.
 void SailForPlace(Playthrough& play, const std::function<std::optional<Vec3>()>& place, float distance, double limit,
-                  bool boost = false);
+                  Passage passage = Passage::Straight);
 
 } // namespace skerrow::playtest

@@ -21,6 +21,8 @@ Ship& PlayerShip();
 std::vector<SceneObject*> FindThings(const Word& thing);
 /// The first of them; throws Missing when there is none.
 SceneObject& FindThing(const Word& thing);
+/// Of the objects, the one nearest the place on the flat; null when there is none.
+SceneObject* NearestOf(const std::vector<SceneObject*>& things, Vec3 place);
 
 /// The objects of the labels on show whose text is this, or contains it.
 enum class Match { Whole, Part };

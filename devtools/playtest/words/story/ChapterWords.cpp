@@ -49,8 +49,27 @@ const Command followMark(
                 const std::optional<Vec3> now = NearestMark();
                 return now && DistanceTo(*now, *mark) < 0.5f ? now : std::nullopt;
             },
-            distance, limit, true);
+            distance, limit, Passage::Dash);
     });
+
+const Command makeFor("make-for THING DISTANCE [within TIME]",
+                      "Steers with the helm keys after a thing, moving or not, until the ship is that near it or it "
+                      "is gone, dashing on the long stretches; off a shore that holds it, it sheers off and tries "
+                      "again.",
+                      [](Playthrough& play, Arguments& arguments) {
+                          const Word& thing = arguments.Next();
+                          const auto distance = static_cast<float>(arguments.Number());
+                          const double limit = arguments.Take("within") ? arguments.Duration() : SailLimit;
+                          SailForPlace(
+                              play,
+                              [&]() -> std::optional<Vec3> {
+                                  const std::vector<SceneObject*> found = FindThings(thing);
+                                  if (found.empty())
+                                      return std::nullopt;
+                                  return found.front()->Position();
+                              },
+                              distance, limit, Passage::Dash);
+                      });
 
 const Command sailRound("sail-round X Z DISTANCE [within TIME]",
                         "Steers with the helm keys for a place on the chart until the ship is that near it, as a "
@@ -62,19 +81,23 @@ const Command sailRound("sail-round X Z DISTANCE [within TIME]",
                             const auto distance = static_cast<float>(arguments.Number());
                             const double limit = arguments.Take("within") ? arguments.Duration() : SailLimit * 2;
                             SailForPlace(
-                                play, [&] { return std::optional<Vec3>(Vec3(x, 0, z)); }, distance, limit, true);
+                                play, [&] { return std::optional<Vec3>(Vec3(x, 0, z)); }, distance, limit,
+                                Passage::Dash);
                         });
 
 const Command sailInto(
     "sail-into THING [within TIME]",
     "Steers with the helm keys into the ring on the water where a thing answers the ship, the middle of its round "
-    "trigger, as a player sails into a hut's or a tower's circle; off a shore that holds it, it sheers off and tries "
-    "again.",
+    "trigger, as a player sails into a hut's or a tower's circle; of several, the nearest. Off a shore that holds it, "
+    "it sheers off and tries again.",
     [](Playthrough& play, Arguments& arguments) {
-        const SceneObject& thing = FindThing(arguments.Next());
+        const Word& name = arguments.Next();
+        const SceneObject* thing = NearestOf(FindThings(name), PlayerShip().Self().Position());
+        if (!thing)
+            throw Missing(fmt::format("there is no active '{}'", name.Text));
         const double limit = arguments.Take("within") ? arguments.Duration() : SailLimit;
         Ref<SphereCollider> reach;
-        for (const Ref<SphereCollider>& sphere : thing.GetAll<SphereCollider>())
+        for (const Ref<SphereCollider>& sphere : thing->GetAll<SphereCollider>())
             if (sphere->IsTrigger)
                 reach = sphere;
         if (!reach)

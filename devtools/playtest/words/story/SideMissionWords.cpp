@@ -14,16 +14,6 @@
 namespace skerrow::playtest {
 namespace {
 
-/// The nearest of them to the ship, on the flat.
-SceneObject* Nearest(const std::vector<SceneObject*>& things, const Ship& ship) {
-    SceneObject* nearest = nullptr;
-    for (SceneObject* thing : things)
-        if (!nearest || DistanceTo(thing->Position(), ship.Self().Position()) <
-                            DistanceTo(nearest->Position(), ship.Self().Position()))
-            nearest = thing;
-    return nearest;
-}
-
 const Command
     gather("gather THING COUNT|all",
            "Steers with the helm keys at the nearest of those things, and on to the next, until that many "
@@ -45,7 +35,8 @@ const Command
                        if (found.empty() || !ship)
                            throw Failure(fmt::format("only {} of {} went before none were left", gone, wanted));
                        // A pointer compared only for a change of quarry; it is looked up afresh each frame.
-                       if (SceneObject* nearest = Nearest(found, *ship); nearest != std::exchange(sought, nearest))
+                       if (SceneObject* nearest = NearestOf(found, ship->Self().Position());
+                           nearest != std::exchange(sought, nearest))
                            shore = ShoreWatch();
                        if (!GameManager::GameIsPaused())
                            HoldHelmTowards(play, *ship, shore.Heading(Flat(HeadingTo(ship->Self(), *sought))));

@@ -24,6 +24,7 @@
 #include "game/ship/abilities/ActiveShipAbility.h"
 #include "game/structures/CaptureZone.h"
 #include "game/structures/Structure.h"
+#include "game/weapons/WorldDraggable.h"
 #include "game/world/chunks/ChunkManager.h"
 #include "game/world/pickups/CollectableItem_Chest.h"
 #include "game/world/volumes/IslandTrigger.h"
@@ -90,6 +91,9 @@ Routine PrintShip() {
                    profile ? profile->TotalEnemiesKilled : 0, hud && hud->IsShopInRange ? "harbour" : "sea");
         for (const Ref<CollectableItem_Chest>& chest : Scene::FindAll<CollectableItem_Chest>())
             fmt::print("chest: {:.1f} {:.1f}\n", chest->Self().Position().x, chest->Self().Position().z);
+        for (const Ref<WorldDraggable>& marker : Scene::FindAll<WorldDraggable>())
+            if (marker->DraggedObject)
+                fmt::print("marker: {:.1f} {:.1f}\n", marker->Self().Position().x, marker->Self().Position().z);
         for (const Ref<BrinkoEnemy>& enemy : Scene::FindAll<BrinkoEnemy>()) {
             const Vec3 at = enemy->Self().Position();
             if (!enemy->IsDead() && GetSqrDistXZ(at, place) < PrintedEnemyDistance * PrintedEnemyDistance)
