@@ -6,11 +6,15 @@
 #   tests/play/chapters/pilot.sh RELEASE_BIN_DIR [SANITIZED_BIN_DIR] [FOLDER]
 #
 # Each run keeps its data folder, logs and pictures in FOLDER/seed-N (build/pilot by default).
+#
+# The pilot plays the chapters from the start through THROUGH: those whose scripts have been shown to take up again
+# after a kill at any moment. The chapters after it are played in one go, without kills, by PlaytestChain.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 release=$1
 sanitized=${2:-}
 folder=${3:-build/pilot}
+through=necromancer_meeting
 rm -rf "$folder"
 mkdir -p "$folder"
 unset DISPLAY WAYLAND_DISPLAY
@@ -19,7 +23,7 @@ export LSAN_OPTIONS=suppressions=$here/../../leaks.supp:print_suppressions=0 UBS
 # Runs the pilot on one seed in the background; its lines go to FOLDER/NAME.log.
 pilot() {
     local bin=$1 name=$2 seed=$3
-    "$here/chain.sh" "$bin" "$folder/$name" --pilot --seed "$seed" >"$folder/$name.log" 2>&1 &
+    "$here/chain.sh" "$bin" "$folder/$name" --pilot --seed "$seed" --to "$through" >"$folder/$name.log" 2>&1 &
 }
 
 report() {
@@ -40,7 +44,7 @@ done
 echo "pilot: seeds 1, 2 and 3 took $((SECONDS - started)) s side by side"
 
 random=$(((RANDOM << 15 | RANDOM) % 100000 + 4))
-echo "pilot: the random seed is $random (tests/play/chapters/chain.sh $release FOLDER --pilot --seed $random plays it again)"
+echo "pilot: the random seed is $random (tests/play/chapters/chain.sh $release FOLDER --pilot --seed $random --to $through plays it again)"
 started=$SECONDS
 pilot "$release" "seed-$random" "$random"
 if wait $!; then
