@@ -12,8 +12,9 @@ target_link_libraries(tests PRIVATE GTest::gmock GTest::gtest_main PkgConfig::Sd
 target_link_options(tests PRIVATE LINKER:--wrap=open,--wrap=write,--wrap=fsync,--wrap=close,--wrap=rename)
 target_precompile_headers(tests PRIVATE src/engine/Precompiled.h <gmock/gmock.h>)
 # A sanitized test runs some twenty times slower than a release one, and on a busy machine slower still.
+# The longest, the attack table's shards, fire every attack in the game one after another.
 if(SKERROW_SANITIZE)
-    set(unit_seconds 900)
+    set(unit_seconds 1800)
 else()
     set(unit_seconds 300)
 endif()
@@ -124,5 +125,5 @@ set_tests_properties(Road PROPERTIES TIMEOUT ${road_seconds})
 math(EXPR long_road_seconds "${road_seconds} * 2")
 set_tests_properties(${long_roads} PROPERTIES TIMEOUT ${long_road_seconds})
 if(SKERROW_SANITIZE)
-    set_tests_properties(${long_roads} PROPERTIES ENVIRONMENT ROAD_SANITIZED=1)
+    set_tests_properties(${long_roads} Breakage PROPERTIES ENVIRONMENT ROAD_SANITIZED=1)
 endif()
