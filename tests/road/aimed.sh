@@ -1,15 +1,14 @@
 #!/usr/bin/env bash
-# The aimed and fired items in the real game, in a window on a virtual display, driven with keys, clicks and drags. A
-# captain whom the game itself has prepared, with a purse and the mutiny skull fitted, throws the skull at an
-# enemy with a click and sees crews turn; fits the oil patch from the hold and drags its marker out over an enemy and
-# taps it; fits the doomsday keg and fires it, the HUD gone and the sea at half speed until its release; fits the storm
-# bottle, whose sky goes dark; and then buys a fired item at the harbour, fits it in place of her cannon from the hold
-# and sinks a ship with it.
+# The aimed and fired items in the real game, in a window on a virtual display, driven with keys, clicks, drags and a
+# gamepad. A captain whom the game itself has prepared, with a purse and the mutiny skull fitted, buys a fired item at
+# the harbour, fits it from the hold in place of her cannon and sinks a ship with it; throws the skull at an enemy
+# with a click and sees crews turn; fits the oil patch and drags its marker out over an enemy, who wallows; fits the
+# doomsday keg and fires it, the HUD gone and the sea at half speed until its release; fits the storm bottle, whose
+# sky goes dark; and fits the spotter's mortar, whose reticle a gamepad's right stick steps and whose shell it fires.
 # Usage: aimed.sh SKERROW [FOLDER]. What the game saw and printed is kept in FOLDER (else a temporary one) on failure,
 # with a picture of each step in FOLDER/shots, or in ROAD_SHOTS when that is set.
 # Exits 77, which ctest counts as skipped, when there is no virtual display to run on, or in a sanitized build
-# (ROAD_SANITIZED set), whose game plays too slowly for it. A gamepad cannot be plugged into the virtual display, so
-# the reticle that a gamepad steps is left to the play script sea/aimed-items.play.
+# (ROAD_SANITIZED set), whose game plays too slowly for it.
 set -euo pipefail
 if [[ -n ${ROAD_SANITIZED:-} ]]; then
     echo "skipped: the sanitized game plays this road too slowly"
@@ -88,20 +87,22 @@ shot mutiny-turned
 
 step "The oil patch, dragged out over an enemy"
 fit_active oil_patch
-find_enemy
-slot
-# The marker's button comes up on the HUD over the ship: it is dragged to where the enemy lies, then tapped.
-sleep 1
-shot oil-marker
-enemy=$(nearest_enemy)
-read -r px py <<<"$(on_screen $enemy)"
-drag 640 360 "$px" "$py"
-sleep 0.3
-shot oil-dragged
-click "$px" "$py"
 # Whatever sails into the patch wallows.
 slowed() { (($(held_by slow) > 0)); }
-within 12 slowed || fail "the oil patch slowed no enemy"
+for try in $(seq 6); do
+    find_enemy
+    # The marker's button comes up on the HUD over the ship, and the patch follows the marker for three seconds from
+    # the key, then settles where it lies: the button is dragged onto the enemy and held over her as she sails.
+    marker_by_key 1 15 || fail "the oil patch's key brought up no marker"
+    shot oil-marker
+    enemy=$(nearest_enemy)
+    [[ -n $enemy ]] || continue
+    echo "try $try: the oil poured at the enemy at $enemy, from $(ship | cut -d' ' -f1,2)"
+    hold_marker_on "$enemy" 3 0.3
+    shot oil-dragged
+    within 6 slowed && break
+done
+slowed || fail "the oil patch slowed no enemy"
 shot oil-settled
 
 step "The doomsday keg: the HUD gone and the sea at half speed until its release"
@@ -110,7 +111,7 @@ fit_active doomsday_keg
 hud_shown() { lit green 150 48; }
 not_shown() { ! hud_shown; }
 hud_shown || fail "the HUD's hull bar is not where it lies"
-sleep 40
+stand_off 40
 for _ in $(seq 20); do
     slot
     sleep 1
@@ -129,7 +130,9 @@ paces() {
         printf "%.2f\n", sqrt((p[1] - q[1]) ^ 2 + (p[2] - q[2]) ^ 2) }'
 }
 slow=$(paces)
-within 15 hud_shown || fail "the HUD did not come back after the keg's blast"
+# A ship that went down meanwhile is patched up first.
+hud_back() { answer && hud_shown; }
+within 15 hud_back || fail "the HUD did not come back after the keg's blast"
 shot keg-home
 sleep 1
 fast=$(paces)
@@ -139,8 +142,10 @@ awk -v s="$slow" -v f="$fast" 'BEGIN { exit !(s < 0.7 * f) }' ||
 step "The storm bottle: the sky goes dark"
 fit_active storm_bottle
 brightness() { pixels -left 300 -top 200 -width 680 -height 300 | awk '{ s += $1 + $2 + $3 } END { print int(s / NR) }'; }
+# Its cooldown too begins as it is fitted.
+stand_off 30
+afloat || fail "the ship did not sail on before the storm"
 clear_sky=$(brightness)
-sleep 30
 slot
 sleep 4
 dark_sky=$(brightness)

@@ -536,15 +536,95 @@ find_enemy() {
 }
 
 # Where the sea shows a place, in the window's pixels, from the ship's last printed place: the camera looks down at 65
-# degrees from 12.8 up and 6 back, with a field of 40 degrees, and trails the ship a little along her heading.
+# degrees from 12.8 up and 6 back, with a field of 40 degrees, and follows a half length behind the ship as she sails,
+# so that she shows a little ahead of the middle.
 on_screen() {
     local x z heading
     read -r x z heading _ <<<"$(ship)"
     awk -v x="$x" -v z="$z" -v h="$heading" -v tx="$1" -v tz="$2" 'BEGIN {
         f = 360 / 0.36397; s = 0.90631; c = 0.42262; r = h / 57.29578
-        dx = tx - x - 0.5 * sin(r); dz = tz - z - 0.5 * cos(r)
+        dx = tx - x + 0.5 * sin(r); dz = tz - z + 0.5 * cos(r)
         depth = 12.8 * s + (5.97 + dz) * c; up = (5.97 + dz) * s - 12.8 * c
         printf "%d %d\n", 640 + f * dx / depth, 360 - f * up / depth }'
+}
+# An enemy ship followed from line to line by her place, "X Z": where she was last printed, as "X Z", and where the
+# screen will show her place of LATER seconds from that line when the ship has sailed on for SOON seconds, each at the
+# pace of the last two lines, as "X Z PX PY". Empty once no ship lies within 3 of the place.
+ahead_of() {
+    awk -v px="$1" -v pz="$2" -v later="$3" -v soon="$4" '
+        /^ship:/ { n++; sx[n % 2] = $2; sz[n % 2] = $3; h = $4; m[n % 2] = 0 }
+        /^enemy:/ && $5 != "tower" && n { i = n % 2; k = ++m[i]; ex[i, k] = $2; ez[i, k] = $3 }
+        function nearest(i, x, z,   k, d, best) {
+            best = 9; found = 0
+            for (k = 1; k <= m[i]; k++) {
+                d = (ex[i, k] - x) ^ 2 + (ez[i, k] - z) ^ 2
+                if (d < best) { best = d; found = k }
+            }
+            return found
+        }
+        END {
+            i = n % 2; j = 1 - i
+            if (!n || !(k = nearest(i, px, pz))) exit
+            x = ex[i, k]; z = ez[i, k]; vx = 0; vz = 0; wx = 0; wz = 0
+            if (n > 1 && (l = nearest(j, x, z))) { vx = x - ex[j, l]; vz = z - ez[j, l]; wx = sx[i] - sx[j]; wz = sz[i] - sz[j] }
+            f = 360 / 0.36397; s = 0.90631; c = 0.42262; r = h / 57.29578
+            dx = x + vx * later - sx[i] - wx * soon + 0.5 * sin(r); dz = z + vz * later - sz[i] - wz * soon + 0.5 * cos(r)
+            depth = 12.8 * s + (5.97 + dz) * c; up = (5.97 + dz) * s - 12.8 * c
+            printf "%s %s %d %d\n", x, z, 640 + f * dx / depth, 360 - f * up / depth }' "$work/game.log"
+}
+# Where the aim marker that the player may drag lies, as "X Z", from the last printed lines; empty when there is none.
+marker_at() { awk '/^ship:/ { m = "" } /^marker:/ { m = $2 " " $3 } END { print m }' "$work/game.log"; }
+marker_shown() { [[ -n $(marker_at) ]]; }
+# Presses a slot's key until the item's aim marker comes up, for up to SECONDS, as the item may still be cooling down;
+# sets fired to the moment of the press that brought it. The key is held for a few frames, since a loaded machine may
+# draw none between a quick press and its release. Whatever comes up meanwhile is answered.
+marker_by_key() {
+    local key=$1 until=$((SECONDS + $2))
+    while ((SECONDS < until)); do
+        answer
+        fired=$(date +%s.%N)
+        xdotool keydown "$key"
+        sleep 0.3
+        xdotool keyup "$key"
+        within 2 marker_shown && return 0
+    done
+    return 1
+}
+# Drags the button of the aim marker that is up over the ship onto an enemy ship given by her place, "X Z", and holds
+# it over her as she sails, as her place is printed each second, until the marker has done its work and gone; then
+# lets go, and sets marked to where she was last printed. The marker counts where it lies SECONDS after the press that
+# fired its item, so the button is held where she will be LEAD seconds after that, as the lines show her making way.
+hold_marker_on() {
+    local x z seconds=$2 lead=$3 px py sx sy step now lines since ahead
+    read -r x z <<<"$1"
+    read -r sx sy <<<"$(on_screen $(ship | cut -d' ' -f1,2))"
+    xdotool mousemove --window "$window" "$sx" "$sy"
+    sleep 0.2
+    xdotool mousedown 1
+    # Nudged first, as a hand starts a drag.
+    for step in $(seq 4); do
+        sleep 0.05
+        xdotool mousemove --window "$window" "$sx" $((sy - 6 * step))
+    done
+    # The line before the first seen to come is taken for half a second old.
+    lines=$(printed)
+    since=$(awk -v n="$(date +%s.%N)" 'BEGIN { printf "%.3f", n - 0.5 }')
+    while now=$(date +%s.%N) && awk -v s="$fired" -v n="$now" 'BEGIN { exit !(n - s < 10) }'; do
+        if (($(printed) > lines)); then
+            lines=$(printed) since=$now
+            echo "  marker at $(marker_at), the prey at $x $z"
+            marker_shown || break
+        fi
+        # A loaded machine plays slower than the clock, so the marker may count later than SECONDS from the press.
+        read -r ahead <<<"$(ahead_of "$x" "$z" $(awk -v s="$fired" -v d="$seconds" -v p="$since" -v n="$now" -v l="$lead" \
+            'BEGIN { soon = s + d - p; if (soon < n - p + 0.3) soon = n - p + 0.3; print soon + l, soon }'))"
+        [[ -n $ahead ]] || break
+        read -r x z px py <<<"$ahead"
+        clear_of_hud "$px" "$py" && xdotool mousemove --window "$window" "$px" "$py"
+        sleep 0.1
+    done
+    xdotool mouseup 1
+    marked="$x $z"
 }
 # Whether a place in the window lies clear of the HUD's buttons along its edges, which a click would press.
 clear_of_hud() { (($1 > 240 && $1 < 1000 && $2 > 110 && $2 < 560)); }
@@ -552,6 +632,27 @@ clear_of_hud() { (($1 > 240 && $1 < 1000 && $2 > 110 && $2 < 560)); }
 kills() { ship | awk '{ print $7 + 0 }'; }
 # The friends about the ship, such as a summoned creature, in the last printed lines.
 friends() { awk '/^ship:/ { n = 0 } /^friend:/ { n++ } END { print n + 0 }' "$work/game.log"; }
+
+# Sails away from the enemies that are awake for that many seconds, as a captain waiting for an item to come round
+# again keeps out of their shot, answering whatever comes up, such as the shipwrights' second chance; a ship pinned on
+# a shore turns hard off it.
+stand_off() {
+    local limit=$((SECONDS + $1)) enemy turn
+    while ((SECONDS < limit)); do
+        answer
+        if crawling; then
+            turn_by 120
+            next_line
+            continue
+        fi
+        enemy=$(home_waters='' nearest_enemy)
+        if [[ -n $enemy ]]; then
+            read -r _ turn <<<"$(bearing $enemy)"
+            turn_by $((turn > 0 ? turn - 180 : turn + 180))
+        fi
+        next_line
+    done
+}
 
 # Stays among the enemies for up to that many seconds, or until the condition holds: each second the bow goes to the
 # nearest of them, or away from one that lies too close for a gun's least range; a ship pinned on a shore or against

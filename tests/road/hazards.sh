@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The hazards, the summons and the shark in the real game, in a window on a virtual display, driven with keys, clicks
 # and drags. A captain whom the game has prepared, with a purse, the shark call and the kumata's drum, and with no gun
-# fitted, buys a hazard at the harbour, fits it from the hold and hurts a camp with it; beats the drum, and the great
-# ape rises astern, fights beside her and sinks again; and drags the shark's marker onto a ship, which the shark takes
-# under, counted among her kills.
+# fitted, drags the shark's marker onto a ship, which the shark takes under, counted among her kills; buys a hazard at
+# the harbour, fits it from the hold and sinks a ship of a camp with it; and beats the drum, and the great ape rises
+# astern, fights beside her and sinks again.
 # Usage: hazards.sh SKERROW [FOLDER]. What the game saw and printed is kept in FOLDER (else a temporary one) on
 # failure, with a picture of each step in FOLDER/shots, or in ROAD_SHOTS when that is set.
 # Exits 77, which ctest counts as skipped, when there is no virtual display to run on, or in a sanitized build
@@ -28,6 +28,59 @@ step "A captain prepared by the game, with a purse, the shark call and the kumat
 prepared hazards-road
 captain_to_sea
 shot at-sea
+
+step "The shark, dragged onto a ship, takes it under"
+# Not so near that she runs into the hull while the shark comes.
+prey_near() {
+    local enemy distance
+    enemy=$(nearest_enemy)
+    [[ -n $enemy ]] || return 1
+    read -r distance _ <<<"$(bearing $enemy)"
+    awk -v d="$distance" 'BEGIN { exit !(d > 1.5 && d < 6) }'
+}
+# Holds an enemy ship at that range for up to ten seconds: away from one that is nearer, at one that is further.
+hold_range() {
+    local enemy distance turn
+    for _ in $(seq 10); do
+        prey_near && return 0
+        answer
+        enemy=$(nearest_enemy)
+        [[ -n $enemy ]] || return 1
+        read -r distance turn <<<"$(bearing $enemy)"
+        if awk -v d="$distance" 'BEGIN { exit !(d <= 1.5) }'; then
+            turn=$((turn > 0 ? turn - 180 : turn + 180))
+        fi
+        turn_by "$turn"
+        next_line
+    done
+    prey_near
+}
+taken=
+for try in $(seq 8); do
+    find_enemy 8
+    hold_range || continue
+    sunk=$(kills)
+    # Its key brings up the marker's button over the ship, which is dragged onto the prey and held over her as she
+    # sails: the shark rises under the marker three seconds after the key, and its jaws close on her a moment later.
+    marker_by_key 1 20 || fail "the shark call's key brought up no marker"
+    shot shark-marker
+    enemy=$(nearest_enemy)
+    [[ -n $enemy ]] || continue
+    echo "try $try: the shark called at the enemy at $enemy, from $(ship | cut -d' ' -f1,2)"
+    hold_marker_on "$enemy" 3 0.6
+    shot shark-dragged
+    # Counted as a kill, and gone from where the marker lay: nothing else aboard sinks ships yet.
+    took() {
+        (($(kills) > sunk)) && awk -v at="$marked" '/^ship:/ { n = 0 } /^enemy:/ {
+            split(at, p, " "); if (($2 - p[1]) ^ 2 + ($3 - p[2]) ^ 2 < 1.5 ^ 2) n++ } END { exit n > 0 }' "$work/game.log"
+    }
+    if within 8 took; then
+        taken=1
+        break
+    fi
+done
+[[ -n $taken ]] || fail "the shark took no ship"
+shot shark-took
 
 step "A hazard bought at the harbour, fitted, and a camp hurt by it"
 to_harbour
@@ -67,81 +120,6 @@ gone() { (($(friends) == 0)); }
 fight_until 70 gone || fail "the kumata did not sink again after its time"
 shot kumata-sunk
 
-step "The shark, dragged onto a ship, takes it under"
-# Far enough off that the hazard about the hull does not reach the prey.
-prey_near() {
-    local enemy distance
-    enemy=$(nearest_enemy)
-    [[ -n $enemy ]] || return 1
-    read -r distance _ <<<"$(bearing $enemy)"
-    awk -v d="$distance" 'BEGIN { exit !(d > 3 && d < 6) }'
-}
-# Holds an enemy ship at that range for up to ten seconds: away from one that is nearer, at one that is further.
-hold_range() {
-    local enemy distance turn
-    for _ in $(seq 10); do
-        prey_near && return 0
-        answer
-        enemy=$(nearest_enemy)
-        [[ -n $enemy ]] || return 1
-        read -r distance turn <<<"$(bearing $enemy)"
-        if awk -v d="$distance" 'BEGIN { exit !(d <= 3) }'; then
-            turn=$((turn > 0 ? turn - 180 : turn + 180))
-        fi
-        turn_by "$turn"
-        next_line
-    done
-    prey_near
-}
-# The enemy ship last printed nearest a place, as "X Z", so that one prey can be followed from line to line.
-near_to() {
-    awk -v px="$1" -v pz="$2" '/^ship:/ { best = 1e9; e = "" }
-         /^enemy:/ && $5 != "tower" { d = ($2 - px) ^ 2 + ($3 - pz) ^ 2; if (d < best && d < 9) { best = d; e = $2 " " $3 } }
-         END { print e }' "$work/game.log"
-}
-taken=
-for _ in $(seq 8); do
-    find_enemy 8
-    hold_range || continue
-    sunk=$(kills)
-    key 1
-    sleep 1
-    shot shark-marker
-    enemy=$(nearest_enemy)
-    [[ -n $enemy ]] || continue
-    read -r px py <<<"$(on_screen $enemy)"
-    clear_of_hud "$px" "$py" || continue
-    # The marker's button comes up on the HUD over the ship: it is dragged to where the prey lies, and held over her
-    # as she sails until the shark comes, as the prey's place is printed each second.
-    xdotool mousemove --window "$window" 640 360
-    sleep 0.2
-    xdotool mousedown 1
-    for step in $(seq 8); do
-        sleep 0.05
-        xdotool mousemove --window "$window" $((640 + (px - 640) * step / 8)) $((360 + (py - 360) * step / 8))
-    done
-    for _ in $(seq 8); do
-        sleep 0.5
-        enemy=$(near_to $enemy)
-        [[ -n $enemy ]] || break
-        read -r px py <<<"$(on_screen $enemy)"
-        clear_of_hud "$px" "$py" && xdotool mousemove --window "$window" "$px" "$py"
-    done
-    shot shark-dragged
-    xdotool mouseup 1
-    # Counted as a kill, and gone from where the marker lay: the hazard about the hull reaches no further than 2.
-    took() {
-        (($(kills) > sunk)) && awk -v at="$enemy" '/^ship:/ { n = 0 } /^enemy:/ {
-            split(at, p, " "); if (($2 - p[1]) ^ 2 + ($3 - p[2]) ^ 2 < 1.5 ^ 2) n++ } END { exit n > 0 }' "$work/game.log"
-    }
-    if within 8 took; then
-        taken=1
-        break
-    fi
-    sleep 16
-done
-[[ -n $taken ]] || fail "the shark took no ship"
-shot shark-took
 
 if grep -E "^error:" "$work/game.log"; then
     fail "the game logged errors"

@@ -1,4 +1,5 @@
 #include "engine/physics/Collider.h"
+#include "game/ai/BrinkoEnemy.h"
 #include "game/items/kinds/BeamItems.h"
 #include "game/items/kinds/ChargedItems.h"
 #include "game/items/kinds/OrbitingItems.h"
@@ -124,6 +125,24 @@ TEST_F(HoldItems, ACutlassSwingsOnceAtItsTargetAndGoesBackToItsPool) {
     ASSERT_THAT(enemy.Hits, SizeIs(1));
     EXPECT_LE(enemy.Hits[0], hardest);
     EXPECT_THAT(Live<MeleeWeapon>(), IsEmpty());
+}
+
+// A swing that the item's range lets it take lands: the blade is as long as the range says.
+TEST_F(HoldItems, ACutlassReachesAShipAtTheEdgeOfItsRange) {
+    auto& cutlass = Equip<Item_Melee>("cutlass");
+    for (const Vec3 offset : {Vec3(1.5f, 0, 0), Vec3(-1.25f, 0, 0.8f), Vec3(0.3f, 0, 1.5f)}) {
+        auto& enemy = SpawnAt<BrinkoEnemy>("Units/Human/Ship_Small", WithY(Player().Self().Position() + offset, 0));
+        enemy.Activate();
+        RunFrames(2);
+        ASSERT_LE(Length(offset), cutlass.AttackRange.RangeEnd);
+        Player().GatherTargets();
+        const int before = enemy.Health();
+        cutlass.CooldownTimer = 0;
+        RunSeconds(1);
+        EXPECT_LT(enemy.Health(), before) << "a ship at " << offset.x << ", " << offset.z;
+        Destroy(enemy.Self());
+        RunFrames(1);
+    }
 }
 
 TEST_F(HoldItems, ARayHoldsTheCooldownUntilItHasBurnedOut) {

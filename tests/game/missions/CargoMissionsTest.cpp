@@ -300,6 +300,7 @@ TEST_P(CargoKinds, IsGivenProgressesIsSavedCancelledRestoredAndPaidOnceWithEvery
     EXPECT_EQ(back.Barges, before.Barges);
     EXPECT_EQ(back.Waypoints, before.Waypoints);
     EXPECT_EQ(back.BusyHuts, before.BusyHuts);
+    EXPECT_EQ(back.Escorts, before.Escorts) << "brought in, the restored escort's survivors are out of the fight";
     EXPECT_EQ(back.PickupPoints, before.PickupPoints);
     EXPECT_EQ(back.SparePlaces, before.SparePlaces);
 }
@@ -325,6 +326,23 @@ TEST_F(CargoMissions, ADeliveryRestoresOneBargePerSavedHutAndEndsWithTheLast) {
     EXPECT_GT(Gold(), gold);
     RunFrames(2);
     EXPECT_TRUE(Barge::Barges().empty());
+}
+
+// A record that names no hut still to serve (one written before the huts were saved): nothing is in tow, and the
+// next hut reached pays, rather than the job waiting out its day.
+TEST_F(CargoMissions, ADeliveryRestoredWithNoHutToServeEndsAtTheNextHutReached) {
+    SavedMissionData record = Offer<Mission_Delivery>("Missions/Delivery_Statue")->GenerateSaveData();
+    record.TargetProgress = 3;
+    record.TargetPositions.clear();
+    Profile().SavedMissions.push_back(record);
+    const Held<Mission_Delivery> delivery = Restore<Mission_Delivery>(record);
+    EXPECT_TRUE(delivery->DeliveryData.empty());
+    EXPECT_TRUE(Barge::Barges().empty());
+
+    const int gold = Gold();
+    Reach(*Others[1]);
+    EXPECT_TRUE(delivery->HasEnded());
+    EXPECT_GT(Gold(), gold);
 }
 
 // The head's hut comes first: the two behind it are tied up again, to the ship and to each other, and keep up.
@@ -462,7 +480,8 @@ TEST_F(CargoMissions, AnEscortsFourthLossOfFiveFailsIt) {
     EXPECT_FALSE(Running());
 }
 
-// Arriving after a loss, every survivor, whatever its place in the list, turns for the hut and holds its fire.
+// Arriving after a loss, every survivor, whatever its place in the list, leaves the fight, holds its fire and turns
+// for the hut, where its orders, not its aggro, steer it (tests/play/story/escort-mission.play sees them put in).
 TEST_F(CargoMissions, AnEscortArrivingSendsEverySurvivorIntoTheHut) {
     const Held<Mission_Escort> escort = Offer<Mission_Escort>("Missions/Escort");
     Manager().GiveMission(escort);
@@ -472,6 +491,7 @@ TEST_F(CargoMissions, AnEscortArrivingSendsEverySurvivorIntoTheHut) {
     for (const Ref<BrinkoFriend>& ship : escort->SpawnedFriends) {
         if (ship->IsDead())
             continue;
+        EXPECT_FALSE(ship->IsAggro());
         EXPECT_TRUE(ship->BehaviorInfo->OverrideMove);
         EXPECT_FALSE(ship->BehaviorInfo->CanAttack);
         EXPECT_FALSE(ship->IsTargetable());

@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 #include "game/ai/BrinkoEnemy.h"
+#include "game/core/helpers/VectorExtensions.h"
 #include "game/items/ShipItem.h"
 #include "game/weapons/animation/SharkBiteAnimController.h"
 #include "game/weapons/animation/UndeadIslandAnimController.h"
@@ -96,6 +97,20 @@ TEST_F(SharkBite, APreyCaughtAfterTheKillingEventDiesWhenItsItemTakesTheSharkAwa
     EXPECT_TRUE(RunUntil([&] { return shark.Target != nullptr; }, 1));
     shark.Remove();
     EXPECT_TRUE(prey.IsDead());
+}
+
+// The shark of the shark call, from its own template, rising where its marker lay: under the ship, or with her at the
+// edge of the marker's ring.
+TEST_F(SharkBite, TheCalledSharkTakesAShipUnderItsMarker) {
+    for (const float aside : {0.f, 0.8f, -0.8f}) {
+        BrinkoEnemy& prey = Prey();
+        const Ref<BrinkoEnemy> kept = &prey;
+        SharkBiteAnimController& shark =
+            SpawnAt<SharkBiteAnimController>("Weapons/SharkBite", WaterLevel(Butts) + Vec3(aside, 0, 0));
+        shark.Self().SetLayerOfTree(LAYER_PLAYER);
+        EXPECT_TRUE(RunUntil([&] { return !kept || prey.IsDead(); }, 3)) << aside << " aside";
+        RunSeconds(SharkBiteAnimController::SecondsAfterBite + 1);
+    }
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "game/core/managers/BrinkoLayerManager.h"
 #include "game/core/managers/BrinkoLevelLoadManager.h"
 #include "game/hud/InGameHUD.h"
+#include "game/hud/trident/UITridentProgress.h"
 #include "game/menus/mainmenu/MainMenuController.h"
 #include "game/missions/MissionManager.h"
 #include "game/profile/PlayerProfile.h"
@@ -24,6 +25,7 @@
 #include "game/ship/abilities/ActiveShipAbility.h"
 #include "game/structures/CaptureZone.h"
 #include "game/structures/Structure.h"
+#include "game/weapons/WorldDraggable.h"
 #include "game/world/chunks/ChunkManager.h"
 #include "game/world/pickups/CollectableItem_Chest.h"
 #include "game/world/volumes/IslandTrigger.h"
@@ -90,6 +92,9 @@ Routine PrintShip() {
                    profile ? profile->TotalEnemiesKilled : 0, hud && hud->IsShopInRange ? "harbour" : "sea");
         for (const Ref<CollectableItem_Chest>& chest : Scene::FindAll<CollectableItem_Chest>())
             fmt::print("chest: {:.1f} {:.1f}\n", chest->Self().Position().x, chest->Self().Position().z);
+        for (const Ref<WorldDraggable>& marker : Scene::FindAll<WorldDraggable>())
+            if (marker->DraggedObject)
+                fmt::print("marker: {:.1f} {:.1f}\n", marker->Self().Position().x, marker->Self().Position().z);
         for (const Ref<BrinkoEnemy>& enemy : Scene::FindAll<BrinkoEnemy>()) {
             const Vec3 at = enemy->Self().Position();
             if (!enemy->IsDead() && GetSqrDistXZ(at, place) < PrintedEnemyDistance * PrintedEnemyDistance)
@@ -105,6 +110,8 @@ Routine PrintShip() {
             if (!friendly->IsDead() && GetSqrDistXZ(at, place) < PrintedEnemyDistance * PrintedEnemyDistance)
                 fmt::print("friend: {:.1f} {:.1f} {}\n", at.x, at.z, friendly->Health());
         }
+        for (const Ref<UITridentProgress>& counter : Scene::FindAll<UITridentProgress>())
+            fmt::print("trident: {}\n", counter->ProgressString());
         PrintSites();
         std::fflush(stdout);
     }
