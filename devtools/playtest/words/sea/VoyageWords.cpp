@@ -115,5 +115,15 @@ const Command voyageAt("voyage-at THING DISTANCE [within TIME]",
                            LetGoOfTheHelm(play);
                        });
 
+const Command patching("patch-when-sinking on|off",
+                       "Has the helm words pay the shipwrights' second chance whenever the hull gives out, as a "
+                       "captain with a full purse would, or leaves the screen to the script.",
+                       [](Playthrough&, Arguments& arguments) {
+                           const bool on = arguments.Take("on");
+                           if (!on && !arguments.Take("off"))
+                               throw Failure("patch-when-sinking takes on or off");
+                           PatchWhenSinking(on);
+                       });
+
 } // namespace
 } // namespace skerrow::playtest
