@@ -26,7 +26,7 @@ step "A captain prepared by the game, with a fort on the site nearest her start"
 [[ $(saved_structures) == structure_empty ]] || fail "the prepared captain holds no fort: $(saved_structures)"
 
 step "Out to sea"
-to_sea
+captain_to_sea
 printed_zone() { [[ -n $(nearest_zone) ]]; }
 within 20 printed_zone || fail "the game printed no guarded site's water"
 read -r zone_x zone_z <<<"$(nearest_zone)"
@@ -56,16 +56,22 @@ use_slots() {
     done
 }
 second_chance() { gold 760 515 && lit red 520 515; }
-contested=0 filling=0
-watch_capture() {
-    local state
-    answer
-    use_slots
-    if second_chance; then
-        shot second-chance
-        click 760 515
-        sleep 1
+# The picture window of a site taken comes up half a second after the keep falls, perhaps before the last line has
+# told of it; whatever answers its Aye first looks at it.
+window_shown() { [[ $(profile_value '<Window Name="CAPTURED_STRUCTURE" HasShownWindow="(\w+)"') == True ]]; }
+window_seen=0
+look_at_window() {
+    if ((!window_seen)) && window_shown; then
+        window_seen=1
+        shot captured-window
     fi
+}
+before_aye=look_at_window
+contested=0 filling=0
+# Each time a line has come, the bar is read first, while the line still tells where the ship is and how the hold
+# stands: the water is held free for only the few seconds that the bar takes to fill.
+watch_capture() {
+    local state held
     state=$(zone_state "$zone_x" "$zone_z")
     [[ -z $state ]] && return 0
     if [[ $state == *contested* ]] && ((!contested)) && orange_bar; then
@@ -74,10 +80,17 @@ watch_capture() {
     fi
     if [[ $state == *free* ]] && ((!filling)); then
         read -r _ _ _ _ held _ <<<"$state"
-        if ((held >= 2)) && green_bar; then
+        if ((held >= 1)) && green_bar; then
             filling=1
             shot capture-filling
         fi
+    fi
+    answer
+    use_slots
+    if second_chance; then
+        shot second-chance
+        click 760 515
+        pay_second_chance
     fi
     return 1
 }
@@ -86,10 +99,11 @@ circle_until "$zone_x" "$zone_z" 2.5 300 watch_capture || fail "the site was not
 ((filling)) || fail "no green bar was seen filling once the water was held"
 
 step "The fort stands, with its picture window once"
-window_shown() { [[ $(profile_value '<Window Name="CAPTURED_STRUCTURE" HasShownWindow="(\w+)"') == True ]]; }
 within 15 window_shown || fail "the picture window of a captured site did not show"
-sleep 1
-shot captured-window
+if ((!window_seen)); then
+    sleep 1
+    look_at_window
+fi
 answer
 afloat || fail "the picture window did not let the ship sail on"
 near_fort() { [[ -n $(fort_near structure_empty "$zone_x" "$zone_z") ]]; }
@@ -97,7 +111,8 @@ within 5 near_fort || fail "no fort stands at the taken site"
 shot captured
 
 step "A forge on the new fort"
-dismiss=1 open_by_e BuildStructureMenu
+# The fort's ring reaches out over the water that was held.
+open_by_e BuildStructureMenu "$zone_x" "$zone_z"
 sleep 1
 shot build-menu
 gold=$(saved_gold) goods=$(saved_goods)
@@ -122,7 +137,7 @@ built=$(saved_time blacksmith_1)
 
 step "After a restart both stand, and the forge counted the time away"
 sleep 20
-to_sea
+captain_to_sea
 both() { [[ -n $(fort_near blacksmith_1 "$zone_x" "$zone_z") && -n $(latest_fort structure_empty) ]]; }
 within 20 both || fail "after the restart the forts printed are: $(latest_forts)"
 shot after-restart
