@@ -37,11 +37,15 @@ shot at-the-site
 
 step "Holding the water"
 # The bar over the zone, where the sea shows it: orange at a quarter while a guard is in reach, green as it fills.
+# The box is cut to the window, which the water leaves when the ship swings wide of it.
 bar_pixels() {
-    local test=$1 x y
+    local test=$1 x y left top right bottom
     read -r x y <<<"$(on_screen "$zone_x" "$zone_z")"
-    pixels -left $((x - 90)) -top $((y - 160)) -width 180 -height 140 | tr -s ' \n' '\n\n' | grep . | paste - - - |
-        awk "{ r = \$1; g = \$2; b = \$3 } $test { n++ } END { print n + 0 }"
+    left=$((x < 90 ? 0 : x - 90)) top=$((y < 160 ? 0 : y - 160))
+    right=$((x + 90 > 1280 ? 1280 : x + 90)) bottom=$((y - 20 > 720 ? 720 : y - 20))
+    ((right - left > 0 && bottom - top > 0)) || { echo 0 && return 0; }
+    pixels -left "$left" -top "$top" -width $((right - left)) -height $((bottom - top)) | tr -s ' \n' '\n\n' |
+        grep . | paste - - - | awk "{ r = \$1; g = \$2; b = \$3 } $test { n++ } END { print n + 0 }"
 }
 orange_bar() { (($(bar_pixels 'r > 220 && g > 100 && g < 160 && b < 60') > 80)); }
 green_bar() { (($(bar_pixels 'g > 200 && r < 90 && b < 90') > 20)); }
@@ -67,9 +71,11 @@ look_at_window() {
     fi
 }
 before_aye=look_at_window
-contested=0 filling=0
+contested=0 filling=0 tended=0
 # Each time a line has come, the bar is read first, while the line still tells where the ship is and how the hold
-# stands: the water is held free for only the few seconds that the bar takes to fill.
+# stands: the water is held free for only the few seconds that the bar takes to fill. Windows, slots and the second
+# chance are seen to every few seconds, so that the helm still turns each second where every look at the screen is
+# slow; a window that holds the run is answered by the circling.
 watch_capture() {
     local state held
     state=$(zone_state "$zone_x" "$zone_z")
@@ -85,6 +91,8 @@ watch_capture() {
             shot capture-filling
         fi
     fi
+    ((SECONDS - tended >= 3)) || return 1
+    tended=$SECONDS
     answer
     use_slots
     if second_chance; then
@@ -99,13 +107,15 @@ circle_until "$zone_x" "$zone_z" 2.5 300 watch_capture || fail "the site was not
 ((filling)) || fail "no green bar was seen filling once the water was held"
 
 step "The fort stands, with its picture window once"
-within 15 window_shown || fail "the picture window of a captured site did not show"
+# One that finds another window up comes in its turn with the first mate's lessons, once the helm has rested.
+within 60 window_shown || fail "the picture window of a captured site did not show"
 if ((!window_seen)); then
     sleep 1
     look_at_window
 fi
 answer
-afloat || fail "the picture window did not let the ship sail on"
+# Held against the shore by the water, she turns off it to sail on.
+afloat || { turn_by 150 && afloat; } || fail "the picture window did not let the ship sail on"
 near_fort() { [[ -n $(fort_near structure_empty "$zone_x" "$zone_z") ]]; }
 within 5 near_fort || fail "no fort stands at the taken site"
 shot captured
