@@ -897,7 +897,9 @@ new_captain_at_sea() {
     shot captain
     click_to WorldLoadingScreen 640 447
     within 120 seen game_start || fail "the sea did not load within 120 s"
-    for _ in $(seq 60); do
+    # The walk round begins once the seas are charted, which takes a minute and more on a crowded machine.
+    local until=$((SECONDS + 240))
+    while ((SECONDS < until)); do
         introduced && break
         click 886 483
         within 1 introduced || true
