@@ -4,6 +4,8 @@
 #include "devtools/playtest/script/Condition.h"
 #include "devtools/playtest/script/Things.h"
 #include "devtools/playtest/script/Vocabulary.h"
+#include "engine/input/DeviceEvent.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Time.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/GameManager.h"
@@ -45,18 +47,6 @@ void SteerTowards(Playthrough& play, Vec3 wanted) {
 }
 
 bool PatchesWhenSinking = true;
-
-/// Holds a flag up while it lives, and lets it down also when what it guards throws (a failed frame, a quit).
-struct Raised {
-    explicit Raised(bool& flag) : Flag(flag) { Flag = true; }
-    Raised(const Raised&) = delete;
-    Raised& operator=(const Raised&) = delete;
-    ~Raised() { Flag = false; }
-    bool& Flag;
-};
-
-/// What the daily quests' reward window says on the button that sends the player on.
-constexpr const char* QuestRewardButton = "Onward";
 
 /// Clicks the button of that text, when one is on show and a click reaches it.
 bool ClickIfOnShow(Playthrough& play, std::string_view button) {
@@ -181,18 +171,11 @@ void SailForPlace(Playthrough& play, const std::function<std::optional<Vec3>()>&
     LetGoOfTheHelm(play);
 }
 
-bool CollectQuestReward(Playthrough& play, Answers answers) {
-    // A click runs frames, after each of which the answer may be asked for again.
-    static bool answering = false;
-    if (answering)
-        return false;
-    const Raised busy(answering);
-    if (answers == Answers::QuestRewards)
-        return ClickIfOnShow(play, QuestRewardButton);
+bool CollectQuestReward(Playthrough& play) {
     if (!GameManager::GameIsPaused())
         return false;
     // A daily quest's reward, a new title's at a level, an island's hidden dabloon.
-    for (const std::string_view button : {QuestRewardButton, "Splendid", "Take it"})
+    for (const std::string_view button : {"Onward", "Splendid", "Take it"})
         if (ClickIfOnShow(play, button))
             return true;
     if (!PatchesWhenSinking)
@@ -200,6 +183,23 @@ bool CollectQuestReward(Playthrough& play, Answers answers) {
     // The patch asks to be paid for on a window of its own.
     const bool confirming = !FindLabels("Second Chance", Match::Whole).empty() && ClickIfOnShow(play, "Pay");
     return confirming || ClickIfOnShow(play, "Patch the hull");
+}
+
+void CollectQuestRewardBetweenFrames() {
+    static std::optional<Vec2> pressed;
+    if (pressed) {
+        Input::Post(device::PointerUp{LeftMouse, *pressed});
+        pressed.reset();
+        return;
+    }
+    try {
+        const Vec2 place = ClickablePlace(Word{"QuestRewards/Collect"});
+        Input::Post(device::PointerMoved{LeftMouse, place});
+        Input::Post(device::PointerDown{LeftMouse, place});
+        pressed = place;
+    } catch (const Failure&) {
+        // Not open, or not yet to be clicked.
+    }
 }
 
 /// One frame of sailing at a place, unless the ship is already within the distance of it. Says how far is left, or
