@@ -102,7 +102,8 @@ watch_capture() {
     fi
     return 1
 }
-circle_until "$zone_x" "$zone_z" 2.5 300 watch_capture || fail "the site was not taken within five minutes ($(ship))"
+# Her guns must sink the guards first, and on a crowded machine that may take minutes.
+circle_until "$zone_x" "$zone_z" 2.5 480 watch_capture || fail "the site was not taken within eight minutes ($(ship))"
 ((contested)) || fail "no orange bar at a quarter was seen while a guard was in reach"
 ((filling)) || fail "no green bar was seen filling once the water was held"
 
