@@ -102,13 +102,16 @@ watch_capture() {
     fi
     return 1
 }
-circle_until "$zone_x" "$zone_z" 2.5 300 watch_capture || fail "the site was not taken within five minutes ($(ship))"
+# Her guns must sink the guards first, and on a crowded machine that may take minutes.
+circle_until "$zone_x" "$zone_z" 2.5 480 watch_capture || fail "the site was not taken within eight minutes ($(ship))"
 ((contested)) || fail "no orange bar at a quarter was seen while a guard was in reach"
 ((filling)) || fail "no green bar was seen filling once the water was held"
 
 step "The fort stands, with its picture window once"
-# One that finds another window up comes in its turn with the first mate's lessons, once the helm has rested.
-within 60 window_shown || fail "the picture window of a captured site did not show"
+# One that finds another window up comes in its turn with the first mate's lessons, once the helm has rested: the
+# lessons that come first are answered meanwhile.
+window_or_answer() { window_shown || { answer && window_shown; }; }
+within 60 window_or_answer || fail "the picture window of a captured site did not show"
 if ((!window_seen)); then
     sleep 1
     look_at_window

@@ -30,7 +30,7 @@ sail_to -55 -138 4
 sail_to -84 -146 3
 sail_to -89 -139 2
 # Inside the ring round the cove's bay, E opens the cove.
-open_by_e PiratesCoveMenu
+open_by_e PiratesCoveMenu -89 -139 2
 # The old salts' tale comes up over the cove, on a loaded machine a while after it; its Aye closes the cove as well
 # and sends the ship on to the dabloon island. An Aye of the first mate's pressed as the tale came in may leave the
 # cove open, and its Close is then pressed.
@@ -90,7 +90,7 @@ sail_to -50 -127 3
 sail_to -55 -138 4
 sail_to -84 -146 3
 sail_to -89 -139 2
-open_by_e PiratesCoveMenu
+open_by_e PiratesCoveMenu -89 -139 2
 sleep 1.5
 shot cove-upgrades
 # A tip on the first visit with dabloons says what they buy, in a note at the bottom right.
@@ -139,7 +139,7 @@ sail_to -76 -145 3
 sail_to -79 -130 3
 sail_to -78 -110 3
 sail_to -62 -108 2
-open_by_e HarbourMenu
+open_by_e HarbourMenu -62 -108 2
 # A tip in the middle says that new gear is aboard.
 within 10 note_at 430 290 || true
 shot harbour

@@ -167,11 +167,15 @@ take_chest() {
 rewards_answered=0
 rewards_clicked=0
 answer() {
-    local red green blue
+    local red green blue grabbed
     # A chest that the ship sailed over holds the run until it is opened.
     take_chest
+    # One picture serves every look below, until a click changes what the next would see: each picture takes a while
+    # on a crowded machine, and the helm waits for the answers.
+    grabbed=$(grab)
     # A captain with a purse pays the shipwrights for a second chance, gold beside the red Let her sink.
     if gold 830 530 && lit red 450 530; then
+        grabbed=
         click 760 516
         pay_second_chance
     fi
@@ -179,11 +183,15 @@ answer() {
     if ((green > 150 && red < 130 && blue < 100)); then
         # A road that waits to see a window names a command in before_aye, to look at it before it goes.
         [[ -n ${before_aye:-} ]] && "$before_aye"
+        grabbed=
         click 640 556
     fi
     # An island cleared pays a dabloon in a window of its own, whose Take it is green on the cream.
     read -r red green blue <<<"$(pixels -left 560 -top 510 -width 1 -height 1)"
-    ((green > 150 && red < 130 && blue < 100)) && note_at 420 250 && click 640 510
+    if ((green > 150 && red < 130 && blue < 100)) && note_at 420 250; then
+        grabbed=
+        click 640 510
+    fi
     if (($(visits QuestRewards) > rewards_answered)); then
         read -r red green blue <<<"$(pixels -left 560 -top 650 -width 1 -height 1)"
         if ((green > 150 && red < 130 && blue < 100)); then
@@ -237,7 +245,16 @@ experience() { profile_value '<GameSave [^>]*exp="(\d+)'; }
 has_experience() { (($(experience || echo 0) > 0)); }
 
 # Pixels of the screen, as "R G B" lines, from a box given by its left, top, width and height.
-pixels() { xwd -root -silent | xwdtopnm 2>/dev/null | pamcut "$@" | pnmnoraw | tail -n +4; }
+# Within a caller that has set grabbed to a picture taken by grab, they are read from that picture.
+pixels() {
+    if [[ -n ${grabbed:-} ]]; then
+        pamcut "$@" "$grabbed" | pnmnoraw | tail -n +4
+    else
+        xwd -root -silent | xwdtopnm 2>/dev/null | pamcut "$@" | pnmnoraw | tail -n +4
+    fi
+}
+# Takes a picture of the screen, to read several places of one moment from, and says where it is.
+grab() { xwd -root -silent | xwdtopnm 2>/dev/null >"$work/grabbed.ppm" && echo "$work/grabbed.ppm"; }
 
 # Whether a tool tip's note lies at that place: it is cream, where the pages under it are grey, brown or blue.
 note_at() {
@@ -388,8 +405,9 @@ sail_to() {
 circle_until() {
     local x=$1 z=$2 radius=$3 limit=$((SECONDS + $4)) still=0 chest px pz heading
     shift 4
+    # The condition is asked once a line, just after it, so that a slow one does not keep the helm waiting twice.
+    "$@" && return 0
     while ((SECONDS < limit)); do
-        "$@" && return 0
         next_line
         "$@" && return 0
         if crawling; then
@@ -417,17 +435,22 @@ circle_until() {
     done
     "$@"
 }
-# Presses E, inside the ring round a place, until the screen of that place shows. Given the place as X Z, the ship
-# circles close round it between the presses: she never stands still, and a loaded machine is slow enough to answer
-# that she would sail out of a small ring while she waits.
+# Presses E, inside the ring round a place, until the screen of that place shows. The ship never stands still, and
+# a loaded machine is slow enough to answer that she would sail out of a small ring while she waits, so she is given
+# the place: as X Z, in open water, she circles close round it between the presses; as X Z NEAR, by a shore or a
+# jetty, she sails back within NEAR of it before each press after the first.
 open_by_e() {
-    local screen=$1 before pressed=-10
+    local screen=$1 before pressed=-10 try
     before=$(visits "$screen")
     if (($# == 3)); then
         circle_until "$2" "$3" 2 90 e_opened || fail "E did not open the $screen screen by $2,$3 ($(ship))"
         return 0
     fi
-    for _ in $(seq 12); do
+    for try in $(seq 12); do
+        if ((try > 1 && $# == 4)); then
+            more "$screen" "$before" && return 0
+            sail_to "$2" "$3" "$4" 60
+        fi
         xdotool key e
         # E also closes the screen that it opened, so it is pressed again only once the screen has had time to be
         # counted, which a loaded machine may take a second or more to do.
@@ -510,7 +533,7 @@ to_harbour() {
     sail_to -62 -108 2
     in_harbour || sail_to -62 -108 1
     in_harbour || fail "the ship lies outside the harbour's ring ($(ship))"
-    open_by_e HarbourMenu
+    open_by_e HarbourMenu -62 -108 1
     tip_away 850 230 2
 }
 

@@ -298,6 +298,21 @@ TEST_F(LaterChapters, TheEscortCountsAsArrivedOnlyOnceTheFleetHasAndThenRestores
     EXPECT_TRUE(Ended(running));
 }
 
+TEST_F(LaterChapters, ASaveMadeAsAnArrivedEscortComesBackKeepsTheArrival) {
+    Give<Story_Necromancer_Escort>("necromancer_escort").StartAttackSequence();
+    MissionManager::SaveActiveMissions();
+    PlayerProfile::SaveProfile();
+    // The next launch saves before the restored chapter has been set up, as a pause or a coin picked up would.
+    Build(CaptainLevel);
+    const Ref<Story_Necromancer_Escort> early = MissionManager::Instance->HasActiveMission<Story_Necromancer_Escort>();
+    ASSERT_TRUE(early);
+    ASSERT_FALSE(early->checkpoint && early->Enemies.size() > 0) << "set up too soon for this test to show anything";
+    EXPECT_EQ(early->GenerateSaveData().MissionInfo, "True");
+    Story_Necromancer_Escort& restored = Restart<Story_Necromancer_Escort>();
+    EXPECT_TRUE(restored.checkpoint) << "the escort would be sailed again";
+    EXPECT_FALSE(restored.Enemies.empty());
+}
+
 struct Boost {
     std::string_view Charm;
     float DamageDuring, CooldownDuring, DamageAfter, CooldownAfter;

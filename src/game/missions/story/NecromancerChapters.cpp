@@ -233,6 +233,13 @@ SavedMissionData Story_Necromancer_Escort::GenerateSaveData() const {
     return data;
 }
 
+void Story_Necromancer_Escort::SetData(const SavedMissionData& data) {
+    Story_KillEnemyInChunk::SetData(data);
+    // A saved find is only ever the fleet's arrival, and a save made before the restored chapter is set up must keep
+    // it, or the next launch would send the ship back to the cove for an escort already sailed.
+    checkpoint = HasFoundTarget;
+}
+
 void Story_Necromancer_Escort::TeleportEnemiesToPlayer() {
     const Ref<Ship> ship = GameManager::GetPlayer();
     if (!ship)

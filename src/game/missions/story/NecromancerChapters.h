@@ -112,6 +112,7 @@ public:
 
     std::string GetDescriptionForCaptainsLog() const override;
     SavedMissionData GenerateSaveData() const override;
+    void SetData(const SavedMissionData& data) override;
     void TeleportEnemiesToPlayer() override;
     void CompleteMission() override;
 
