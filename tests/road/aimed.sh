@@ -94,11 +94,10 @@ for try in $(seq 6); do
     # The marker's button comes up on the HUD over the ship, and the patch follows the marker for three seconds from
     # the key, then settles where it lies: the button is dragged onto the enemy and held over her as she sails.
     marker_by_key 1 15 || fail "the oil patch's key brought up no marker"
-    shot oil-marker
     enemy=$(nearest_enemy)
     [[ -n $enemy ]] || continue
     echo "try $try: the oil poured at the enemy at $enemy, from $(ship | cut -d' ' -f1,2)"
-    hold_marker_on "$enemy" 3 0.3
+    hold_marker_on "$enemy" 3 0.3 oil-marker
     shot oil-dragged
     within 6 slowed && break
 done
@@ -107,11 +106,15 @@ shot oil-settled
 
 step "The doomsday keg: the HUD gone and the sea at half speed until its release"
 fit_active doomsday_keg
-# The keg's cooldown begins as it is fitted, and runs for forty seconds.
-hud_shown() { lit green 150 48; }
+# The keg's cooldown begins as it is fitted, and runs for forty seconds. The HUD is seen by the purse's coin, which it
+# shows whatever the hull holds.
+hud_shown() { gold 38 150 && gold 52 150; }
 not_shown() { ! hud_shown; }
-hud_shown || fail "the HUD's hull bar is not where it lies"
+hud_shown || fail "the HUD's purse is not where it lies"
 stand_off 40
+# The helm is held over from here on, so that the ship circles in open water, where she runs up no shore while the
+# keg falls; at half speed she comes round at half her pace in each second of the clock.
+xdotool keydown d
 for _ in $(seq 20); do
     slot
     sleep 1
@@ -120,44 +123,49 @@ for _ in $(seq 20); do
 done
 shot keg-falling
 hud_shown && fail "the HUD showed while the keg fell"
-# At half speed the ship makes half her way in each second of the clock.
-paces() {
+turns() {
     local before after
-    before=$(ship)
+    before=$(ship | cut -d' ' -f3)
     next_line
-    after=$(ship)
-    awk -v a="$before" -v b="$after" 'BEGIN { split(a, p, " "); split(b, q, " ");
-        printf "%.2f\n", sqrt((p[1] - q[1]) ^ 2 + (p[2] - q[2]) ^ 2) }'
+    after=$(ship | cut -d' ' -f3)
+    awk -v a="$before" -v b="$after" 'BEGIN { d = b - a; while (d < 0) d += 360; print d }'
 }
-slow=$(paces)
+slow=$(turns)
 # A ship that went down meanwhile is patched up first.
 hud_back() { answer && hud_shown; }
 within 15 hud_back || fail "the HUD did not come back after the keg's blast"
 shot keg-home
 sleep 1
-fast=$(paces)
+fast=$(turns)
+xdotool keyup d
 awk -v s="$slow" -v f="$fast" 'BEGIN { exit !(s < 0.7 * f) }' ||
-    fail "the sea did not slow while the keg fell ($slow against $fast a second)"
+    fail "the sea did not slow while the keg fell (she came round $slow degrees in a second, against $fast)"
 
 step "The storm bottle: the sky goes dark"
 fit_active storm_bottle
 brightness() { pixels -left 300 -top 200 -width 680 -height 300 | awk '{ s += $1 + $2 + $3 } END { print int(s / NR) }'; }
-# Its cooldown too begins as it is fitted.
+# Its cooldown too begins as it is fitted, in the game's time, which a loaded machine plays slower than the clock: the
+# key is pressed until the sky goes dark.
 stand_off 30
 afloat || fail "the ship did not sail on before the storm"
 clear_sky=$(brightness)
-slot
-sleep 4
+darkened() { (($(brightness) * 10 < clear_sky * 8)); }
+for _ in $(seq 10); do
+    slot
+    within 5 darkened && break
+    stand_off 2
+done
 dark_sky=$(brightness)
 shot storm
-((dark_sky * 10 < clear_sky * 8)) || fail "the storm did not darken the sea ($dark_sky against $clear_sky)"
+darkened || fail "the storm did not darken the sea ($dark_sky against $clear_sky)"
 
 step "The spotter's mortar, aimed with a gamepad's reticle"
 # The virtual display takes no gamepad, and the kernel here offers no device to make one with, so the game's own
 # piped gamepad stands in: SDL's virtual controller, whose presses reach the game as any gamepad's do.
 fit_active spotters_mortar
 pad connect
-sleep 1
+# The mortar comes round a few seconds after it is fitted.
+stand_off 6
 find_enemy 5
 # The slot's shoulder button shows a reticle over the nearest ship, the right stick steps it to the next, and the
 # shoulder again fires.

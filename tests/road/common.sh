@@ -175,6 +175,11 @@ answer() {
         click 760 516
         sleep 1
     fi
+    # And is asked whether she is sure, in a window whose green Pay beside the red Cancel spends it.
+    if lit green 700 560 && lit red 450 560; then
+        click 766 563
+        sleep 1
+    fi
     read -r red green blue <<<"$(pixels -left 560 -top 556 -width 1 -height 1)"
     ((green > 150 && red < 130 && blue < 100)) && click 640 556
     # An island cleared pays a dabloon in a window of its own, whose Take it is green on the cream.
@@ -575,6 +580,17 @@ ahead_of() {
 # Where the aim marker that the player may drag lies, as "X Z", from the last printed lines; empty when there is none.
 marker_at() { awk '/^ship:/ { m = "" } /^marker:/ { m = $2 " " $3 } END { print m }' "$work/game.log"; }
 marker_shown() { [[ -n $(marker_at) ]]; }
+# Whether the button of an aim marker is up over the ship, as the screen shows at once: its broad red disc, which no
+# sail shows as broad. Sets button to the middle of the disc, "X Y" in the window's pixels.
+marker_up() {
+    local sx sy found
+    read -r sx sy <<<"$(on_screen $(ship | cut -d' ' -f1,2))"
+    found=$(pixels -left $((sx - 60)) -top $((sy - 60)) -width 120 -height 120 | tr -s ' \n' '\n\n' | grep -v '^$' |
+        paste - - - | awk -v x0=$((sx - 60)) -v y0=$((sy - 60)) '$1 > 200 && $2 < 90 && $3 < 80 {
+            n++; x += (NR - 1) % 120; y += int((NR - 1) / 120) }
+            END { if (n > 300) printf "%d %d\n", x0 + x / n, y0 + y / n }')
+    [[ -n $found ]] && button=$found
+}
 # Presses a slot's key until the item's aim marker comes up, for up to SECONDS, as the item may still be cooling down;
 # sets fired to the moment of the press that brought it. The key is held for a few frames, since a loaded machine may
 # draw none between a quick press and its release. Whatever comes up meanwhile is answered.
@@ -586,7 +602,7 @@ marker_by_key() {
         xdotool keydown "$key"
         sleep 0.3
         xdotool keyup "$key"
-        within 2 marker_shown && return 0
+        within 1 marker_up && return 0
     done
     return 1
 }
@@ -594,17 +610,18 @@ marker_by_key() {
 # it over her as she sails, as her place is printed each second, until the marker has done its work and gone; then
 # lets go, and sets marked to where she was last printed. The marker counts where it lies SECONDS after the press that
 # fired its item, so the button is held where she will be LEAD seconds after that, as the lines show her making way.
+# With a NAME, a picture of the drag is taken at the first line.
 hold_marker_on() {
-    local x z seconds=$2 lead=$3 px py sx sy step now lines since ahead
+    local x z seconds=$2 lead=$3 picture=${4:-} px py sx sy step now lines since ahead
     read -r x z <<<"$1"
-    read -r sx sy <<<"$(on_screen $(ship | cut -d' ' -f1,2))"
+    read -r sx sy <<<"$button"
     xdotool mousemove --window "$window" "$sx" "$sy"
-    sleep 0.2
+    sleep 0.05
     xdotool mousedown 1
     # Nudged first, as a hand starts a drag.
-    for step in $(seq 4); do
-        sleep 0.05
-        xdotool mousemove --window "$window" "$sx" $((sy - 6 * step))
+    for step in 1 2; do
+        sleep 0.03
+        xdotool mousemove --window "$window" "$sx" $((sy - 12 * step))
     done
     # The line before the first seen to come is taken for half a second old.
     lines=$(printed)
@@ -614,6 +631,7 @@ hold_marker_on() {
             lines=$(printed) since=$now
             echo "  marker at $(marker_at), the prey at $x $z"
             marker_shown || break
+            [[ -n $picture ]] && shot "$picture" && picture=
         fi
         # A loaded machine plays slower than the clock, so the marker may count later than SECONDS from the press.
         read -r ahead <<<"$(ahead_of "$x" "$z" $(awk -v s="$fired" -v d="$seconds" -v p="$since" -v n="$now" -v l="$lead" \
@@ -621,7 +639,7 @@ hold_marker_on() {
         [[ -n $ahead ]] || break
         read -r x z px py <<<"$ahead"
         clear_of_hud "$px" "$py" && xdotool mousemove --window "$window" "$px" "$py"
-        sleep 0.1
+        sleep 0.05
     done
     xdotool mouseup 1
     marked="$x $z"
@@ -646,7 +664,11 @@ stand_off() {
             continue
         fi
         enemy=$(home_waters='' nearest_enemy)
-        if [[ -n $enemy ]]; then
+        if ((${home_waters:-0})) && awk -v z="$(ship | cut -d' ' -f2)" 'BEGIN { exit !(z > -100) }'; then
+            # Not out of the first captain's waters, which lie along the south.
+            read -r _ turn <<<"$(bearing $(ship | awk '{ print $1, $2 - 20 }'))"
+            turn_by "$turn"
+        elif [[ -n $enemy ]]; then
             read -r _ turn <<<"$(bearing $enemy)"
             turn_by $((turn > 0 ? turn - 180 : turn + 180))
         fi
