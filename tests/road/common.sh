@@ -779,6 +779,8 @@ fit_active() {
     dismiss=1 click_to HarbourMenu 1232 214
     tip_away 850 230 2
     fit_from_hold "$1" active
+    # An item aimed by a touch brings a tip on how, the first time it is fitted.
+    tip_away 450 505 2
     click 1230 40
     afloat || fail "closing the harbour did not let the ship sail on"
 }
