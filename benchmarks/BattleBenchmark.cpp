@@ -97,6 +97,8 @@ void BattleWithItems(benchmark::State& state) {
             carried.back()->Init();
             carried.back()->OnItemBegin(0);
         }
+    // Its weapons sink enough of the crowd to call out the hunters.
+    bench::BuildHuntersCamps();
     bench::SurroundWithEnemies(static_cast<int>(state.range(0)));
     BoatMotor& motor = *GameManager::GetPlayer()->MotorComponent();
     const auto turn = [&] { motor.Turn(1); };

@@ -4,11 +4,13 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Engine.h"
 #include "game/ai/BrinkoEnemy.h"
+#include "game/ai/bounty/BountyManager.h"
 #include "game/core/managers/GameManager.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/ship/Ship.h"
 #include "game/world/chunks/ChunkManager.h"
+#include "game/world/chunks/WorldDraws.h"
 
 #include <array>
 
@@ -59,6 +61,12 @@ Files::Path SetSail(std::string_view shipId) {
     game.StartRoutine(ChunkManager::TracePlayer());
     GameManager::GetPlayer()->GodMode = true;
     return saves;
+}
+
+void BuildHuntersCamps() {
+    // From a stream of their own, as in the world.
+    const DrawingFrom draws(WorldStream(0, E_WORLD_PASS::BOUNTIES));
+    GameManager::BOUNTY_MANAGER->SpawnBounties();
 }
 
 void SurroundWithEnemies(int count) {

@@ -15,6 +15,9 @@ void Spawn(std::string_view yaml);
 /// Starts a run in open water, in a ship that can neither sink nor shoot, on a fresh data folder: the starting ship,
 /// or the one of that id.
 Files::Path SetSail(std::string_view shipId = {});
+/// Builds the hidden camps of the hunters, as the world builder does, for a fight that sinks enough enemies to call
+/// them out.
+void BuildHuntersCamps();
 /// Spreads that many enemies of the common kinds about the ship, awake, and lets them settle.
 void SurroundWithEnemies(int count);
 void EndRun(const Files::Path& saves);

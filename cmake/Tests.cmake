@@ -26,7 +26,7 @@ endif()
 
 # Scripts that play the real game, which must pass.
 file(GLOB play_scripts CONFIGURE_DEPENDS tests/play/*/*.play)
-list(FILTER play_scripts EXCLUDE REGEX "/tests/play/(common|failing|chapters)/")
+list(FILTER play_scripts EXCLUDE REGEX "/tests/play/(common|failing|chapters|sides)/")
 foreach(script IN LISTS play_scripts)
     cmake_path(GET script STEM name)
     add_test(NAME Playtest.${name} COMMAND playtest ${script} --shots playing/${name})
@@ -36,14 +36,23 @@ endforeach()
 file(GLOB failing_scripts CONFIGURE_DEPENDS tests/play/failing/*.play)
 foreach(script IN LISTS failing_scripts)
     cmake_path(GET script STEM name)
-    file(STRINGS ${script} expected LIMIT_COUNT 1)
+    file(STRINGS ${script} header LIMIT_COUNT 2)
+    list(GET header 0 expected)
     string(REPLACE "# Must fail with: " "" expected "${expected}")
-    add_test(NAME Playtest.${name} COMMAND playtest ${script} --shots failing/${name})
+    # A second line that begins "# Played with --as-player" plays it as the story's chapters are played.
+    set(as_player "")
+    list(GET header 1 second)
+    if(second MATCHES "^# Played with --as-player")
+        set(as_player --as-player)
+    endif()
+    add_test(NAME Playtest.${name} COMMAND playtest ${script} ${as_player} --shots failing/${name})
     set_tests_properties(Playtest.${name} PROPERTIES PASS_REGULAR_EXPRESSION "${expected}.*FAILED")
 endforeach()
 
 # The story on one captain, each chapter's script taking up where the one before left off.
 add_test(NAME PlaytestChain COMMAND ${PROJECT_SOURCE_DIR}/tests/play/chapters/chain.sh $<TARGET_FILE_DIR:playtest> chain)
+# Side missions taken at the huts by the captain whom the story's opening leaves, one after the other.
+add_test(NAME PlaytestSides COMMAND ${PROJECT_SOURCE_DIR}/tests/play/sides/run.sh $<TARGET_FILE_DIR:playtest> sides)
 
 # The same seed must give the same game, retries included.
 add_test(NAME Playtest.soak-twice

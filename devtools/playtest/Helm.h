@@ -2,6 +2,12 @@
 
 #include "engine/base/Math.h"
 
+#include <functional>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace skerrow {
 class Ship;
 }
@@ -22,5 +28,45 @@ float TurnTowards(Vec3 heading, Vec3 wanted);
 void HoldHelmTowards(Playthrough& play, const Ship& ship, Vec3 wanted);
 /// Lets go of both helm keys, and runs a frame so that the ship feels it.
 void LetGoOfTheHelm(Playthrough& play);
+
+/// A daily quest may finish on the way, a dabloon turn up on an island passed, or the hull give out in a fight, and
+/// its window holds the game until it is answered as a player sailing on would: the reward taken, the hull patched
+/// while the purse holds the price. Nothing else is answered: the script itself deals with the screens it expects.
+/// Says whether it clicked.
+bool CollectQuestReward(Playthrough& play);
+/// One frame of sailing at a place, unless the ship is already within the distance of it. Says how far is left, or
+/// nothing once there.
+std::string SailCloser(Playthrough& play, Vec3 place, float distance, std::string_view what);
+/// One frame of sailing clockwise round the centre, leaning in or out to hold the radius.
+void CircleOnce(Playthrough& play, Vec3 center, float radius);
+
+/// Keeps a course for a place from running aground for good: when the ship has come no nearer for a few seconds,
+/// it is taken to be against a shore, and for a while the heading turns a quarter away before it makes for the
+/// place again, for longer each time that the same shore stops it.
+class ShoreWatch {
+public:
+    /// The heading to hold, this physics step, for the place that lies at `offset`.
+    Vec3 Heading(Vec3 offset);
+
+private:
+    double SinceNearer = 0;
+    double SheeringOff = 0;
+    int Attempts = 0;
+    float Best = std::numeric_limits<float>::max();
+};
+
+/// Holds the helm keys that keep the ship going clockwise round a place at that distance, leaning in or out to hold
+/// it.
+void HoldHelmRound(Playthrough& play, const Ship& ship, Vec3 center, float radius);
+
+/// How a ship sails for a place: straight on, or dashing on the long stretches as a player does between the islands.
+enum class Passage { Straight, Dash };
+
+/// Sails by the helm keys for a place, as a player follows a mark on the map, until the ship is within `distance` of
+/// it or `place` gives none (the mark has been served or taken away). Off a shore that holds the ship, so that it comes
+/// no nearer for a few seconds, it sheers off along the shore a while (see `ShoreWatch`) and tries again. While the
+/// game is paused it answers what `CollectQuestReward` answers. Fails after `limit` seconds.
+void SailForPlace(Playthrough& play, const std::function<std::optional<Vec3>()>& place, float distance, double limit,
+                  Passage passage = Passage::Straight);
 
 } // namespace skerrow::playtest

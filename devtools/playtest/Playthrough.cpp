@@ -8,10 +8,13 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
+#include "game/core/managers/GameManager.h"
 #include "game/profile/PlayerProfile.h"
 #include "platform/Screenshot.h"
 
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <ctime>
 
 namespace skerrow::playtest {
@@ -109,6 +112,21 @@ void Playthrough::Frame() {
     FailOnErrors();
     if (Engine::IsQuitRequested())
         Close();
+    for (size_t step = 0; Running && step < FrameSteps.size(); ++step)
+        FrameSteps[step]();
+    if (Settings.KillAtFrame > 0 && Frames() >= Settings.KillAtFrame)
+        Kill();
+    const bool underWay = GameManager::Instance() && !GameManager::GameIsPaused() &&
+                          GameManager::Instance()->CurrentGameState == GameManager::GameState::RUNNING;
+    if (Settings.QuitAtFrame > 0 && Frames() >= Settings.QuitAtFrame && underWay && !std::exchange(HasQuit, true))
+        throw QuitMoment();
+}
+
+void Playthrough::Kill() const {
+    fmt::print("killed at frame {} {}\n", Frames(), Doings);
+    std::fflush(stdout);
+    std::raise(SIGKILL);
+    std::abort();
 }
 
 void Playthrough::FailOnErrors() const {

@@ -21,7 +21,22 @@ struct Options {
     /// Where the files that a script names are looked for.
     Files::Path ScriptFolder;
     bool Verbose = false;
+    /// The script is refused if it does what a player cannot, and each restart's frame is reported.
+    bool AsPlayer = false;
+    /// A game started again takes the script up at this line, after the script's restart and return to sea. -1 plays
+    /// it all.
+    long TakeUpAt = -1;
+    /// The process is killed at this frame, as a crash or a power cut would end it, or at the script's end if that
+    /// comes first. 0 never.
+    long KillAtFrame = 0;
+    /// From this frame, at the first moment when the ship is under way and no menu is open, the script stops and
+    /// this one takes over, to leave the game as a player would. 0 never.
+    long QuitAtFrame = 0;
+    Files::Path QuitScript;
 };
+
+/// Thrown by a frame when the script gives way to the one that quits.
+struct QuitMoment : std::exception {};
 
 /// The running game, and the hands of whoever plays it. Whatever runs frames throws Failure at a logged error.
 class Playthrough {
@@ -40,6 +55,13 @@ public:
     bool IsRunning() const { return Running; }
 
     void Frame();
+    /// Ends the process at once, as a crash would: nothing is closed or saved.
+    [[noreturn]] void Kill() const;
+    /// What the script is doing, for the report of a kill or a quit.
+    void SetDoing(std::string doing) { Doings = std::move(doing); }
+    const std::string& Doing() const { return Doings; }
+    /// The frames run so far, over every launch.
+    long Frames() const { return static_cast<long>(Timings.Count()); }
     void Wait(double seconds);
     /// Runs frames until `obstacle` returns an empty text, and fails with its last text when the time is up.
     void WaitOut(const std::function<std::string()>& obstacle, double seconds);
@@ -65,6 +87,8 @@ public:
     void AllowError(std::string text) { AllowedErrors.push_back(std::move(text)); }
     /// Runs the step now, if the game is running, and at every later launch before the scene loads.
     void OnEveryLaunch(std::function<void()> step);
+    /// Runs the step after every frame from now on, in this launch and the later ones.
+    void OnEveryFrame(std::function<void()> step) { FrameSteps.push_back(std::move(step)); }
     void FailOnErrors() const;
     int ErrorCount() const { return static_cast<int>(Errors.size()); }
     /// How long each frame so far took to run.
@@ -78,6 +102,7 @@ private:
     std::vector<std::string> AllowedErrors;
     std::vector<std::string> Errors;
     std::vector<std::function<void()>> LaunchSteps;
+    std::vector<std::function<void()>> FrameSteps;
     FrameTimes Timings;
     FrameTimes ProcessorTimings;
     Vec2 Mouse{0};
@@ -85,6 +110,8 @@ private:
     bool Running = false;
     bool HasGamepad = false;
     bool SkipsIntroduction = false;
+    bool HasQuit = false;
+    std::string Doings;
 };
 
 } // namespace skerrow::playtest

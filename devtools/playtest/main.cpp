@@ -1,5 +1,6 @@
 #include "devtools/playtest/Playthrough.h"
 #include "devtools/playtest/pilot/Pilot.h"
+#include "devtools/playtest/script/PlayersWords.h"
 #include "devtools/playtest/script/Vocabulary.h"
 #include "devtools/playtest/soak/Soak.h"
 #include "engine/render/Screen.h"
@@ -19,32 +20,111 @@ void ListWords(std::string_view heading) {
         fmt::print("  {:<42}{}\n", term->Usage, term->Help);
 }
 
+bool Is(const ScriptLine& line, std::string_view command) {
+    return line.Words.front().Text == command;
+}
+
 void Run(Playthrough& play, const ScriptLine& line) {
     if (play.Settings.Verbose)
         fmt::print("> {}\n", line.Text);
+    if (play.Settings.AsPlayer && Is(line, "restart"))
+        fmt::print("restart at frame {}\n", play.Frames());
     try {
         Arguments arguments(line.Words);
         Command::Named(arguments.Text()).Run(play, arguments);
         arguments.ExpectEnd();
         play.FailOnErrors();
+    } catch (const QuitMoment&) {
+        throw;
     } catch (const std::exception& failure) {
         throw Failure(fmt::format("{}: {}\n    {}", line.Place, failure.what(), Trim(line.Text)));
     }
 }
 
+/// A line of the script, and its place among all the script's lines, includes and repeats unrolled, from 0.
+struct NumberedLine {
+    size_t Index = 0;
+    const ScriptLine* Line = nullptr;
+};
+
+/// The lines that a run plays. Taken up at a line, it plays the script's first restart and the steps after it that
+/// bring the captain back to sea, and goes on from the last `resume-point` at or before that line; with none, from
+/// just after those steps.
+std::vector<NumberedLine> LinesToPlay(const Options& settings, const Files::Path& file,
+                                      const std::vector<ScriptLine>& script) {
+    if (settings.AsPlayer)
+        if (const std::optional<ScriptLine> stage = FirstStageLine(script))
+            throw Failure(fmt::format("{}: no player can do this\n    {}", stage->Place, Trim(stage->Text)));
+    std::vector<NumberedLine> lines;
+    const auto add = [&](size_t from, size_t to) {
+        for (size_t index = from; index < to; ++index)
+            lines.push_back({index, &script[index]});
+    };
+    if (settings.TakeUpAt < 0) {
+        add(0, script.size());
+        return lines;
+    }
+    const auto restart = std::ranges::find_if(script, [](const ScriptLine& line) { return Is(line, "restart"); });
+    if (restart == script.end())
+        throw Failure(fmt::format("{} never restarts the game", file.string()));
+    // The steps back to sea are those that the script includes right after its restart.
+    const std::string ownPlace = file.string() + ":";
+    const auto own = [&](const ScriptLine& line) { return line.Place.starts_with(ownPlace); };
+    const auto backAtSea = std::find_if(restart + 1, script.end(), own);
+    const auto takeUp = script.begin() + std::min<std::ptrdiff_t>(settings.TakeUpAt, std::ssize(script));
+    auto resume = backAtSea;
+    for (auto line = backAtSea; line < std::min(takeUp + 1, script.end()); ++line)
+        if (Is(*line, "resume-point"))
+            resume = line;
+    if (takeUp < backAtSea)
+        resume = backAtSea;
+    add(static_cast<size_t>(restart - script.begin()), static_cast<size_t>(backAtSea - script.begin()));
+    add(static_cast<size_t>(resume - script.begin()), script.size());
+    return lines;
+}
+
+void QuitThroughMenus(Playthrough& play) {
+    fmt::print("quitting through the menus at frame {} {}\n", play.Frames(), play.Doing());
+    for (const ScriptLine& line : ReadScript(play.Settings.QuitScript))
+        Run(play, line);
+    if (play.IsRunning())
+        throw Failure(fmt::format("{} left the game running", play.Settings.QuitScript.string()));
+}
+
+/// Runs the lines, and gives way to the script that quits when its moment comes, or at the end if it has not come.
+void PlayLines(Playthrough& play, std::span<const NumberedLine> lines) {
+    try {
+        for (const NumberedLine& line : lines) {
+            play.SetDoing(fmt::format("at line {} ({})", line.Index, line.Line->Place));
+            Run(play, *line.Line);
+        }
+    } catch (const QuitMoment&) {
+        return QuitThroughMenus(play);
+    }
+    play.SetDoing(fmt::format("at the end, line {}", lines.empty() ? 0 : lines.back().Index + 1));
+    if (play.Settings.QuitAtFrame > 0 && play.IsRunning())
+        QuitThroughMenus(play);
+}
+
 bool Play(Playthrough& play, const Files::Path& file) {
     try {
         const std::vector<ScriptLine> script = ReadScript(file);
-        const auto starts = [](const ScriptLine& line) { return line.Words.front().Text == "start"; };
+        const std::vector<NumberedLine> lines = LinesToPlay(play.Settings, file, script);
+        const auto starts = [](const NumberedLine& line) { return Is(*line.Line, "start"); };
         // A development run is one from its launch, so `develop` comes before the game starts.
-        const auto develops = [](const ScriptLine& line) { return line.Words.front().Text == "develop"; };
-        const auto body = std::ranges::find_if_not(script, develops);
-        for (auto line = script.begin(); line != body; ++line)
-            Run(play, *line);
-        if (body == script.end() || !starts(*body))
+        const auto develops = [](const NumberedLine& line) { return Is(*line.Line, "develop"); };
+        const auto body = std::ranges::find_if_not(lines, develops);
+        for (auto line = lines.begin(); line != body; ++line)
+            Run(play, *line->Line);
+        if (body == lines.end() || !starts(*body))
             play.Start(play.Settings.Scene);
-        for (auto line = body; line != script.end(); ++line)
-            Run(play, *line);
+        PlayLines(play, {body, lines.end()});
+        if (play.Settings.AsPlayer && play.IsRunning()) {
+            Arguments none({});
+            fmt::print("captain: {}\n", Probe::Named("captain").Run(none).Text);
+        }
+        if (play.Settings.KillAtFrame > 0 && play.IsRunning())
+            play.Kill();
         play.Close();
     } catch (const std::exception& failure) {
         fmt::print("{}\n", failure.what());
@@ -81,12 +161,30 @@ int main(int argc, char** argv) {
     line.add_option("--data-dir", options.DataFolder, "Keep saves here instead of in a temporary folder");
     line.add_option("--shots", options.ScreenshotFolder, "Where screenshots go")->capture_default_str();
     line.add_flag("--verbose", options.Verbose, "Show each command and the whole log");
+    line.add_flag("--as-player", options.AsPlayer,
+                  "Refuse a script that does what a player cannot, and report the frame of each restart");
+    line.add_option("--take-up-at", options.TakeUpAt,
+                    "Take the script up at this line, counted from 0, after its first restart and the return to sea "
+                    "that follows it; 0 takes it up at the restart")
+        ->check(CLI::NonNegativeNumber);
+    line.add_option("--kill-at", options.KillAtFrame, "Kill the game at this frame, or at the script's end")
+        ->check(CLI::PositiveNumber);
+    line.add_option(
+            "--quit-at", options.QuitAtFrame,
+            "From this frame, once the ship is under way, stop the script and quit as the --quit-with script does")
+        ->check(CLI::PositiveNumber);
+    line.add_option("--quit-with", options.QuitScript, "The script that quits through the menus")
+        ->check(CLI::ExistingFile);
     CLI11_PARSE(line, argc, argv);
 
     if (listWords) {
         ListWords<Command>("Commands");
         ListWords<Probe>("Probes");
         return 0;
+    }
+    if (options.QuitAtFrame > 0 && options.QuitScript.empty()) {
+        fmt::print("--quit-at needs --quit-with\n");
+        return 2;
     }
     options.ScriptFolder = script.parent_path();
     Screen::Resize(size.first, size.second);

@@ -87,6 +87,19 @@ SceneObject& FindThing(const Word& thing) {
     return *found.front();
 }
 
+SceneObject* NearestOf(const std::vector<SceneObject*>& things, Vec3 place) {
+    SceneObject* nearest = nullptr;
+    float best = 0;
+    for (SceneObject* thing : things) {
+        const Vec3 offset = thing->Position() - place;
+        if (const float distance = std::hypot(offset.x, offset.z); !nearest || distance < best) {
+            best = distance;
+            nearest = thing;
+        }
+    }
+    return nearest;
+}
+
 std::vector<SceneObject*> FindLabels(std::string_view text, Match match) {
     std::vector<SceneObject*> found;
     for (const Label* label : Scene::FindAll<Label>()) {

@@ -2,6 +2,7 @@
 
 #include "devtools/playtest/script/Script.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
 
 namespace skerrow {
 class PlayerProfile;
@@ -20,6 +21,8 @@ Ship& PlayerShip();
 std::vector<SceneObject*> FindThings(const Word& thing);
 /// The first of them; throws Missing when there is none.
 SceneObject& FindThing(const Word& thing);
+/// Of the objects, the one nearest the place on the flat; null when there is none.
+SceneObject* NearestOf(const std::vector<SceneObject*>& things, Vec3 place);
 
 /// The objects of the labels on show whose text is this, or contains it.
 enum class Match { Whole, Part };
@@ -33,6 +36,22 @@ Rect ScreenArea(SceneObject& object);
 /// The same for the first of the things that a click would get through to; throws Missing, saying why, when none.
 Vec2 ClickablePlace(const Word& thing);
 Vec2 ClickablePlace(std::span<SceneObject* const> things);
+
+/// Of the objects with that component for which `wanted` holds, the one nearest the place on the flat, within the
+/// reach; none when none is.
+template <class T, class Wanted>
+Ref<T> NearestTo(Vec3 place, float reach, Wanted wanted) {
+    Ref<T> nearest;
+    float best = reach;
+    for (const Ref<T>& found : Scene::FindAll<T>()) {
+        const Vec3 offset = found->Self().Position() - place;
+        if (const float distance = std::hypot(offset.x, offset.z); wanted(*found) && distance < best) {
+            best = distance;
+            nearest = found;
+        }
+    }
+    return nearest;
+}
 
 /// The component and the member of "Class.Member" on the object.
 std::pair<Component&, std::string> FindMember(SceneObject& object, std::string_view name);

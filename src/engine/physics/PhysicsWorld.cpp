@@ -124,8 +124,8 @@ FixtureTree& PhysicsWorld::CurrentTree(LayerMask layers) {
         for (Fixture* fixture : stale) {
             if (std::exchange(fixture->IsAdrift, false))
                 FindCarrier(*fixture);
-            fixture->Follow();
-            Tree.Place(*fixture);
+            const bool reshaped = fixture->Follow();
+            Tree.Place(*fixture, reshaped);
         }
         stale.clear();
     }

@@ -141,6 +141,11 @@ void BrinkoAIEntity::UnAggro() {
     Self().Broadcast("OnUnaggroed");
 }
 
+void BrinkoAIEntity::StandDown() {
+    UnregisterHealthbar();
+    Aggroed = false;
+}
+
 void BrinkoAIEntity::Recall() {
     BehaviorInfo->CanAttack = false;
     Targetable = false;

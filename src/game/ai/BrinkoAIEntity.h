@@ -77,6 +77,9 @@ public:
     virtual void OnBehaviorChanged() {}
     /// Holds its fire, hides from target searches and makes for where it started.
     void Recall();
+    /// Out of the fight, though the AI manager still steers it by its orders: its bar goes, no search gives it
+    /// targets, and what fights only while it is aggroed stops.
+    void StandDown();
     virtual void OnEndPlay();
     /// Switches the game's own components on and below the unit, this one among them.
     virtual void ToggleEntityComponents(bool enabled);

@@ -6,12 +6,14 @@
 #include "game/core/helpers/TransformExtensions.h"
 #include "game/core/managers/GameManager.h"
 #include "game/hud/cards/UIBrinkoDragDropItem.h"
+#include "game/hud/slots/UIItemSlots.h"
 #include "game/hud/trident/UITridentProgress.h"
 #include "game/missions/MissionManager.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/ship/IShip.h"
 #include "game/weapons/TridentWeapon.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace skerrow {
@@ -30,6 +32,7 @@ REFLECT(Item_Trident, ShipItem, FIELDS(TridentPrefab, ProgressPrefab));
 void Item_Trident::OnItemBegin(int idx) {
     ShipItem::OnItemBegin(idx);
     MissionManager::OnTridentGlowBallCollected.Add(this, &Item_Trident::OnCollected);
+    UIItemSlots::OnItemSlotsLaidOut.Add(this, &Item_Trident::FollowSlot);
     if (const Ref<MissionManager> missions = MissionManager::Instance)
         missions->OnFinalBossFightStarted.Add(this, &Item_Trident::StartCheckingForBossHalfHealth);
     SlotEvent = InvokePauseable(this, &Item_Trident::InitializeSlot, SlotDelay);
@@ -43,15 +46,26 @@ void Item_Trident::InitializeSlot() {
         ItemSlot = GetOwningSlot();
     if (!ItemSlot || !ProgressPrefab)
         return;
-    ShowSlotFill(1);
     if (ProgressTracker)
         Destroy(&ProgressTracker->Self());
     UITridentProgress& counter = SpawnCopy(*ProgressPrefab, &ItemSlot->Self());
     ResetTransform(counter.Self(), true);
     counter.Self().SetActive(true);
-    counter.Initialize(0, GlowBallsNeeded);
+    counter.Initialize(Collected, GlowBallsNeeded);
     counter.OnProgressCompletedEvent.Add(this, &Item_Trident::OnTridentReady);
+    if (IsBossBelowHalfHealth)
+        counter.TurnOnGlowUI();
     ProgressTracker = counter;
+    ShowSlotFill(SlotFill());
+}
+
+void Item_Trident::FollowSlot() {
+    const bool inPlace = ItemSlot && !ItemSlot->Self().IsDoomed() && Equals(ItemSlot->Item.Get()) && ProgressTracker &&
+                         !ProgressTracker->Self().IsDoomed();
+    if (inPlace || Fired)
+        return;
+    ItemSlot = nullptr;
+    InitializeSlot();
 }
 
 void Item_Trident::ShowSlotFill(float fill) const {
@@ -59,13 +73,22 @@ void Item_Trident::ShowSlotFill(float fill) const {
         ItemSlot->SetCooldownPercent(fill);
 }
 
+float Item_Trident::Progress() const {
+    return static_cast<float>(Collected) / GlowBallsNeeded;
+}
+
+float Item_Trident::SlotFill() const {
+    // A full trident still looks out of reach until the boss is weak enough to take it.
+    const float progress = Progress();
+    return progress >= 1 && !IsBossBelowHalfHealth ? 1 : 1 - progress;
+}
+
 void Item_Trident::OnCollected(int amount) {
+    Collected = std::clamp(Collected + amount, 0, GlowBallsNeeded);
     if (!ProgressTracker)
         return;
     ProgressTracker->Increment(amount);
-    const float progress = ProgressTracker->ProgressValue();
-    // A full trident still looks out of reach until the boss is weak enough to take it.
-    ShowSlotFill(progress >= 1 && !IsBossBelowHalfHealth ? 1 : 1 - progress);
+    ShowSlotFill(SlotFill());
 }
 
 void Item_Trident::StartCheckingForBossHalfHealth() {
@@ -75,13 +98,13 @@ void Item_Trident::StartCheckingForBossHalfHealth() {
 
 void Item_Trident::CheckForBossBelowHalfHealth() {
     const Ref<BrinkoEnemy_FinalBoss> boss = FinalBoss();
-    if (!ProgressTracker || ProgressTracker->ProgressValue() < 1 || IsBossBelowHalfHealth || !boss ||
-        boss->GetHealthDelta() > 0.5f)
+    if (Progress() < 1 || IsBossBelowHalfHealth || !boss || boss->GetHealthDelta() > 0.5f)
         return;
     IsBossBelowHalfHealth = true;
     RemovePauseableEvent(std::exchange(BossHealthCheckEvent, {}));
     OnCollected(0);
-    ProgressTracker->TurnOnGlowUI();
+    if (ProgressTracker)
+        ProgressTracker->TurnOnGlowUI();
     OnTridentReady();
 }
 
@@ -132,6 +155,7 @@ void Item_Trident::OnItemEnd() {
     RemovePauseableEvent(std::exchange(BossHealthCheckEvent, {}));
     RemovePauseableEvent(std::exchange(SlotEvent, {}));
     MissionManager::OnTridentGlowBallCollected.Remove(this, &Item_Trident::OnCollected);
+    UIItemSlots::OnItemSlotsLaidOut.Remove(this, &Item_Trident::FollowSlot);
     if (const Ref<MissionManager> missions = MissionManager::Instance)
         missions->OnFinalBossFightStarted.Remove(this, &Item_Trident::StartCheckingForBossHalfHealth);
     // The count lives on the slot and a raised trident over the ship; neither may outlast the item, unless the

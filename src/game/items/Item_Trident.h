@@ -36,6 +36,8 @@ private:
     static constexpr float CheckPeriod = 1;
 
     void InitializeSlot();
+    /// After the HUD has laid its bars out again: a counter that went with its old slot is made again on the new one.
+    void FollowSlot();
     void OnCollected(int amount);
     void StartCheckingForBossHalfHealth();
     void CheckForBossBelowHalfHealth();
@@ -43,8 +45,14 @@ private:
     void OnTridentLaunched();
     void RaiseTrident();
     void ShowSlotFill(float fill) const;
+    /// 0 to 1, of the balls needed.
+    float Progress() const;
+    /// Full while the trident is out of reach, and falling as the balls come in.
+    float SlotFill() const;
 
     TimedAction SlotEvent;
+    /// The balls gathered, kept here rather than only on the counter, which lives and dies with the HUD's slot.
+    int Collected = 0;
     bool Fired = false;
 };
 

@@ -14,6 +14,10 @@ void MissionManager::StartStory() {
         chapter->SetupCompletedMission();
     const SavedStoryData& story = PlayerProfile::LoadedProfile->GetStoryData();
     Ref<StoryMission> chapter = GetSavedStoryMission();
+    if (!chapter && !story.CurrentStoryID.empty())
+        // A chapter of a newer build, or a damaged id: the story begins again rather than stopping.
+        Log::Warning("MissionManager.StartStory the saved chapter '{}' is not in the story; it starts again at '{}'",
+                     story.CurrentStoryID, StoryMission::FirstMissionId);
     if (!chapter)
         chapter = StoryMission::GetStoryMission(StoryMission::FirstMissionId);
     else if (story.DidComplete)
@@ -66,7 +70,11 @@ Ref<StoryMission> MissionManager::GetLoadedStoryMission() const {
 
 Ref<StoryMission> MissionManager::GetSavedStoryMission() {
     const std::string& id = PlayerProfile::LoadedProfile->GetStoryData().CurrentStoryID;
-    return id.empty() ? nullptr : StoryMission::GetStoryMission(id);
+    // Looked up quietly: a saved id that names no chapter is reported once, where the story starts.
+    for (const Ref<Mission>& mission : Mission::AllMissions())
+        if (!id.empty() && mission && mission->ID == id)
+            return As<StoryMission>(mission);
+    return nullptr;
 }
 
 std::vector<Ref<StoryMission>> MissionManager::GetCompletedStoryMissions() {

@@ -7,6 +7,7 @@
 #include "game/core/managers/BrinkoLayerManager.h"
 #include "game/core/managers/GameManager.h"
 #include "game/items/kinds/Item_BasicProjectile.h"
+#include "game/items/kinds/SplashItems.h"
 #include "game/ship/BoatMotor.h"
 #include "game/ship/DamageCondition.h"
 #include "game/ship/PlayerPerk.h"
@@ -94,10 +95,17 @@ void CheckAbilities(ContentCheck& check) {
     for (const auto& fireworks : check.All<ActiveShipAbility_Fireworks>())
         if (check.Expect(fireworks->TopWeapon && fireworks->BottomWeapon && fireworks->FireworksParticlePrefab &&
                              !fireworks->TopWeaponTransform.empty() && !fireworks->BottomWeaponTransform.empty(),
-                         *fireworks, "needs its launch effect, and both weapons with their launch points"))
+                         *fireworks, "needs its launch effect, and both weapons with their launch points")) {
             check.Expect(StatusEffect::GetRadiusByType(fireworks->TopWeapon->StatusEffects, E_STATUS_EFFECT::SPLASH) >
                              0,
                          *fireworks, "its top weapon needs a SPLASH with a radius");
+            // Most shells come down on the water beside the enemies, and would hurt nobody.
+            for (const Ref<Item_BasicProjectile>& shell : {fireworks->TopWeapon, fireworks->BottomWeapon}) {
+                const auto* burst = As<Item_AOEProjectile>(shell.Get());
+                check.Expect(burst && burst->ApplyStatusEffectsOnDeath, *fireworks,
+                             "its shells must be splash weapons that burst on the water too");
+            }
+        }
     for (const auto& line : check.All<ActiveShipAbility_GiveStatusEffectOnHit>()) {
         check.Expect(line->SpawnStartTransform, *line, "needs a starting point");
         ExpectClips(check, *line, {"Ability"});

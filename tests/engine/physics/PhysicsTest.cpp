@@ -9,6 +9,8 @@
 #include "engine/scene/Reflect.h"
 #include "tests/support/EngineTest.h"
 
+#include <functional>
+
 namespace skerrow {
 namespace {
 
@@ -235,6 +237,41 @@ children:
     ship.Child(0).SetLocalScale(Vec3(0));
     Sail(ship.Require<Body>(), 0, 0.5f, 90);
     EXPECT_NEAR(ship.Position().z, 2, 0.05f);
+}
+
+// A pair found when the shapes were one size or kind must meet by what they are now: a capsule as short as a ball,
+// lengthened, needs another contact test than two balls do.
+TEST_F(PhysicsTest, AColliderResizedBesideABodyPushesItByItsNewShape) {
+    struct Case {
+        const char* Fixed;
+        Vec3 Ball;
+        std::function<void(SceneObject&)> Change;
+        Vec3 PushedTo;
+    };
+    const Case cases[] = {
+        {"SphereCollider: {Radius: 0.5}",
+         {0.8f, 0, 0},
+         [](SceneObject& o) { o.Require<SphereCollider>().Radius = 0.7f; },
+         {0.95f, 0, 0}},
+        {"CapsuleCollider: {Radius: 0.5, Height: 1, Axis: X}",
+         {0.78f, 0, 0.3f},
+         [](SceneObject& o) { o.Require<CapsuleCollider>().Height = 4; },
+         {0.78f, 0, 0.75f}},
+        {"BoxCollider: {Size: 1}", {0.8f, 0, 0}, [](SceneObject& o) { o.SetLocalScale({1.4f, 1, 1}); }, {0.95f, 0, 0}},
+    };
+    for (const Case& test : cases) {
+        SceneObject& fixed = Make("Fixed", {}, test.Fixed);
+        Body& ball = Make("Ball", test.Ball, "Body: {Frozen: [Y, Pitch, Yaw, Roll]}, SphereCollider: {Radius: 0.25}")
+                         .Require<Body>();
+        RunFrames(2);
+        EXPECT_THAT(ball.Self().Position(), IsNear(test.Ball, 1e-4f)) << test.Fixed;
+
+        test.Change(fixed);
+        RunFrames(30);
+        EXPECT_THAT(ball.Self().Position(), IsNear(test.PushedTo, 0.02f)) << test.Fixed;
+        DestroyNow(fixed);
+        DestroyNow(ball.Self());
+    }
 }
 
 // The parent's move carries its child, so the child's own move is laid on after it, also once it has changed parents.

@@ -97,6 +97,21 @@ TEST_F(FinalBoss, EnteringTheWayInWithoutTheTridentLeavesItForALaterEntry) {
     EXPECT_FALSE(way->Require<FinalBossCinematicPreparationTrigger>().HasBeenTriggered);
 }
 
+// The way in takes the ship out of every people's waters; the sea there has no banner, and that is no fault.
+TEST_F(FinalBoss, EnteringTheWayInWithTheTridentLeavesEveryPeoplesWatersQuietly) {
+    Profile().PlayerInventory.GiveItem("trident", 1);
+    Profile().GiveItem(Profile().NextShipID, E_SLOT_TYPE::ACTIVE, "trident", 0);
+    PlayerProfile::RefreshShipInventory();
+    Game().CurrentLocale = E_WORLD_LOCALE::HUMAN;
+    SceneObject* way = Arena->FindChild("Preparation");
+    way->Require<FinalBossCinematicPreparationTrigger>().GameEvent_OnMissionInitialized();
+    RunFrames();
+    Player().Self().SetPosition(way->Position());
+    RunFrames(3);
+    ASSERT_TRUE(way->Require<FinalBossCinematicPreparationTrigger>().HasBeenTriggered);
+    EXPECT_TRUE(RunUntil([&] { return Game().CurrentLocale == E_WORLD_LOCALE::NONE; }, 10));
+}
+
 // The whole end of the fight, on the real arena: the guards' glow fills the trident, the leviathan beaten to half its
 // health raises it, and, charged, it strikes the boss dead and is spent, off its slot and out of the hold.
 TEST_F(FinalBoss, TheGuardsGlowChargesTheTridentWhichFinishesTheBossAtHalfHealthAndIsSpent) {

@@ -1,5 +1,7 @@
 #include "game/ai/BrinkoAIManager.h"
 #include "game/bosses/BrinkoEnemy_FinalBoss.h"
+#include "game/core/helpers/TransformExtensions.h"
+#include "game/core/managers/GameManager.h"
 #include "game/hud/InGameHUD.h"
 #include "game/hud/cards/UIBrinkoDragDropItem.h"
 #include "game/hud/slots/UIItemSlots.h"
@@ -20,13 +22,30 @@ bool IsLive(Object* object) {
 
 class Trident : public ItemTest {
 protected:
-    /// Fitted and shown on its slot of the HUD, as the hold leaves it.
+    /// The HUD's first active slot, as the hold's drop finds it.
+    static UIBrinkoDragDropItem& ActiveSlot() {
+        for (const Ref<UIBrinkoDragDropItem>& slot : InGameHUD::Instance->ItemSlots())
+            if (slot->Slot.Type == E_SLOT_TYPE::ACTIVE && slot->ItemIndex == 0)
+                return *slot;
+        throw std::logic_error("the HUD has no active slot");
+    }
+
+    /// Dropped from the hold onto its slot, as a player fits it.
     static Item_Trident& Fit() {
-        auto& trident = Equip<Item_Trident>("trident", 0);
-        for (const Ref<UIItemSlots>& bar : Scene::FindAll<UIItemSlots>())
-            bar->RefreshItemSlots();
+        Profile().PlayerInventory.GiveItem("trident", 1);
+        ActiveSlot().SetItem("trident");
         RunSeconds(0.5f);
-        return trident;
+        return dynamic_cast<Item_Trident&>(*Player().GetItemByTag(E_SLOT_TYPE::ACTIVE, 0));
+    }
+
+    static void GatherBalls(int count) {
+        for (int ball = 0; ball < count; ++ball)
+            MissionManager::OnTridentGlowBallCollected.Raise(1);
+    }
+
+    static std::string CounterOnTheSlot() {
+        const auto counter = TryGetComponentInChildren<UITridentProgress>(ActiveSlot().Self());
+        return counter ? counter->ProgressString() : "no counter";
     }
 
     Trident() { Spawn("{components: {MissionManager: }}"); }
@@ -58,6 +77,29 @@ TEST_F(Trident, TheCounterStopsAtItsEndAndSaysSoAtEveryIncrementFromThen) {
     EXPECT_FLOAT_EQ(counter.ProgressValue(), 0);
 }
 
+TEST_F(Trident, ItsSlotCountsTheBallsWhateverTheBarsThatShowIt) {
+    // Fitted by the drop, it counts from the first ball.
+    Fit();
+    GatherBalls(20);
+    EXPECT_EQ(CounterOnTheSlot(), "20 / 50");
+
+    // A bar made anew, as a ship changed or respawned gets, carries the count on.
+    GameManager::OnShipPurchased.Raise();
+    RunFrames(2);
+    GatherBalls(5);
+    EXPECT_EQ(CounterOnTheSlot(), "25 / 50");
+}
+
+TEST_F(Trident, BegunBeforeAnySlotShowsItItCountsAndShowsTheCountOnceOneDoes) {
+    auto& trident = Equip<Item_Trident>("trident", 0);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(trident.ProgressTracker);
+    GatherBalls(3);
+    for (const Ref<UIItemSlots>& bar : Scene::FindAll<UIItemSlots>())
+        bar->RefreshItemSlots();
+    EXPECT_EQ(CounterOnTheSlot(), "3 / 50");
+}
+
 TEST_F(Trident, FiftyBallsAndAHalfBeatenBossRaiseItAndItsStrikeKillsTheBossAndSpendsIt) {
     BrinkoEnemy_FinalBoss& boss = FinalBoss();
     MissionManager& missions = *MissionManager::Instance;
@@ -67,8 +109,7 @@ TEST_F(Trident, FiftyBallsAndAHalfBeatenBossRaiseItAndItsStrikeKillsTheBossAndSp
     ASSERT_TRUE(trident.ProgressTracker);
     const Ref<UIBrinkoDragDropItem> slot = trident.ItemSlot;
 
-    for (int ball = 0; ball < 50; ++ball)
-        MissionManager::OnTridentGlowBallCollected.Raise(1);
+    GatherBalls(50);
     EXPECT_EQ(trident.ProgressTracker->ProgressString(), "50 / 50");
     RunSeconds(1.5f);
     EXPECT_FALSE(trident.Trident) << "the boss is still strong";
@@ -104,8 +145,7 @@ TEST_F(Trident, UnequippedItLeavesNeitherItsCounterNorARaisedTrident) {
     BrinkoEnemy_FinalBoss& boss = FinalBoss();
     boss.Hit(600, false, false, false);
     Fit();
-    for (int ball = 0; ball < 50; ++ball)
-        MissionManager::OnTridentGlowBallCollected.Raise(1);
+    GatherBalls(50);
     EXPECT_TRUE(RunUntil(
         [] {
             return std::ranges::any_of(Lifetimes::Living(),

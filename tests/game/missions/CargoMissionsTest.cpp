@@ -300,6 +300,7 @@ TEST_P(CargoKinds, IsGivenProgressesIsSavedCancelledRestoredAndPaidOnceWithEvery
     EXPECT_EQ(back.Barges, before.Barges);
     EXPECT_EQ(back.Waypoints, before.Waypoints);
     EXPECT_EQ(back.BusyHuts, before.BusyHuts);
+    EXPECT_EQ(back.Escorts, before.Escorts) << "brought in, the restored escort's survivors are out of the fight";
     EXPECT_EQ(back.PickupPoints, before.PickupPoints);
     EXPECT_EQ(back.SparePlaces, before.SparePlaces);
 }
@@ -462,7 +463,8 @@ TEST_F(CargoMissions, AnEscortsFourthLossOfFiveFailsIt) {
     EXPECT_FALSE(Running());
 }
 
-// Arriving after a loss, every survivor, whatever its place in the list, turns for the hut and holds its fire.
+// Arriving after a loss, every survivor, whatever its place in the list, leaves the fight, holds its fire and turns
+// for the hut, where its orders, not its aggro, steer it (tests/play/story/escort-mission.play sees them put in).
 TEST_F(CargoMissions, AnEscortArrivingSendsEverySurvivorIntoTheHut) {
     const Held<Mission_Escort> escort = Offer<Mission_Escort>("Missions/Escort");
     Manager().GiveMission(escort);
@@ -472,6 +474,7 @@ TEST_F(CargoMissions, AnEscortArrivingSendsEverySurvivorIntoTheHut) {
     for (const Ref<BrinkoFriend>& ship : escort->SpawnedFriends) {
         if (ship->IsDead())
             continue;
+        EXPECT_FALSE(ship->IsAggro());
         EXPECT_TRUE(ship->BehaviorInfo->OverrideMove);
         EXPECT_FALSE(ship->BehaviorInfo->CanAttack);
         EXPECT_FALSE(ship->IsTargetable());

@@ -1,3 +1,4 @@
+#include "engine/base/Text.h"
 #include "engine/scene/Reflect.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
@@ -361,6 +362,26 @@ TEST_F(Missions, ARestoredChapterThatIsAlreadyDoneIsDroppedAndTheStoryGoesOn) {
     EXPECT_EQ(chapters(), 1);
     EXPECT_EQ(Profile().GetStoryData().CurrentStoryID, "equip_tutorial_items") << "the story is not wound back";
     EXPECT_THAT(SavedIds(), testing::ElementsAre("equip_tutorial_items"));
+}
+
+TEST_F(Missions, ASavedChapterThatTheStoryLacksIsLoggedOnceAndTheStoryBeginsAgain) {
+    constexpr std::string_view unknown = "chapter_of_a_later_build";
+    for (const bool done : {false, true}) {
+        SCOPED_TRACE(done ? "saved as done" : "saved as running");
+        Messages.clear();
+        Profile().SavedStory = {std::string(unknown), done, true};
+        MissionManager::Initialize();
+        EXPECT_TRUE(MissionManager::IsLoadedStoryMission(StoryMission::FirstMissionId));
+        EXPECT_FALSE(Manager().IsSavedStoryMission(unknown));
+        EXPECT_TRUE(MissionManager::IsCurrentStoryMissionBefore("dabloon_upgrade"));
+        RunSeconds(5);
+        EXPECT_EQ(Profile().GetStoryData().CurrentStoryID, StoryMission::FirstMissionId);
+        EXPECT_EQ(std::ranges::count_if(Messages, [&](const std::string& line) { return ContainsText(line, unknown); }),
+                  1);
+        Manager().RemoveMission(Manager().GetLoadedStoryMission());
+    }
+    // Out at sea with no world built, the first chapter finds no dabloon island.
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("DABLOON_ISLAND")));
 }
 
 TEST_F(Missions, TheDirectorCallsThePlayerToANearbyHutEveryTwoMinutesUntilTheFifthCheck) {

@@ -1,3 +1,4 @@
+#include "engine/assets/Resources.h"
 #include "game/core/BrinkoPlayerPrefs.h"
 #include "game/items/ShipItem.h"
 #include "game/profile/PlayerProfile.h"
@@ -74,6 +75,24 @@ TEST_F(ShopStock, BetweenDatesAListIsRenewedOnlyWhenForcedOrEmptied) {
     Clock::Set(Noon + TimeSpan::Hours(7));
     Visit();
     EXPECT_EQ(BrinkoPlayerPrefs::StandardShopRefreshDate(), Noon + TimeSpan::Hours(13));
+}
+
+TEST_F(ShopStock, AnItemKeptInStockIsOnEveryStandardDrawAndNeverSpecial) {
+    Stock.AlwaysStocked = {ShipItem::GetItemById("Cannon")};
+    for (int day = 0; day < 12; ++day) {
+        Clock::Set(Noon + TimeSpan::Days(day));
+        Visit(day % 2 == 1);
+        EXPECT_EQ(std::ranges::count(Standard, std::string("Cannon")), 1) << "day " << day;
+        EXPECT_LE(static_cast<int>(Standard.size()), Stock.NumStandardItems.RangeEnd) << "the shelf has no more room";
+        EXPECT_THAT(Special, testing::Not(testing::Contains(std::string("Cannon")))) << "day " << day;
+    }
+}
+
+TEST_F(ShopStock, TheHumanHarboursKeepThePlainCannonThatOpensTheFirstGate) {
+    const Ref<ShopInventoryData> human = Resources::Load<ShopInventoryData>("Shops/Stock_Human");
+    ASSERT_TRUE(human);
+    human->GenerateShopInventory(true, Standard, Special);
+    EXPECT_THAT(Standard, testing::Contains(std::string("Cannon")));
 }
 
 } // namespace

@@ -1,4 +1,8 @@
+#include "game/items/kinds/Item_BasicProjectile.h"
+#include "game/ship/abilities/ActiveShipAbility_Fireworks.h"
 #include "tests/game/ship/ShipTest.h"
+
+#include <array>
 
 namespace skerrow {
 namespace {
@@ -49,9 +53,6 @@ TEST_F(Abilities, EveryAbilityThatListsDamageOrEffectsHarmsTheEnemiesAround) {
         if (std::ranges::none_of(stats,
                                  [](const auto& row) { return row.StatName == "Damage" || row.StatName == "Dot"; }))
             continue;
-        // Its shells deal no splash yet, so whether one lands on a target is down to the draw.
-        if (kind->ID == "Firecracker")
-            continue;
         // The radar's card shows a damage it never deals, and the harpoons need two ships ahead: both have tests of
         // their own.
         if (kind->ID == "Capture" || kind->ID == "Raider")
@@ -70,6 +71,24 @@ TEST_F(Abilities, EveryAbilityThatListsDamageOrEffectsHarmsTheEnemiesAround) {
         for (const auto& enemy : enemies)
             Destroy(&enemy->Self());
     }
+}
+
+// A rocket that bursts on the water beside ships hurts each of them once, by less the further it lands from them.
+TEST_F(Abilities, TheFireworksBurstOverTheEnemiesBesideWhereTheyLand) {
+    ChangeTo("Firecracker");
+    Item_BasicProjectile& rocket = *As<ActiveShipAbility_Fireworks>(&Ability())->TopWeapon;
+    const std::array beside{&SpawnEnemy({0.7f, 0, 3}), &SpawnEnemy({-0.7f, 0, 3.3f})};
+    TargetDummy& beyond = SpawnEnemy({0, 0, 5});
+    rocket.FireToPosition(Player().Self().Position(), Player().Self().ToWorld({0, 0, 3}), true);
+    RunSeconds(3);
+
+    for (const TargetDummy* ship : beside) {
+        ASSERT_EQ(ship->Hits.size(), 1u);
+        EXPECT_GE(ship->Hits[0], rocket.DamageRange.RangeStart / 2);
+        EXPECT_LT(ship->Hits[0], rocket.DamageRange.RangeEnd);
+    }
+    EXPECT_THAT(beyond.Hits, testing::IsEmpty());
+    EXPECT_EQ(Player().Health(), Player().InitialHealth);
 }
 
 TEST_F(Abilities, TheIceLineShowsItsDamageInTheShipyardAndDoesNotBlockItsOwnShip) {

@@ -1,59 +1,185 @@
 #!/bin/bash
 # Plays the story through, chapter by chapter, on one data folder: the script of each chapter in the chain, in the
 # chain's order, each taking up the captain that the one before left. A chapter's script restarts the game once in
-# the middle of it and ends when the chapter does.
+# the middle of it and ends when the chapter does. Every script plays as a player does: one that sets a stage or
+# cheats is refused.
 #
-#   tests/play/chapters/chain.sh BIN_DIR [FOLDER] [--strict] [--from ID] [--to ID]
+#   tests/play/chapters/chain.sh BIN_DIR [FOLDER] [--strict] [--from ID] [--to ID] [--seed N] [--pilot]
 #
 # Without --strict the run stops, and passes, at the first chapter that has no script yet; with it, that fails.
-# --to ends the run, and passes, once that chapter has been played.
+# --to ends the run, and passes, once that chapter has been played. --seed gives the seed of every game in the run.
+#
+# With --pilot each chapter is first played straight through on a copy of the captain's folder, for its time, and then
+# on her own folder, where the game is killed (SIGKILL) at a frame that the seed draws, between the script's own
+# restart and its end. The game is started again, the captain must set sail as her last save left her, and the
+# script goes on from its restart until the chapter is done. In one chapter, drawn from the seed too, the game is also
+# quit through the menus on the way and checked the same. Each chapter's line gives its game time, the captain's
+# level, gold and ship; a run through the whole chain ends with the story complete in her file.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
+common=$(cd "$here/../common" && pwd)
 bin=$1
 shift
 folder=""
 strict=false
+pilot=false
 from=""
 to=""
+seed=1
 while [ $# -gt 0 ]; do
     case $1 in
     --strict) strict=true ;;
+    --pilot) pilot=true ;;
     --from) from=$2; shift ;;
     --to) to=$2; shift ;;
+    --seed) seed=$2; shift ;;
     *) folder=$1 ;;
     esac
     shift
 done
 [ -n "$folder" ] || folder=$(mktemp -d)
+data=$folder/data
 # From the start, the first chapter's captain is a new one.
-[ -n "$from" ] || rm -rf "$folder/data" "$folder/shots"
-mkdir -p "$folder/data" "$folder/shots"
+[ -n "$from" ] || rm -rf "$data" "$folder/shots"
+mkdir -p "$data" "$folder/shots" "$folder/logs"
 
 chain=$("$bin/check-content" | sed -n 's/^story chain: //p')
 if [ -z "$chain" ]; then
     echo "chain: check-content names no chapters"
     exit 1
 fi
+read -r -a chapters <<<"$chain"
+last=${chapters[${#chapters[@]} - 1]}
+
+fail() {
+    echo "chain: $*; the data folder is $data, the logs are in $folder/logs (seed $seed)"
+    exit 1
+}
+
+# A game of the run: the log goes to a file, and the lines that matter to the terminal.
+play() {
+    local log=$1
+    shift
+    # In a shell of its own, which keeps the news of a game killed on purpose to itself.
+    ("$bin/playtest" "$@" --as-player --seed "$seed" >"$log" 2>&1; exit $?) 2>/dev/null
+    local status=$?
+    grep -vE '^(restart at frame|captain:|screenshot:)' "$log" | sed 's/^/  /'
+    return $status
+}
+
+# A number from 0 to LIMIT - 1 that the seed and the chapter's place in the chain give.
+draw() {
+    local x=$((($1 * 2654435761 + $2 * 40503 + 977) & 0xffffffff))
+    x=$(((x ^ (x >> 15)) * 2246822519 & 0xffffffff))
+    x=$(((x ^ (x >> 13)) * 3266489917 & 0xffffffff))
+    echo $(((x ^ (x >> 16)) % $3))
+}
+
+seconds() { awk -v frames="$1" 'BEGIN { printf "%.0f", frames / 60 }'; }
+
+# The captain that a game left, from the line that it printed as it closed.
+captain() {
+    sed -n 's/^captain: chapter [^,]*, level \([0-9]*\) ([0-9]* xp), \([0-9]*\) gold, gems [^,]*, ship \(.*\)$/level \1, \2 gold, ship \3/p' "$1" |
+        tail -1
+}
+
+# The line of the script that a game was at when it was killed or quit, which the next start takes up.
+line_at() { sed -n "s/^$1.* at frame [0-9]* at .*line \([0-9]*\).*/\1/p" "$2" | tail -1; }
+
+# Whether her last save, copied aside, comes back as it was; gives the chapter that she sails in.
+check_restart() {
+    local log=$1
+    rm -rf "$data/LastSave"
+    mkdir -p "$data/LastSave"
+    cp "$data"/Saves/*.brnk "$data/LastSave/" || fail "no captain was saved before $2"
+    play "$log" "$common/as-saved.play" --data-dir "$data" --shots "$folder/shots/$id-$2" >&2 ||
+        fail "the captain was not as her last save after $2 in $id" >&2
+    sed -n 's/^captain: chapter \([^,]*\),.*/\1/p' "$log" | tail -1
+}
+
+# The number of chapters in a row, from the start, that have scripts: the quit falls in one of them.
+scripted=0
+for id in "${chapters[@]}"; do
+    [ -f "$here/$id.play" ] || break
+    scripted=$((scripted + 1))
+done
+quit_chapter=-1
+$pilot && [ "$scripted" -gt 0 ] && quit_chapter=$(draw "$seed" 1000 "$scripted")
+$pilot && echo "chain: seed $seed; the game is quit through the menus in chapter $((quit_chapter + 1))"
 
 started=$([ -z "$from" ] && echo true || echo false)
 played=0
-for id in $chain; do
+index=-1
+total=0
+for id in "${chapters[@]}"; do
+    index=$((index + 1))
     [ "$id" = "$from" ] && started=true
     $started || continue
     script="$here/$id.play"
     if [ ! -f "$script" ]; then
-        echo "chain: no script for the chapter $id; $played chapters played"
+        echo "chain: no script for the chapter $id; $played chapters played, the story is not complete yet"
         $strict && exit 1
         exit 0
     fi
     if ! grep -q "^include ../common/relaunch.play\|^restart" "$script"; then
-        echo "chain: the script of $id never restarts the game"
-        exit 1
+        fail "the script of $id never restarts the game"
     fi
     echo "chain: $id"
-    if ! "$bin/playtest" "$script" --seed 1 --data-dir "$folder/data" --shots "$folder/shots/$id"; then
-        echo "chain: the chapter $id failed; its data folder is $folder/data"
-        exit 1
+    logs=$folder/logs/$id
+    if ! $pilot; then
+        play "$logs.log" "$script" --data-dir "$data" --shots "$folder/shots/$id" || fail "the chapter $id failed"
+    else
+        # Straight through, on a copy, for the chapter's time and the frame of its restart.
+        rm -rf "$folder/straight"
+        cp -a "$data" "$folder/straight"
+        play "$logs.log" "$script" --data-dir "$folder/straight" --shots "$folder/shots/$id" ||
+            fail "the chapter $id failed"
+        frames=$(sed -n 's/^passed .* in \([0-9]*\) frames$/\1/p' "$logs.log")
+        restart=$(sed -n 's/^restart at frame \([0-9]*\)$/\1/p' "$logs.log" | head -1)
+        [ -n "$frames" ] && [ -n "$restart" ] || fail "the chapter $id gave no frames or no restart"
+        span=$((frames - restart))
+        [ "$span" -gt 0 ] || span=1
+        kill_at=$((restart + 1 + $(draw "$seed" "$index" "$span")))
+        # The same on her own folder, killed on the way.
+        play "$logs-killed.log" "$script" --data-dir "$data" --shots "$folder/shots/$id-killed" --kill-at "$kill_at"
+        grep -q "^killed at frame" "$logs-killed.log" || fail "the game of $id was not killed at frame $kill_at"
+        take_up=$(line_at killed "$logs-killed.log")
+        sailing=$(check_restart "$logs-after-kill.log" "the kill")
+        latest=$logs-after-kill.log
+        quit=false
+        [ "$index" = "$quit_chapter" ] && quit=true
+        note="killed at $(seconds "$kill_at") s"
+        round=0
+        while [ "$sailing" = "$id" ]; do
+            round=$((round + 1))
+            [ "$round" -le 3 ] || fail "the chapter $id was still under way after three goes from its restart"
+            if $quit; then
+                quit_at=$((1 + $(draw "$seed" $((index + 500)) "$span")))
+                play "$logs-go-on-$round.log" "$script" --take-up-at "$take_up" --data-dir "$data" \
+                    --shots "$folder/shots/$id-go-on-$round" --quit-at "$quit_at" \
+                    --quit-with "$common/quit-through-menus.play" || fail "the chapter $id failed after a restart"
+                quit=false
+                note="$note, quit through the menus $(seconds "$quit_at") s after the next start"
+                take_up=$(line_at quitting "$logs-go-on-$round.log")
+                sailing=$(check_restart "$logs-after-quit.log" "the quit")
+                latest=$logs-after-quit.log
+            else
+                play "$logs-go-on-$round.log" "$script" --take-up-at "$take_up" --data-dir "$data" \
+                    --shots "$folder/shots/$id-go-on-$round" || fail "the chapter $id failed after a restart"
+                latest=$logs-go-on-$round.log
+                sailing=$(sed -n 's/^captain: chapter \([^,]*\),.*/\1/p' "$latest" | tail -1)
+            fi
+        done
+        if $quit; then
+            # The kill came after the chapter's end: the quit is made at sea in the next chapter's opening moments.
+            play "$logs-quit.log" "$common/as-saved.play" --data-dir "$data" --shots "$folder/shots/$id-quit" \
+                --quit-at 1 --quit-with "$common/quit-through-menus.play" || fail "the quit after $id failed"
+            note="$note, quit through the menus after it"
+            check_restart "$logs-after-quit.log" "the quit" >/dev/null
+            latest=$logs-after-quit.log
+        fi
+        total=$((total + frames))
+        echo "chain: $id took $(seconds "$frames") s of game time; $(captain "$latest"); $note"
     fi
     played=$((played + 1))
     if [ "$id" = "$to" ]; then
@@ -61,4 +187,10 @@ for id in $chain; do
         exit 0
     fi
 done
+if $pilot; then
+    play "$folder/logs/end.log" "$common/saved-chapter.play" --data-dir "$data" --shots "$folder/shots/end" ||
+        fail "the captain's file could not be read at the end"
+    grep -qx "$last done" "$folder/logs/end.log" || fail "the story is not complete in the captain's file"
+    echo "chain: the story is complete in the captain's file, after $(seconds "$total") s of game time"
+fi
 echo "chain: all $played chapters played, through to the end of the story"

@@ -39,6 +39,10 @@ const Command print("print PROBE", "Shows what a probe sees.", [](Playthrough&, 
     fmt::print("{}\n", probe.Run(arguments).Text);
 });
 
+const Command resumePoint("resume-point",
+                          "Does nothing; a game started again after a crash at or past it takes the script up here.",
+                          [](Playthrough&, Arguments&) {});
+
 const Command start("start [SCENE]", "Launches the game; \"\" launches it without a scene.", Start);
 
 const Command close("close", "Closes the game.", [](Playthrough& play, Arguments&) { play.Close(); });

@@ -17,20 +17,6 @@
 namespace skerrow::playtest {
 namespace {
 
-/// The living one nearest the ship, of those that the ship can reach.
-template <class T, class Alive>
-Ref<T> Nearest(float reach, Alive alive) {
-    const Vec3 ship = PlayerShip().Self().Position();
-    Ref<T> nearest;
-    float best = reach;
-    for (const Ref<T>& found : Scene::FindAll<T>())
-        if (const float distance = Length(Flat(found->Self().Position() - ship)); alive(*found) && distance < best) {
-            best = distance;
-            nearest = found;
-        }
-    return nearest;
-}
-
 const Probe goods("goods", "The loaded profile's goods.",
                   [](Arguments&) { return LoadedProfile().PlayerInventory.PlayerGoods; });
 const Probe chests("chests", "The chests that the loaded profile has collected.",
@@ -52,7 +38,8 @@ const Command sinkEnemy("sink-enemy DISTANCE",
                         [](Playthrough&, Arguments& arguments) {
                             const auto reach = static_cast<float>(arguments.Number());
                             const Ref<BrinkoEnemy> enemy =
-                                Nearest<BrinkoEnemy>(reach, [](const BrinkoEnemy& unit) { return !unit.IsDead(); });
+                                NearestTo<BrinkoEnemy>(PlayerShip().Self().Position(), reach,
+                                                       [](const BrinkoEnemy& unit) { return !unit.IsDead(); });
                             if (!enemy)
                                 throw Failure("no enemy is that near");
                             SinkWithRewards(*enemy);
@@ -109,8 +96,9 @@ const Command place("place TEMPLATE DISTANCE", "Puts a copy of a template on the
 const Command breakProp("break DISTANCE", "Breaks the nearest whole prop within that distance of the ship.",
                         [](Playthrough&, Arguments& arguments) {
                             const auto reach = static_cast<float>(arguments.Number());
-                            const Ref<DestructableObject> prop = Nearest<DestructableObject>(
-                                reach, [](const DestructableObject& found) { return !found.DidHit; });
+                            const Ref<DestructableObject> prop = NearestTo<DestructableObject>(
+                                PlayerShip().Self().Position(), reach,
+                                [](const DestructableObject& found) { return !found.DidHit; });
                             if (!prop)
                                 throw Failure("no prop is that near");
                             prop->Kill();

@@ -3,56 +3,13 @@
 #include "devtools/playtest/script/Condition.h"
 #include "devtools/playtest/script/Things.h"
 #include "devtools/playtest/script/Vocabulary.h"
+#include "game/ai/BrinkoEnemy.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/GameManager.h"
 #include "game/ship/Ship.h"
 
 namespace skerrow::playtest {
 namespace {
-
-/// How hard the helm pulls back onto the circle.
-constexpr float CircleGrip = 4;
-
-const Ship& Hull() {
-    const Ref<Ship> ship = GameManager::GetPlayer();
-    if (!ship || !GameManager::IsPlayerAlive())
-        throw Failure("there is no ship afloat");
-    return *ship;
-}
-
-/// A daily quest may finish on the way, and its reward holds the game until it is closed, as a player sailing on
-/// would. Nothing else is answered: the script itself deals with the screens it expects.
-bool CollectQuestReward(Playthrough& play) {
-    if (!GameManager::GameIsPaused() || FindLabels("Onward", Match::Whole).empty())
-        return false;
-    try {
-        const Vec2 place = ClickablePlace(Word{"Onward", true});
-        play.MoveMouse(place);
-        play.ClickAt(place);
-        return true;
-    } catch (const Missing&) {
-        return false;
-    }
-}
-
-/// Holds the helm keys as a player would, for one frame, to turn the bow towards the heading.
-void SteerTowards(Playthrough& play, Vec3 wanted) {
-    HoldHelmTowards(play, Hull(), wanted);
-    play.Frame();
-}
-
-/// One frame of sailing at a place, unless the ship is already within the distance of it. Says how far is left, or
-/// nothing once there.
-std::string SailCloser(Playthrough& play, Vec3 place, float distance, std::string_view what) {
-    const Vec3 offset = Flat(HeadingTo(Hull().Self(), place));
-    if (Length(offset) <= distance)
-        return {};
-    if (!GameManager::GameIsPaused())
-        SteerTowards(play, offset);
-    else
-        CollectQuestReward(play);
-    return fmt::format("the ship is still {:.1f} from {}", Length(offset), what);
-}
 
 const Command sailTo("sail-to X Z DISTANCE", "Steers with the helm keys until the ship is that near a place.",
                      [](Playthrough& play, Arguments& arguments) {
@@ -79,21 +36,6 @@ const Command sailAt("sail-at THING DISTANCE",
                              SailLimit);
                          LetGoOfTheHelm(play);
                      });
-
-/// One frame of sailing clockwise round the centre, leaning in or out to hold the radius.
-void CircleOnce(Playthrough& play, Vec3 center, float radius) {
-    if (!GameManager::GetPlayer() || !GameManager::IsPlayerAlive() || GameManager::GameIsPaused()) {
-        if (!CollectQuestReward(play))
-            play.Frame();
-        return;
-    }
-    const Vec3 out = Flat(HeadingTo(center, Hull().Self()));
-    const float away = Length(out);
-    const Vec3 radial = away > 0 ? out / away : Vec3(1, 0, 0);
-    const Vec3 along(radial.z, 0, -radial.x);
-    const float correction = std::clamp(CircleGrip * (away - radius) / radius, -1.5f, 1.5f);
-    SteerTowards(play, along - radial * correction);
-}
 
 const Command circle("circle X Z RADIUS TIME|until CONDITION [within TIME]",
                      "Steers round a place at that distance, clockwise, for a time or until the condition holds.",
@@ -147,6 +89,38 @@ const Command
                    arguments.Take("within") ? arguments.Duration() : SailLimit);
                LetGoOfTheHelm(play);
            });
+
+const Command
+    fight("fight REACH RADIUS until CONDITION [within TIME]",
+          "Takes on the nearest living enemy within that reach of the ship, as a captain whose guns fire by "
+          "themselves does: sails at it and circles it at that distance, then on to the next, until the condition "
+          "holds. With none in reach it holds its course.",
+          [](Playthrough& play, Arguments& arguments) {
+              const auto reach = static_cast<float>(arguments.Number());
+              const auto radius = static_cast<float>(arguments.Number());
+              arguments.Expect("until");
+              const Arguments condition = arguments.TakeUpTo("within");
+              play.WaitOut(
+                  [&] {
+                      Arguments words = condition;
+                      const Verdict verdict = Judge(words);
+                      if (verdict.Holds)
+                          return std::string();
+                      const Ref<BrinkoEnemy> foe =
+                          GameManager::IsPlayerAlive()
+                              ? NearestTo<BrinkoEnemy>(PlayerShip().Self().Position(), reach,
+                                                       [](const BrinkoEnemy& enemy) { return !enemy.IsDead(); })
+                              : Ref<BrinkoEnemy>();
+                      if (!foe || GameManager::GameIsPaused()) {
+                          LetGoOfTheHelm(play);
+                          CollectQuestReward(play);
+                      } else if (SailCloser(play, foe->Self().Position(), 2 * radius, "it").empty())
+                          CircleOnce(play, foe->Self().Position(), radius);
+                      return verdict.Seen;
+                  },
+                  arguments.Take("within") ? arguments.Duration() : SailLimit);
+              LetGoOfTheHelm(play);
+          });
 
 } // namespace
 } // namespace skerrow::playtest

@@ -24,11 +24,6 @@
 namespace skerrow::playtest {
 namespace {
 
-/// Seconds without getting nearer after which the ship is taken to be against a shore.
-constexpr double StuckAfter = 3;
-/// How long it then turns away before it heads for the mark again.
-constexpr double SheerOffFor = 2.5;
-
 const Command offerOnly("offer-only ID...",
                         "Lets huts offer only the side missions of these ids, from this launch on; the story's "
                         "chapters stay.",
@@ -147,38 +142,11 @@ const Command sailToJob(
     "holds it, it sheers off and tries again.",
     [](Playthrough& play, Arguments& arguments) {
         const auto distance = static_cast<float>(arguments.Number());
-        double sinceNearer = 0, sheeringOff = 0;
-        float best = std::numeric_limits<float>::max();
         // Taken once: on the way the ship may serve another place, and that one is not sought.
         const std::optional<Vec3> mark = NearestJobPlace(PlayerShip());
         if (!mark)
             throw Failure("no side mission sends the ship anywhere");
-        play.WaitOut(
-            [&] {
-                const Ship& ship = PlayerShip();
-                const Vec3 offset = Flat(*mark - ship.Self().Position());
-                if (Length(offset) <= distance || !Contains(JobPlaces(), *mark))
-                    return std::string();
-                if (!GameManager::GameIsPaused()) {
-                    if (Length(offset) < best - 0.5f) {
-                        best = Length(offset);
-                        sinceNearer = 0;
-                    } else if ((sinceNearer += Time::PhysicsStep) > StuckAfter) {
-                        sheeringOff = SheerOffFor;
-                        sinceNearer = 0;
-                        best = Length(offset);
-                    }
-                    if (sheeringOff > 0) {
-                        sheeringOff -= Time::PhysicsStep;
-                        HoldHelmTowards(play, ship, Vec3(offset.z, 0, -offset.x));
-                    } else
-                        HoldHelmTowards(play, ship, offset);
-                }
-                play.Frame();
-                return fmt::format("the ship is still {:.1f} from the place", Length(offset));
-            },
-            SailLimit * 2);
-        LetGoOfTheHelm(play);
+        SailForPlace(play, [&] { return Contains(JobPlaces(), *mark) ? mark : std::nullopt; }, distance, SailLimit * 2);
     });
 
 } // namespace

@@ -85,7 +85,7 @@ const Command moorByHut("moor-by-hut DISTANCE [busy]",
 const Command sailToBusyHut(
     "sail-to-busy-hut DISTANCE",
     "Steers with the helm keys, as a player following the summons would, until the ship is that near the hut that "
-    "calls it or owns a mission.",
+    "calls it or owns a mission; off a shore that holds it, it sheers off and tries again.",
     [](Playthrough& play, Arguments& arguments) {
         const auto distance = static_cast<float>(arguments.Number());
         const auto offsetToHut = [] {
@@ -95,13 +95,16 @@ const Command sailToBusyHut(
                 throw Failure("no hut calls the player");
             return Flat(busy.front()->Self().Position() - ship.Self().Position());
         };
+        ShoreWatch shore;
         play.WaitOut(
             [&] {
                 const Vec3 offset = offsetToHut();
                 if (Length(offset) <= distance)
                     return std::string();
                 if (!GameManager::GameIsPaused())
-                    HoldHelmTowards(play, PlayerShip(), offset);
+                    HoldHelmTowards(play, PlayerShip(), shore.Heading(offset));
+                else
+                    CollectQuestReward(play);
                 play.Frame();
                 return fmt::format("the ship is still {:.1f} from the hut", Length(offset));
             },

@@ -14,25 +14,17 @@
 namespace skerrow::playtest {
 namespace {
 
-/// The nearest of them to the ship, on the flat.
-SceneObject* Nearest(const std::vector<SceneObject*>& things, const Ship& ship) {
-    SceneObject* nearest = nullptr;
-    for (SceneObject* thing : things)
-        if (!nearest || DistanceTo(thing->Position(), ship.Self().Position()) <
-                            DistanceTo(nearest->Position(), ship.Self().Position()))
-            nearest = thing;
-    return nearest;
-}
-
 const Command
     gather("gather THING COUNT|all",
            "Steers with the helm keys at the nearest of those things, and on to the next, until that many "
-           "have gone, or all of them.",
+           "have gone, or all of them; off a shore that holds the ship, it sheers off and tries again.",
            [](Playthrough& play, Arguments& arguments) {
                const Word& thing = arguments.Next();
                const int before = CountOf(FindThings(thing));
                const bool all = arguments.Take("all");
                const int wanted = all ? before : static_cast<int>(arguments.Number());
+               ShoreWatch shore;
+               SceneObject* sought = nullptr;
                play.WaitOut(
                    [&] {
                        const std::vector<SceneObject*> found = FindThings(thing);
@@ -42,8 +34,14 @@ const Command
                        const Ref<Ship> ship = GameManager::GetPlayer();
                        if (found.empty() || !ship)
                            throw Failure(fmt::format("only {} of {} went before none were left", gone, wanted));
+                       // A pointer compared only for a change of quarry; it is looked up afresh each frame.
+                       if (SceneObject* nearest = NearestOf(found, ship->Self().Position());
+                           nearest != std::exchange(sought, nearest))
+                           shore = ShoreWatch();
                        if (!GameManager::GameIsPaused())
-                           HoldHelmTowards(play, *ship, Flat(HeadingTo(ship->Self(), *Nearest(found, *ship))));
+                           HoldHelmTowards(play, *ship, shore.Heading(Flat(HeadingTo(ship->Self(), *sought))));
+                       else
+                           CollectQuestReward(play);
                        play.Frame();
                        return fmt::format("{} of {} have gone", gone, wanted);
                    },

@@ -13,6 +13,11 @@ namespace {
 constexpr float SmallestSize = 1e-3f;
 constexpr float SizeTolerance = 1e-4f;
 
+// The places of Bullet's shapes in `Fixture::SolidShape`.
+constexpr std::size_t SphereKind = 1;
+constexpr std::size_t CapsuleKind = 2;
+constexpr std::size_t BoxKind = 3;
+
 std::uint64_t NextSerial() {
     static std::uint64_t last = 0;
     return ++last;
@@ -40,7 +45,7 @@ bool Fixture::HasChanged() const {
            Source.Friction != LastFriction || Source.Glide != Glide;
 }
 
-void Fixture::Follow() {
+bool Fixture::Follow() {
     LastCenter = Source.Center;
     LastDimensions = Source.Dimensions();
     IsTrigger = Source.IsTrigger;
@@ -50,35 +55,49 @@ void Fixture::Follow() {
     setFriction(std::sqrt(std::max(LastFriction, 0.f)));
     IsStale = false;
     // A single NaN would spread through the tree of boxes and blind every query.
-    if (const Volume volume = Source.WorldVolume(); volume.IsFinite()) {
-        Shape = volume;
-        Extents = volume.Extents();
-        IsSolidStale = true;
-    }
+    const Volume volume = Source.WorldVolume();
+    if (!volume.IsFinite())
+        return false;
+    Shape = volume;
+    Extents = volume.Extents();
+    IsSolidStale = true;
+    return IsOutgrown(MeasureSolid());
 }
 
-bool Fixture::PrepareSolid() {
-    if (!std::exchange(IsSolidStale, false))
-        return false;
-
+Fixture::SolidMeasure Fixture::MeasureSolid() const {
+    static_assert(std::is_same_v<std::variant_alternative_t<SphereKind, SolidShape>, btSphereShape> &&
+                  std::is_same_v<std::variant_alternative_t<CapsuleKind, SolidShape>, btCapsuleShape> &&
+                  std::is_same_v<std::variant_alternative_t<BoxKind, SolidShape>, btBoxShape>);
+    if (Shape.IsBox)
+        return {BoxKind, glm::max(Shape.HalfSize, SmallestSize)};
     const float halfLength = glm::length(Shape.HalfSegment);
-    const bool isCapsule = halfLength > SmallestSize;
+    return {halfLength > SmallestSize ? CapsuleKind : SphereKind,
+            glm::max(Vec3(Shape.Radius, halfLength, 0), SmallestSize)};
+}
+
+bool Fixture::IsOutgrown(const SolidMeasure& solid) const {
+    return solid.Kind != Solid.index() || glm::distance(solid.Size, SolidSize) >= SizeTolerance;
+}
+
+void Fixture::PrepareSolid() {
+    if (!std::exchange(IsSolidStale, false))
+        return;
+
+    const SolidMeasure solid = MeasureSolid();
+    const bool isCapsule = solid.Kind == CapsuleKind;
     const btQuaternion rotation =
-        isCapsule ? shortestArcQuat({0, 1, 0}, ToBullet(Shape.HalfSegment / halfLength)) : ToBullet(Shape.Rotation);
+        isCapsule ? shortestArcQuat({0, 1, 0}, ToBullet(Shape.HalfSegment / solid.Size.y)) : ToBullet(Shape.Rotation);
     setWorldTransform(btTransform(rotation.normalized(), ToBullet(Shape.Center)));
 
-    const Vec3 size = glm::max(Shape.IsBox ? Shape.HalfSize : Vec3(Shape.Radius, halfLength, 0), SmallestSize);
-    if (glm::distance(size, SolidSize) < SizeTolerance)
-        return false;
-    SolidSize = size;
-    const bool hadShape = getCollisionShape() != nullptr;
-    if (Shape.IsBox)
-        setCollisionShape(&Solid.emplace<btBoxShape>(ToBullet(size)));
+    if (!IsOutgrown(solid))
+        return;
+    SolidSize = solid.Size;
+    if (solid.Kind == BoxKind)
+        setCollisionShape(&Solid.emplace<btBoxShape>(ToBullet(solid.Size)));
     else if (isCapsule)
-        setCollisionShape(&Solid.emplace<btCapsuleShape>(size.x, 2 * size.y));
+        setCollisionShape(&Solid.emplace<btCapsuleShape>(solid.Size.x, 2 * solid.Size.y));
     else
-        setCollisionShape(&Solid.emplace<btSphereShape>(size.x));
-    return hadShape;
+        setCollisionShape(&Solid.emplace<btSphereShape>(solid.Size.x));
 }
 
 } // namespace skerrow

@@ -52,6 +52,9 @@ public:
     Volume Shape;
     /// Half the size of the box around the shape, which every pair and query asks for.
     Vec3 Extents{0};
+    /// The pair search after which Bullet's shape is to be made anew: there, each of its pairs forgets what it found
+    /// on the old shape. Beside the box, which the search reads for every pair anyway.
+    std::uint64_t ReshapedBefore = 0;
     /// Whether it is waiting for `Follow`, and the layer whose list of those it is in.
     bool IsStale = false;
     int StaleLayer = 0;
@@ -71,18 +74,27 @@ public:
 
     /// Whether its size, centre, kind or friction has changed since it last followed its collider.
     bool HasChanged() const;
-    /// Takes the collider's present pose, size and friction.
-    void Follow();
-    /// Brings Bullet's shape up to date, which only solid contacts need. True if it was replaced,
-    /// which voids the contact points found so far.
-    bool PrepareSolid();
+    /// Takes the collider's present pose, size and friction. True if Bullet's shape is to be made anew, which voids
+    /// what its pairs have found so far.
+    bool Follow();
+    /// Brings Bullet's shape up to date, which only solid contacts need.
+    void PrepareSolid();
 
 private:
     BodyMotion* CarryingBody = nullptr;
 
+    using SolidShape = std::variant<std::monostate, btSphereShape, btCapsuleShape, btBoxShape>;
+    /// The kind and size of Bullet's shape for `Shape`.
+    struct SolidMeasure {
+        std::size_t Kind;
+        Vec3 Size;
+    };
+    SolidMeasure MeasureSolid() const;
+    bool IsOutgrown(const SolidMeasure& solid) const;
+
     bool IsSolidStale = true;
     Vec3 SolidSize{0};
-    std::variant<std::monostate, btSphereShape, btCapsuleShape, btBoxShape> Solid;
+    SolidShape Solid;
 };
 
 } // namespace skerrow

@@ -52,7 +52,9 @@ bool FixtureTree::needBroadphaseCollision(btBroadphaseProxy* first, btBroadphase
     return one.Carrier() != other.Carrier() && !Crowd::Between(one, other);
 }
 
-void FixtureTree::Place(Fixture& fixture) {
+void FixtureTree::Place(Fixture& fixture, bool reshaped) {
+    if (reshaped)
+        fixture.ReshapedBefore = Searches + 1;
     const Vec3 extents = fixture.Extents + gContactBreakingThreshold;
     const Vec3 min = fixture.Shape.Center - extents;
     const Vec3 max = fixture.Shape.Center + extents;
@@ -131,12 +133,19 @@ void FixtureTree::RemoveFromTriggers(Fixture& fixture) {
     fixture.TriggerSlot = -1;
 }
 
+// The algorithm of a pair is chosen for the kinds of its two shapes, and its points were found on their old sizes, so
+// both go. Only the pairs of the fixture that changed are touched: a keg that swells every step leaves the points of
+// the rest of the world alone, and the search does not have to walk them all to find its own.
+void FixtureTree::Forget(btBroadphasePair& pair) {
+    pair.m_internalInfo1 = nullptr;
+    Broadphase.getOverlappingPairCache()->cleanOverlappingPair(pair, &Dispatcher);
+}
+
 // Every fixture is awake and meets every other that the pair search lets by, so the dispatcher is not asked whether
 // two may meet: that alone would reach into both objects once more.
 btPersistentManifold* FixtureTree::Collide(btBroadphasePair& pair) {
     for (btBroadphaseProxy* proxy : {pair.m_pProxy0, pair.m_pProxy1})
-        if (FixtureOf(proxy).PrepareSolid())
-            Broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &Dispatcher);
+        FixtureOf(proxy).PrepareSolid();
 
     const Fixture& first = FixtureOf(pair.m_pProxy0);
     const Fixture& second = FixtureOf(pair.m_pProxy1);

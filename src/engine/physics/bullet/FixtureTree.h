@@ -20,8 +20,9 @@ class FixtureTree : private btOverlapFilterCallback {
 public:
     FixtureTree();
 
-    /// Adds the fixture, or moves it to where its shape now is and to its object's present layer.
-    void Place(Fixture& fixture);
+    /// Adds the fixture, or moves it to where its shape now is and to its object's present layer. A fixture whose
+    /// Bullet shape is to be made anew is `reshaped`: the next pair search makes its pairs forget that shape.
+    void Place(Fixture& fixture, bool reshaped);
     void Remove(Fixture& fixture);
     /// Once every fixture has gone, forgets what the trees learnt from earlier moves, so that the same moves from
     /// here give the same pairs in the same order as in a fresh process.
@@ -65,10 +66,15 @@ public:
     template <class Visit>
     void ForEachPair(Visit visit) {
         Broadphase.calculateOverlappingPairs(&Dispatcher);
+        ++Searches;
         btBroadphasePairArray& pairs = Broadphase.getOverlappingPairCache()->getOverlappingPairArray();
         for (int i = 0; i < pairs.size(); ++i) {
             FetchAhead(pairs, i);
-            visit(FixtureOf(pairs[i].m_pProxy0), FixtureOf(pairs[i].m_pProxy1), pairs[i]);
+            Fixture& first = FixtureOf(pairs[i].m_pProxy0);
+            Fixture& second = FixtureOf(pairs[i].m_pProxy1);
+            if (first.ReshapedBefore == Searches || second.ReshapedBefore == Searches)
+                Forget(pairs[i]);
+            visit(first, second, pairs[i]);
         }
     }
 
@@ -99,6 +105,7 @@ private:
     void PlaceInPairs(Fixture& fixture, Vec3 min, Vec3 max);
     void RemoveFromPairs(Fixture& fixture);
     void RemoveFromTriggers(Fixture& fixture);
+    void Forget(btBroadphasePair& pair);
     static void FetchAhead(const btBroadphasePairArray& pairs, int index);
 
     static Fixture& FixtureOf(const btBroadphaseProxy* proxy) {
@@ -114,6 +121,8 @@ private:
     std::array<btDbvt, LayerCount> Layers;
     std::vector<Fixture*> TriggerList;
     btAlignedObjectArray<const btDbvtNode*> Stack;
+    /// Counts the pair searches.
+    std::uint64_t Searches = 0;
 };
 
 } // namespace skerrow

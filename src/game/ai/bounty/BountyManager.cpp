@@ -104,6 +104,11 @@ void BountyManager::AddBounty() {
 }
 
 void BountyManager::ReleaseHunters(E_WANTED_STAGE stage) {
+    // Checked first: a chase begun with nobody to call out could never be cleared, and would lock the rating for good.
+    if (!CampOf(stage)) {
+        Log::Error("BountyManager: there is no camp of hunters for {}", stage);
+        return;
+    }
     HasBounty = true;
     ShowRating(1, BarFillSeconds);
     ShowHunt(ClearedStage, true);
@@ -144,8 +149,18 @@ void BountyManager::SpawnBounties() {
             Camps.emplace_back(BountyData::SpawnBounty(stage));
 }
 
+BountyCamp* BountyManager::CampOf(E_WANTED_STAGE stage) const {
+    const auto index = static_cast<std::size_t>(ToInt(stage) - 1);
+    return index < Camps.size() ? Camps[index].Get() : nullptr;
+}
+
 void BountyManager::ActivateBounty(E_WANTED_STAGE stage) {
-    SceneObject& camp = Camps.at(ToInt(stage) - 1)->Self();
+    BountyCamp* hunters = CampOf(stage);
+    if (!hunters) {
+        Log::Error("BountyManager: there is no camp of hunters for {}", stage);
+        return;
+    }
+    SceneObject& camp = hunters->Self();
     camp.SetParent(nullptr);
     camp.SetPosition(FindBountySpawnPosition());
     camp.LookAt(Flat(GameManager::GetPlayerPosition()));

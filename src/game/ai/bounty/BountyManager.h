@@ -67,6 +67,8 @@ private:
     E_WANTED_STAGE NextStage() const { return static_cast<E_WANTED_STAGE>(ToInt(ClearedStage) + 1); }
     std::optional<BountyInfo> GetBounty() const;
     void ReleaseHunters(E_WANTED_STAGE stage);
+    /// None before the world has built the camps, or for NONE.
+    BountyCamp* CampOf(E_WANTED_STAGE stage) const;
     static void PlayWantedSFX(E_WANTED_STAGE stage);
     static Vec3 FindBountySpawnPosition();
     static std::vector<Vec3> FindAvailableSpawnPositions();

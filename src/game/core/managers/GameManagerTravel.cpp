@@ -48,6 +48,9 @@ void GameManager::OnLocaleChanged(E_WORLD_LOCALE locale) {
     if (locale == CurrentLocale)
         return Log::Warning("Player already in locale {}", locale);
     CurrentLocale = locale;
+    // The final boss's waters belong to no people, and the sea there goes unannounced.
+    if (locale == E_WORLD_LOCALE::NONE)
+        return;
 
     const std::string text = NotificationText::GetText(BannerId(locale));
     if (text.empty())

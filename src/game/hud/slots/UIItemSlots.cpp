@@ -77,6 +77,7 @@ void UIItemSlots::SpawnItemSlots() {
         ItemSlots.push_back(slot);
     }
     LayOut(*GridSizeInfo.DefaultGridSize);
+    OnItemSlotsLaidOut.Raise();
 }
 
 void UIItemSlots::RefreshItemSlots() {
@@ -88,6 +89,7 @@ void UIItemSlots::RefreshItemSlots() {
         slot->ToggleDraggable(false);
         ++index;
     }
+    OnItemSlotsLaidOut.Raise();
 }
 
 void UIItemSlots::LayOut(const FloatVariable& cellWidth) {

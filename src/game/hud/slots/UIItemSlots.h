@@ -39,6 +39,10 @@ public:
     /// Where the bar stands while the inventory is open. Optional.
     Ref<Sprite> GhostBG;
 
+    /// Raised once a bar has made its slots anew or shown the ship's loadout on them again, so that what lives on a
+    /// slot can find its place.
+    static inline Event<> OnItemSlotsLaidOut;
+
     /// In the order of the ship's slots.
     const std::vector<Ref<UIBrinkoDragDropItem>>& GetItemSlots() const { return ItemSlots; }
     void SpawnItemSlots();

@@ -128,6 +128,8 @@ void Mission_Escort::OnReached(MissionGiverBase& giver) {
     const std::vector<Vec3> berths = BrinkoStatics::GetPositionsOnCircle(hut, std::max(NumAlive, 1), MooringRadius);
     int berth = 0;
     for (const Ref<BrinkoFriend>& escort : Survivors()) {
+        // Its orders, not the fight, take it into the hut: it stays under the AI manager's hand.
+        escort->StandDown();
         escort->SetTargetable(false);
         UnitBehaviorInfo& orders = *escort->BehaviorInfo;
         orders.CanAttack = false;

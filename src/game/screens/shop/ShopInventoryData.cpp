@@ -42,14 +42,30 @@ bool ComesBefore(const ShipItem& a, const ShipItem& b) {
 
 REFLECT_RECORD(ShopDateTime, FIELDS(Days, Hours, Minutes, Seconds));
 REFLECT(ShopInventoryData, Asset,
-        FIELDS(StandardDuration, SpecialDuration, NumStandardItems, NumSpecialItems, StandardItems, SpecialItems));
+        FIELDS(StandardDuration, SpecialDuration, NumStandardItems, NumSpecialItems, StandardItems, SpecialItems,
+               AlwaysStocked));
 
 ShopInventoryData::Names ShopInventoryData::GenerateStandardItems(bool forceRefresh) {
     const StockList list{StandardItems, StandardDuration, &BrinkoPlayerPrefs::StandardShopRefreshDate,
                          &BrinkoPlayerPrefs::SetStandardShopRefreshDate};
-    if (IsDue(list, forceRefresh))
+    if (IsDue(list, forceRefresh)) {
         StandardItems = GenerateItems(NumStandardItems, BrinkoStatics::CalculateStandardRarities(), {});
+        KeepInStock(StandardItems);
+    }
     return StandardItems;
+}
+
+void ShopInventoryData::KeepInStock(Names& drawn) const {
+    Names kept;
+    for (const Ref<ShipItem>& item : AlwaysStocked)
+        if (item && !Contains(kept, item->ID))
+            kept.push_back(item->ID);
+    // The kept items take the places of the last ones drawn, so that the shelf holds no more than it has room for.
+    std::erase_if(drawn, [&](const std::string& id) { return Contains(kept, id); });
+    const int room = std::max(NumStandardItems.RangeStart, NumStandardItems.RangeEnd);
+    while (!drawn.empty() && CountOf(drawn) + CountOf(kept) > room)
+        drawn.pop_back();
+    drawn.insert(drawn.end(), kept.begin(), kept.end());
 }
 
 ShopInventoryData::Names ShopInventoryData::GenerateSpecialItems(bool forceRefresh) {

@@ -1,0 +1,94 @@
+// Words that hold the loaded profile against a saved file: what a captain would miss, or find twice, if a restart
+// lost or repeated something.
+
+#include "devtools/playtest/Playthrough.h"
+#include "devtools/playtest/script/Things.h"
+#include "devtools/playtest/script/Vocabulary.h"
+#include "game/profile/PlayerProfile.h"
+
+#include <map>
+
+namespace skerrow::playtest {
+namespace {
+
+/// The parts of a profile that play earns and spends, each under its name.
+using Record = std::map<std::string, std::string>;
+
+Record RecordOf(const PlayerProfile& profile) {
+    const Inventory& inventory = profile.PlayerInventory;
+    const Currency purse = inventory.PlayerCurrency;
+    Record record{
+        {"chapter", profile.SavedStory.CurrentStoryID + (profile.SavedStory.DidComplete ? " done" : "")},
+        {"level", fmt::format("{} ({} xp)", profile.PlayerLevel, profile.PlayerXP)},
+        {"purse", fmt::format("{} gold, gems {} {} {} {}", purse.Gold, purse.Emerald, purse.Sapphire, purse.Ruby,
+                              purse.Diamond)},
+        {"goods", fmt::format("{}", inventory.PlayerGoods)},
+        {"dabloons", fmt::format("{} and {} uncollected", inventory.CollectedDabloons, profile.UncollectedDabloons)},
+        {"keys", fmt::format("{} {} {} {}", profile.CommonNumKeys, profile.UncommonNumKeys, profile.RareNumKeys,
+                             profile.LegendaryNumKeys)},
+        {"ship", profile.NextShipID},
+    };
+    for (const PlayerItem& item : inventory.PlayerItems)
+        record["item " + item.ID] = fmt::format("{}", item.Count);
+    for (const auto& [rarity, count] : inventory.SavedChests)
+        record[fmt::format("chest {}", EnumName(rarity))] = fmt::format("{}", count);
+    for (const auto& [rarity, count] : inventory.SavedGameChests)
+        record[fmt::format("found chest {}", EnumName(rarity))] = fmt::format("{}", count);
+    for (const skerrow::PlayerShip& ship : profile.PlayerShips)
+        record["ship " + ship.ShipId] = Join(ship.GetAllItems(), " ", [](const std::string& id) { return id; });
+    for (const SavedMissionData& mission : profile.SavedMissions)
+        record["mission " + mission.ID] =
+            fmt::format("{} of {} [{}]", mission.CurrentProgress, mission.TargetProgress, mission.MissionInfo);
+    return record;
+}
+
+/// What differs between the two, one "name: saved -> now" each, or an empty text.
+std::string Differences(const Record& saved, const Record& now) {
+    std::map<std::string, std::pair<std::string, std::string>> both;
+    for (const auto& [name, value] : saved)
+        both[name].first = value;
+    for (const auto& [name, value] : now)
+        both[name].second = value;
+    std::string differences;
+    for (const auto& [name, values] : both)
+        if (values.first != values.second)
+            differences += fmt::format("\n    {}: {} -> {}", name, values.first.empty() ? "none" : values.first,
+                                       values.second.empty() ? "none" : values.second);
+    return differences;
+}
+
+const Command expectAsSaved(
+    "expect-as-saved FOLDER",
+    "Fails unless the loaded profile's chapter and its counters, level, purse, ships and items are as in the file of "
+    "its name in that folder of the data folder.",
+    [](Playthrough&, Arguments& arguments) {
+        const PlayerProfile& profile = LoadedProfile();
+        const Files::Path file =
+            Files::DataFolder() / arguments.Text() / (profile.PlayerName + std::string(PlayerProfile::FileExtension));
+        std::string damage;
+        const Held<PlayerProfile> saved = PlayerProfile::XmlToProfile(file.string(), damage);
+        if (!saved || !damage.empty())
+            throw Failure(fmt::format("{} cannot be read: {}", file.string(), damage));
+        if (const std::string differences = Differences(RecordOf(*saved), RecordOf(profile)); !differences.empty())
+            throw Failure(fmt::format("the captain is not as saved:{}", differences));
+    });
+
+const Probe savedChapter("saved-chapter NAME",
+                         "The story chapter that a profile's file on disk holds, with \"done\" once it is complete.",
+                         [](Arguments& arguments) {
+                             const std::string file = PlayerProfile::ProfileFilePath(arguments.Text());
+                             std::string damage;
+                             const Held<PlayerProfile> saved = PlayerProfile::XmlToProfile(file, damage);
+                             if (!saved || !damage.empty())
+                                 throw Failure(fmt::format("{} cannot be read: {}", file, damage));
+                             return RecordOf(*saved).at("chapter");
+                         });
+
+const Probe captain("captain", "The loaded profile's chapter, level, purse and ship, in one line.", [](Arguments&) {
+    const Record record = RecordOf(LoadedProfile());
+    return fmt::format("chapter {}, level {}, {}, ship {}", record.at("chapter"), record.at("level"),
+                       record.at("purse"), record.at("ship"));
+});
+
+} // namespace
+} // namespace skerrow::playtest

@@ -1,0 +1,118 @@
+#include "devtools/playtest/Helm.h"
+#include "devtools/playtest/Playthrough.h"
+#include "devtools/playtest/script/Condition.h"
+#include "devtools/playtest/script/Things.h"
+#include "devtools/playtest/script/Vocabulary.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Volume.h"
+#include "engine/scene/Scene.h"
+#include "game/core/helpers/VectorExtensions.h"
+#include "game/ship/Ship.h"
+#include "game/world/map/Waypoint.h"
+
+namespace skerrow::playtest {
+namespace {
+
+/// The mission mark on the map nearest the ship, as a player reads it off the chart and the compass.
+std::optional<Vec3> NearestMark() {
+    const Vec3 ship = PlayerShip().Self().Position();
+    std::optional<Vec3> nearest;
+    for (const Ref<Waypoint_Mission>& mark : Scene::FindAll<Waypoint_Mission>())
+        if (const Vec3 place = mark->TargetPosition();
+            !nearest || DistanceTo(Flat(place), Flat(ship)) < DistanceTo(Flat(*nearest), Flat(ship)))
+            nearest = place;
+    return nearest;
+}
+
+const Command followMark(
+    "follow-mark DISTANCE|until CONDITION [within TIME]",
+    "Steers with the helm keys for the mission mark on the map that is nearest now, as a player follows the compass, "
+    "until the ship is that near it, or the condition holds, or the mark is gone, dashing on the long stretches; off "
+    "a shore that holds it, it sheers off and tries again.",
+    [](Playthrough& play, Arguments& arguments) {
+        const bool until = arguments.Take("until");
+        const float distance = until ? 0 : static_cast<float>(arguments.Number());
+        const Arguments condition = until ? arguments.TakeUpTo("within") : Arguments({});
+        const double limit = arguments.Take("within") ? arguments.Duration() : SailLimit * 4;
+        const std::optional<Vec3> mark = NearestMark();
+        if (!mark)
+            throw Failure("no mark shows on the map");
+        SailForPlace(
+            play,
+            [&]() -> std::optional<Vec3> {
+                if (until) {
+                    Arguments words = condition;
+                    if (Judge(words).Holds)
+                        return std::nullopt;
+                }
+                // Taken once: a mark that goes, or moves on, has been served.
+                const std::optional<Vec3> now = NearestMark();
+                return now && DistanceTo(*now, *mark) < 0.5f ? now : std::nullopt;
+            },
+            distance, limit, Passage::Dash);
+    });
+
+const Command makeFor("make-for THING DISTANCE [within TIME]",
+                      "Steers with the helm keys after a thing, moving or not, until the ship is that near it or it "
+                      "is gone, dashing on the long stretches; off a shore that holds it, it sheers off and tries "
+                      "again.",
+                      [](Playthrough& play, Arguments& arguments) {
+                          const Word& thing = arguments.Next();
+                          const auto distance = static_cast<float>(arguments.Number());
+                          const double limit = arguments.Take("within") ? arguments.Duration() : SailLimit;
+                          SailForPlace(
+                              play,
+                              [&]() -> std::optional<Vec3> {
+                                  const std::vector<SceneObject*> found = FindThings(thing);
+                                  if (found.empty())
+                                      return std::nullopt;
+                                  return found.front()->Position();
+                              },
+                              distance, limit, Passage::Dash);
+                      });
+
+const Command sailRound("sail-round X Z DISTANCE [within TIME]",
+                        "Steers with the helm keys for a place on the chart until the ship is that near it, as a "
+                        "player lays a course round the waters that are too strong for her, dashing on the long "
+                        "stretches; off a shore that holds it, it sheers off and tries again.",
+                        [](Playthrough& play, Arguments& arguments) {
+                            const auto x = static_cast<float>(arguments.Number());
+                            const auto z = static_cast<float>(arguments.Number());
+                            const auto distance = static_cast<float>(arguments.Number());
+                            const double limit = arguments.Take("within") ? arguments.Duration() : SailLimit * 2;
+                            SailForPlace(
+                                play, [&] { return std::optional<Vec3>(Vec3(x, 0, z)); }, distance, limit,
+                                Passage::Dash);
+                        });
+
+const Command sailInto(
+    "sail-into THING [within TIME]",
+    "Steers with the helm keys into the ring on the water where a thing answers the ship, the middle of its round "
+    "trigger, as a player sails into a hut's or a tower's circle; of several, the nearest. Off a shore that holds it, "
+    "it sheers off and tries again.",
+    [](Playthrough& play, Arguments& arguments) {
+        const Word& name = arguments.Next();
+        const SceneObject* thing = NearestOf(FindThings(name), PlayerShip().Self().Position());
+        if (!thing)
+            throw Missing(fmt::format("there is no active '{}'", name.Text));
+        const double limit = arguments.Take("within") ? arguments.Duration() : SailLimit;
+        Ref<SphereCollider> reach;
+        for (const Ref<SphereCollider>& sphere : thing->GetAll<SphereCollider>())
+            if (sphere->IsTrigger)
+                reach = sphere;
+        if (!reach)
+            throw Failure("it has no ring on the water to sail into");
+        const Volume ring = reach->WorldVolume();
+        SailForPlace(play, [&] { return std::optional<Vec3>(ring.Center); }, ring.Radius / 2, limit);
+    });
+
+const Probe markDistance("mark-distance", "How far across the water the nearest mission mark lies from the ship.",
+                         [](Arguments&) -> Reading {
+                             const std::optional<Vec3> mark = NearestMark();
+                             if (!mark)
+                                 throw Missing("no mark shows on the map");
+                             return DistanceTo(Flat(*mark), Flat(PlayerShip().Self().Position()));
+                         });
+
+} // namespace
+} // namespace skerrow::playtest
