@@ -1,6 +1,7 @@
 #include "devtools/playtest/Helm.h"
 
 #include "devtools/playtest/Playthrough.h"
+#include "devtools/playtest/script/Condition.h"
 #include "devtools/playtest/script/Things.h"
 #include "devtools/playtest/script/Vocabulary.h"
 #include "engine/scene/Time.h"
@@ -10,7 +11,6 @@
 #include "game/ship/abilities/ActiveShipAbility.h"
 
 #include <limits>
-#include <utility>
 
 namespace skerrow::playtest {
 namespace {
@@ -21,6 +21,9 @@ constexpr float AimSlack = 0.08f;
 constexpr double StuckAfter = 3;
 /// How long it then turns away before it heads for the place again.
 constexpr double SheerOffFor = 2.5;
+/// From this stand-off on, the heading also leans away from the place, by this share of the way to it.
+constexpr int BackOffFrom = 3;
+constexpr float BackOffShare = 0.8f;
 /// Nearer by less than this does not count as getting on.
 constexpr float Headway = 0.5f;
 /// Farther than this from the place, the ship dashes whenever it can.
@@ -41,6 +44,22 @@ void SteerTowards(Playthrough& play, Vec3 wanted) {
     play.Frame();
 }
 
+bool PatchesWhenSinking = true;
+
+/// Clicks the button of that text, when one is on show and a click reaches it.
+bool ClickIfOnShow(Playthrough& play, std::string_view button) {
+    if (FindLabels(button, Match::Whole).empty())
+        return false;
+    try {
+        const Vec2 place = ClickablePlace(Word{std::string(button), true});
+        play.MoveMouse(place);
+        play.ClickAt(place);
+        return true;
+    } catch (const Missing&) {
+        return false;
+    }
+}
+
 } // namespace
 
 float TurnTowards(Vec3 heading, Vec3 wanted) {
@@ -54,8 +73,11 @@ void HoldHelmTowards(Playthrough& play, const Ship& ship, Vec3 wanted) {
 }
 
 Vec3 ShoreWatch::Heading(Vec3 offset) {
-    // Off to starboard and to larboard by turns, since a jetty or a crowd may hold her on one side.
-    const Vec3 aside = Attempts % 2 == 1 ? Vec3(offset.z, 0, -offset.x) : Vec3(-offset.z, 0, offset.x);
+    // Off to starboard and to larboard by turns, since a jetty or a crowd may hold her on one side; from the third
+    // time she also falls back from the place, as out of a bay that opens away from it.
+    Vec3 aside = Attempts % 2 == 1 ? Vec3(offset.z, 0, -offset.x) : Vec3(-offset.z, 0, offset.x);
+    if (Attempts >= BackOffFrom)
+        aside -= offset * BackOffShare;
     if (SheeringOff > 0) {
         SheeringOff -= Time::PhysicsStep;
         return aside;
@@ -80,6 +102,21 @@ void LetGoOfTheHelm(Playthrough& play) {
     play.Frame();
 }
 
+void SteerUntil(Playthrough& play, Arguments& arguments, double limit, const std::function<void()>& step) {
+    const Arguments condition = arguments.TakeUpTo("within");
+    play.WaitOut(
+        [&] {
+            Arguments words = condition;
+            const Verdict verdict = Judge(words);
+            if (verdict.Holds)
+                return std::string();
+            step();
+            return verdict.Seen;
+        },
+        arguments.Take("within") ? arguments.Duration() : limit);
+    LetGoOfTheHelm(play);
+}
+
 void HoldHelmRound(Playthrough& play, const Ship& ship, Vec3 center, float radius) {
     const Vec3 out = Flat(ship.Self().Position() - center);
     const float away = Length(out);
@@ -87,6 +124,15 @@ void HoldHelmRound(Playthrough& play, const Ship& ship, Vec3 center, float radiu
     const Vec3 along(radial.z, 0, -radial.x);
     const float correction = std::clamp(CircleGrip * (away - radius) / radius, -1.5f, 1.5f);
     HoldHelmTowards(play, ship, along - radial * correction);
+}
+
+void PatchWhenSinking(bool patches) {
+    PatchesWhenSinking = patches;
+}
+
+void DashOnLongStretches(Playthrough& play, const Ship& ship, float distanceLeft) {
+    const ActiveShipAbility* ability = ship.ActiveAbilityComp.Get();
+    play.SetKey(Key::Space, ability && !ability->HasFiredActiveAbility && distanceLeft > LongStretch);
 }
 
 void SailForPlace(Playthrough& play, const std::function<std::optional<Vec3>()>& place, float distance, double limit,
@@ -97,6 +143,12 @@ void SailForPlace(Playthrough& play, const std::function<std::optional<Vec3>()>&
             const std::optional<Vec3> mark = place();
             if (!mark)
                 return std::string();
+            // A hull that has given out waits for its second chance, which the answers below take while they can.
+            if (!GameManager::IsPlayerAlive()) {
+                if (!CollectQuestReward(play))
+                    play.Frame();
+                return std::string("the ship is down");
+            }
             const Ship& ship = Hull();
             const Vec3 offset = Flat(*mark - ship.Self().Position());
             if (Length(offset) <= distance)
@@ -104,10 +156,9 @@ void SailForPlace(Playthrough& play, const std::function<std::optional<Vec3>()>&
             if (!GameManager::GameIsPaused()) {
                 const Vec3 heading = shore.Heading(offset);
                 HoldHelmTowards(play, ship, heading);
-                const ActiveShipAbility* ability = ship.ActiveAbilityComp.Get();
                 // Only on the open stretch, not while standing off a shore.
-                play.SetKey(Key::Space, passage == Passage::Dash && ability && !ability->HasFiredActiveAbility &&
-                                            Length(offset) > LongStretch && Dot(heading, offset) > 0);
+                const bool open = passage == Passage::Dash && Dot(heading, offset) > 0;
+                DashOnLongStretches(play, ship, open ? Length(offset) : 0);
                 play.Frame();
             } else if (!CollectQuestReward(play))
                 play.Frame();
@@ -121,30 +172,26 @@ void SailForPlace(Playthrough& play, const std::function<std::optional<Vec3>()>&
 bool CollectQuestReward(Playthrough& play) {
     if (!GameManager::GameIsPaused())
         return false;
-    // What a player answers, and the window that it answers, known by a text that it shows: a daily quest's reward,
-    // a new title's at a level, a dabloon found, a hull patched while the purse holds the price.
-    const std::pair<const char*, const char*> answers[] = {{"Onward", "Onward"},
-                                                           {"Splendid", "Splendid"},
-                                                           {"Take it", "Take it"},
-                                                           {"Patch the hull", "Patch the hull"},
-                                                           {"Pay", "Second Chance"}};
-    for (const auto& [answer, window] : answers) {
-        if (FindLabels(window, Match::Whole).empty() || FindLabels(answer, Match::Whole).empty())
-            continue;
-        try {
-            const Vec2 place = ClickablePlace(Word{answer, true});
-            play.MoveMouse(place);
-            play.ClickAt(place);
+    // A daily quest's reward, a new title's at a level, an island's hidden dabloon.
+    for (const std::string_view button : {"Onward", "Splendid", "Take it"})
+        if (ClickIfOnShow(play, button))
             return true;
-        } catch (const Missing&) {
-        }
-    }
-    return false;
+    if (!PatchesWhenSinking)
+        return false;
+    // The patch asks to be paid for on a window of its own.
+    const bool confirming = !FindLabels("Second Chance", Match::Whole).empty() && ClickIfOnShow(play, "Pay");
+    return confirming || ClickIfOnShow(play, "Patch the hull");
 }
 
 /// One frame of sailing at a place, unless the ship is already within the distance of it. Says how far is left, or
 /// nothing once there.
 std::string SailCloser(Playthrough& play, Vec3 place, float distance, std::string_view what) {
+    // A hull that has given out waits for the second chance, which the captain may have ordered paid.
+    if (!GameManager::GetPlayer() || !GameManager::IsPlayerAlive()) {
+        if (!CollectQuestReward(play))
+            play.Frame();
+        return "the ship is not afloat";
+    }
     const Vec3 offset = Flat(HeadingTo(Hull().Self(), place));
     if (Length(offset) <= distance)
         return {};

@@ -16,6 +16,7 @@ class Ship;
 namespace skerrow::playtest {
 
 class Playthrough;
+class Arguments;
 
 /// How long a script sails for a place before it fails.
 inline constexpr double SailLimit = 90;
@@ -28,12 +29,22 @@ float TurnTowards(Vec3 heading, Vec3 wanted);
 void HoldHelmTowards(Playthrough& play, const Ship& ship, Vec3 wanted);
 /// Lets go of both helm keys, and runs a frame so that the ship feels it.
 void LetGoOfTheHelm(Playthrough& play);
+/// For the words that sail `until CONDITION [within TIME]`, from just after their `until`: runs `step`, which steers
+/// the ship for a frame, until the condition holds, and fails after the time given or `limit`. Lets go of the helm at
+/// the end.
+void SteerUntil(Playthrough& play, Arguments& arguments, double limit, const std::function<void()>& step);
 
-/// A daily quest may finish on the way, a dabloon turn up on an island passed, or the hull give out in a fight, and
-/// its window holds the game until it is answered as a player sailing on would: the reward taken, the hull patched
-/// while the purse holds the price. Nothing else is answered: the script itself deals with the screens it expects.
-/// Says whether it clicked.
+/// A daily quest may finish on the way, a level bring a new title, a dabloon turn up on an island passed, or the hull
+/// give out in a fight, and its window holds the game until it is answered as a player sailing on would: the reward
+/// taken, and the hull patched while the purse holds the price, unless the captain has ordered otherwise. Nothing else
+/// is answered: the script itself deals with the screens it expects. Says whether it clicked.
 bool CollectQuestReward(Playthrough& play);
+/// The captain's standing order for the second chance while she sails by the helm words: pay the shipwrights (as she
+/// does unless told), or not.
+void PatchWhenSinking(bool patches);
+/// Holds the ability's key while it is ready and the place still lies a long stretch away, as a player dashes on
+/// between the islands, and lets go of it otherwise.
+void DashOnLongStretches(Playthrough& play, const Ship& ship, float distanceLeft);
 /// One frame of sailing at a place, unless the ship is already within the distance of it. Says how far is left, or
 /// nothing once there.
 std::string SailCloser(Playthrough& play, Vec3 place, float distance, std::string_view what);

@@ -47,9 +47,17 @@ struct NumberedLine {
     const ScriptLine* Line = nullptr;
 };
 
+/// A word that sets how the rest of a script plays or what it counts from, rather than doing something at sea.
+bool IsStandingOrder(const ScriptLine& line) {
+    for (const std::string_view word : {"note-gold", "note-ship", "patch-when-sinking", "close-quest-rewards"})
+        if (Is(line, word))
+            return true;
+    return false;
+}
+
 /// The lines that a run plays. Taken up at a line, it plays the script's first restart and the steps after it that
-/// bring the captain back to sea, and goes on from the last `resume-point` at or before that line; with none, from
-/// just after those steps.
+/// bring the captain back to sea, the standing orders and notes given before, and goes on from the last
+/// `resume-point` at or before that line; with none, from just after those steps.
 std::vector<NumberedLine> LinesToPlay(const Options& settings, const Files::Path& file,
                                       const std::vector<ScriptLine>& script) {
     if (settings.AsPlayer)
@@ -79,6 +87,11 @@ std::vector<NumberedLine> LinesToPlay(const Options& settings, const Files::Path
     if (takeUp < backAtSea)
         resume = backAtSea;
     add(static_cast<size_t>(restart - script.begin()), static_cast<size_t>(backAtSea - script.begin()));
+    // The standing orders and notes given before that point hold for the rest of the script: given again on the
+    // captain as she comes back, they count from her last save.
+    for (auto line = script.begin(); line < resume; ++line)
+        if ((line < restart || line >= backAtSea) && IsStandingOrder(*line))
+            lines.push_back({static_cast<size_t>(line - script.begin()), &*line});
     add(static_cast<size_t>(resume - script.begin()), script.size());
     return lines;
 }

@@ -240,7 +240,10 @@ for damage in missing corrupt missing-menu; do
     [[ $(wc -l <"$work/rest") == 1 && -n $named ]] || fail "the game said: $(cat "$work/game.log")"
     if [[ $damage != missing-menu ]]; then
         [[ -n $consent ]] || fail "the consent screen did not show"
-        ((stopped - consent <= 1000)) || fail "the game took $((stopped - consent)) ms to stop after the consent showed"
+        # A player sees the game stop at once; the sanitized game, twenty times slower, is given longer.
+        bound=1000
+        [[ -z ${ROAD_SANITIZED:-} ]] || bound=4000
+        ((stopped - consent <= bound)) || fail "the game took $((stopped - consent)) ms to stop after the consent showed"
         echo "(stopped $((stopped - consent)) ms after the consent screen showed)"
     fi
     no_window || fail "a window was left open"

@@ -36,6 +36,8 @@ constexpr float EnemySightSquared = 30 * 30;
 /// A careless captain hunts farther afield, and counts the enemies within this of each other as one crowd.
 constexpr float CarelessSightSquared = 45 * 45;
 constexpr float CrowdSquared = 12 * 12;
+/// Two ships this near each other can both lie within the harpoons' search ahead of the bow.
+constexpr float HarpoonPairSquared = 3.5f * 3.5f;
 constexpr long LongestChase = 30 * FramesPerSecond;
 /// Below the first share of its health a careful captain breaks off for repairs; above the second it fights again.
 constexpr float MendBelow = 0.4f;
@@ -196,6 +198,14 @@ bool Pilot::HasItsMarks(const Ship& ship) {
     return harpoons && !GameManager::GameIsPaused() && !harpoons->WaitForAbilityCheck();
 }
 
+bool Pilot::HarpoonsLoaded() {
+    Ref<Ship> ship;
+    if (!GameManager::IsPlayerAlive(ship))
+        return false;
+    const auto* harpoons = As<const ActiveShipAbility_Harpoon>(ship->ActiveAbilityComp.Get());
+    return harpoons && !harpoons->HasFiredActiveAbility;
+}
+
 void Pilot::NoteAbility(const Ship& ship) {
     const ActiveShipAbility* ability = ship.ActiveAbilityComp.Get();
     if (!ability)
@@ -246,8 +256,21 @@ std::optional<Vec3> Pilot::Quarry(Vec3 place) {
     };
     const bool careless = Mood == Temper::Careless;
     const float sight = careless ? CarelessSightSquared : EnemySightSquared;
+    // The harpoons need two ships ahead at once, so a captain who has them loaded goes for two that keep together, and
+    // steers between them.
+    const bool wantsPair = HarpoonsLoaded();
+    const auto partnerOf = [&](const BrinkoEnemy& enemy) -> std::optional<Vec3> {
+        if (!wantsPair || enemy.GetTargetType() != E_TARGETABLE_TYPE::SHIP)
+            return std::nullopt;
+        for (const Ref<BrinkoEnemy>& other : enemies)
+            if (other.Get() != &enemy && !other->IsDead() && other->GetTargetType() == E_TARGETABLE_TYPE::SHIP &&
+                GetSqrDistXZ(other->Self().Position(), enemy.Self().Position()) < HarpoonPairSquared)
+                return other->Self().Position();
+        return std::nullopt;
+    };
     Ref<BrinkoEnemy> best;
-    std::tuple<bool, long, float> bestScore{false, 0, 0};
+    std::optional<Vec3> bestPartner;
+    std::tuple<bool, bool, long, float> bestScore{false, false, 0, 0};
     for (const Ref<BrinkoEnemy>& enemy : enemies) {
         const Vec3 at = enemy->Self().Position();
         const float distance = GetSqrDistXZ(at, place);
@@ -257,10 +280,12 @@ std::optional<Vec3> Pilot::Quarry(Vec3 place) {
         // towers about a crowd wake and doze as the ship comes and goes, which changes the count from one look to the
         // next, so a careless captain keeps to the enemy it picked while it is in sight: turning for whichever crowd
         // looked bigger at the moment left the ship hanging between two.
-        const std::tuple<bool, long, float> score{careless && enemy.Id() == Chased, careless ? sleepers(at) : 0,
-                                                  -distance};
+        const std::optional<Vec3> partner = partnerOf(*enemy);
+        const std::tuple<bool, bool, long, float> score{careless && enemy.Id() == Chased, partner.has_value(),
+                                                        careless ? sleepers(at) : 0, -distance};
         if (!best || score > bestScore) {
             best = enemy;
+            bestPartner = partner;
             bestScore = score;
         }
     }
@@ -280,7 +305,7 @@ std::optional<Vec3> Pilot::Quarry(Vec3 place) {
         Unreachable.insert(Chased);
         GiveUpChaseAt = Frames + LongestChase;
     }
-    return best->Self().Position();
+    return bestPartner ? (best->Self().Position() + *bestPartner) / 2.f : best->Self().Position();
 }
 
 std::optional<Vec3> Pilot::NearestCoin(Vec3 place) const {

@@ -116,6 +116,8 @@ private:
     Vec3 Heading(const Ship& ship, Vec3 place);
     void FireInRhythm();
     static bool HasItsMarks(const Ship& ship);
+    /// Whether the ship carries harpoons that are ready to fire.
+    static bool HarpoonsLoaded();
     /// Prints each firing of the ship's ability, with the count so far.
     void NoteAbility(const Ship& ship);
     /// An item aimed by hand, or the zombie ship's ability, waits for a touch: the captain gives it the nearest enemy

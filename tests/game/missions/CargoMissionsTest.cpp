@@ -328,6 +328,23 @@ TEST_F(CargoMissions, ADeliveryRestoresOneBargePerSavedHutAndEndsWithTheLast) {
     EXPECT_TRUE(Barge::Barges().empty());
 }
 
+// A record that names no hut still to serve (one written before the huts were saved): nothing is in tow, and the
+// next hut reached pays, rather than the job waiting out its day.
+TEST_F(CargoMissions, ADeliveryRestoredWithNoHutToServeEndsAtTheNextHutReached) {
+    SavedMissionData record = Offer<Mission_Delivery>("Missions/Delivery_Statue")->GenerateSaveData();
+    record.TargetProgress = 3;
+    record.TargetPositions.clear();
+    Profile().SavedMissions.push_back(record);
+    const Held<Mission_Delivery> delivery = Restore<Mission_Delivery>(record);
+    EXPECT_TRUE(delivery->DeliveryData.empty());
+    EXPECT_TRUE(Barge::Barges().empty());
+
+    const int gold = Gold();
+    Reach(*Others[1]);
+    EXPECT_TRUE(delivery->HasEnded());
+    EXPECT_GT(Gold(), gold);
+}
+
 // The head's hut comes first: the two behind it are tied up again, to the ship and to each other, and keep up.
 TEST_F(CargoMissions, AThreeBargeChainLosingItsHeadStaysInTowBehindTheShip) {
     const Held<Mission_Delivery> offer = Offer<Mission_Delivery>("Missions/Delivery_Statue");

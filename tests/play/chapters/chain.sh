@@ -97,11 +97,13 @@ check_restart() {
     sed -n 's/^captain: chapter \([^,]*\),.*/\1/p' "$log" | tail -1
 }
 
-# The number of chapters in a row, from the start, that have scripts: the quit falls in one of them.
+# The number of chapters in a row, from the start, that have scripts and that the run plays: the quit falls in one
+# of them.
 scripted=0
 for id in "${chapters[@]}"; do
     [ -f "$here/$id.play" ] || break
     scripted=$((scripted + 1))
+    [ "$id" = "$to" ] && break
 done
 quit_chapter=-1
 $pilot && [ "$scripted" -gt 0 ] && quit_chapter=$(draw "$seed" 1000 "$scripted")

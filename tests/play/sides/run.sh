@@ -25,7 +25,7 @@ if ! "$here/../chapters/chain.sh" "$bin" "$folder" --to kill_crab_monster; then
 fi
 for job in rum-hunt delivery tow escort bird-watching ship-on-loan; do
     echo "sides: $job"
-    if ! "$bin/playtest" "$here/$job.play" --seed "$seed" --data-dir "$folder/data" --shots "$folder/shots/$job"; then
+    if ! "$bin/playtest" "$here/$job.play" --as-player --seed "$seed" --data-dir "$folder/data" --shots "$folder/shots/$job"; then
         echo "sides: $job failed; its data folder is $folder/data"
         exit 1
     fi

@@ -3,6 +3,8 @@
 #include "devtools/playtest/script/Condition.h"
 #include "devtools/playtest/script/Things.h"
 #include "devtools/playtest/script/Vocabulary.h"
+#include "engine/base/Enum.h"
+#include "engine/input/Key.h"
 #include "game/ai/BrinkoEnemy.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/GameManager.h"
@@ -37,31 +39,52 @@ const Command sailAt("sail-at THING DISTANCE",
                          LetGoOfTheHelm(play);
                      });
 
-const Command circle("circle X Z RADIUS TIME|until CONDITION [within TIME]",
-                     "Steers round a place at that distance, clockwise, for a time or until the condition holds.",
+/// A key that the helmsman presses once a second while circling, as a player tries a slot again and again.
+std::optional<Key> PressedOnTheWay(Arguments& arguments) {
+    if (!arguments.Take("pressing"))
+        return std::nullopt;
+    const std::string name = arguments.Text();
+    if (const auto key = ParseEnum<Key>(name))
+        return *key;
+    throw Failure(fmt::format("unknown key '{}'{}", name, SuggestName(name, TableOf(Key{}).Names)));
+}
+
+/// One frame of circling, or of pressing the key on the frames that fall on a whole second.
+void CircleOrPress(Playthrough& play, Vec3 center, float radius, std::optional<Key> key, long& frame) {
+    if (++frame % FramesPerSecond == 0 && key)
+        play.Press(*key);
+    else
+        CircleOnce(play, center, radius);
+}
+
+/// The place of X Z on the sea, or with `from THING` in that thing's own frame, as a place is found by what stands
+/// round it whichever way the sea has turned its island.
+Vec3 PlaceOf(float x, float z, Arguments& arguments) {
+    if (!arguments.Take("from"))
+        return {x, 0, z};
+    const SceneObject& thing = FindThing(arguments.Next());
+    return Flat(thing.Position() + thing.Rotation() * Vec3(x, 0, z));
+}
+
+const Command circle("circle X Z RADIUS [from THING] [pressing KEY] TIME|until CONDITION [within TIME]",
+                     "Steers round a place at that distance, clockwise, for a time or until the condition holds. With "
+                     "`from`, the place is taken in the thing's own frame; with `pressing`, the key is pressed once a "
+                     "second on the way.",
                      [](Playthrough& play, Arguments& arguments) {
                          const auto x = static_cast<float>(arguments.Number());
                          const auto z = static_cast<float>(arguments.Number());
                          const auto radius = static_cast<float>(arguments.Number());
-                         const Vec3 center(x, 0, z);
+                         const Vec3 center = PlaceOf(x, z, arguments);
+                         const std::optional<Key> key = PressedOnTheWay(arguments);
+                         long frame = 0;
                          if (!arguments.Take("until")) {
-                             const double seconds = arguments.Duration();
-                             for (long frame = 0; frame < static_cast<long>(seconds * FramesPerSecond); ++frame)
-                                 CircleOnce(play, center, radius);
+                             const auto frames = static_cast<long>(arguments.Duration() * FramesPerSecond);
+                             while (frame < frames)
+                                 CircleOrPress(play, center, radius, key, frame);
                              return LetGoOfTheHelm(play);
                          }
-                         const Arguments condition = arguments.TakeUpTo("within");
-                         play.WaitOut(
-                             [&] {
-                                 Arguments words = condition;
-                                 const Verdict verdict = Judge(words);
-                                 if (verdict.Holds)
-                                     return std::string();
-                                 CircleOnce(play, center, radius);
-                                 return verdict.Seen;
-                             },
-                             arguments.Take("within") ? arguments.Duration() : SailLimit);
-                         LetGoOfTheHelm(play);
+                         SteerUntil(play, arguments, SailLimit,
+                                    [&] { CircleOrPress(play, center, radius, key, frame); });
                      });
 
 const Command
@@ -72,22 +95,13 @@ const Command
                const Word& thing = arguments.Next();
                const auto radius = static_cast<float>(arguments.Number());
                arguments.Expect("until");
-               const Arguments condition = arguments.TakeUpTo("within");
-               play.WaitOut(
-                   [&] {
-                       Arguments words = condition;
-                       const Verdict verdict = Judge(words);
-                       if (verdict.Holds)
-                           return std::string();
-                       const std::vector<SceneObject*> found = FindThings(thing);
-                       if (found.empty())
-                           play.Frame();
-                       else if (SailCloser(play, found.front()->Position(), 2 * radius, "it").empty())
-                           CircleOnce(play, found.front()->Position(), radius);
-                       return verdict.Seen;
-                   },
-                   arguments.Take("within") ? arguments.Duration() : SailLimit);
-               LetGoOfTheHelm(play);
+               SteerUntil(play, arguments, SailLimit, [&] {
+                   const std::vector<SceneObject*> found = FindThings(thing);
+                   if (found.empty())
+                       play.Frame();
+                   else if (SailCloser(play, found.front()->Position(), 2 * radius, "it").empty())
+                       CircleOnce(play, found.front()->Position(), radius);
+               });
            });
 
 const Command
@@ -99,27 +113,18 @@ const Command
               const auto reach = static_cast<float>(arguments.Number());
               const auto radius = static_cast<float>(arguments.Number());
               arguments.Expect("until");
-              const Arguments condition = arguments.TakeUpTo("within");
-              play.WaitOut(
-                  [&] {
-                      Arguments words = condition;
-                      const Verdict verdict = Judge(words);
-                      if (verdict.Holds)
-                          return std::string();
-                      const Ref<BrinkoEnemy> foe =
-                          GameManager::IsPlayerAlive()
-                              ? NearestTo<BrinkoEnemy>(PlayerShip().Self().Position(), reach,
-                                                       [](const BrinkoEnemy& enemy) { return !enemy.IsDead(); })
-                              : Ref<BrinkoEnemy>();
-                      if (!foe || GameManager::GameIsPaused()) {
-                          LetGoOfTheHelm(play);
-                          CollectQuestReward(play);
-                      } else if (SailCloser(play, foe->Self().Position(), 2 * radius, "it").empty())
-                          CircleOnce(play, foe->Self().Position(), radius);
-                      return verdict.Seen;
-                  },
-                  arguments.Take("within") ? arguments.Duration() : SailLimit);
-              LetGoOfTheHelm(play);
+              SteerUntil(play, arguments, SailLimit, [&] {
+                  const Ref<BrinkoEnemy> foe =
+                      GameManager::IsPlayerAlive()
+                          ? NearestTo<BrinkoEnemy>(PlayerShip().Self().Position(), reach,
+                                                   [](const BrinkoEnemy& enemy) { return !enemy.IsDead(); })
+                          : Ref<BrinkoEnemy>();
+                  if (!foe || GameManager::GameIsPaused()) {
+                      LetGoOfTheHelm(play);
+                      CollectQuestReward(play);
+                  } else if (SailCloser(play, foe->Self().Position(), 2 * radius, "it").empty())
+                      CircleOnce(play, foe->Self().Position(), radius);
+              });
           });
 
 } // namespace

@@ -20,7 +20,7 @@ constexpr float LookAhead = 7;
 /// About the half breadth of a hull and a little water beside it.
 constexpr float Clearance = 0.45f;
 /// The headings tried, in turn, off the bearing of the place: the nearest clear one is taken.
-constexpr std::array<float, 11> Swerves{0, 20, -20, 40, -40, 60, -60, 85, -85, 115, -115};
+constexpr std::array<float, 14> Swerves{0, 20, -20, 40, -40, 60, -60, 85, -85, 115, -115, 150, -150, 180};
 /// Most of a long voyage is open water; this much game time at most for one.
 constexpr double VoyageLimit = 600;
 
@@ -57,27 +57,35 @@ Vec3 OpenHeading(Vec3 from, Vec3 bearing, float distance) {
 
 /// One frame of the voyage, unless the ship is within the distance of the place. Says how far is left.
 std::string VoyageOnce(Playthrough& play, Vec3 place, float distance) {
+    // A screen that holds the game, a second chance among them, comes before the helm.
+    if (GameManager::GameIsPaused()) {
+        if (!CollectQuestReward(play))
+            play.Frame();
+        return "the game is paused";
+    }
     const Ref<Ship> ship = GameManager::GetPlayer();
-    if (!ship || !GameManager::IsPlayerAlive())
-        throw Failure("there is no ship afloat");
+    if (!ship)
+        throw Failure("there is no ship");
+    if (!GameManager::IsPlayerAlive()) {
+        play.Frame();
+        return "the ship is not afloat";
+    }
     const Vec3 from = Flat(ship->Self().Position()) + Vec3(0, 0.3f, 0);
     const Vec3 offset = Flat(place - from);
     const float away = Length(offset);
     if (away <= distance)
         return {};
-    if (GameManager::GameIsPaused()) {
-        if (!CollectQuestReward(play))
-            play.Frame();
-    } else {
-        HoldHelmTowards(play, *ship, OpenHeading(from, offset / away, away));
-        play.Frame();
-    }
+    const Vec3 heading = OpenHeading(from, offset / away, away);
+    HoldHelmTowards(play, *ship, heading);
+    // Only on open water dead ahead: a dash into a shore costs the turn that would have cleared it.
+    DashOnLongStretches(play, *ship, heading == offset / away ? away : 0);
+    play.Frame();
     return fmt::format("the ship is still {:.1f} from the place", away);
 }
 
 const Command voyage("voyage X Z DISTANCE [within TIME]",
-                     "Steers with the helm keys for a place, round the land that lies ahead, until the ship is that "
-                     "near it.",
+                     "Steers with the helm keys for a place, round the land that lies ahead and dashing on the open "
+                     "stretches, until the ship is that near it.",
                      [](Playthrough& play, Arguments& arguments) {
                          const auto x = static_cast<float>(arguments.Number());
                          const auto z = static_cast<float>(arguments.Number());
@@ -85,8 +93,37 @@ const Command voyage("voyage X Z DISTANCE [within TIME]",
                          const double limit = arguments.Take("within") ? arguments.Duration() : VoyageLimit;
                          const Vec3 place(x, 0, z);
                          play.WaitOut([&] { return VoyageOnce(play, place, distance); }, limit);
+                         play.SetKey(Key::Space, false);
                          LetGoOfTheHelm(play);
                      });
+
+const Command voyageAt("voyage-at THING DISTANCE [within TIME]",
+                       "Steers with the helm keys for a thing, round the land that lies between, until the ship is "
+                       "that near it, or it is gone.",
+                       [](Playthrough& play, Arguments& arguments) {
+                           const Word& thing = arguments.Next();
+                           const auto distance = static_cast<float>(arguments.Number());
+                           const double limit = arguments.Take("within") ? arguments.Duration() : VoyageLimit;
+                           play.WaitOut(
+                               [&] {
+                                   const std::vector<SceneObject*> found = FindThings(thing);
+                                   return found.empty() ? std::string()
+                                                        : VoyageOnce(play, found.front()->Position(), distance);
+                               },
+                               limit);
+                           play.SetKey(Key::Space, false);
+                           LetGoOfTheHelm(play);
+                       });
+
+const Command patching("patch-when-sinking on|off",
+                       "Has the helm words pay the shipwrights' second chance whenever the hull gives out, as a "
+                       "captain with a full purse would, or leaves the screen to the script.",
+                       [](Playthrough&, Arguments& arguments) {
+                           const bool on = arguments.Take("on");
+                           if (!on && !arguments.Take("off"))
+                               throw Failure("patch-when-sinking takes on or off");
+                           PatchWhenSinking(on);
+                       });
 
 } // namespace
 } // namespace skerrow::playtest

@@ -37,7 +37,7 @@ SceneObject* NearestAfloat(const Word& thing) {
     return nearest;
 }
 
-const Command sailRound(
+const Command circleNearest(
     "circle-nearest THING RADIUS until CONDITION [within TIME]",
     "Steers with the helm keys for the nearest of those things that is not sunk, and round it clockwise at that "
     "distance, until the condition holds; the nearest is looked for again as the ship goes, and off a shore that "
@@ -46,30 +46,21 @@ const Command sailRound(
         const Word& thing = arguments.Next();
         const auto radius = static_cast<float>(arguments.Number());
         arguments.Expect("until");
-        const Arguments condition = arguments.TakeUpTo("within");
         ShoreWatch shore;
-        play.WaitOut(
-            [&] {
-                Arguments words = condition;
-                const Verdict verdict = Judge(words);
-                if (verdict.Holds)
-                    return std::string();
-                SceneObject* nearest = NearestAfloat(thing);
-                if (!nearest || GameManager::GameIsPaused()) {
-                    if (!CollectQuestReward(play))
-                        play.Frame();
-                    return verdict.Seen;
-                }
-                const Vec3 offset = Flat(nearest->Position() - PlayerShip().Self().Position());
-                if (Length(offset) > 2 * radius) {
-                    HoldHelmTowards(play, PlayerShip(), shore.Heading(offset));
+        SteerUntil(play, arguments, SailLimit, [&] {
+            SceneObject* nearest = NearestAfloat(thing);
+            if (!nearest || GameManager::GameIsPaused()) {
+                if (!CollectQuestReward(play))
                     play.Frame();
-                } else
-                    CircleOnce(play, nearest->Position(), radius);
-                return verdict.Seen;
-            },
-            arguments.Take("within") ? arguments.Duration() : SailLimit);
-        LetGoOfTheHelm(play);
+                return;
+            }
+            const Vec3 offset = Flat(nearest->Position() - PlayerShip().Self().Position());
+            if (Length(offset) > 2 * radius) {
+                HoldHelmTowards(play, PlayerShip(), shore.Heading(offset));
+                play.Frame();
+            } else
+                CircleOnce(play, nearest->Position(), radius);
+        });
     });
 
 UIMissionMenu* OpenHutMenu() {

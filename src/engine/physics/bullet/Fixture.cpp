@@ -58,10 +58,14 @@ bool Fixture::Follow() {
     const Volume volume = Source.WorldVolume();
     if (!volume.IsFinite())
         return false;
+    // Most moves leave the size alone, and a crowd moves every step: only a new size is measured against the solid.
+    const bool isResized =
+        volume.IsBox != Shape.IsBox || volume.Radius != Shape.Radius || volume.HalfSize != Shape.HalfSize ||
+        glm::dot(volume.HalfSegment, volume.HalfSegment) != glm::dot(Shape.HalfSegment, Shape.HalfSegment);
     Shape = volume;
     Extents = volume.Extents();
     IsSolidStale = true;
-    return IsOutgrown(MeasureSolid());
+    return isResized && IsOutgrown(MeasureSolid());
 }
 
 Fixture::SolidMeasure Fixture::MeasureSolid() const {

@@ -15,6 +15,7 @@
 #include "game/core/managers/BrinkoLayerManager.h"
 #include "game/core/managers/BrinkoLevelLoadManager.h"
 #include "game/hud/InGameHUD.h"
+#include "game/hud/trident/UITridentProgress.h"
 #include "game/menus/mainmenu/MainMenuController.h"
 #include "game/missions/MissionManager.h"
 #include "game/profile/PlayerProfile.h"
@@ -109,6 +110,8 @@ Routine PrintShip() {
             if (!friendly->IsDead() && GetSqrDistXZ(at, place) < PrintedEnemyDistance * PrintedEnemyDistance)
                 fmt::print("friend: {:.1f} {:.1f} {}\n", at.x, at.z, friendly->Health());
         }
+        for (const Ref<UITridentProgress>& counter : Scene::FindAll<UITridentProgress>())
+            fmt::print("trident: {}\n", counter->ProgressString());
         PrintSites();
         std::fflush(stdout);
     }

@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/interaction/UiInput.h"
 #include "game/core/helpers/ViewExtensions.h"
 #include "game/core/statics/Menus.h"
 #include "game/hud/InGameHUD.h"
@@ -138,7 +139,11 @@ void UIConfirmationWindow_Structure::ConfirmTransaction() {
         if (UIBuildStructureMenu* menu =
                 InGameHUD::Instance->Self().GetInChildren<UIBuildStructureMenu>(Inactive::Include))
             menu->Self().SetActive(false);
-        BrinkoStatics::EnableMenuNavigation(&InGameHUD::Instance->Self());
+        // What the purchase opened, such as the structure's own menu, has put the focus where it belongs (not yet
+        // reachable while this window covers it); the first button of the HUD's tree would be that menu's reset.
+        const Ref<SceneObject> focus = UiInput::Focused();
+        if (!focus || focus->IsWithin(Self()) || !focus->IsActiveInScene())
+            BrinkoStatics::EnableMenuNavigation(&InGameHUD::Instance->Self());
     }
     Destroy(Self());
 }

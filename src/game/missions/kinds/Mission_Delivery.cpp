@@ -95,20 +95,21 @@ void Mission_Delivery::StopListening() {
     GameManager::OnPlayerKilled.RemoveAll(this);
 }
 
+// A restore that found none of its huts again has nothing left to deliver: the next hut reached ends it.
 void Mission_Delivery::OnReached(MissionGiverBase& giver) {
     const auto delivery = std::ranges::find_if(
         DeliveryData, [&](const CargoDeliveryData& open) { return open.Target && *open.Target == giver; });
-    if (delivery == DeliveryData.end())
-        return;
-    const CargoDeliveryData done = *delivery;
-    Barge::RemoveBarge(done.CargoToDeliver.Get());
-    done.Target->OnMissionFinished();
-    DeliveryData.erase(delivery);
-    UpdateCurrentAmount(1);
-    if (!DeliveryData.empty())
-        MissionManager::Instance->ThrowMissionProgressNotification();
-    if (done.Pointer)
-        done.Pointer->OnDestinationReached();
+    if (delivery != DeliveryData.end()) {
+        const CargoDeliveryData done = *delivery;
+        Barge::RemoveBarge(done.CargoToDeliver.Get());
+        done.Target->OnMissionFinished();
+        DeliveryData.erase(delivery);
+        UpdateCurrentAmount(1);
+        if (!DeliveryData.empty())
+            MissionManager::Instance->ThrowMissionProgressNotification();
+        if (done.Pointer)
+            done.Pointer->OnDestinationReached();
+    }
     if (!DeliveryData.empty())
         return;
     StopListening();

@@ -85,10 +85,8 @@ void UICraftingMenu::ShowCraftingOverlay(bool shown) {
         ScaleButton->SetActive(shown);
     if (shown && ScaleButton)
         UiInput::SetHovered(ScaleButton.Get());
-    else if (!shown && Countdown && Countdown->Self().IsActive())
-        BrinkoStatics::EnableMenuNavigation(&Countdown->Self());
-    else if (!shown && ButtonHolderGo)
-        BrinkoStatics::EnableMenuNavigation(ButtonHolderGo.Get());
+    else if (!shown)
+        FocusView();
 }
 
 // The forge's levels.

@@ -3,6 +3,8 @@
 #include "engine/scene/Reflect.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/interaction/Navigable.h"
+#include "engine/ui/interaction/UiInput.h"
 #include "engine/ui/layout/Arrangement.h"
 #include "game/core/camera/InGameCamera.h"
 #include "game/core/managers/GameManager.h"
@@ -161,14 +163,33 @@ void UIStructureMenu::SetupUI() {
     TryEnableRepairButton();
     if (ButtonGrid)
         ButtonGrid->Reposition();
-    BrinkoStatics::EnableMenuNavigation(&Self());
+    FocusView();
 }
 
 void UIStructureMenu::ShowAvailableServices() {
+    const bool wasShown = ButtonHolderGo && ButtonHolderGo->IsActive() && !(Countdown && Countdown->Self().IsActive());
     if (Countdown)
         Countdown->Self().SetActive(false);
     if (ButtonHolderGo)
         ButtonHolderGo->SetActive(true);
+    if (!wasShown)
+        FocusView();
+}
+
+void UIStructureMenu::FocusView() {
+    if (Countdown && Countdown->Self().IsActiveInScene()) {
+        BrinkoStatics::EnableMenuNavigation(&Countdown->Self());
+        return;
+    }
+    if (ButtonHolderGo && ButtonHolderGo->IsActiveInScene() && ButtonGrid)
+        for (SceneObject* card : ButtonGrid->Self().ChildList())
+            if (card->IsActiveInScene())
+                if (const auto* navigable = card->GetInChildren<Navigable>(); navigable && navigable->IsEnabled()) {
+                    UiInput::SetHovered(&navigable->Self());
+                    return;
+                }
+    if (CloseButton)
+        UiInput::SetHovered(&CloseButton->Self());
 }
 
 void UIStructureMenu::ShowCountdown(std::string_view name) {
@@ -176,7 +197,10 @@ void UIStructureMenu::ShowCountdown(std::string_view name) {
         return;
     if (ButtonHolderGo)
         ButtonHolderGo->SetActive(false);
+    const bool wasShown = Countdown->Self().IsActive();
     Countdown->Self().SetActive(true);
+    if (!wasShown)
+        FocusView();
     if (!name.empty())
         Countdown->Setup(std::string(name));
     const Ref<Structure> structure = OwningStructure;

@@ -76,6 +76,10 @@ protected:
     /// One service button for each index, set up as the structure sees that service.
     void AddServiceButton(int index, bool active);
     void ShowCountdown(std::string_view name);
+    /// Puts the keys' and the gamepad's focus on what the view offers: the countdown's buttons while it shows, else
+    /// the first card, else the close button; never on the reset at the foot of the window, which one careless
+    /// press would take.
+    void FocusView();
 
 private:
     void Subscribe();

@@ -1,0 +1,98 @@
+#include "tests/game/profile/ProfileTest.h"
+
+#include "game/profile/save/SaveXml.h"
+
+#include <map>
+
+namespace skerrow {
+namespace {
+
+using namespace testing;
+using SaveForms = ProfileTest;
+
+/// Each file in forms/ is a save that the game wrote, as it stood on the day and commit in its name, from the
+/// hand-written document with everything in it that its tests kept then. A form is added whenever the writer changes.
+struct Form {
+    std::string_view File;
+    /// Elements that this build writes otherwise on purpose, as "path: what becomes of it".
+    std::vector<std::string_view> Changed = {};
+};
+
+const std::vector<Form> Forms{
+    {"2026-12-26-6f2913f.brnk"},
+    {"2026-12-30-15333e6.brnk"},
+};
+
+Files::Path FormsFolder() {
+    return SaveSamples::TestsFolder() / "game/profile/forms";
+}
+
+std::string PathOf(pugi::xml_node node) {
+    std::string path;
+    for (; node && node.type() == pugi::node_element; node = node.parent())
+        path = std::string(node.name()) + (path.empty() ? "" : "/") + path;
+    return path;
+}
+
+/// Whether the element that this build wrote carries the older one: the same own text, and the older one's attributes
+/// first, in order, with their values (this build puts what it adds last).
+bool Carries(pugi::xml_node now, pugi::xml_node then) {
+    if (std::string_view(now.child_value()) != then.child_value())
+        return false;
+    pugi::xml_attribute attribute = now.first_attribute();
+    for (pugi::xml_attribute old = then.first_attribute(); old;
+         old = old.next_attribute(), attribute = attribute.next_attribute())
+        if (!attribute || std::string_view(attribute.name()) != old.name() ||
+            std::string_view(attribute.value()) != old.value())
+            return false;
+    return true;
+}
+
+/// The elements of the older document that no element of the newer one at the same place carries, each as its path
+/// and its text.
+std::vector<std::string> Lost(const pugi::xml_document& then, const pugi::xml_document& now) {
+    std::multimap<std::string, pugi::xml_node> written;
+    for (const pugi::xpath_node& found : now.select_nodes("//*"))
+        written.emplace(PathOf(found.node()), found.node());
+    std::vector<std::string> lost;
+    for (const pugi::xpath_node& found : then.select_nodes("//*")) {
+        const pugi::xml_node node = found.node();
+        auto [first, last] = written.equal_range(PathOf(node));
+        const auto match = std::find_if(first, last, [&](const auto& entry) { return Carries(entry.second, node); });
+        if (match == last)
+            lost.push_back(fmt::format("{}{} \"{}\"", PathOf(node),
+                                       Join(node.attributes(), "",
+                                            [](pugi::xml_attribute attribute) {
+                                                return fmt::format(" {}={}", attribute.name(), attribute.value());
+                                            }),
+                                       node.child_value()));
+        else
+            written.erase(match);
+    }
+    return lost;
+}
+
+TEST_F(SaveForms, EveryFormThatTheGameHasWrittenReadsWithNoRecordLost) {
+    for (const Form& form : Forms) {
+        SCOPED_TRACE(form.File);
+        const std::optional<std::string> bytes = Files::Read(FormsFolder() / form.File);
+        ASSERT_TRUE(bytes);
+        ASSERT_FALSE(Files::WriteAtomically(FileOf("Anne"), *bytes));
+        const pugi::xml_document then = SaveDocument::Parse(BrinkoSecurity::DecryptFile(FileOf("Anne")));
+        Reload();
+        ASSERT_TRUE(PlayerProfile::LoadedProfile);
+        ASSERT_EQ(PlayerProfile::SaveProfile(), 0);
+        const pugi::xml_document now = SaveDocument::Parse(BrinkoSecurity::DecryptFile(FileOf("Anne")));
+        std::vector<std::string> lost = Lost(then, now);
+        std::erase_if(lost, [&](const std::string& element) {
+            return std::ranges::any_of(form.Changed, [&](std::string_view change) {
+                return element.starts_with(change.substr(0, change.find(':')));
+            });
+        });
+        EXPECT_THAT(lost, IsEmpty());
+    }
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+} // namespace
+} // namespace skerrow
