@@ -116,8 +116,9 @@ done
 step "A hazard bought at the harbour, fitted, and a camp hurt by it"
 to_harbour
 # The hazards, blades, thrown weapons and beams that work from a passive slot: all but the dragon's horn and the power
-# stone, which go in the active one.
-buy_from_shop "$(ids_of Hazards Thrown Beams | grep -vx -e dragon_horn -e power_stone)"
+# stone, which go in the active one, and the traps, which are tossed astern for a chaser to sail into, where a ship
+# that goes at the enemy leads none.
+buy_from_shop "$(ids_of Hazards Thrown Beams | grep -vx -e dragon_horn -e power_stone -e bear_trap -e steel_trap -e steel_trap_kraken)"
 shot bought
 echo "bought $bought"
 fit_from_hold "$bought"
