@@ -774,13 +774,26 @@ fit_from_hold() {
     "${slot}_is" "$id" || fail "dragging the $id from the hold did not fit it"
     shot "fitted-$id"
 }
+# Whether the hold's parchment is dimmed below its cards, as behind a tip's note.
+hold_dimmed() {
+    local red green blue
+    read -r red green blue <<<"$(pixels -left 100 -top 470 -width 1 -height 1)"
+    ((red < 170 && green < 170 && blue < 170))
+}
 # Opens the harbour's hold from the sea, by the HUD's button, and fits an item on the active slot.
 fit_active() {
     dismiss=1 click_to HarbourMenu 1232 214
     tip_away 850 230 2
     fit_from_hold "$1" active
-    # An item aimed by a touch brings a tip on how, the first time it is fitted.
-    tip_away 450 505 2
+    # An item aimed by a touch brings a tip on how, the first time it is fitted, which dims the page round its note. The
+    # note is clicked where only the page's bare parchment lies under it, since the Sell button lies under its middle.
+    within 2 hold_dimmed || true
+    for _ in $(seq 20); do
+        hold_dimmed || break
+        click 780 600
+        sleep 1
+    done
+    hold_dimmed && fail "the tip on fitting the $1 did not go away"
     click 1230 40
     afloat || fail "closing the harbour did not let the ship sail on"
 }
