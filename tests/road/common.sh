@@ -554,13 +554,14 @@ on_screen() {
 }
 # An enemy ship followed from line to line by her place, "X Z": where she was last printed, as "X Z", and where the
 # screen will show her place of LATER seconds from that line when the ship has sailed on for SOON seconds, each at the
-# pace of the last two lines, as "X Z PX PY". Empty once no ship lies within 3 of the place.
+# pace of the last two lines, as "X Z PX PY". Empty once no ship lies within 5 of the place, as far as a ship sails
+# in the two seconds that the line read may be behind.
 ahead_of() {
     awk -v px="$1" -v pz="$2" -v later="$3" -v soon="$4" '
         /^ship:/ { n++; sx[n % 2] = $2; sz[n % 2] = $3; h = $4; m[n % 2] = 0 }
         /^enemy:/ && $5 != "tower" && n { i = n % 2; k = ++m[i]; ex[i, k] = $2; ez[i, k] = $3 }
         function nearest(i, x, z,   k, d, best) {
-            best = 9; found = 0
+            best = 25; found = 0
             for (k = 1; k <= m[i]; k++) {
                 d = (ex[i, k] - x) ^ 2 + (ez[i, k] - z) ^ 2
                 if (d < best) { best = d; found = k }
@@ -595,9 +596,13 @@ marker_up() {
 # sets fired to the moment of the press that brought it. The key is held for a few frames, since a loaded machine may
 # draw none between a quick press and its release. Whatever comes up meanwhile is answered.
 marker_by_key() {
-    local key=$1 until=$((SECONDS + $2))
+    local key=$1 until=$((SECONDS + $2)) pressed=
     while ((SECONDS < until)); do
         answer
+        # A marker that came up only after the last press was looked for is that press's: pressed again, the key
+        # would move the moment it counts from on.
+        [[ -n $pressed ]] && marker_up && return 0
+        pressed=1
         fired=$(date +%s.%N)
         xdotool keydown "$key"
         sleep 0.3
@@ -877,12 +882,13 @@ buy_from_shop() {
                 # A window that came late is paid too, before the Back under it is pressed.
                 paid || pay_up
                 bought=$(comm -13 <(echo "$had") <(owned) | grep -xF "$wanted" | head -1 || true)
-                [[ -n $bought ]] && return 0
+                # Back to the rows, also after the last purchase: the close view can stay up over the page of a tab.
                 for _ in $(seq 5); do
                     click 766 547
                     sleep 1.5
                     lit red 820 560 || break
                 done
+                [[ -n $bought ]] && return 0
             done
         done
     done
