@@ -89,15 +89,16 @@ step "The oil patch, dragged out over an enemy"
 fit_active oil_patch
 # Whatever sails into the patch wallows.
 slowed() { (($(held_by slow) > 0)); }
-for try in $(seq 6); do
+for try in $(seq 8); do
     find_enemy
     # The marker's button comes up on the HUD over the ship, and the patch follows the marker for three seconds from
-    # the key, then settles where it lies: the button is dragged onto the enemy and held over her as she sails.
+    # the key, then settles where it lies and works for two seconds more: the button is dragged onto the enemy and
+    # held where she will be a second after it settles, so that she sails into it however early or late she comes.
     marker_by_key 1 15 || fail "the oil patch's key brought up no marker"
     enemy=$(nearest_enemy)
     [[ -n $enemy ]] || continue
     echo "try $try: the oil poured at the enemy at $enemy, from $(ship | cut -d' ' -f1,2)"
-    hold_marker_on "$enemy" 3 0.3 oil-marker
+    hold_marker_on "$enemy" 3 1 oil-marker
     shot oil-dragged
     within 6 slowed && break
 done
