@@ -84,9 +84,25 @@ shot shark-took
 step "The kumata rises, fights and sinks"
 summoned() { (($(friends) > 0)); }
 gone() { (($(friends) == 0)); }
-# In a fight it takes blows, or ships go down about it.
+# In a fight it takes blows, or ships about it lose health or go down: nothing else aboard hurts them.
 friend_health() { awk '/^ship:/ { h = 0 } /^friend:/ { h += $4 } END { print h + 0 }' "$work/game.log"; }
-fought() { (($(kills) > sunk || $(friend_health) < risen)); }
+# Whether an enemy of the last printed lines has less health than the enemy nearest her place in the lines before.
+enemy_hurt() {
+    awk '/^ship:/ { n++; m[n % 2] = 0 }
+         /^enemy:/ && n { i = n % 2; k = ++m[i]; ex[i, k] = $2; ez[i, k] = $3; eh[i, k] = $6 }
+         END {
+             i = n % 2; j = 1 - i
+             for (k = 1; k <= m[i]; k++) {
+                 best = 9; h = -1
+                 for (l = 1; l <= m[j]; l++) {
+                     d = (ex[i, k] - ex[j, l]) ^ 2 + (ez[i, k] - ez[j, l]) ^ 2
+                     if (d < best) { best = d; h = eh[j, l] }
+                 }
+                 if (eh[i, k] < h) exit 0
+             }
+             exit 1 }' "$work/game.log"
+}
+fought() { (($(kills) > sunk || $(friend_health) < risen)) || enemy_hurt; }
 # An ape that wades up behind an island may find no fight before its time is up: the drum is beaten again once it
 # has sunk and the drum has come round.
 for round in 1 2 3; do
