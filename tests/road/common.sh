@@ -533,7 +533,7 @@ find_enemy() {
             read -r _ turn <<<"$(bearing $enemy)"
             turn_by "$turn"
         else
-            turn_by 30
+            homeward || turn_by 30
         fi
         next_line
     done
@@ -656,6 +656,14 @@ kills() { ship | awk '{ print $7 + 0 }'; }
 # The friends about the ship, such as a summoned creature, in the last printed lines.
 friends() { awk '/^ship:/ { n = 0 } /^friend:/ { n++ } END { print n + 0 }' "$work/game.log"; }
 
+# With home_waters set, turns the bow south, and says so, when the ship has strayed out of the first captain's waters,
+# which lie along the south.
+homeward() {
+    local turn
+    ((${home_waters:-0})) && awk -v z="$(ship | cut -d' ' -f2)" 'BEGIN { exit !(z > -100) }' || return 1
+    read -r _ turn <<<"$(bearing $(ship | awk '{ print $1, $2 - 20 }'))"
+    turn_by "$turn"
+}
 # Sails away from the enemies that are awake for that many seconds, as a captain waiting for an item to come round
 # again keeps out of their shot, answering whatever comes up, such as the shipwrights' second chance; a ship pinned on
 # a shore turns hard off it.
@@ -669,11 +677,7 @@ stand_off() {
             continue
         fi
         enemy=$(home_waters='' nearest_enemy)
-        if ((${home_waters:-0})) && awk -v z="$(ship | cut -d' ' -f2)" 'BEGIN { exit !(z > -100) }'; then
-            # Not out of the first captain's waters, which lie along the south.
-            read -r _ turn <<<"$(bearing $(ship | awk '{ print $1, $2 - 20 }'))"
-            turn_by "$turn"
-        elif [[ -n $enemy ]]; then
+        if ! homeward && [[ -n $enemy ]]; then
             read -r _ turn <<<"$(bearing $enemy)"
             turn_by $((turn > 0 ? turn - 180 : turn + 180))
         fi
@@ -709,7 +713,7 @@ fight_until() {
             fi
             turn_by "$turn"
         else
-            turn_by 30
+            homeward || turn_by 30
         fi
         next_line
     done
