@@ -167,24 +167,65 @@ fit_active spotters_mortar
 pad connect
 # The mortar comes round a few seconds after it is fitted.
 stand_off 6
-find_enemy 5
+# The reticle rides on its target, and the game prints where it lies and the id of the ship under it.
+reticle_at() { awk '/^ship:/ { r = "" } /^reticle:/ { r = $2 " " $3 " " $4 } END { print r }' "$work/game.log"; }
+reticle_shown() { [[ -n $(reticle_at) ]]; }
+reticle_gone() { ! reticle_shown; }
+stepped() { [[ -n $(reticle_at) && $(reticle_at | cut -d' ' -f3) != "${first##* }" ]]; }
+# Whether an enemy of the last printed lines has at least 30 less health than she had in the lines before: each is
+# matched with the one nearest the place that she would have reached, had she kept pace with the ship.
+shell_struck() {
+    awk '/^ship:/ { n++; m[n % 2] = 0; sx[n % 2] = $2; sz[n % 2] = $3 }
+         /^enemy:/ && n { i = n % 2; k = ++m[i]; ex[i, k] = $2; ez[i, k] = $3; eh[i, k] = $6 }
+         END {
+             i = n % 2; j = 1 - i; dx = sx[i] - sx[j]; dz = sz[i] - sz[j]
+             for (k = 1; k <= m[i]; k++) {
+                 best = 2.25; h = -1
+                 for (l = 1; l <= m[j]; l++) {
+                     d = (ex[i, k] - ex[j, l] - dx) ^ 2 + (ez[i, k] - ez[j, l] - dz) ^ 2
+                     if (d < best) { best = d; h = eh[j, l] }
+                 }
+                 if (h - eh[i, k] >= 30) exit 0
+             }
+             exit 1 }' "$work/game.log"
+}
 # The slot's shoulder button shows a reticle over the nearest ship, the right stick steps it to the next, and the
-# shoulder again fires.
-pad_press leftshoulder
-sleep 1.5
-shot reticle
-pad axis rightx 1
-sleep 0.3
-pad axis rightx 0
-sleep 0.5
-shot reticle-stepped
-before=$(enemies_health)
-pad_press leftshoulder
-sleep 3
-next_line
-after=$(enemies_health)
-shot reticle-fired
-((after < before)) || fail "the shell fired at the reticle hurt no enemy ($before health before, $after after)"
+# shoulder again fires at the ship under it, who loses health or sinks. A ship alone on the screen gives the stick no
+# other to step to, so the mortar is tried again by another crowd.
+struck=
+for try in $(seq 5); do
+    find_enemy 5
+    pad_press leftshoulder
+    within 4 reticle_shown || continue
+    first=$(reticle_at)
+    shot reticle
+    stepped=
+    for _ in 1 2 3; do
+        pad axis rightx 1
+        sleep 0.3
+        pad axis rightx 0
+        if within 3 stepped; then
+            stepped=1
+            break
+        fi
+    done
+    shot reticle-stepped
+    aim=$(reticle_at)
+    sunk=$(kills)
+    pad_press leftshoulder
+    within 3 reticle_gone || fail "the shoulder button fired no shell at the reticle"
+    echo "try $try: the reticle ${stepped:+stepped from the ship at ${first% *} to another and }fired at ${aim% *}"
+    # The shell flies for a second or two. Ships that sail beside her are too close to tell apart by their places, so
+    # the shell is seen as most of its least damage lost by a ship from one line to the next, or a ship sunk.
+    struck_her() { (($(kills) > sunk)) || shell_struck; }
+    if [[ -n $stepped ]] && within 6 struck_her; then
+        struck=1
+        shot reticle-fired
+        break
+    fi
+    stand_off 4
+done
+[[ -n $struck ]] || fail "no shell fired at a reticle that the stick had stepped struck its ship"
 pad disconnect
 
 if grep -E "^error:" "$work/game.log"; then
