@@ -279,12 +279,13 @@ chest_afloat() { awk '/^ship:/ { c = "" } /^chest:/ && c == "" { c = $2 " " $3 }
 next_line() {
     local before
     before=$(printed)
-    for _ in $(seq 50); do
+    # A machine that other work crowds can hold a frame for seconds, as when another game starts beside it.
+    for _ in $(seq 150); do
         (($(printed) > before)) && return 0
         sleep 0.1
     done
     running || fail "the game stopped: $(tail -3 "$work/game.log")"
-    fail "the game printed no place for five seconds"
+    fail "the game printed no place for fifteen seconds"
 }
 # Turns the bow by DEGREES, clockwise when positive, at the helm's pace of about a hundred degrees a second.
 turn_by() {
