@@ -583,14 +583,15 @@ ahead_of() {
 marker_at() { awk '/^ship:/ { m = "" } /^marker:/ { m = $2 " " $3 } END { print m }' "$work/game.log"; }
 marker_shown() { [[ -n $(marker_at) ]]; }
 # Whether the button of an aim marker is up over the ship, as the screen shows at once: its broad red disc, which no
-# sail shows as broad. Sets button to the middle of the disc, "X Y" in the window's pixels.
+# sail shows as broad (a thousand pixels of that red about the ship, where her own marks and flames show some three
+# hundred). Sets button to the middle of the disc, "X Y" in the window's pixels.
 marker_up() {
     local sx sy found
     read -r sx sy <<<"$(on_screen $(ship | cut -d' ' -f1,2))"
     found=$(pixels -left $((sx - 60)) -top $((sy - 60)) -width 120 -height 120 | tr -s ' \n' '\n\n' | grep -v '^$' |
         paste - - - | awk -v x0=$((sx - 60)) -v y0=$((sy - 60)) '$1 > 200 && $2 < 90 && $3 < 80 {
             n++; x += (NR - 1) % 120; y += int((NR - 1) / 120) }
-            END { if (n > 300) printf "%d %d\n", x0 + x / n, y0 + y / n }')
+            END { if (n > 600) printf "%d %d\n", x0 + x / n, y0 + y / n }')
     [[ -n $found ]] && button=$found
 }
 # Presses a slot's key until the item's aim marker comes up, for up to SECONDS, as the item may still be cooling down;
