@@ -90,11 +90,14 @@ fit_active oil_patch
 # Whatever sails into the patch wallows.
 slowed() { (($(held_by slow) > 0)); }
 for try in $(seq 8); do
+    # The patch comes round nine seconds of the game's time after it is fitted or poured, which a loaded machine plays
+    # slower than the clock: the ship stands off meanwhile, rather than run up a shore with the key pressed.
+    stand_off 6
     find_enemy
     # The marker's button comes up on the HUD over the ship, and the patch follows the marker for three seconds from
     # the key, then settles where it lies and works for two seconds more: the button is dragged onto the enemy and
     # held where she will be a second after it settles, so that she sails into it however early or late she comes.
-    marker_by_key 1 15 || fail "the oil patch's key brought up no marker"
+    marker_by_key 1 20 || continue
     enemy=$(nearest_enemy)
     [[ -n $enemy ]] || continue
     echo "try $try: the oil poured at the enemy at $enemy, from $(ship | cut -d' ' -f1,2)"
@@ -102,7 +105,7 @@ for try in $(seq 8); do
     shot oil-dragged
     within 6 slowed && break
 done
-slowed || fail "the oil patch slowed no enemy"
+slowed || fail "the oil patch slowed no enemy in eight tries"
 shot oil-settled
 
 step "The doomsday keg: the HUD gone and the sea at half speed until its release"
