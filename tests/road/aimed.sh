@@ -127,12 +127,19 @@ for _ in $(seq 20); do
 done
 shot keg-falling
 hud_shown && fail "the HUD showed while the keg fell"
+# A line that shows her where the one before did is one that a window held, such as a daily quest's reward that the
+# blast's kills bring: she is measured again once it has been answered.
 turns() {
     local before after
-    before=$(ship | cut -d' ' -f3)
-    next_line
-    after=$(ship | cut -d' ' -f3)
-    awk -v a="$before" -v b="$after" 'BEGIN { d = b - a; while (d < 0) d += 360; print d }'
+    for _ in $(seq 5); do
+        before=$(ship)
+        next_line
+        after=$(ship)
+        [[ $(cut -d' ' -f1,2 <<<"$after") != $(cut -d' ' -f1,2 <<<"$before") ]] && break
+        answer
+    done
+    awk -v a="$(cut -d' ' -f3 <<<"$before")" -v b="$(cut -d' ' -f3 <<<"$after")" \
+        'BEGIN { d = b - a; while (d < 0) d += 360; print d }'
 }
 slow=$(turns)
 # A ship that went down meanwhile is patched up first.
