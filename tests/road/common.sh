@@ -741,7 +741,8 @@ hold_wheel() {
     for _ in $(seq "$2"); do
         notch=$([[ $1 == up ]] && echo 4 || echo 5)
         xdotool mousemove --window "$window" 640 480 click "$notch"
-        sleep 0.4
+        # A crowded machine draws only a few frames a second, and a notch that comes sooner may be lost.
+        sleep 0.8
     done
     sleep 0.6
 }
@@ -775,13 +776,15 @@ fit_from_hold() {
     }
     hold_wheel up "$cards"
     hold_wheel down "$(hold_place "$id")"
-    if ! try_card; then
+    # The card at its place is tried, then each card in turn from the first, twice over should a notch go astray.
+    for _ in 1 2; do
+        try_card && break
         hold_wheel up "$cards"
         for _ in $(seq "$cards"); do
-            try_card && break
+            try_card && break 2
             hold_wheel down 1
         done
-    fi
+    done
     "${slot}_is" "$id" || fail "dragging the $id from the hold did not fit it"
     shot "fitted-$id"
 }
