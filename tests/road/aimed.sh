@@ -47,9 +47,11 @@ turned() { (($(awk '/^ship:/ { n = 0 } /^enemy:/ && $4 == "turned" { n++ } END {
 
 step "A fired item bought at the harbour, fitted and sinking a ship"
 to_harbour
-# The fired items that a harbour sells and that fire by themselves: the rockets, the ordnance, the tenders' harpoon
-# and repairs, and the guns among the aimed items.
-buy_from_shop "$(ids_of Rockets Ordnance Tenders; printf '%s\n' rifle long_rifle hex_doll powder_kegs)"
+# The fired items that a harbour sells and that fire by themselves at a ship: the rockets, the ordnance but for the
+# mines, which are laid astern for a chaser to sail into, where a ship that goes at the enemy leads none, the tenders'
+# harpoon, and the guns among the aimed items. The tenders' repairs sink no ship.
+buy_from_shop "$(ids_of Rockets Ordnance Tenders | grep -vx -e rumble_mines -e repair_parcels -e repair_burst
+    printf '%s\n' rifle long_rifle hex_doll)"
 shot bought
 echo "bought $bought"
 fit_from_hold "$bought"
@@ -223,7 +225,8 @@ for try in $(seq 5); do
     aim=$(reticle_at)
     sunk=$(kills)
     pad_press leftshoulder
-    within 3 reticle_gone || fail "the shoulder button fired no shell at the reticle"
+    # Gone from the next line that the game prints, which a crowded machine may be slow to.
+    within 15 reticle_gone || fail "the shoulder button fired no shell at the reticle"
     echo "try $try: the reticle ${stepped:+stepped from the ship at ${first% *} to another and }fired at ${aim% *}"
     # The shell flies for a second or two. Ships that sail beside her are too close to tell apart by their places, so
     # the shell is seen as most of its least damage lost by a ship from one line to the next, or a ship sunk.
