@@ -203,9 +203,10 @@ shell_struck() {
 }
 # The slot's shoulder button shows a reticle over the nearest ship, the right stick steps it to the next, and the
 # shoulder again fires at the ship under it, who loses health or sinks. A ship alone on the screen gives the stick no
-# other to step to, so the mortar is tried again by another crowd.
-struck=
-for try in $(seq 5); do
+# other to step to, and a shell lands where its ship lay when it was fired, which she may have left by then: the
+# mortar is fired again by other crowds until the stick has stepped the reticle and a shell has struck.
+stepped_once= struck=
+for try in $(seq 8); do
     find_enemy 5
     pad_press leftshoulder
     within 4 reticle_shown || continue
@@ -217,11 +218,11 @@ for try in $(seq 5); do
         sleep 0.3
         pad axis rightx 0
         if within 3 stepped; then
-            stepped=1
+            stepped=1 stepped_once=1
+            shot reticle-stepped
             break
         fi
     done
-    shot reticle-stepped
     aim=$(reticle_at)
     sunk=$(kills)
     pad_press leftshoulder
@@ -231,14 +232,15 @@ for try in $(seq 5); do
     # The shell flies for a second or two. Ships that sail beside her are too close to tell apart by their places, so
     # the shell is seen as most of its least damage lost by a ship from one line to the next, or a ship sunk.
     struck_her() { (($(kills) > sunk)) || shell_struck; }
-    if [[ -n $stepped ]] && within 6 struck_her; then
+    if within 6 struck_her; then
         struck=1
         shot reticle-fired
-        break
     fi
+    [[ -n $stepped_once && -n $struck ]] && break
     stand_off 4
 done
-[[ -n $struck ]] || fail "no shell fired at a reticle that the stick had stepped struck its ship"
+[[ -n $stepped_once ]] || fail "the right stick stepped the reticle to no other ship"
+[[ -n $struck ]] || fail "no shell fired at the reticle struck a ship"
 pad disconnect
 
 if grep -E "^error:" "$work/game.log"; then
