@@ -46,6 +46,18 @@ void SteerTowards(Playthrough& play, Vec3 wanted) {
 
 bool PatchesWhenSinking = true;
 
+/// Holds a flag up while it lives, and lets it down also when what it guards throws (a failed frame, a quit).
+struct Raised {
+    explicit Raised(bool& flag) : Flag(flag) { Flag = true; }
+    Raised(const Raised&) = delete;
+    Raised& operator=(const Raised&) = delete;
+    ~Raised() { Flag = false; }
+    bool& Flag;
+};
+
+/// What the daily quests' reward window says on the button that sends the player on.
+constexpr const char* QuestRewardButton = "Onward";
+
 /// Clicks the button of that text, when one is on show and a click reaches it.
 bool ClickIfOnShow(Playthrough& play, std::string_view button) {
     if (FindLabels(button, Match::Whole).empty())
@@ -169,11 +181,18 @@ void SailForPlace(Playthrough& play, const std::function<std::optional<Vec3>()>&
     LetGoOfTheHelm(play);
 }
 
-bool CollectQuestReward(Playthrough& play) {
+bool CollectQuestReward(Playthrough& play, Answers answers) {
+    // A click runs frames, after each of which the answer may be asked for again.
+    static bool answering = false;
+    if (answering)
+        return false;
+    const Raised busy(answering);
+    if (answers == Answers::QuestRewards)
+        return ClickIfOnShow(play, QuestRewardButton);
     if (!GameManager::GameIsPaused())
         return false;
     // A daily quest's reward, a new title's at a level, an island's hidden dabloon.
-    for (const std::string_view button : {"Onward", "Splendid", "Take it"})
+    for (const std::string_view button : {QuestRewardButton, "Splendid", "Take it"})
         if (ClickIfOnShow(play, button))
             return true;
     if (!PatchesWhenSinking)

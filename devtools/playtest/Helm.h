@@ -34,11 +34,22 @@ void LetGoOfTheHelm(Playthrough& play);
 /// the end.
 void SteerUntil(Playthrough& play, Arguments& arguments, double limit, const std::function<void()>& step);
 
+/// Which of the windows that hold the game a player answers without a thought.
+enum class Answers {
+    /// The daily quests' reward, which a long voyage opens whenever it happens to finish a quest: clicked away at any
+    /// moment, in a wait or a harbour as well as at sea.
+    QuestRewards,
+    /// Also, on the way under the helm words, a new title's at a level, an island's hidden dabloon, and the second
+    /// chance while the captain pays for it.
+    OnTheWay,
+};
+
 /// A daily quest may finish on the way, a level bring a new title, a dabloon turn up on an island passed, or the hull
 /// give out in a fight, and its window holds the game until it is answered as a player sailing on would: the reward
 /// taken, and the hull patched while the purse holds the price, unless the captain has ordered otherwise. Nothing else
-/// is answered: the script itself deals with the screens it expects. Says whether it clicked.
-bool CollectQuestReward(Playthrough& play);
+/// is answered: the script itself deals with the screens it expects. Says whether it clicked. The frames of its click
+/// answer nothing more, so it may also run after every frame.
+bool CollectQuestReward(Playthrough& play, Answers answers = Answers::OnTheWay);
 /// The captain's standing order for the second chance while she sails by the helm words: pay the shipwrights (as she
 /// does unless told), or not.
 void PatchWhenSinking(bool patches);
