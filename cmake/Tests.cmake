@@ -111,10 +111,9 @@ add_test(NAME RoadCapture COMMAND ${PROJECT_SOURCE_DIR}/tests/road/again.sh ${PR
                                   $<TARGET_FILE:skerrow> road-capture)
 add_test(NAME RoadForging COMMAND ${PROJECT_SOURCE_DIR}/tests/road/again.sh ${PROJECT_SOURCE_DIR}/tests/road/forging.sh
                                   $<TARGET_FILE:skerrow> road-forging)
-# The aimed items' road and the hazards' pass their harbour, fitting and first sinking, but not yet their later steps
-# on every run (a ship with no gun can still go down chasing, and the shark's prey must be followed): off until they
-# pass whole, so that they turn no one's ctest red meanwhile.
-set_tests_properties(RoadAimed RoadHazards PROPERTIES DISABLED TRUE)
+# The aimed items' road passes whole, but not yet five times in a row on a crowded machine (its shop and its gamepad's
+# mortar are the steps that still miss now and then): off until it does, so that it turns no one's ctest red.
+set_tests_properties(RoadAimed PROPERTIES DISABLED TRUE)
 # Saves, settings and content broken on purpose, case by case, in the real program on a virtual display.
 add_test(NAME Breakage COMMAND ${PROJECT_SOURCE_DIR}/tests/breakage/breakage.sh $<TARGET_FILE:skerrow> ${CMAKE_BINARY_DIR}
                                breakage)

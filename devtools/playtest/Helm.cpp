@@ -109,7 +109,13 @@ void SteerUntil(Playthrough& play, Arguments& arguments, double limit, const std
     play.WaitOut(
         [&] {
             Arguments words = condition;
-            const Verdict verdict = Judge(words);
+            Verdict verdict;
+            // What the condition asks after may not be there yet (a mark still to come): the ship sails on meanwhile.
+            try {
+                verdict = Judge(words);
+            } catch (const Missing& missing) {
+                verdict.Seen = missing.what();
+            }
             if (verdict.Holds)
                 return std::string();
             step();

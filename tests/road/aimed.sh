@@ -47,9 +47,11 @@ turned() { (($(awk '/^ship:/ { n = 0 } /^enemy:/ && $4 == "turned" { n++ } END {
 
 step "A fired item bought at the harbour, fitted and sinking a ship"
 to_harbour
-# The fired items that a harbour sells and that fire by themselves: the rockets, the ordnance, the tenders' harpoon
-# and repairs, and the guns among the aimed items.
-buy_from_shop "$(ids_of Rockets Ordnance Tenders; printf '%s\n' rifle long_rifle hex_doll powder_kegs)"
+# The fired items that a harbour sells and that fire by themselves at a ship: the rockets, the ordnance but for the
+# mines, which are laid astern for a chaser to sail into, where a ship that goes at the enemy leads none, the tenders'
+# harpoon, and the guns among the aimed items. The tenders' repairs sink no ship.
+buy_from_shop "$(ids_of Rockets Ordnance Tenders | grep -vx -e rumble_mines -e repair_parcels -e repair_burst
+    printf '%s\n' rifle long_rifle hex_doll)"
 shot bought
 echo "bought $bought"
 fit_from_hold "$bought"
@@ -89,29 +91,36 @@ step "The oil patch, dragged out over an enemy"
 fit_active oil_patch
 # Whatever sails into the patch wallows.
 slowed() { (($(held_by slow) > 0)); }
-for try in $(seq 6); do
+for try in $(seq 8); do
+    # The patch comes round nine seconds of the game's time after it is fitted or poured, which a loaded machine plays
+    # slower than the clock: the ship stands off meanwhile, rather than run up a shore with the key pressed.
+    stand_off 6
     find_enemy
     # The marker's button comes up on the HUD over the ship, and the patch follows the marker for three seconds from
-    # the key, then settles where it lies: the button is dragged onto the enemy and held over her as she sails.
-    marker_by_key 1 15 || fail "the oil patch's key brought up no marker"
-    shot oil-marker
+    # the key, then settles where it lies and works for two seconds more: the button is dragged onto the enemy and
+    # held where she will be a second after it settles, so that she sails into it however early or late she comes.
+    marker_by_key 1 20 || continue
     enemy=$(nearest_enemy)
     [[ -n $enemy ]] || continue
     echo "try $try: the oil poured at the enemy at $enemy, from $(ship | cut -d' ' -f1,2)"
-    hold_marker_on "$enemy" 3 0.3
+    hold_marker_on "$enemy" 3 1 oil-marker
     shot oil-dragged
     within 6 slowed && break
 done
-slowed || fail "the oil patch slowed no enemy"
+slowed || fail "the oil patch slowed no enemy in eight tries"
 shot oil-settled
 
 step "The doomsday keg: the HUD gone and the sea at half speed until its release"
 fit_active doomsday_keg
-# The keg's cooldown begins as it is fitted, and runs for forty seconds.
-hud_shown() { lit green 150 48; }
+# The keg's cooldown begins as it is fitted, and runs for forty seconds. The HUD is seen by the purse's coin, which it
+# shows whatever the hull holds.
+hud_shown() { gold 38 150 && gold 52 150; }
 not_shown() { ! hud_shown; }
-hud_shown || fail "the HUD's hull bar is not where it lies"
+hud_shown || fail "the HUD's purse is not where it lies"
 stand_off 40
+# The helm is held over from here on, so that the ship circles in open water, where she runs up no shore while the
+# keg falls; at half speed she comes round at half her pace in each second of the clock.
+xdotool keydown d
 for _ in $(seq 20); do
     slot
     sleep 1
@@ -120,62 +129,118 @@ for _ in $(seq 20); do
 done
 shot keg-falling
 hud_shown && fail "the HUD showed while the keg fell"
-# At half speed the ship makes half her way in each second of the clock.
-paces() {
+# A line that shows her where the one before did is one that a window held, such as a daily quest's reward that the
+# blast's kills bring: she is measured again once it has been answered.
+turns() {
     local before after
-    before=$(ship)
-    next_line
-    after=$(ship)
-    awk -v a="$before" -v b="$after" 'BEGIN { split(a, p, " "); split(b, q, " ");
-        printf "%.2f\n", sqrt((p[1] - q[1]) ^ 2 + (p[2] - q[2]) ^ 2) }'
+    for _ in $(seq 5); do
+        before=$(ship)
+        next_line
+        after=$(ship)
+        [[ $(cut -d' ' -f1,2 <<<"$after") != $(cut -d' ' -f1,2 <<<"$before") ]] && break
+        answer
+    done
+    awk -v a="$(cut -d' ' -f3 <<<"$before")" -v b="$(cut -d' ' -f3 <<<"$after")" \
+        'BEGIN { d = b - a; while (d < 0) d += 360; print d }'
 }
-slow=$(paces)
+slow=$(turns)
 # A ship that went down meanwhile is patched up first.
 hud_back() { answer && hud_shown; }
 within 15 hud_back || fail "the HUD did not come back after the keg's blast"
 shot keg-home
 sleep 1
-fast=$(paces)
+fast=$(turns)
+xdotool keyup d
 awk -v s="$slow" -v f="$fast" 'BEGIN { exit !(s < 0.7 * f) }' ||
-    fail "the sea did not slow while the keg fell ($slow against $fast a second)"
+    fail "the sea did not slow while the keg fell (she came round $slow degrees in a second, against $fast)"
 
 step "The storm bottle: the sky goes dark"
 fit_active storm_bottle
 brightness() { pixels -left 300 -top 200 -width 680 -height 300 | awk '{ s += $1 + $2 + $3 } END { print int(s / NR) }'; }
-# Its cooldown too begins as it is fitted.
+# Its cooldown too begins as it is fitted, in the game's time, which a loaded machine plays slower than the clock: the
+# key is pressed until the sky goes dark.
 stand_off 30
 afloat || fail "the ship did not sail on before the storm"
 clear_sky=$(brightness)
-slot
-sleep 4
+darkened() { (($(brightness) * 10 < clear_sky * 8)); }
+for _ in $(seq 10); do
+    slot
+    within 5 darkened && break
+    stand_off 2
+done
 dark_sky=$(brightness)
 shot storm
-((dark_sky * 10 < clear_sky * 8)) || fail "the storm did not darken the sea ($dark_sky against $clear_sky)"
+darkened || fail "the storm did not darken the sea ($dark_sky against $clear_sky)"
 
 step "The spotter's mortar, aimed with a gamepad's reticle"
 # The virtual display takes no gamepad, and the kernel here offers no device to make one with, so the game's own
 # piped gamepad stands in: SDL's virtual controller, whose presses reach the game as any gamepad's do.
 fit_active spotters_mortar
 pad connect
-sleep 1
-find_enemy 5
+# The mortar comes round a few seconds after it is fitted.
+stand_off 6
+# The reticle rides on its target, and the game prints where it lies and the id of the ship under it.
+reticle_at() { awk '/^ship:/ { r = "" } /^reticle:/ { r = $2 " " $3 " " $4 } END { print r }' "$work/game.log"; }
+reticle_shown() { [[ -n $(reticle_at) ]]; }
+reticle_gone() { ! reticle_shown; }
+stepped() { [[ -n $(reticle_at) && $(reticle_at | cut -d' ' -f3) != "${first##* }" ]]; }
+# Whether an enemy of the last printed lines has at least 30 less health than she had in the lines before: each is
+# matched with the one nearest the place that she would have reached, had she kept pace with the ship.
+shell_struck() {
+    awk '/^ship:/ { n++; m[n % 2] = 0; sx[n % 2] = $2; sz[n % 2] = $3 }
+         /^enemy:/ && n { i = n % 2; k = ++m[i]; ex[i, k] = $2; ez[i, k] = $3; eh[i, k] = $6 }
+         END {
+             i = n % 2; j = 1 - i; dx = sx[i] - sx[j]; dz = sz[i] - sz[j]
+             for (k = 1; k <= m[i]; k++) {
+                 best = 2.25; h = -1
+                 for (l = 1; l <= m[j]; l++) {
+                     d = (ex[i, k] - ex[j, l] - dx) ^ 2 + (ez[i, k] - ez[j, l] - dz) ^ 2
+                     if (d < best) { best = d; h = eh[j, l] }
+                 }
+                 if (h - eh[i, k] >= 30) exit 0
+             }
+             exit 1 }' "$work/game.log"
+}
 # The slot's shoulder button shows a reticle over the nearest ship, the right stick steps it to the next, and the
-# shoulder again fires.
-pad_press leftshoulder
-sleep 1.5
-shot reticle
-pad axis rightx 1
-sleep 0.3
-pad axis rightx 0
-sleep 0.5
-shot reticle-stepped
-before=$(enemies_health)
-pad_press leftshoulder
-sleep 3
-next_line
-after=$(enemies_health)
-shot reticle-fired
-((after < before)) || fail "the shell fired at the reticle hurt no enemy ($before health before, $after after)"
+# shoulder again fires at the ship under it, who loses health or sinks. A ship alone on the screen gives the stick no
+# other to step to, and a shell lands where its ship lay when it was fired, which she may have left by then: the
+# mortar is fired again by other crowds until the stick has stepped the reticle and a shell has struck.
+stepped_once= struck=
+for try in $(seq 8); do
+    find_enemy 5
+    pad_press leftshoulder
+    within 4 reticle_shown || continue
+    first=$(reticle_at)
+    shot reticle
+    stepped=
+    for _ in 1 2 3; do
+        pad axis rightx 1
+        sleep 0.3
+        pad axis rightx 0
+        if within 3 stepped; then
+            stepped=1 stepped_once=1
+            shot reticle-stepped
+            break
+        fi
+    done
+    aim=$(reticle_at)
+    sunk=$(kills)
+    pad_press leftshoulder
+    # Gone from the next line that the game prints, which a crowded machine may be slow to.
+    within 15 reticle_gone || fail "the shoulder button fired no shell at the reticle"
+    echo "try $try: the reticle ${stepped:+stepped from the ship at ${first% *} to another and }fired at ${aim% *}"
+    # The shell flies for a second or two. Ships that sail beside her are too close to tell apart by their places, so
+    # the shell is seen as most of its least damage lost by a ship from one line to the next, or a ship sunk.
+    struck_her() { (($(kills) > sunk)) || shell_struck; }
+    if within 6 struck_her; then
+        struck=1
+        shot reticle-fired
+    fi
+    [[ -n $stepped_once && -n $struck ]] && break
+    stand_off 4
+done
+[[ -n $stepped_once ]] || fail "the right stick stepped the reticle to no other ship"
+[[ -n $struck ]] || fail "no shell fired at the reticle struck a ship"
 pad disconnect
 
 if grep -E "^error:" "$work/game.log"; then

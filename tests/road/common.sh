@@ -179,6 +179,11 @@ answer() {
         click 760 516
         pay_second_chance
     fi
+    # And is asked whether she is sure, in a window whose green Pay beside the red Cancel spends it.
+    if lit green 700 560 && lit red 450 560; then
+        click 766 563
+        sleep 1
+    fi
     read -r red green blue <<<"$(pixels -left 560 -top 556 -width 1 -height 1)"
     if ((green > 150 && red < 130 && blue < 100)); then
         # A road that waits to see a window names a command in before_aye, to look at it before it goes.
@@ -301,12 +306,13 @@ chest_afloat() { awk '/^ship:/ { c = "" } /^chest:/ && c == "" { c = $2 " " $3 }
 next_line() {
     local before
     before=$(printed)
-    for _ in $(seq 50); do
+    # A machine that other work crowds can hold a frame for seconds, as when another game starts beside it.
+    for _ in $(seq 150); do
         (($(printed) > before)) && return 0
         sleep 0.1
     done
     running || fail "the game stopped: $(tail -3 "$work/game.log")"
-    fail "the game printed no place for five seconds"
+    fail "the game printed no place for fifteen seconds"
 }
 # Turns the bow by DEGREES, clockwise when positive, at the helm's pace of about a hundred degrees a second.
 turn_by() {
@@ -578,7 +584,7 @@ find_enemy() {
             read -r _ turn <<<"$(bearing $enemy)"
             turn_by "$turn"
         else
-            turn_by 30
+            homeward || turn_by 30
         fi
         next_line
     done
@@ -599,13 +605,14 @@ on_screen() {
 }
 # An enemy ship followed from line to line by her place, "X Z": where she was last printed, as "X Z", and where the
 # screen will show her place of LATER seconds from that line when the ship has sailed on for SOON seconds, each at the
-# pace of the last two lines, as "X Z PX PY". Empty once no ship lies within 3 of the place.
+# pace of the last two lines, as "X Z PX PY". Empty once no ship lies within 5 of the place, as far as a ship sails
+# in the two seconds that the line read may be behind.
 ahead_of() {
     awk -v px="$1" -v pz="$2" -v later="$3" -v soon="$4" '
         /^ship:/ { n++; sx[n % 2] = $2; sz[n % 2] = $3; h = $4; m[n % 2] = 0 }
         /^enemy:/ && $5 != "tower" && n { i = n % 2; k = ++m[i]; ex[i, k] = $2; ez[i, k] = $3 }
         function nearest(i, x, z,   k, d, best) {
-            best = 9; found = 0
+            best = 25; found = 0
             for (k = 1; k <= m[i]; k++) {
                 d = (ex[i, k] - x) ^ 2 + (ez[i, k] - z) ^ 2
                 if (d < best) { best = d; found = k }
@@ -625,18 +632,34 @@ ahead_of() {
 # Where the aim marker that the player may drag lies, as "X Z", from the last printed lines; empty when there is none.
 marker_at() { awk '/^ship:/ { m = "" } /^marker:/ { m = $2 " " $3 } END { print m }' "$work/game.log"; }
 marker_shown() { [[ -n $(marker_at) ]]; }
+# Whether the button of an aim marker is up over the ship, as the screen shows at once: its broad red disc, which no
+# sail shows as broad (a thousand pixels of that red about the ship, where her own marks and flames show some three
+# hundred). Sets button to the middle of the disc, "X Y" in the window's pixels.
+marker_up() {
+    local sx sy found
+    read -r sx sy <<<"$(on_screen $(ship | cut -d' ' -f1,2))"
+    found=$(pixels -left $((sx - 60)) -top $((sy - 60)) -width 120 -height 120 | tr -s ' \n' '\n\n' | grep -v '^$' |
+        paste - - - | awk -v x0=$((sx - 60)) -v y0=$((sy - 60)) '$1 > 200 && $2 < 90 && $3 < 80 {
+            n++; x += (NR - 1) % 120; y += int((NR - 1) / 120) }
+            END { if (n > 600) printf "%d %d\n", x0 + x / n, y0 + y / n }')
+    [[ -n $found ]] && button=$found
+}
 # Presses a slot's key until the item's aim marker comes up, for up to SECONDS, as the item may still be cooling down;
 # sets fired to the moment of the press that brought it. The key is held for a few frames, since a loaded machine may
 # draw none between a quick press and its release. Whatever comes up meanwhile is answered.
 marker_by_key() {
-    local key=$1 until=$((SECONDS + $2))
+    local key=$1 until=$((SECONDS + $2)) pressed=
     while ((SECONDS < until)); do
         answer
+        # A marker that came up only after the last press was looked for is that press's: pressed again, the key
+        # would move the moment it counts from on.
+        [[ -n $pressed ]] && marker_up && return 0
+        pressed=1
         fired=$(date +%s.%N)
         xdotool keydown "$key"
         sleep 0.3
         xdotool keyup "$key"
-        within 2 marker_shown && return 0
+        within 1 marker_up && return 0
     done
     return 1
 }
@@ -644,17 +667,18 @@ marker_by_key() {
 # it over her as she sails, as her place is printed each second, until the marker has done its work and gone; then
 # lets go, and sets marked to where she was last printed. The marker counts where it lies SECONDS after the press that
 # fired its item, so the button is held where she will be LEAD seconds after that, as the lines show her making way.
+# With a NAME, a picture of the drag is taken at the first line.
 hold_marker_on() {
-    local x z seconds=$2 lead=$3 px py sx sy step now lines since ahead
+    local x z seconds=$2 lead=$3 picture=${4:-} px py sx sy step now lines since ahead
     read -r x z <<<"$1"
-    read -r sx sy <<<"$(on_screen $(ship | cut -d' ' -f1,2))"
+    read -r sx sy <<<"$button"
     xdotool mousemove --window "$window" "$sx" "$sy"
-    sleep 0.2
+    sleep 0.05
     xdotool mousedown 1
     # Nudged first, as a hand starts a drag.
-    for step in $(seq 4); do
-        sleep 0.05
-        xdotool mousemove --window "$window" "$sx" $((sy - 6 * step))
+    for step in 1 2; do
+        sleep 0.03
+        xdotool mousemove --window "$window" "$sx" $((sy - 12 * step))
     done
     # The line before the first seen to come is taken for half a second old.
     lines=$(printed)
@@ -664,6 +688,7 @@ hold_marker_on() {
             lines=$(printed) since=$now
             echo "  marker at $(marker_at), the prey at $x $z"
             marker_shown || break
+            [[ -n $picture ]] && shot "$picture" && picture=
         fi
         # A loaded machine plays slower than the clock, so the marker may count later than SECONDS from the press.
         read -r ahead <<<"$(ahead_of "$x" "$z" $(awk -v s="$fired" -v d="$seconds" -v p="$since" -v n="$now" -v l="$lead" \
@@ -671,7 +696,7 @@ hold_marker_on() {
         [[ -n $ahead ]] || break
         read -r x z px py <<<"$ahead"
         clear_of_hud "$px" "$py" && xdotool mousemove --window "$window" "$px" "$py"
-        sleep 0.1
+        sleep 0.05
     done
     xdotool mouseup 1
     marked="$x $z"
@@ -683,6 +708,14 @@ kills() { ship | awk '{ print $7 + 0 }'; }
 # The friends about the ship, such as a summoned creature, in the last printed lines.
 friends() { awk '/^ship:/ { n = 0 } /^friend:/ { n++ } END { print n + 0 }' "$work/game.log"; }
 
+# With home_waters set, turns the bow south, and says so, when the ship has strayed out of the first captain's waters,
+# which lie along the south.
+homeward() {
+    local turn
+    ((${home_waters:-0})) && awk -v z="$(ship | cut -d' ' -f2)" 'BEGIN { exit !(z > -100) }' || return 1
+    read -r _ turn <<<"$(bearing $(ship | awk '{ print $1, $2 - 20 }'))"
+    turn_by "$turn"
+}
 # Sails away from the enemies that are awake for that many seconds, as a captain waiting for an item to come round
 # again keeps out of their shot, answering whatever comes up, such as the shipwrights' second chance; a ship pinned on
 # a shore turns hard off it.
@@ -696,7 +729,7 @@ stand_off() {
             continue
         fi
         enemy=$(home_waters='' nearest_enemy)
-        if [[ -n $enemy ]]; then
+        if ! homeward && [[ -n $enemy ]]; then
             read -r _ turn <<<"$(bearing $enemy)"
             turn_by $((turn > 0 ? turn - 180 : turn + 180))
         fi
@@ -732,7 +765,7 @@ fight_until() {
             fi
             turn_by "$turn"
         else
-            turn_by 30
+            homeward || turn_by 30
         fi
         next_line
     done
@@ -758,7 +791,8 @@ hold_wheel() {
     for _ in $(seq "$2"); do
         notch=$([[ $1 == up ]] && echo 4 || echo 5)
         xdotool mousemove --window "$window" 640 480 click "$notch"
-        sleep 0.4
+        # A crowded machine draws only a few frames a second, and a notch that comes sooner may be lost.
+        sleep 0.8
     done
     sleep 0.6
 }
@@ -792,21 +826,38 @@ fit_from_hold() {
     }
     hold_wheel up "$cards"
     hold_wheel down "$(hold_place "$id")"
-    if ! try_card; then
+    # The card at its place is tried, then each card in turn from the first, twice over should a notch go astray.
+    for _ in 1 2; do
+        try_card && break
         hold_wheel up "$cards"
         for _ in $(seq "$cards"); do
-            try_card && break
+            try_card && break 2
             hold_wheel down 1
         done
-    fi
+    done
     "${slot}_is" "$id" || fail "dragging the $id from the hold did not fit it"
     shot "fitted-$id"
+}
+# Whether the hold's parchment is dimmed below its cards, as behind a tip's note.
+hold_dimmed() {
+    local red green blue
+    read -r red green blue <<<"$(pixels -left 100 -top 470 -width 1 -height 1)"
+    ((red < 170 && green < 170 && blue < 170))
 }
 # Opens the harbour's hold from the sea, by the HUD's button, and fits an item on the active slot.
 fit_active() {
     dismiss=1 click_to HarbourMenu 1232 214
     tip_away 850 230 2
     fit_from_hold "$1" active
+    # An item aimed by a touch brings a tip on how, the first time it is fitted, which dims the page round its note. The
+    # note is clicked where only the page's bare parchment lies under it, since the Sell button lies under its middle.
+    within 2 hold_dimmed || true
+    for _ in $(seq 20); do
+        hold_dimmed || break
+        click 780 600
+        sleep 1
+    done
+    hold_dimmed && fail "the tip on fitting the $1 did not go away"
     click 1230 40
     afloat || fail "closing the harbour did not let the ship sail on"
 }
@@ -890,12 +941,13 @@ buy_from_shop() {
                 # A window that came late is paid too, before the Back under it is pressed.
                 paid || pay_up
                 bought=$(comm -13 <(echo "$had") <(owned) | grep -xF "$wanted" | head -1 || true)
-                [[ -n $bought ]] && return 0
+                # Back to the rows, also after the last purchase: the close view can stay up over the page of a tab.
                 for _ in $(seq 5); do
                     click 766 547
                     sleep 1.5
                     lit red 820 560 || break
                 done
+                [[ -n $bought ]] && return 0
             done
         done
     done

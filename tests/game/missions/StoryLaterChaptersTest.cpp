@@ -1,6 +1,7 @@
 #include "engine/animation/SplineMover.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
 #include "game/ai/BrinkoEnemy.h"
 #include "game/core/camera/InGameCamera.h"
 #include "game/hud/InGameHUD.h"
@@ -176,6 +177,9 @@ TEST_F(LaterChapters, TheSavedShipIsTowedToAShopAndBecomesThePlayersAcrossAResta
     Story_FishMonsterShipDelivery& restored = Restart<Story_FishMonsterShipDelivery>();
     ASSERT_TRUE(restored.SpawnedBarge) << "the ship is in tow again";
     EXPECT_EQ(Barge::Barges().size(), 1u);
+    const Barge& barge = *restored.SpawnedBarge;
+    EXPECT_GT(Distance(barge.Self().Position(), barge.BargeJoint->Self().Position()), 1)
+        << "the model's keel sizes the hull's collider and leaves the hull a ship's length astern of the rope's end";
 
     const Ref<Mission> towing = &restored;
     MissionManager::OnShopMenuOpened.Raise();

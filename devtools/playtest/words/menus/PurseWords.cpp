@@ -13,18 +13,30 @@ Inventory& Purse() {
     return LoadedProfile().PlayerInventory;
 }
 
-const Command give("give gold|emerald|lives N", "Puts currency or stored lives in the loaded profile.",
-                   [](Playthrough&, Arguments& arguments) {
-                       const bool gold = arguments.Take("gold");
-                       const bool emerald = !gold && arguments.Take("emerald");
-                       const bool lives = !gold && !emerald && arguments.Take("lives");
-                       if (!gold && !emerald && !lives)
-                           throw Failure("give takes gold, emerald or lives");
-                       const int amount = arguments.Integer();
+const Command give("give gold|emerald|sapphire|ruby|diamond|lives N",
+                   "Puts currency or stored lives in the loaded profile.", [](Playthrough&, Arguments& arguments) {
+                       Currency amount;
+                       int* into = nullptr;
+                       bool lives = false;
+                       const std::pair<std::string_view, int*> kinds[] = {{"gold", &amount.Gold},
+                                                                          {"emerald", &amount.Emerald},
+                                                                          {"sapphire", &amount.Sapphire},
+                                                                          {"ruby", &amount.Ruby},
+                                                                          {"diamond", &amount.Diamond}};
+                       for (const auto& [name, field] : kinds)
+                           if (!into && arguments.Take(name))
+                               into = field;
+                       if (!into)
+                           lives = arguments.Take("lives");
+                       if (!into && !lives)
+                           throw Failure("give takes gold, emerald, sapphire, ruby, diamond or lives");
+                       const int count = arguments.Integer();
                        if (lives)
-                           Purse().NumLives += amount;
-                       else
-                           Purse().GiveWholeCurrency(gold ? Currency{.Gold = amount} : Currency{.Emerald = amount});
+                           Purse().NumLives += count;
+                       else {
+                           *into = count;
+                           Purse().GiveWholeCurrency(amount);
+                       }
                        PlayerProfile::SaveProfile();
                    });
 

@@ -39,19 +39,38 @@ const Command sailAt("sail-at THING DISTANCE",
                          LetGoOfTheHelm(play);
                      });
 
-/// A key that the helmsman presses once a second while circling, as a player tries a slot again and again.
-std::optional<Key> PressedOnTheWay(Arguments& arguments) {
-    if (!arguments.Take("pressing"))
-        return std::nullopt;
-    const std::string name = arguments.Text();
+Key KeyNamed(const std::string& name) {
     if (const auto key = ParseEnum<Key>(name))
         return *key;
     throw Failure(fmt::format("unknown key '{}'{}", name, SuggestName(name, TableOf(Key{}).Names)));
 }
 
-/// One frame of circling, or of pressing the key on the frames that fall on a whole second.
-void CircleOrPress(Playthrough& play, Vec3 center, float radius, std::optional<Key> key, long& frame) {
-    if (++frame % FramesPerSecond == 0 && key)
+/// A key that the helmsman presses once a second on the way, after that word: a slot tried again and again with
+/// `pressing`, a mending item's with `mending`.
+std::optional<Key> PressedOnTheWay(Arguments& arguments, std::string_view word) {
+    if (!arguments.Take(word))
+        return std::nullopt;
+    return KeyNamed(arguments.Text());
+}
+
+/// Below this share of its hull a captain in a fight reaches for the key of a mending item.
+constexpr float MendingShare = 0.5f;
+
+/// Counts the frame, and says whether the mending key goes down on it: once a second while the hull is below half.
+bool Mends(const std::optional<Key>& key, long& frame) {
+    if (++frame % FramesPerSecond != 0 || !key || !GameManager::IsPlayerAlive())
+        return false;
+    const Ship& ship = PlayerShip();
+    return static_cast<float>(ship.Health()) < MendingShare * static_cast<float>(ship.MaxHealth());
+}
+
+/// One frame of circling, or of pressing a key: the key pressed on the way on the frames that fall on a whole second,
+/// and the mending key on those while the hull is below half.
+void CircleOrPress(Playthrough& play, Vec3 center, float radius, std::optional<Key> key, std::optional<Key> mending,
+                   long& frame) {
+    if (Mends(mending, frame))
+        play.Press(*mending);
+    else if (frame % FramesPerSecond == 0 && key)
         play.Press(*key);
     else
         CircleOnce(play, center, radius);
@@ -66,25 +85,27 @@ Vec3 PlaceOf(float x, float z, Arguments& arguments) {
     return Flat(thing.Position() + thing.Rotation() * Vec3(x, 0, z));
 }
 
-const Command circle("circle X Z RADIUS [from THING] [pressing KEY] TIME|until CONDITION [within TIME]",
+const Command circle("circle X Z RADIUS [from THING] [pressing KEY] [mending KEY] TIME|until CONDITION [within TIME]",
                      "Steers round a place at that distance, clockwise, for a time or until the condition holds. With "
                      "`from`, the place is taken in the thing's own frame; with `pressing`, the key is pressed once a "
-                     "second on the way.",
+                     "second on the way; with `mending`, the key of a mending item is pressed once a second while the "
+                     "hull is below half.",
                      [](Playthrough& play, Arguments& arguments) {
                          const auto x = static_cast<float>(arguments.Number());
                          const auto z = static_cast<float>(arguments.Number());
                          const auto radius = static_cast<float>(arguments.Number());
                          const Vec3 center = PlaceOf(x, z, arguments);
-                         const std::optional<Key> key = PressedOnTheWay(arguments);
+                         const std::optional<Key> key = PressedOnTheWay(arguments, "pressing");
+                         const std::optional<Key> mending = PressedOnTheWay(arguments, "mending");
                          long frame = 0;
                          if (!arguments.Take("until")) {
                              const auto frames = static_cast<long>(arguments.Duration() * FramesPerSecond);
                              while (frame < frames)
-                                 CircleOrPress(play, center, radius, key, frame);
+                                 CircleOrPress(play, center, radius, key, mending, frame);
                              return LetGoOfTheHelm(play);
                          }
                          SteerUntil(play, arguments, SailLimit,
-                                    [&] { CircleOrPress(play, center, radius, key, frame); });
+                                    [&] { CircleOrPress(play, center, radius, key, mending, frame); });
                      });
 
 const Command
@@ -105,14 +126,17 @@ const Command
            });
 
 const Command
-    fight("fight REACH RADIUS until CONDITION [within TIME]",
+    fight("fight REACH RADIUS [mending KEY] until CONDITION [within TIME]",
           "Takes on the nearest living enemy within that reach of the ship, as a captain whose guns fire by "
           "themselves does: sails at it and circles it at that distance, then on to the next, until the condition "
-          "holds. With none in reach it holds its course.",
+          "holds. With none in reach it holds its course. With `mending`, the key of a mending item is pressed once a "
+          "second while the hull is below half.",
           [](Playthrough& play, Arguments& arguments) {
               const auto reach = static_cast<float>(arguments.Number());
               const auto radius = static_cast<float>(arguments.Number());
+              const std::optional<Key> mending = PressedOnTheWay(arguments, "mending");
               arguments.Expect("until");
+              long frame = 0;
               SteerUntil(play, arguments, SailLimit, [&] {
                   const Ref<BrinkoEnemy> foe =
                       GameManager::IsPlayerAlive()
@@ -122,7 +146,9 @@ const Command
                   if (!foe || GameManager::GameIsPaused()) {
                       LetGoOfTheHelm(play);
                       CollectQuestReward(play);
-                  } else if (SailCloser(play, foe->Self().Position(), 2 * radius, "it").empty())
+                  } else if (Mends(mending, frame))
+                      play.Press(*mending);
+                  else if (SailCloser(play, foe->Self().Position(), 2 * radius, "it").empty())
                       CircleOnce(play, foe->Self().Position(), radius);
               });
           });

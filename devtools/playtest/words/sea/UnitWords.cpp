@@ -26,5 +26,12 @@ const Probe stage("wanted-stage", "The last wanted stage whose hunters were clea
     return ToInt(GameManager::BOUNTY_MANAGER->CurrentStage());
 });
 
+const Probe hunted("hunted", "Whether the hunters that the wanted rating called out are still after the ship.",
+                   [](Arguments&) {
+                       if (!GameManager::BOUNTY_MANAGER)
+                           throw Missing("there is no wanted rating yet");
+                       return BountyManager::ChaseIsOn();
+                   });
+
 } // namespace
 } // namespace skerrow::playtest

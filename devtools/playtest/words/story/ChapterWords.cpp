@@ -106,6 +106,18 @@ const Command sailInto(
         SailForPlace(play, [&] { return std::optional<Vec3>(ring.Center); }, ring.Radius / 2, limit);
     });
 
+const Command sailOn("sail-on until CONDITION [within TIME]",
+                     "Lets the ship run on as she heads, the helm let go, until the condition holds, as a player "
+                     "waits for a chapter to begin; and answers on the way what a player sailing on answers: a daily "
+                     "quest's reward, a new title, a dabloon found, a second chance paid for.",
+                     [](Playthrough& play, Arguments& arguments) {
+                         arguments.Expect("until");
+                         SteerUntil(play, arguments, SailLimit, [&] {
+                             if (!CollectQuestReward(play))
+                                 play.Frame();
+                         });
+                     });
+
 const Probe markDistance("mark-distance", "How far across the water the nearest mission mark lies from the ship.",
                          [](Arguments&) -> Reading {
                              const std::optional<Vec3> mark = NearestMark();

@@ -2,6 +2,7 @@
 
 #include "engine/base/Enum.h"
 #include "engine/base/Text.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Body.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scene.h"
@@ -15,6 +16,7 @@
 #include "game/core/managers/BrinkoLayerManager.h"
 #include "game/core/managers/BrinkoLevelLoadManager.h"
 #include "game/hud/InGameHUD.h"
+#include "game/hud/controller/CycleTargets.h"
 #include "game/hud/trident/UITridentProgress.h"
 #include "game/menus/mainmenu/MainMenuController.h"
 #include "game/missions/MissionManager.h"
@@ -69,10 +71,11 @@ void PrintSites() {
 }
 
 // "ship: X Z HEADING HEALTH" on the standard output, the heading in degrees clockwise from north (+Z), and after it
-// "chest: X Z" for each chest afloat, which the hull has to sail over to take; "enemy: X Z awake" (or "asleep", while
-// its camp has yet to rouse it, or "turned" while a mutiny has it sail for the player), then "tower" or "ship", its
-// health and the status effects it holds, for each enemy afloat or ashore within sight of the ship; "friend: X Z
-// HEALTH" for each friendly unit there; then the sites.
+// "chest: X Z" for each chest afloat, which the hull has to sail over to take; "marker: X Z" for an aim marker whose
+// button may be dragged, and "reticle: X Z ID" for a gamepad's reticle over the target of that id; "enemy: X Z awake"
+// (or "asleep", while its camp has yet to rouse it, or "turned" while a mutiny has it sail for the player), then
+// "tower" or "ship", its health and the status effects it holds, for each enemy afloat or ashore within sight of the
+// ship; "friend: X Z HEALTH" for each friendly unit there; then the sites.
 
 Routine PrintShip() {
     for (; !GameManager::HasGameEnded(); co_await RealSeconds(1)) {
@@ -95,6 +98,11 @@ Routine PrintShip() {
         for (const Ref<WorldDraggable>& marker : Scene::FindAll<WorldDraggable>())
             if (marker->DraggedObject)
                 fmt::print("marker: {:.1f} {:.1f}\n", marker->Self().Position().x, marker->Self().Position().z);
+        for (const Ref<CycleTargets>& cycle : Scene::FindAll<CycleTargets>())
+            if (const Ref<IDamageable> target = cycle->GetTargetAtIndex(cycle->CurrentIndex);
+                target && cycle->TargetReticle && cycle->TargetReticle->Self().IsActiveInScene())
+                fmt::print("reticle: {:.1f} {:.1f} {}\n", cycle->GetPosition().x, cycle->GetPosition().z,
+                           target->InstanceID());
         for (const Ref<BrinkoEnemy>& enemy : Scene::FindAll<BrinkoEnemy>()) {
             const Vec3 at = enemy->Self().Position();
             if (!enemy->IsDead() && GetSqrDistXZ(at, place) < PrintedEnemyDistance * PrintedEnemyDistance)
