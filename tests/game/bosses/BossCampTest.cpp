@@ -5,6 +5,7 @@
 #include "game/ai/parts/Recovery.h"
 #include "game/attacks/LaunchProjectile.h"
 #include "game/bosses/BrinkoBoss.h"
+#include "game/core/helpers/VectorExtensions.h"
 #include "tests/game/ai/UnitsTest.h"
 
 namespace skerrow {
@@ -102,6 +103,30 @@ TEST_F(BossCamps, RetreatingResetsTheFightAndReturningRestoresTheBoss) {
     EXPECT_EQ(boss->Health(), boss->GetMaxHealth());
     EXPECT_FALSE(boss->Self().Get<HealOverTime_Delayed>());
     ASSERT_TRUE(RunUntil([&] { return boss->IsAggro(); }, 2));
+}
+
+// The camp bosses that sail, whose ways of chasing know no way home by themselves: a reset that left one holding its
+// heading sent it on out of its lair and across the sea, and its chest came from wherever it fell.
+TEST_F(BossCamps, AResetBossSailsHomeWhateverItsWayOfChasing) {
+    for (const std::string_view kind : {"Snake", "Shark", "Broadside", "BulletHell"}) {
+        SCOPED_TRACE(kind);
+        SceneObject& object = Spawn(fmt::format(
+            "{{base: Units/Bosses/{0}, components: {{BrinkoBoss_{0}: {{CanShowHealthbar: false}}}}}}", kind));
+        object.SetPosition(Site);
+        RunFrames();
+        const Ref<BrinkoBoss> boss = object.Get<BrinkoBoss>();
+        ASSERT_TRUE(boss);
+        boss->ActivateBoss();
+        RunFrames();
+        const Vec3 home = boss->StartPos;
+        // Drawn out of its lair and heading away from it, as it chased a ship that turned back.
+        boss->Self().SetPose(home - Vec3(0, 0, 6), FromEuler(0, 180, 0));
+        boss->DeactivateBoss();
+        RunSeconds(15);
+        EXPECT_LT(DistanceTo(boss->Self().Position(), home), 2) << "the boss is not at home";
+        Destroy(object);
+        RunFrames(2);
+    }
 }
 
 TEST_F(BossCamps, AFightLeftBeforeTheBossWasSeenNeverWakesIt) {

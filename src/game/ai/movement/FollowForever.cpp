@@ -6,6 +6,7 @@
 #include "engine/scene/Reflect.h"
 #include "game/ai/groups/BrinkoUnitFacade.h"
 #include "game/ai/movement/Helm.h"
+#include "game/bosses/BrinkoBoss.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/GameManager.h"
 #include "game/ship/BoatMotor.h"
@@ -105,7 +106,23 @@ void AIMovementBehavior_FollowForever::ProcessMove(float phase, IBrinkoAI& ai) {
 }
 
 void AIMovementBehavior_FollowForever::ProcessOverrideMove(Helm& helm) {
+    if (helm.Unit.GetTransform().Get<BrinkoBoss>() && !helm.Unit.IsTargetable())
+        return ReturnHome(helm);
     helm.KeepHeading();
+}
+
+void AIMovementBehavior_FollowForever::SailHome(Helm& helm, std::optional<Vec3> targetWhenDeflected) const {
+    helm.EaseTargetTo(helm.Info.StartPos, TargetLerpSpeed);
+    const float distance = std::min(Distance(helm.Position(), helm.Info.StartPos), DistanceThreshold);
+    SetCourse(helm, distance, DistanceThreshold, HomewardPace);
+    if (ViewToTargetObstructed(helm))
+        helm.Deflect(helm.Unit.GetDamageTargetPosition(), LookoutRange, targetWhenDeflected);
+    helm.Sail();
+
+    if (distance <= HomeRadius) {
+        helm.DropAnchor();
+        helm.Unit.RigidbodyComponent()->IsKinematic = true;
+    }
 }
 
 bool AIMovementBehavior_FollowForever::IsLostCheckDue(float phase) const {

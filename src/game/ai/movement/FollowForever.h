@@ -2,6 +2,8 @@
 
 #include "game/ai/movement/AIBehavior_Movement.h"
 
+#include <optional>
+
 namespace skerrow {
 
 class Helm;
@@ -59,8 +61,18 @@ protected:
     /// The wanted place of a unit that is in a formation and has someone to follow.
     virtual Vec3 PlaceAround(const SceneObject& target, const UnitBehaviorInfo& info);
     virtual void CheckForLost(IBrinkoAI& ai);
-    /// The move of a unit that is sent somewhere, or is not in the fight.
+    /// Within this distance of its start a unit sent home is there.
+    static constexpr float HomeRadius = 1;
+    /// On the way home the speed factors are speeds.
+    static constexpr float HomewardPace = 1;
+
+    /// The move of a unit that is sent somewhere, or is not in the fight: it holds its heading, except a boss that its
+    /// camp sent home out of the fight, which sails home whatever its kind of movement, or it would sail on out of its
+    /// lair and across the sea.
     virtual void ProcessOverrideMove(Helm& helm);
+    virtual void ReturnHome(Helm& helm) { SailHome(helm, std::nullopt); }
+    /// Sails for the unit's start, and lies still once there.
+    void SailHome(Helm& helm, std::optional<Vec3> targetWhenDeflected) const;
     /// Sets the speed and the rudder of a unit that is in contact with its target.
     virtual void KeepStation(Helm& helm);
     /// Ends the frame's steering.

@@ -11,9 +11,6 @@
 namespace skerrow {
 namespace {
 
-constexpr float HomeRadius = 1;
-/// On the way home the speed factors are speeds.
-constexpr float HomewardPace = 1;
 constexpr float ZigZagLookoutRange = 3;
 constexpr float CircleClockPeriod = 100;
 constexpr float MooredDrag = 100;
@@ -39,20 +36,6 @@ void AIMovementBehavior_BossBasic::ProcessOverrideMove(Helm& helm) {
         AIMovementBehavior_FollowForever::ProcessOverrideMove(helm);
     else
         ReturnHome(helm);
-}
-
-void AIMovementBehavior_BossBasic::SailHome(Helm& helm, std::optional<Vec3> targetWhenDeflected) const {
-    helm.EaseTargetTo(helm.Info.StartPos, TargetLerpSpeed);
-    const float distance = std::min(Distance(helm.Position(), helm.Info.StartPos), DistanceThreshold);
-    SetCourse(helm, distance, DistanceThreshold, HomewardPace);
-    if (ViewToTargetObstructed(helm))
-        helm.Deflect(helm.Unit.GetDamageTargetPosition(), LookoutRange, targetWhenDeflected);
-    helm.Sail();
-
-    if (distance <= HomeRadius) {
-        helm.DropAnchor();
-        helm.Unit.RigidbodyComponent()->IsKinematic = true;
-    }
 }
 
 void AIMovementBehavior_BossCircleAroundCamp::Initialize(IBrinkoAI& ai) {

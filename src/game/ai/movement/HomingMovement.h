@@ -4,7 +4,8 @@
 
 #include <optional>
 
-// The kinds of movement that know the way home. A camp can only recall units that have one of these.
+// The kinds of movement that know the way home. A camp can only recall units that have one of these, or a boss, which
+// finds its way home whatever its kind.
 namespace skerrow {
 
 /// Follows; when it is recalled and hidden from weapons it sails home and lies still there.
@@ -14,9 +15,6 @@ class AIMovementBehavior_BossBasic : public AIMovementBehavior_FollowForever {
 protected:
     bool ViewToTargetObstructed(const Helm& helm) const override;
     void ProcessOverrideMove(Helm& helm) final;
-    virtual void ReturnHome(Helm& helm) { SailHome(helm, std::nullopt); }
-
-    void SailHome(Helm& helm, std::optional<Vec3> targetWhenDeflected) const;
 };
 
 /// Circles its own home, wherever its target is.
