@@ -111,6 +111,9 @@ add_test(NAME RoadCapture COMMAND ${PROJECT_SOURCE_DIR}/tests/road/again.sh ${PR
                                   $<TARGET_FILE:skerrow> road-capture)
 add_test(NAME RoadForging COMMAND ${PROJECT_SOURCE_DIR}/tests/road/again.sh ${PROJECT_SOURCE_DIR}/tests/road/forging.sh
                                   $<TARGET_FILE:skerrow> road-forging)
+# The broadside fought in its rematch lair.
+add_test(NAME RoadBroadside COMMAND ${PROJECT_SOURCE_DIR}/tests/road/again.sh ${PROJECT_SOURCE_DIR}/tests/road/broadside.sh
+                                    $<TARGET_FILE:skerrow> road-broadside)
 # The aimed items' road and the hazards' pass their harbour, fitting and first sinking, but not yet their later steps
 # on every run (a ship with no gun can still go down chasing, and the shark's prey must be followed): off until they
 # pass whole, so that they turn no one's ctest red meanwhile.
@@ -118,7 +121,7 @@ set_tests_properties(RoadAimed RoadHazards PROPERTIES DISABLED TRUE)
 # Saves, settings and content broken on purpose, case by case, in the real program on a virtual display.
 add_test(NAME Breakage COMMAND ${PROJECT_SOURCE_DIR}/tests/breakage/breakage.sh $<TARGET_FILE:skerrow> ${CMAKE_BINARY_DIR}
                                breakage)
-set(long_roads RoadChapters RoadBounty RoadAimed RoadHazards RoadShipPage RoadCapture RoadForging)
+set(long_roads RoadChapters RoadBounty RoadAimed RoadHazards RoadShipPage RoadCapture RoadForging RoadBroadside)
 set_tests_properties(Road ${long_roads} Breakage PROPERTIES SKIP_RETURN_CODE 77 PROCESSORS 2)
 set_tests_properties(Breakage PROPERTIES TIMEOUT ${road_seconds})
 set_tests_properties(Road PROPERTIES TIMEOUT ${road_seconds})
