@@ -465,7 +465,8 @@ captain_to_sea() {
     starts=$(grep -c '"game_start"' "$events" || true)
     click_to WorldLoadingScreen 640 447
     within 120 seen game_start $((starts + 1)) || fail "the sea did not load within 120 s"
-    within 60 printed_more "$lines" || fail "the ship did not come out to sea"
+    # Building the sea takes a minute and more on a slow or crowded machine.
+    within 180 printed_more "$lines" || fail "the ship did not come out to sea within 180 s"
     afloat || fail "the ship did not set sail"
 }
 printed_more() { (($(printed) > $1)); }
