@@ -140,6 +140,9 @@ Routine PrintShip() {
         if (!ship)
             continue;
         Vec3 place = ship->Self().Position();
+        // What the output holds is written out first, so that a reader never meets the start of a block without its
+        // end.
+        std::fflush(stdout);
         const float heading = HeadingOf(ship->Self());
         const ActiveShipAbility* ability = ship->ActiveAbilityComp.Get();
         const PlayerProfile* profile = PlayerProfile::LoadedProfile;
