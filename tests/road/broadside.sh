@@ -28,6 +28,33 @@ fighting() { hears BROADSIDE && bar_shows Broadside; }
 sunk() { ! boss_afloat; }
 chest_up() { [[ -n $(chest_afloat) ]]; }
 hurt() { (($(ship_health) < hull)); }
+# Keeps close to the broadside, where her guns reach it and its rains fall about its ports, for up to SECONDS or until
+# the condition holds: the bow goes at it, and past it once she is alongside. She keeps north of the lair's way out, two
+# lengths inside the line over which a retreat ends the fight, and to the lair's middle while the broadside lies off in
+# a corner of it.
+stay_alongside() {
+    local until=$((SECONDS + $1)) x z distance turn
+    shift
+    while ((SECONDS < until)); do
+        "$@" && return 0
+        answer
+        read -r x z _ <<<"$(shown boss)"
+        if [[ -z $x ]] || ship | awk '{ exit !($2 < -156.5) }' ||
+            ! awk -v x="$x" -v z="$z" -v lx="$lair_x" -v lz="$lair_z" 'BEGIN { exit !((x - lx) ^ 2 + (z - lz) ^ 2 < 64) }'; then
+            x=$lair_x z=$lair_z
+        fi
+        read -r distance turn <<<"$(bearing "$x" "$z")"
+        if awk -v d="$distance" 'BEGIN { exit !(d < 2.5) }'; then
+            turn=$((turn > 0 ? turn - 90 : turn + 90))
+        fi
+        if crawling; then
+            turn=120
+        fi
+        turn_by "$turn"
+        next_line
+    done
+    "$@"
+}
 
 step "A captain of level 12 who has sunk the broadside once, prepared by the game"
 prepared broadside-road
@@ -54,13 +81,22 @@ hull=$(ship_health)
 step "Circling inside, the rains land on her and her guns sink it"
 circle_until "$lair_x" "$lair_z" 3 60 boss_afloat || fail "the broadside never came in sight ($(ship))"
 first=$(boss_health)
-circle_until "$lair_x" "$lair_z" 3 60 hurt && shot broadside-volley
-circle_until "$lair_x" "$lair_z" 3 360 sunk || fail "the broadside was not sunk in six minutes (it has $(boss_health) of $first left)"
+stay_alongside 90 hurt && shot broadside-volley
+stay_alongside 360 sunk || fail "the broadside was not sunk in six minutes (it has $(boss_health) of $first left)"
 shot broadside-sunk
-# Its rains fall only while she lies on its beam, and its wreck pays a whole hull back: the least hull of the fight tells.
-least=$(grep '^ship: ' "$work/game.log" | tail -n +"$woke" |
-    awk 'least == "" || $5 < least { least = $5 } END { print least + 0 }')
-((least < hull)) || fail "no rain of arrows landed on the ship in the whole fight (her hull never fell below $hull)"
+# Its blows: the seconds of the fight in which her hull fell with no other enemy in reach of her, any that followed
+# her into the lair included (its wreck pays a whole hull back, so the hull at the end tells nothing).
+blows=$(awk -v from="$woke" '
+    function judge() { if (n > from && health < last && !near) hits++; if (n >= from) last = health }
+    /^ship:/ { if (n) judge(); n++; sx = $2; sz = $3; health = $5; near = 0; bx = ""; others = "" }
+    /^boss:/ { bx = $2; bz = $3 }
+    /^enemy:/ && $4 == "awake" { others = others " " $2 " " $3 }
+    /^(chest|zone|fort|bar|music):/ {
+        k = split(others, o, " ")
+        for (i = 1; i < k; i += 2) if ((o[i] - bx) ^ 2 + (o[i + 1] - bz) ^ 2 > 1 && (o[i] - sx) ^ 2 + (o[i + 1] - sz) ^ 2 < 49) near = 1 }
+    END { print hits + 0 }' "$work/game.log")
+((blows > 0)) || fail "none of the broadside's rains of arrows landed on the ship in the whole fight"
+echo "  its blows landed in $blows seconds of the fight"
 
 step "Its chest pays its second tier"
 circle_until "$lair_x" "$lair_z" 3 30 chest_up || fail "no chest came up when the broadside sank"
