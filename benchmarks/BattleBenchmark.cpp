@@ -45,8 +45,10 @@ constexpr std::array ArmedKinds{
 constexpr std::array Landmarks{"Units/Kraken/Head", "Units/Landmarks/EvilTower"};
 
 /// Some of the newer bodies outlive the settling: mines drift for half a minute, kegs and jaws for a while, and a wheel
-/// first flies after its cooldown of eleven seconds and more. Their pools reach their working size in about a minute.
-constexpr int PoolWarmupFrames = 60 * 60;
+/// first flies after its cooldown of eleven seconds and more. The pools grow to the most that were ever out at once,
+/// and while the chasers close in the mines afloat keep rising: 46 at a minute, 57 at a minute and a half. The
+/// boomerangs' pools fill by then too.
+constexpr int PoolWarmupFrames = 100 * 60;
 
 /// The same fight against the newer attacks. `made` counts the weapon bodies that the pools had to make after
 /// settling.

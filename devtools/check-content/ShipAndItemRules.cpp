@@ -4,6 +4,7 @@
 #include "engine/assets/ContentCheck.h"
 #include "engine/base/Text.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/core/helpers/TextExtensions.h"
 #include "game/core/pools/PoolIds.h"
 #include "game/items/kinds/Item_BasicProjectile.h"
@@ -78,6 +79,26 @@ const ContentRule shipsAreComplete("Ship clips", [](ContentCheck& check) {
         if (const auto* condition = ship->Self().Get<DamageCondition>())
             for (const DamageConditionInfo& stage : condition->DamageInfo)
                 ExpectEffect(check, stage.VFX, *ship);
+    }
+});
+
+/// A ship reads at 60 pixels long, and a screenful of them must stay within what a software renderer draws. Gear that
+/// an ability brings along, such as a turret that swings out or a net on the bow, is apart from the ship's own model.
+constexpr std::size_t MostShipTriangles = 600;
+/// Where every ship's base puts the model that its template names.
+constexpr std::string_view HullPath = "Model/Hull";
+
+const ContentRule shipsAreLight("Ship models", [](ContentCheck& check) {
+    for (const Ref<Ship>& ship : Ship::AllShips()) {
+        const SceneObject* hull = ship->Self().FindChild(HullPath);
+        const MeshRenderer* renderer = hull ? hull->Get<MeshRenderer>() : nullptr;
+        const MeshHandle* mesh = renderer ? &renderer->GetMesh() : nullptr;
+        if (!check.Expect(mesh && *mesh, *ship, fmt::format("it has no model at {}", HullPath)))
+            continue;
+        const std::size_t triangles = (*mesh)->TriangleCount();
+        check.Expect(
+            triangles <= MostShipTriangles, *ship,
+            fmt::format("its model {} has {} triangles, more than {}", renderer->Model, triangles, MostShipTriangles));
     }
 });
 

@@ -4,6 +4,8 @@
 #include "devtools/playtest/script/Condition.h"
 #include "devtools/playtest/script/Things.h"
 #include "devtools/playtest/script/Vocabulary.h"
+#include "engine/input/DeviceEvent.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Time.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/GameManager.h"
@@ -181,6 +183,23 @@ bool CollectQuestReward(Playthrough& play) {
     // The patch asks to be paid for on a window of its own.
     const bool confirming = !FindLabels("Second Chance", Match::Whole).empty() && ClickIfOnShow(play, "Pay");
     return confirming || ClickIfOnShow(play, "Patch the hull");
+}
+
+void CollectQuestRewardBetweenFrames() {
+    static std::optional<Vec2> pressed;
+    if (pressed) {
+        Input::Post(device::PointerUp{LeftMouse, *pressed});
+        pressed.reset();
+        return;
+    }
+    try {
+        const Vec2 place = ClickablePlace(Word{"QuestRewards/Collect"});
+        Input::Post(device::PointerMoved{LeftMouse, place});
+        Input::Post(device::PointerDown{LeftMouse, place});
+        pressed = place;
+    } catch (const Failure&) {
+        // Not open, or not yet to be clicked.
+    }
 }
 
 /// One frame of sailing at a place, unless the ship is already within the distance of it. Says how far is left, or

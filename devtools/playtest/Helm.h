@@ -39,6 +39,10 @@ void SteerUntil(Playthrough& play, Arguments& arguments, double limit, const std
 /// taken, and the hull patched while the purse holds the price, unless the captain has ordered otherwise. Nothing else
 /// is answered: the script itself deals with the screens it expects. Says whether it clicked.
 bool CollectQuestReward(Playthrough& play);
+/// The first of those answers as a player's reflex at any moment, waits and clicks included: after a frame in which the
+/// daily quests' reward window can be clicked, presses its button, and lets go after the next. It runs no frame of its
+/// own, so that the frames of a script that it follows stay as they are.
+void CollectQuestRewardBetweenFrames();
 /// The captain's standing order for the second chance while she sails by the helm words: pay the shipwrights (as she
 /// does unless told), or not.
 void PatchWhenSinking(bool patches);

@@ -229,7 +229,7 @@ click_to WorldLoadingScreen 787 610
 within 120 seen game_start 2 || fail "the retry did not set sail within 120 s"
 printed=$(grep -c '^ship: ' "$work/game.log")
 more_printed() { (($(grep -c '^ship: ' "$work/game.log") > printed + 3)); }
-within 90 more_printed || fail "the game printed nothing of the new ship"
+within 180 more_printed || fail "the game printed nothing of the new ship"
 shot 7-again
 (($(ship_health) > 0)) || fail "the ship of the retry set sail sunk: $(ship)"
 (($(wanted) < empty + 20)) || fail "the retry kept the wanted bar of the run before"

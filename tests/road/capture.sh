@@ -26,7 +26,7 @@ step "A captain prepared by the game, with a fort on the site nearest her start"
 [[ $(saved_structures) == structure_empty ]] || fail "the prepared captain holds no fort: $(saved_structures)"
 
 step "Out to sea"
-to_sea
+captain_to_sea
 printed_zone() { [[ -n $(nearest_zone) ]]; }
 within 20 printed_zone || fail "the game printed no guarded site's water"
 read -r zone_x zone_z <<<"$(nearest_zone)"
@@ -37,11 +37,15 @@ shot at-the-site
 
 step "Holding the water"
 # The bar over the zone, where the sea shows it: orange at a quarter while a guard is in reach, green as it fills.
+# The box is cut to the window, which the water leaves when the ship swings wide of it.
 bar_pixels() {
-    local test=$1 x y
+    local test=$1 x y left top right bottom
     read -r x y <<<"$(on_screen "$zone_x" "$zone_z")"
-    pixels -left $((x - 90)) -top $((y - 160)) -width 180 -height 140 | tr -s ' \n' '\n\n' | grep . | paste - - - |
-        awk "{ r = \$1; g = \$2; b = \$3 } $test { n++ } END { print n + 0 }"
+    left=$((x < 90 ? 0 : x - 90)) top=$((y < 160 ? 0 : y - 160))
+    right=$((x + 90 > 1280 ? 1280 : x + 90)) bottom=$((y - 20 > 720 ? 720 : y - 20))
+    ((right - left > 0 && bottom - top > 0)) || { echo 0 && return 0; }
+    pixels -left "$left" -top "$top" -width $((right - left)) -height $((bottom - top)) | tr -s ' \n' '\n\n' |
+        grep . | paste - - - | awk "{ r = \$1; g = \$2; b = \$3 } $test { n++ } END { print n + 0 }"
 }
 orange_bar() { (($(bar_pixels 'r > 220 && g > 100 && g < 160 && b < 60') > 80)); }
 green_bar() { (($(bar_pixels 'g > 200 && r < 90 && b < 90') > 20)); }
@@ -56,16 +60,24 @@ use_slots() {
     done
 }
 second_chance() { gold 760 515 && lit red 520 515; }
-contested=0 filling=0
-watch_capture() {
-    local state
-    answer
-    use_slots
-    if second_chance; then
-        shot second-chance
-        click 760 515
-        sleep 1
+# The picture window of a site taken comes up half a second after the keep falls, perhaps before the last line has
+# told of it; whatever answers its Aye first looks at it.
+window_shown() { [[ $(profile_value '<Window Name="CAPTURED_STRUCTURE" HasShownWindow="(\w+)"') == True ]]; }
+window_seen=0
+look_at_window() {
+    if ((!window_seen)) && window_shown; then
+        window_seen=1
+        shot captured-window
     fi
+}
+before_aye=look_at_window
+contested=0 filling=0 tended=0
+# Each time a line has come, the bar is read first, while the line still tells where the ship is and how the hold
+# stands: the water is held free for only the few seconds that the bar takes to fill. Windows, slots and the second
+# chance are seen to every few seconds, so that the helm still turns each second where every look at the screen is
+# slow; a window that holds the run is answered by the circling.
+watch_capture() {
+    local state held
     state=$(zone_state "$zone_x" "$zone_z")
     [[ -z $state ]] && return 0
     if [[ $state == *contested* ]] && ((!contested)) && orange_bar; then
@@ -74,10 +86,19 @@ watch_capture() {
     fi
     if [[ $state == *free* ]] && ((!filling)); then
         read -r _ _ _ _ held _ <<<"$state"
-        if ((held >= 2)) && green_bar; then
+        if ((held >= 1)) && green_bar; then
             filling=1
             shot capture-filling
         fi
+    fi
+    ((SECONDS - tended >= 3)) || return 1
+    tended=$SECONDS
+    answer
+    use_slots
+    if second_chance; then
+        shot second-chance
+        click 760 515
+        pay_second_chance
     fi
     return 1
 }
@@ -86,18 +107,22 @@ circle_until "$zone_x" "$zone_z" 2.5 300 watch_capture || fail "the site was not
 ((filling)) || fail "no green bar was seen filling once the water was held"
 
 step "The fort stands, with its picture window once"
-window_shown() { [[ $(profile_value '<Window Name="CAPTURED_STRUCTURE" HasShownWindow="(\w+)"') == True ]]; }
-within 15 window_shown || fail "the picture window of a captured site did not show"
-sleep 1
-shot captured-window
+# One that finds another window up comes in its turn with the first mate's lessons, once the helm has rested.
+within 60 window_shown || fail "the picture window of a captured site did not show"
+if ((!window_seen)); then
+    sleep 1
+    look_at_window
+fi
 answer
-afloat || fail "the picture window did not let the ship sail on"
+# Held against the shore by the water, she turns off it to sail on.
+afloat || { turn_by 150 && afloat; } || fail "the picture window did not let the ship sail on"
 near_fort() { [[ -n $(fort_near structure_empty "$zone_x" "$zone_z") ]]; }
 within 5 near_fort || fail "no fort stands at the taken site"
 shot captured
 
 step "A forge on the new fort"
-dismiss=1 open_by_e BuildStructureMenu
+# The fort's ring reaches out over the water that was held.
+open_by_e BuildStructureMenu "$zone_x" "$zone_z"
 sleep 1
 shot build-menu
 gold=$(saved_gold) goods=$(saved_goods)
@@ -122,7 +147,7 @@ built=$(saved_time blacksmith_1)
 
 step "After a restart both stand, and the forge counted the time away"
 sleep 20
-to_sea
+captain_to_sea
 both() { [[ -n $(fort_near blacksmith_1 "$zone_x" "$zone_z") && -n $(latest_fort structure_empty) ]]; }
 within 20 both || fail "after the restart the forts printed are: $(latest_forts)"
 shot after-restart

@@ -173,10 +173,14 @@ answer() {
     # A captain with a purse pays the shipwrights for a second chance, gold beside the red Let her sink.
     if gold 830 530 && lit red 450 530; then
         click 760 516
-        sleep 1
+        pay_second_chance
     fi
     read -r red green blue <<<"$(pixels -left 560 -top 556 -width 1 -height 1)"
-    ((green > 150 && red < 130 && blue < 100)) && click 640 556
+    if ((green > 150 && red < 130 && blue < 100)); then
+        # A road that waits to see a window names a command in before_aye, to look at it before it goes.
+        [[ -n ${before_aye:-} ]] && "$before_aye"
+        click 640 556
+    fi
     # An island cleared pays a dabloon in a window of its own, whose Take it is green on the cream.
     read -r red green blue <<<"$(pixels -left 560 -top 510 -width 1 -height 1)"
     ((green > 150 && red < 130 && blue < 100)) && note_at 420 250 && click 640 510
@@ -190,6 +194,12 @@ answer() {
         fi
     fi
     return 0
+}
+
+# The shipwrights' price is asked again in a window of its own, whose green Pay, beside the red Cancel, spends it.
+pay_second_chance() {
+    within 10 lit green 700 563 && lit red 450 563 && click 766 563
+    sleep 1
 }
 
 # Clicks a place until the game shows the screen it leads to. A screen that is still sliding in ignores clicks,
@@ -407,10 +417,16 @@ circle_until() {
     done
     "$@"
 }
-# Presses E, inside the ring round a place, until the screen of that place shows.
+# Presses E, inside the ring round a place, until the screen of that place shows. Given the place as X Z, the ship
+# circles close round it between the presses: she never stands still, and a loaded machine is slow enough to answer
+# that she would sail out of a small ring while she waits.
 open_by_e() {
-    local screen=$1 before
+    local screen=$1 before pressed=-10
     before=$(visits "$screen")
+    if (($# == 3)); then
+        circle_until "$2" "$3" 2 90 e_opened || fail "E did not open the $screen screen by $2,$3 ($(ship))"
+        return 0
+    fi
     for _ in $(seq 12); do
         xdotool key e
         # E also closes the screen that it opened, so it is pressed again only once the screen has had time to be
@@ -422,6 +438,16 @@ open_by_e() {
         answer
     done
     fail "E did not open the $screen screen ($(ship))"
+}
+# Whether the screen that open_by_e waits for has shown; if not, and the last press has had time to be counted,
+# anything that holds the run is answered and E pressed again.
+e_opened() {
+    more "$screen" "$before" && return 0
+    ((SECONDS - pressed >= 3)) || return 1
+    answer
+    xdotool key e
+    pressed=$SECONDS
+    return 1
 }
 # Whether a button at that place is lit: gold or green, as a button that can be pressed is, or red, as the Close of a
 # window that no other window covers.
@@ -465,8 +491,8 @@ captain_to_sea() {
     starts=$(grep -c '"game_start"' "$events" || true)
     click_to WorldLoadingScreen 640 447
     within 120 seen game_start $((starts + 1)) || fail "the sea did not load within 120 s"
-    # Building the sea takes a minute and more on a slow or crowded machine.
-    within 180 printed_more "$lines" || fail "the ship did not come out to sea within 180 s"
+    # Charting the seas takes a minute and more on a machine that other work crowds.
+    within 180 printed_more "$lines" || fail "the ship did not come out to sea within three minutes of setting sail"
     afloat || fail "the ship did not set sail"
 }
 printed_more() { (($(printed) > $1)); }
@@ -871,7 +897,9 @@ new_captain_at_sea() {
     shot captain
     click_to WorldLoadingScreen 640 447
     within 120 seen game_start || fail "the sea did not load within 120 s"
-    for _ in $(seq 60); do
+    # The walk round begins once the seas are charted, which takes a minute and more on a crowded machine.
+    local until=$((SECONDS + 240))
+    while ((SECONDS < until)); do
         introduced && break
         click 886 483
         within 1 introduced || true

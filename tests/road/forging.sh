@@ -29,21 +29,14 @@ step "A captain prepared by the game, with a forge whose first level she owns"
 [[ $(saved_state blacksmith_1) == IDLE ]] || fail "the prepared forge is $(saved_state blacksmith_1)"
 
 step "Out to sea, and to the forge"
-to_sea
+captain_to_sea
 printed_forge() { [[ -n $(latest_fort blacksmith_1) ]]; }
 within 20 printed_forge || fail "the game printed no forge"
 read -r _ forge_x forge_z <<<"$(latest_fort blacksmith_1)"
 # The forge stands at its island's middle, and its ring reaches the water where the site was taken.
 ring_x=$(awk -v x="$forge_x" 'BEGIN { print x + 3 }') ring_z=$(awk -v z="$forge_z" 'BEGIN { print z - 3 }')
 sail_to "$ring_x" "$ring_z" 3 180
-menus=$(visits StructureMenu)
-opened() {
-    answer
-    xdotool key e
-    sleep 0.5
-    more StructureMenu "$menus"
-}
-circle_until "$ring_x" "$ring_z" 1.5 60 opened || fail "E did not open the forge's menu ($(ship))"
+open_by_e StructureMenu "$ring_x" "$ring_z"
 sleep 1.5
 shot forge-levels
 
@@ -92,12 +85,11 @@ kill -TERM "$player"
 wait "$player" || fail "the game exited with status $? when told to close"
 
 step "After a restart the job goes on, and finishing it gives the twin cannons"
-to_sea
+captain_to_sea
 [[ $(saved_state blacksmith_1) == PREPARING_SERVICE && $(saved_info blacksmith_1) == twin_cannon ]] ||
     fail "after the restart the forge is $(saved_state blacksmith_1) with '$(saved_info blacksmith_1)'"
-menus=$(visits StructureMenu)
 sail_to "$ring_x" "$ring_z" 3 60
-circle_until "$ring_x" "$ring_z" 1.5 60 opened || fail "E did not open the forge's menu again ($(ship))"
+open_by_e StructureMenu "$ring_x" "$ring_z"
 sleep 1.5
 shot forge-countdown
 click 800 455

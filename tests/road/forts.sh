@@ -1,23 +1,6 @@
-# What the roads of the forts share: the prepared captain's way out to sea, and what the game prints and saves of the
-# guarded sites' water and of the structures. Sourced after common.sh.
+# What the roads of the forts share: what the game prints and saves of the guarded sites' water and of the structures.
+# Sourced after common.sh.
 # shellcheck shell=bash
-
-# From the title to the sea with the captain Anne; a launch after an earlier one waits for the ship's new lines.
-to_sea() {
-    local titles starts lines
-    titles=$(visits MainMenu)
-    starts=$(grep -c '"game_start"' "$events" 2>/dev/null || true)
-    lines=$(printed 2>/dev/null)
-    launch --print-ship
-    within 60 more MainMenu "$titles" || fail "the game did not reach the main menu"
-    click_to ProfileSelect 246 331
-    click_to Profile 600 320
-    click_to WorldLoadingScreen 640 447
-    within 120 seen game_start $((starts + 1)) || fail "the sea did not load within 120 s"
-    printing() { (($(printed) > lines)); }
-    within 60 printing || fail "the ship did not come out to sea"
-    afloat || fail "the ship did not set sail"
-}
 
 # The water of a guarded site still to be taken that lies nearest the ship, from the last lines printed: "X Z".
 nearest_zone() {

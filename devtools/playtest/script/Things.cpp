@@ -87,10 +87,13 @@ SceneObject& FindThing(const Word& thing) {
     return *found.front();
 }
 
-SceneObject* NearestOf(const std::vector<SceneObject*>& things, Vec3 place) {
+SceneObject* NearestOf(const std::vector<SceneObject*>& things, Vec3 place,
+                       const std::function<bool(const SceneObject&)>& wanted) {
     SceneObject* nearest = nullptr;
     float best = 0;
     for (SceneObject* thing : things) {
+        if (wanted && !wanted(*thing))
+            continue;
         const Vec3 offset = thing->Position() - place;
         if (const float distance = std::hypot(offset.x, offset.z); !nearest || distance < best) {
             best = distance;

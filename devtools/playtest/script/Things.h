@@ -4,6 +4,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 
+#include <functional>
+
 namespace skerrow {
 class PlayerProfile;
 class Ship;
@@ -21,8 +23,10 @@ Ship& PlayerShip();
 std::vector<SceneObject*> FindThings(const Word& thing);
 /// The first of them; throws Missing when there is none.
 SceneObject& FindThing(const Word& thing);
-/// Of the objects, the one nearest the place on the flat; null when there is none.
-SceneObject* NearestOf(const std::vector<SceneObject*>& things, Vec3 place);
+/// Of the objects (those for which `wanted` holds, when it is given), the one nearest the place on the flat; null when
+/// there is none.
+SceneObject* NearestOf(const std::vector<SceneObject*>& things, Vec3 place,
+                       const std::function<bool(const SceneObject&)>& wanted = {});
 
 /// The objects of the labels on show whose text is this, or contains it.
 enum class Match { Whole, Part };

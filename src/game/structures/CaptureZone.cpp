@@ -48,6 +48,18 @@ bool IsAlive(const BrinkoEnemy_Guard* guard) {
     return guard && !guard->IsDead();
 }
 
+/// Pauseable seconds from the keep's fall to its sound and picture window.
+constexpr float CapturedWindowDelay = 0.5f;
+
+/// The picture window of a site taken, shown once per profile. Another picture window may be up as it comes, or
+/// closing in that frame, and would refuse it for good: then it waits its turn with the first mate's lessons.
+void AnnounceCapture() {
+    PlayDedicatedSound(E_DEDICATED_GAME_SFX::STRUCTURE_CAPTURED);
+    if (!UIModalWindow_WithGraphic::OpenWindow(E_GRAPHIC_WINDOW_TYPE::CAPTURED_STRUCTURE, true, {}, false) &&
+        PlayerProfile::LoadedProfile)
+        PlayerProfile::LoadedProfile->TryShowTutorialWindow(E_GRAPHIC_WINDOW_TYPE::CAPTURED_STRUCTURE);
+}
+
 } // namespace
 
 REFLECT(CaptureZone, Component, FIELDS(BarTransform, CaptureTime, TargetCircle, AggroDistance, OnCapatured));
@@ -223,12 +235,7 @@ void CaptureZone::Capture() {
     if (GuardTarget)
         Destroy(GuardTarget->GetTransform());
     PlaceFort();
-    InvokePauseable(
-        [] {
-            PlayDedicatedSound(E_DEDICATED_GAME_SFX::STRUCTURE_CAPTURED);
-            UIModalWindow_WithGraphic::OpenWindow(E_GRAPHIC_WINDOW_TYPE::CAPTURED_STRUCTURE, true, {}, false);
-        },
-        0.5f);
+    InvokePauseable(Callback<>(AnnounceCapture), CapturedWindowDelay);
     OnCapatured.Raise(this);
     Destroy(Self());
 }

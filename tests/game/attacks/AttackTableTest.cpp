@@ -1,4 +1,5 @@
 #include "engine/base/Lists.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Collider.h"
 #include "game/ai/BrinkoAIEntity.h"
 #include "game/ai/kinds/Summons.h"
@@ -12,6 +13,7 @@
 #include "game/core/pools/PoolIds.h"
 #include "game/core/pools/PoolObject.h"
 #include "game/weapons/ProjectileSmartKinds.h"
+#include "game/weapons/Projectile_Particle.h"
 #include "game/weapons/SteelTrap.h"
 #include "tests/game/ai/UnitsTest.h"
 #include "tests/support/Shards.h"
@@ -91,6 +93,16 @@ protected:
         return places;
     }
 
+    /// The longest that a weapon afloat holds its fire after it is loosed, as a stronghold's volley does while its
+    /// marker counts down: a round waits that much longer for its harm, and its bodies that much longer to come home.
+    static float HeldFire() {
+        float held = 0;
+        for (const Ref<Projectile_Particle>& weapon : Live<Projectile_Particle>())
+            if (const Ref<ParticleEmitter> emitter = weapon->ParticleSystemComp())
+                held = std::max(held, emitter->Delay);
+        return held;
+    }
+
     /// Everything that attacks fire and let go of, which must all be back in their pools.
     static int BodiesOut() {
         int out = 0;
@@ -151,9 +163,11 @@ TEST_P(AttackTable, EveryAttackHurtsOrHealsInItsTimeAndReturnsItsBodies) {
             return heals ? target->Health() > before : target->Health() < before;
         };
         bool lurks = false;
+        float held = 0;
         for (int round = 0; round < 4 && !changed(); ++round) {
             attack->Attack(firer.Index, *firer.Unit, target);
-            RunUntil(changed, 4);
+            held = std::max(held, HeldFire());
+            RunUntil(changed, 4 + held);
             // What lies in wait is sailed onto, by a ship under way: a spike meets only a hull that moves.
             for (const Vec3 snare : Snares()) {
                 lurks = true;
@@ -167,7 +181,8 @@ TEST_P(AttackTable, EveryAttackHurtsOrHealsInItsTimeAndReturnsItsBodies) {
         EXPECT_TRUE(changed()) << (heals ? "it never healed" : "it never hurt");
         firer.Unit->UnAggro();
         // Mines and jaws left afloat go back when their time is up.
-        EXPECT_TRUE(RunUntil([] { return BodiesOut() == 0; }, lurks ? 32 : 12)) << "a body stayed out of its pool";
+        EXPECT_TRUE(RunUntil([] { return BodiesOut() == 0; }, (lurks ? 32 : 12) + held))
+            << "a body stayed out of its pool";
         Player().Self().SetPosition(home);
         Destroy(firer.Unit->Self());
         for (IBrinkoAI* unit : UnitList(Manager().GetBattleAIs()))

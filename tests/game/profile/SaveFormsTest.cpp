@@ -11,7 +11,8 @@ using namespace testing;
 using SaveForms = ProfileTest;
 
 /// Each file in forms/ is a save that the game wrote, as it stood on the day and commit in its name, from the
-/// hand-written document with everything in it that its tests kept then. A form is added whenever the writer changes.
+/// hand-written document with everything in it that its tests kept then. A form is added whenever what the writer
+/// writes changes; the writers that wrote an earlier form byte for byte are named beside it.
 struct Form {
     std::string_view File;
     /// Elements that this build writes otherwise on purpose, as "path: what becomes of it".
@@ -19,7 +20,11 @@ struct Form {
 };
 
 const std::vector<Form> Forms{
+    // The document alone; 13de3a5 and 0d4bf4d wrote the same.
     {"2026-12-26-6f2913f.brnk"},
+    // With a structure's info that must be escaped, and three things that only a newer build writes, which this
+    // writer drops; bf50b35 and e4c9934 wrote the same.
+    {"2026-12-29-14068e0.brnk"},
     {"2026-12-30-15333e6.brnk"},
 };
 

@@ -1,8 +1,11 @@
 #include "game/structures/CaptureZone.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/controls/Button.h"
 #include "game/ai/kinds/Guards.h"
 #include "game/hud/bars/UILifetimeBar.h"
+#include "game/menus/modals/UIModalWindow_WithGraphic.h"
+#include "game/profile/PlayerProfile.h"
 #include "game/structures/Structure.h"
 #include "tests/game/ai/UnitsTest.h"
 
@@ -89,6 +92,33 @@ TEST_F(CaptureZones, AnEnemyInReachHoldsTheProgressAndTurnsTheBarOrangeAtAQuarte
     Sink(raider);
     RunSeconds(1.5f);
     EXPECT_EQ(Zone->GetCurrentCaptureTime(), 3);
+}
+
+TEST_F(CaptureZones, ThePictureOfASiteTakenWaitsForAnotherPictureWindowToClose) {
+    Profile().SavedTutorialWindows.ResetAllWindows();
+    Profile().ShouldShowToolTip = true;
+    Profile().ShouldShowGraphicWindows = true;
+    const auto captured = E_GRAPHIC_WINDOW_TYPE::CAPTURED_STRUCTURE;
+    // The fifth tick falls half a second before the picture comes due.
+    RunSeconds(4.75f);
+    ASSERT_FALSE(Zone) << "taken";
+    // Up as the picture comes due, and leaving the game running.
+    ASSERT_TRUE(UIModalWindow_WithGraphic::OpenWindow(E_GRAPHIC_WINDOW_TYPE::CURRENCY, false, {}, false));
+    const Ref<UIModalWindow_WithGraphic> other = UIModalWindow_WithGraphic::CurrentWindow;
+    RunSeconds(1);
+    EXPECT_FALSE(Profile().HasShownTutorialWindow(captured));
+    other->ConfirmButton->Click();
+    // The sea's own lessons may take their turns first; each is answered as it comes.
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            if (Profile().HasShownTutorialWindow(captured))
+                return true;
+            if (const Ref<UIModalWindow_WithGraphic> window = UIModalWindow_WithGraphic::CurrentWindow)
+                if (!window->Self().IsDoomed())
+                    window->ConfirmButton->Click();
+            return false;
+        },
+        60));
 }
 
 TEST_F(CaptureZones, AZoneWithoutAKeepNeverCaptures) {

@@ -24,17 +24,10 @@ constexpr int DefaultAsks = 10;
 /// How long the wait before new jobs may take.
 constexpr double NewJobsWait = 60;
 
-/// The nearest of the things to the ship, of those that are not sunk or dead; none when there are none.
-SceneObject* NearestAfloat(const Word& thing) {
-    const Vec3 ship = PlayerShip().Self().Position();
-    SceneObject* nearest = nullptr;
-    for (SceneObject* found : FindThings(thing)) {
-        if (const Ref<IDamageable> unit = GetDamageable(*found); unit && unit->IsDead())
-            continue;
-        if (!nearest || Length(Flat(found->Position() - ship)) < Length(Flat(nearest->Position() - ship)))
-            nearest = found;
-    }
-    return nearest;
+/// Whether the thing is not a ship or creature that has sunk or died.
+bool IsAfloat(const SceneObject& thing) {
+    const Ref<IDamageable> unit = GetDamageable(thing);
+    return !unit || !unit->IsDead();
 }
 
 const Command circleNearest(
@@ -48,7 +41,7 @@ const Command circleNearest(
         arguments.Expect("until");
         ShoreWatch shore;
         SteerUntil(play, arguments, SailLimit, [&] {
-            SceneObject* nearest = NearestAfloat(thing);
+            SceneObject* nearest = NearestOf(FindThings(thing), PlayerShip().Self().Position(), IsAfloat);
             if (!nearest || GameManager::GameIsPaused()) {
                 if (!CollectQuestReward(play))
                     play.Frame();
