@@ -120,8 +120,9 @@ add_test(NAME RoadFinal COMMAND ${PROJECT_SOURCE_DIR}/tests/road/again.sh ${PROJ
 # on every run (a ship with no gun can still go down chasing, and the shark's prey must be followed): off until they
 # pass whole, so that they turn no one's ctest red meanwhile.
 set_tests_properties(RoadAimed RoadHazards PROPERTIES DISABLED TRUE)
-# The broadside's road and the final fight's play their whole way in a window, but have yet to pass five times running,
-# on two cores and beside other work: off until they do.
+# The broadside's road has played its whole way in a window, the final fight's through the arena's ring, its show and
+# the handing back of the ship; neither has yet passed five times running, on two cores and beside other work: off
+# until they do.
 set_tests_properties(RoadBroadside RoadFinal PROPERTIES DISABLED TRUE)
 # Saves, settings and content broken on purpose, case by case, in the real program on a virtual display.
 add_test(NAME Breakage COMMAND ${PROJECT_SOURCE_DIR}/tests/breakage/breakage.sh $<TARGET_FILE:skerrow> ${CMAKE_BINARY_DIR}
