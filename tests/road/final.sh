@@ -48,7 +48,13 @@ guards_standing() {
         /^enemy:/ && $5 == "tower" { d = ($2 - f[1]) ^ 2 + ($3 - f[2]) ^ 2; if (d > 1 && d < 121) n++ }
         END { print n + 0 }' "$work/game.log"
 }
-guards_down() { (($(guards_standing) == 0)); }
+# Only within the arena: out of it the guards sleep unseen, as whatever the ship has left behind does.
+in_arena() {
+    local x z
+    read -r x z <<<"$(arena 0 -6)"
+    ship | awk -v x="$x" -v z="$z" '{ exit !(($1 - x) ^ 2 + ($2 - z) ^ 2 < 64) }'
+}
+guards_down() { in_arena && (($(guards_standing) == 0)); }
 # The distance the ship made between the last two lines.
 pace() {
     grep '^ship: ' "$work/game.log" | tail -2 | awk 'NR == 1 { x = $2; z = $3 } NR == 2 {
