@@ -83,8 +83,9 @@ click 1230 40
 afloat || fail "closing the harbour did not let the ship sail on"
 
 step "Her barrage at a camp"
-# Every ability cools down as a run begins; she waits for it at sea, clear of the camps.
-within 30 ability_ready ||
+# Every ability cools down as a run begins; she waits for it at sea, clear of the camps, in the game's time, which a
+# crowded machine runs slower than the clock.
+within 90 ability_ready ||
     fail "the Brimstone's barrage was never ready ($(ship))"
 fired=0
 for _ in $(seq 8); do

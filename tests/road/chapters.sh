@@ -34,7 +34,7 @@ open_by_e PiratesCoveMenu -89 -139 2
 # The old salts' tale comes up over the cove, on a loaded machine a while after it; its Aye closes the cove as well
 # and sends the ship on to the dabloon island. An Aye of the first mate's pressed as the tale came in may leave the
 # cove open, and its Close is then pressed.
-within 20 lit green 560 583 || fail "the old salts' tale did not come up over the cove"
+within 60 lit green 560 583 || fail "the old salts' tale did not come up over the cove"
 sleep 1
 shot cove-tale
 click 640 583

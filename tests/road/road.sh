@@ -31,8 +31,9 @@ released=$(rim)
 ((pressed * 2 < resting)) || fail "holding A did not press the turn button ($pressed of $resting)"
 
 step "A first kill"
-# The guns fire by themselves; the ship turns now and then to find the guards of the first island.
-for _ in $(seq 40); do
+# The guns fire by themselves; the ship turns now and then to find the guards of the first island. A crowded machine
+# plays the fight slower than the clock.
+for _ in $(seq 80); do
     has_experience && break
     answer
     xdotool keydown d
@@ -40,7 +41,7 @@ for _ in $(seq 40); do
     xdotool keyup d
     sleep 2.5
 done
-has_experience || fail "no enemy was sunk within two minutes of sailing"
+has_experience || fail "no enemy was sunk within four minutes of sailing"
 shot first-kill
 
 step "The harbour's shop"

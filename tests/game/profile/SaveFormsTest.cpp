@@ -23,8 +23,11 @@ const std::vector<Form> Forms{
     // The document alone; 13de3a5 and 0d4bf4d wrote the same.
     {"2026-12-26-6f2913f.brnk"},
     // With a structure's info that must be escaped, and three things that only a newer build writes, which this
-    // writer drops; bf50b35 and e4c9934 wrote the same.
+    // writer drops; 13de3a5, 0d4bf4d, bf50b35 and e4c9934 wrote the same.
     {"2026-12-29-14068e0.brnk"},
+    // The same document, whose newer build's nodes the writer keeps in place from bf4afc3 on. That commit builds only
+    // with the next, whose game wrote this.
+    {"2026-12-30-1737567.brnk"},
     {"2026-12-30-15333e6.brnk"},
 };
 

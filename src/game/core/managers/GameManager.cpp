@@ -6,9 +6,14 @@
 #include "engine/physics/Body.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
 #include "game/ai/BrinkoAIManager.h"
 #include "game/ai/BrinkoEnemy.h"
 #include "game/ai/BrinkoFriend.h"
+#include "game/bosses/BrinkoBoss.h"
+#include "game/bosses/BrinkoEnemy_FinalBoss.h"
+#include "game/bosses/final/FinalBossStates.h"
+#include "game/bosses/final/StateMachine_FinalBoss.h"
 #include "game/core/BrinkoDebug.h"
 #include "game/core/BrinkoPlayerPrefs.h"
 #include "game/core/BrinkoStatics.h"
@@ -16,9 +21,12 @@
 #include "game/core/managers/BrinkoLayerManager.h"
 #include "game/core/managers/BrinkoLevelLoadManager.h"
 #include "game/hud/InGameHUD.h"
+#include "game/hud/bars/BossHealthbarAnimController.h"
+#include "game/hud/bars/UIHealthbar.h"
 #include "game/hud/controller/CycleTargets.h"
 #include "game/hud/trident/UITridentProgress.h"
 #include "game/menus/mainmenu/MainMenuController.h"
+#include "game/menus/modals/UINotificationWindow.h"
 #include "game/missions/MissionManager.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/services/audio/BrinkoAudioManager.h"
@@ -27,9 +35,11 @@
 #include "game/ship/abilities/ActiveShipAbility.h"
 #include "game/structures/CaptureZone.h"
 #include "game/structures/Structure.h"
+#include "game/weapons/TridentWeapon.h"
 #include "game/weapons/WorldDraggable.h"
 #include "game/world/chunks/ChunkManager.h"
 #include "game/world/pickups/CollectableItem_Chest.h"
+#include "game/world/pickups/CollectableItem_MoveToPlayer.h"
 #include "game/world/volumes/IslandTrigger.h"
 
 #include <cmath>
@@ -49,6 +59,56 @@ std::string HeldEffects(const SceneObject& unit) {
     for (const StatusEffect* effect : unit.GetAllInChildren<StatusEffect>())
         held += fmt::format("{}{}", held.empty() ? "" : ",", ToLower(EnumName(effect->EffectData.Effect)));
     return held.empty() ? "-" : held;
+}
+
+/// Degrees clockwise from north (+Z).
+float HeadingOf(const SceneObject& object) {
+    const Vec3 forward = object.Forward();
+    return std::fmod(glm::degrees(std::atan2(forward.x, forward.z)) + 360.0f, 360.0f);
+}
+
+/// The leviathan's phase of attack: idle, volley, summon, dive, tentacles, surface or dead.
+std::string_view FinalBossPhase(const BrinkoEnemy_FinalBoss& boss) {
+    const StateMachine_FinalBoss* machine = boss.Self().Get<StateMachine_FinalBoss>();
+    const State_FinalBossAttack* state = machine ? machine->CurrentState().get() : nullptr;
+    if (dynamic_cast<const FinalBossAttackState_Idle*>(state))
+        return "idle";
+    if (dynamic_cast<const FinalBossAttackState_ProjectileAttack*>(state))
+        return "volley";
+    if (dynamic_cast<const FinalBossAttackState_SummonAttack*>(state))
+        return "summon";
+    if (dynamic_cast<const FinalBossAttackState_MoveUnderWater*>(state))
+        return "dive";
+    if (dynamic_cast<const FinalBossAttackState_SpawnWhipTentacles*>(state))
+        return "tentacles";
+    if (dynamic_cast<const FinalBossAttackState_MoveAboveWater*>(state))
+        return "surface";
+    return state ? "dead" : "-";
+}
+
+/// "boss: X Z HEADING HEALTH MAX PHASE" (the leviathan's, else "-") for each boss afloat within sight of the ship,
+/// "bar: NAME" while the HUD shows a boss's bar, "music: TRACK" for the tune that plays, and "notice: TEXT" while a
+/// notification window is up.
+void PrintFight(Vec3 place) {
+    const auto printBoss = [place](const BrinkoEnemy& boss, std::string_view phase) {
+        const Vec3 at = boss.Self().Position();
+        if (boss.IsDead() || GetSqrDistXZ(at, place) >= PrintedEnemyDistance * PrintedEnemyDistance)
+            return;
+        fmt::print("boss: {:.1f} {:.1f} {:.0f} {} {} {}\n", at.x, at.z, HeadingOf(boss.Self()), boss.Health(),
+                   boss.GetMaxHealth(), phase);
+    };
+    for (const Ref<BrinkoBoss>& boss : Scene::FindAll<BrinkoBoss>())
+        printBoss(*boss, "-");
+    for (const Ref<BrinkoEnemy_FinalBoss>& boss : Scene::FindAll<BrinkoEnemy_FinalBoss>())
+        printBoss(*boss, FinalBossPhase(*boss));
+    for (const Ref<BossHealthbarAnimController>& bar : Scene::FindAll<BossHealthbarAnimController>())
+        if (bar->BossNameText && !Scene::FindAll<UIBossHealthbar>().empty())
+            fmt::print("bar: {}\n", bar->BossNameText->Text);
+    if (const BrinkoBGMManager* music = BrinkoAudioManager::BGMManager.Get())
+        fmt::print("music: {}\n", EnumName(music->CurrentSource.Music));
+    for (const Ref<UINotificationWindow>& notice : Scene::FindAll<UINotificationWindow>())
+        if (notice->DisplayText)
+            fmt::print("notice: {}\n", notice->DisplayText->Text);
 }
 
 /// "zone: X Z" for each guarded site's water still to be taken, with "held SECONDS contested" (or "free") while the
@@ -83,8 +143,10 @@ Routine PrintShip() {
         if (!ship)
             continue;
         Vec3 place = ship->Self().Position();
-        Vec3 forward = ship->Self().Forward();
-        float heading = std::fmod(glm::degrees(std::atan2(forward.x, forward.z)) + 360.0f, 360.0f);
+        // What the output holds is written out first, so that a reader never meets the start of a block without its
+        // end.
+        std::fflush(stdout);
+        const float heading = HeadingOf(ship->Self());
         const ActiveShipAbility* ability = ship->ActiveAbilityComp.Get();
         const PlayerProfile* profile = PlayerProfile::LoadedProfile;
         const InGameHUD* hud = InGameHUD::Instance.Get();
@@ -118,8 +180,12 @@ Routine PrintShip() {
             if (!friendly->IsDead() && GetSqrDistXZ(at, place) < PrintedEnemyDistance * PrintedEnemyDistance)
                 fmt::print("friend: {:.1f} {:.1f} {}\n", at.x, at.z, friendly->Health());
         }
+        for (const Ref<CollectableItem_TridentGlowBall>& glow : Scene::FindAll<CollectableItem_TridentGlowBall>())
+            fmt::print("glow: {:.1f} {:.1f}\n", glow->Self().Position().x, glow->Self().Position().z);
         for (const Ref<UITridentProgress>& counter : Scene::FindAll<UITridentProgress>())
-            fmt::print("trident: {}\n", counter->ProgressString());
+            fmt::print("trident: {}{}\n", counter->ProgressString(),
+                       Scene::FindAll<TridentWeapon>().empty() ? "" : " raised");
+        PrintFight(place);
         PrintSites();
         std::fflush(stdout);
     }
