@@ -51,8 +51,10 @@ fi
 read -r -a chapters <<<"$chain"
 last=${chapters[${#chapters[@]} - 1]}
 
+# Also from inside a command substitution, whose output is the caller's: the message goes to the error stream, and
+# the caller ends the run too.
 fail() {
-    echo "chain: $*; the data folder is $data, the logs are in $folder/logs (seed $seed)"
+    echo "chain: $*; the data folder is $data, the logs are in $folder/logs (seed $seed)" >&2
     exit 1
 }
 
@@ -146,7 +148,7 @@ for id in "${chapters[@]}"; do
         play "$logs-killed.log" "$script" --data-dir "$data" --shots "$folder/shots/$id-killed" --kill-at "$kill_at"
         grep -q "^killed at frame" "$logs-killed.log" || fail "the game of $id was not killed at frame $kill_at"
         take_up=$(line_at killed "$logs-killed.log")
-        sailing=$(check_restart "$logs-after-kill.log" "the kill")
+        sailing=$(check_restart "$logs-after-kill.log" "the kill") || exit 1
         latest=$logs-after-kill.log
         quit=false
         [ "$index" = "$quit_chapter" ] && quit=true
@@ -163,7 +165,7 @@ for id in "${chapters[@]}"; do
                 quit=false
                 note="$note, quit through the menus $(seconds "$quit_at") s after the next start"
                 take_up=$(line_at quitting "$logs-go-on-$round.log")
-                sailing=$(check_restart "$logs-after-quit.log" "the quit")
+                sailing=$(check_restart "$logs-after-quit.log" "the quit") || exit 1
                 latest=$logs-after-quit.log
             else
                 play "$logs-go-on-$round.log" "$script" --take-up-at "$take_up" --data-dir "$data" \
@@ -177,7 +179,7 @@ for id in "${chapters[@]}"; do
             play "$logs-quit.log" "$common/as-saved.play" --data-dir "$data" --shots "$folder/shots/$id-quit" \
                 --quit-at 1 --quit-with "$common/quit-through-menus.play" || fail "the quit after $id failed"
             note="$note, quit through the menus after it"
-            check_restart "$logs-after-quit.log" "the quit" >/dev/null
+            check_restart "$logs-after-quit.log" "the quit" >/dev/null || exit 1
             latest=$logs-after-quit.log
         fi
         total=$((total + frames))
