@@ -2,6 +2,7 @@
 #include "devtools/playtest/Playthrough.h"
 #include "devtools/playtest/script/Things.h"
 #include "devtools/playtest/script/Vocabulary.h"
+#include "devtools/playtest/words/saves/PassPay.h"
 #include "engine/base/Lists.h"
 #include "engine/scene/Scene.h"
 #include "game/core/camera/InGameCamera.h"
@@ -57,16 +58,25 @@ const Command questsOutOfReach("quests-out-of-reach",
                                    PlayerProfile::SaveProfile();
                                });
 
-/// What the purse held when a script last noted it.
+/// What the purse and the pirate pass held when a script last noted them.
 int notedGold = 0;
+PassProgress notedPass;
 
 const Command noteGold("note-gold", "Notes the loaded profile's gold, which `gold-since-note` counts from.",
                        [](Playthrough&, Arguments&) {
                            notedGold = PlayerProfile::LoadedProfile->PlayerInventory.GetCurrency().Gold;
+                           notedPass = PassProgress::Of(*PlayerProfile::LoadedProfile);
                        });
-const Probe goldSinceNote("gold-since-note", "The gold gained since `note-gold`, or lost when below 0.",
+const Probe goldSinceNote("gold-since-note",
+                          "The gold gained since `note-gold`, or lost when below 0, beside the gold of the pirate "
+                          "pass's tiers paid since, which a launch pays once their rank is reached.",
                           [](Arguments&) -> Reading {
-                              return PlayerProfile::LoadedProfile->PlayerInventory.GetCurrency().Gold - notedGold;
+                              const PlayerProfile& profile = *PlayerProfile::LoadedProfile;
+                              // Reached since the note or before it, a tier claimed since was paid since.
+                              PassProgress then = notedPass;
+                              then.Rank = profile.SavedBattlePass.Rank;
+                              return profile.PlayerInventory.GetCurrency().Gold - notedGold -
+                                     GoldOf(PassPaidSince(then, profile));
                           });
 
 const Probe barges("barges", "How many barges the ship has in tow.",
