@@ -118,13 +118,13 @@ void CreditPassPay(PlayerProfile& profile, std::vector<BattlePassTierReward> pai
         Credit(profile, reward);
 }
 
-int GoldOf(std::vector<BattlePassTierReward> paid) {
-    int gold = 0;
+Currency PurseOf(std::vector<BattlePassTierReward> paid) {
+    Currency purse;
     for (BattlePassTierReward& reward : paid)
         if (const auto* money = dynamic_cast<const BattlePassReward_Currency*>(reward.GetReward().get()))
-            if (money->CurrencyType == E_CURRENCY_TYPE::GOLD && reward.Quantity > 0)
-                gold += reward.Quantity;
-    return gold;
+            if (reward.Quantity > 0)
+                purse.SetCurrencyAmount(money->CurrencyType, reward.Quantity);
+    return purse;
 }
 
 } // namespace skerrow::playtest

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/profile/Currency.h"
 #include "game/profile/records/SavedBattlePassData.h"
 #include "game/progression/battlepass/BattlePassSeason.h"
 
@@ -30,7 +31,7 @@ std::vector<BattlePass::BattlePassTierReward> PassPaidSince(const PassProgress& 
 /// there.
 void CreditPassPay(PlayerProfile& profile, std::vector<BattlePass::BattlePassTierReward> paid);
 
-/// The gold among those rewards.
-int GoldOf(std::vector<BattlePass::BattlePassTierReward> paid);
+/// The gold and gems among those rewards.
+Currency PurseOf(std::vector<BattlePass::BattlePassTierReward> paid);
 
 } // namespace skerrow::playtest

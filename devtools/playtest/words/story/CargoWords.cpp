@@ -59,24 +59,43 @@ const Command questsOutOfReach("quests-out-of-reach",
                                });
 
 /// What the purse and the pirate pass held when a script last noted them.
-int notedGold = 0;
+Currency notedPurse;
 PassProgress notedPass;
 
-const Command noteGold("note-gold", "Notes the loaded profile's gold, which `gold-since-note` counts from.",
+/// The currencies of the pirate pass's tiers paid since the note, which a launch pays once their rank is reached.
+Currency PassPayInPurseSinceNote() {
+    const PlayerProfile& profile = *PlayerProfile::LoadedProfile;
+    // Reached since the note or before it, a tier claimed since was paid since.
+    PassProgress then = notedPass;
+    then.Rank = profile.SavedBattlePass.Rank;
+    return PurseOf(PassPaidSince(then, profile));
+}
+
+const Command noteGold("note-gold",
+                       "Notes the loaded profile's gold and gems, which `gold-since-note` and `gems-since-note` count "
+                       "from.",
                        [](Playthrough&, Arguments&) {
-                           notedGold = PlayerProfile::LoadedProfile->PlayerInventory.GetCurrency().Gold;
+                           notedPurse = PlayerProfile::LoadedProfile->PlayerInventory.GetCurrency();
                            notedPass = PassProgress::Of(*PlayerProfile::LoadedProfile);
                        });
 const Probe goldSinceNote("gold-since-note",
                           "The gold gained since `note-gold`, or lost when below 0, beside the gold of the pirate "
                           "pass's tiers paid since, which a launch pays once their rank is reached.",
                           [](Arguments&) -> Reading {
-                              const PlayerProfile& profile = *PlayerProfile::LoadedProfile;
-                              // Reached since the note or before it, a tier claimed since was paid since.
-                              PassProgress then = notedPass;
-                              then.Rank = profile.SavedBattlePass.Rank;
-                              return profile.PlayerInventory.GetCurrency().Gold - notedGold -
-                                     GoldOf(PassPaidSince(then, profile));
+                              return PlayerProfile::LoadedProfile->PlayerInventory.GetCurrency().Gold -
+                                     notedPurse.Gold - PassPayInPurseSinceNote().Gold;
+                          });
+const Probe gemsSinceNote("gems-since-note EMERALD|SAPPHIRE|RUBY|DIAMOND",
+                          "The gems of that currency gained since `note-gold`, or lost when below 0, beside those of "
+                          "the pirate pass's tiers paid since.",
+                          [](Arguments& arguments) -> Reading {
+                              const std::string name = arguments.Text();
+                              const std::optional<E_CURRENCY_TYPE> type = ParseEnum<E_CURRENCY_TYPE>(name);
+                              if (!type)
+                                  throw Failure(fmt::format("no currency {}", name));
+                              return PlayerProfile::LoadedProfile->PlayerInventory.GetCurrencyAmount(*type) -
+                                     notedPurse.GetCurrencyAmount(*type) -
+                                     PassPayInPurseSinceNote().GetCurrencyAmount(*type);
                           });
 
 const Probe barges("barges", "How many barges the ship has in tow.",
