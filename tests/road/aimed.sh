@@ -9,17 +9,9 @@
 # with a picture of each step in FOLDER/shots, or in ROAD_SHOTS when that is set.
 # Exits 77, which ctest counts as skipped, when there is no virtual display to run on, or in a sanitized build
 # (ROAD_SANITIZED set), whose game plays too slowly for it.
-set -euo pipefail
-if [[ -n ${ROAD_SANITIZED:-} ]]; then
-    echo "skipped: the sanitized game plays this road too slowly"
-    exit 77
-fi
-
-game=$(realpath "$1")
 source "$(dirname "$0")/common.sh" "$@"
 # The fights stay in the first captain's waters, where the enemies are her match.
 home_waters=1
-here=$(realpath "$(dirname "$0")")
 
 step "A captain prepared by the game, with a purse and the aimed items"
 prepared aimed-road
@@ -225,9 +217,15 @@ for try in $(seq 8); do
     done
     aim=$(reticle_at)
     sunk=$(kills)
-    pad_press leftshoulder
-    # Gone from the next line that the game prints, which a crowded machine may be slow to.
-    within 15 reticle_gone || fail "the shoulder button fired no shell at the reticle"
+    # Gone from the next line that the game prints, which a crowded machine may be slow to. A window that came up
+    # meanwhile, such as the first mate's advice, holds the run and takes the press: it is answered and the shoulder
+    # pressed again.
+    for _ in 1 2 3; do
+        pad_press leftshoulder
+        within 8 reticle_gone && break
+        answer
+    done
+    reticle_gone || fail "the shoulder button fired no shell at the reticle"
     echo "try $try: the reticle ${stepped:+stepped from the ship at ${first% *} to another and }fired at ${aim% *}"
     # The shell flies for a second or two. Ships that sail beside her are too close to tell apart by their places, so
     # the shell is seen as most of its least damage lost by a ship from one line to the next, or a ship sunk.
