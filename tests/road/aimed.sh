@@ -63,6 +63,8 @@ step "The mutiny skull, thrown with a click at an enemy"
 # enemy may sail off first, until crews turn.
 for _ in $(seq 8); do
     find_enemy
+    # A window that came up meanwhile, such as a daily quest's reward, would take the key and the click.
+    answer
     shot mutiny-enemy
     slot
     for _ in $(seq 12); do
@@ -83,23 +85,24 @@ step "The oil patch, dragged out over an enemy"
 fit_active oil_patch
 # Whatever sails into the patch wallows.
 slowed() { (($(held_by slow) > 0)); }
-for try in $(seq 8); do
+for try in $(seq 10); do
     # The patch comes round nine seconds of the game's time after it is fitted or poured, which a loaded machine plays
     # slower than the clock: the ship stands off meanwhile, rather than run up a shore with the key pressed.
     stand_off 6
     find_enemy
     # The marker's button comes up on the HUD over the ship, and the patch follows the marker for three seconds from
     # the key, then settles where it lies and works for two seconds more: the button is dragged onto the enemy and
-    # held where she will be a second after it settles, so that she sails into it however early or late she comes.
+    # held where she will be a little after it settles, so that she sails into it whether it settles a moment early
+    # or late, and before a turn of hers takes her off the line that she held.
     marker_by_key 1 20 || continue
     enemy=$(nearest_enemy)
     [[ -n $enemy ]] || continue
     echo "try $try: the oil poured at the enemy at $enemy, from $(ship | cut -d' ' -f1,2)"
-    hold_marker_on "$enemy" 3 1 oil-marker
+    hold_marker_on "$enemy" 3 0.6 oil-marker
     shot oil-dragged
     within 6 slowed && break
 done
-slowed || fail "the oil patch slowed no enemy in eight tries"
+slowed || fail "the oil patch slowed no enemy in ten tries"
 shot oil-settled
 
 step "The doomsday keg: the HUD gone and the sea at half speed until its release"
@@ -113,11 +116,15 @@ stand_off 40
 # The helm is held over from here on, so that the ship circles in open water, where she runs up no shore while the
 # keg falls; at half speed she comes round at half her pace in each second of the clock.
 xdotool keydown d
+# A window that holds the run, such as a daily quest's reward, dims the HUD as well, but the ship does not move under
+# it.
+keg_falling() { not_shown && moving; }
 for _ in $(seq 20); do
+    answer
     slot
     sleep 1
     # The circle counts down from three, and then the keg falls.
-    within 6 not_shown && break
+    within 6 keg_falling && break
 done
 shot keg-falling
 hud_shown && fail "the HUD showed while the keg fell"
@@ -200,6 +207,8 @@ shell_struck() {
 stepped_once= struck=
 for try in $(seq 8); do
     find_enemy 5
+    # A window that came up meanwhile, such as a daily quest's reward, holds the run and would take the press.
+    answer
     pad_press leftshoulder
     within 4 reticle_shown || continue
     first=$(reticle_at)

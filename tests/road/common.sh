@@ -701,16 +701,19 @@ hold_marker_on() {
     while now=$(date +%s.%N) && awk -v s="$fired" -v n="$now" 'BEGIN { exit !(n - s < 10) }'; do
         if (($(printed) > lines)); then
             lines=$(printed) since=$now
-            echo "  marker at $(marker_at), the prey at $x $z"
+            echo "  marker at $(marker_at), the prey at $x $z, the sea off by $bx $bz"
             marker_shown || break
             [[ -n $picture ]] && shot "$picture" && picture=
             # Where the marker lies against where the hand holds it says how far the sea under the hand is off what
             # the camera's reckoning gives, as when the camera trails a ship under way: the drag makes up for it,
-            # half of each new reading taken in.
+            # half of each new reading taken in. A reading made while the game still showed an older place of the hand
+            # can be far out, so none counts for more than a length or so.
             off=$(marker_off "$mx" "$my")
             if [[ -n $off ]]; then
-                read -r bx bz <<<"$(awk -v b="$bx $bz" -v o="$off" 'BEGIN {
-                    split(b, p, " "); split(o, q, " "); printf "%.2f %.2f\n", (p[1] + q[1]) / 2, (p[2] + q[2]) / 2 }')"
+                read -r bx bz <<<"$(awk -v b="$bx $bz" -v o="$off" -v most="$most_off" 'BEGIN {
+                    split(b, p, " "); split(o, q, " ")
+                    for (i = 1; i <= 2; i++) { if (q[i] > most) q[i] = most; if (q[i] < -most) q[i] = -most }
+                    printf "%.2f %.2f\n", (p[1] + q[1]) / 2, (p[2] + q[2]) / 2 }')"
             fi
         fi
         # A loaded machine plays slower than the clock, so the marker may count later than SECONDS from the press.
@@ -727,6 +730,7 @@ hold_marker_on() {
     xdotool mouseup 1
     marked="$x $z"
 }
+most_off=1.5
 # How far the marker of the last printed lines lies from the place of the sea that the camera's reckoning puts under
 # the window's pixel X Y, from the ship's place and heading in the same lines: "DX DZ"; empty without a marker.
 marker_off() {
