@@ -618,11 +618,10 @@ on_screen() {
 }
 # An enemy ship followed from line to line by her place, "X Z": where she was last printed, as "X Z", and where the
 # screen will show her place of LATER seconds from that line when the ship has sailed on for SOON seconds, each at the
-# pace of the last two lines, as "X Z PX PY"; with DX DZ, the sea under the window lies that far off the camera's
-# reckoning. Empty once no ship lies within 5 of the place, as far as a ship sails in the two seconds that the line read
-# may be behind.
+# pace of the last two lines, as "X Z PX PY". Empty once no ship lies within 5 of the place, as far as a ship sails
+# in the two seconds that the line read may be behind.
 ahead_of() {
-    tail -n 300 "$work/game.log" | awk -v px="$1" -v pz="$2" -v later="$3" -v soon="$4" -v bx="${5:-0}" -v bz="${6:-0}" '
+    tail -n 300 "$work/game.log" | awk -v px="$1" -v pz="$2" -v later="$3" -v soon="$4" '
         /^ship:/ { n++; sx[n % 2] = $2; sz[n % 2] = $3; h = $4; m[n % 2] = 0 }
         /^enemy:/ && $5 != "tower" && n { i = n % 2; k = ++m[i]; ex[i, k] = $2; ez[i, k] = $3 }
         function nearest(i, x, z,   k, d, best) {
@@ -639,7 +638,7 @@ ahead_of() {
             x = ex[i, k]; z = ez[i, k]; vx = 0; vz = 0; wx = 0; wz = 0
             if (n > 1 && (l = nearest(j, x, z))) { vx = x - ex[j, l]; vz = z - ez[j, l]; wx = sx[i] - sx[j]; wz = sz[i] - sz[j] }
             f = 360 / 0.36397; s = 0.90631; c = 0.42262; r = h / 57.29578
-            dx = x + vx * later - bx - sx[i] - wx * soon + 0.5 * sin(r); dz = z + vz * later - bz - sz[i] - wz * soon + 0.5 * cos(r)
+            dx = x + vx * later - sx[i] - wx * soon + 0.5 * sin(r); dz = z + vz * later - sz[i] - wz * soon + 0.5 * cos(r)
             depth = 12.8 * s + (5.97 + dz) * c; up = (5.97 + dz) * s - 12.8 * c
             printf "%s %s %d %d\n", x, z, 640 + f * dx / depth, 360 - f * up / depth }'
 }
@@ -683,42 +682,37 @@ marker_by_key() {
 # fired its item, so the button is held where she will be LEAD seconds after that, as the lines show her making way.
 # With a NAME, a picture of the drag is taken at the first line.
 hold_marker_on() {
-    local x z seconds=$2 lead=$3 picture=${4:-} px py sx sy mx my step now lines since ahead off bx=0 bz=0
+    local x z seconds=$2 lead=$3 picture=${4:-} px py mx my now lines since ahead left=0
     read -r x z <<<"$1"
-    read -r sx sy <<<"$button"
-    xdotool mousemove --window "$window" "$sx" "$sy"
-    sleep 0.05
-    xdotool mousedown 1
-    # Nudged first, as a hand starts a drag.
-    for step in 1 2; do
-        sleep 0.03
-        xdotool mousemove --window "$window" "$sx" $((sy - 12 * step))
-    done
-    mx=$sx my=$((sy - 24))
+    grab_marker
     # The line before the first seen to come is taken for half a second old.
     lines=$(printed)
     since=$(awk -v n="$(date +%s.%N)" 'BEGIN { printf "%.3f", n - 0.5 }')
     while now=$(date +%s.%N) && awk -v s="$fired" -v n="$now" 'BEGIN { exit !(n - s < 10) }'; do
         if (($(printed) > lines)); then
             lines=$(printed) since=$now
-            echo "  marker at $(marker_at), the prey at $x $z, the sea off by $bx $bz"
+            echo "  marker at $(marker_at), the prey at $x $z, the hand at $mx,$my"
             marker_shown || break
             [[ -n $picture ]] && shot "$picture" && picture=
-            # Where the marker lies against where the hand holds it says how far the sea under the hand is off what
-            # the camera's reckoning gives, as when the camera trails a ship under way: the drag makes up for it,
-            # half of each new reading taken in. A reading made while the game still showed an older place of the hand
-            # can be far out, so none counts for more than a length or so.
-            off=$(marker_off "$mx" "$my")
-            if [[ -n $off ]]; then
-                read -r bx bz <<<"$(awk -v b="$bx $bz" -v o="$off" -v most="$most_off" 'BEGIN {
-                    split(b, p, " "); split(o, q, " ")
-                    for (i = 1; i <= 2; i++) { if (q[i] > most) q[i] = most; if (q[i] < -most) q[i] = -most }
-                    printf "%.2f %.2f\n", (p[1] + q[1]) / 2, (p[2] + q[2]) / 2 }')"
+            # A marker left at the ship for two lines while the hand is well away was never taken up, as when its
+            # button was pressed before it would take a press: it is let go, and its button found and taken up again.
+            # One line may yet show the marker from before the hand set out.
+            if marker_left "$mx" "$my"; then
+                if ((++left >= 2)); then
+                    echo "  the drag did not take the marker's button: taken up again"
+                    left=0
+                    xdotool mouseup 1
+                    marker_up || true
+                    grab_marker
+                    continue
+                fi
+            else
+                left=0
             fi
         fi
         # A loaded machine plays slower than the clock, so the marker may count later than SECONDS from the press.
         read -r ahead <<<"$(ahead_of "$x" "$z" $(awk -v s="$fired" -v d="$seconds" -v p="$since" -v n="$now" -v l="$lead" \
-            'BEGIN { soon = s + d - p; if (soon < n - p + 0.3) soon = n - p + 0.3; print soon + l, soon }') "$bx" "$bz")"
+            'BEGIN { soon = s + d - p; if (soon < n - p + 0.3) soon = n - p + 0.3; print soon + l, soon }'))"
         [[ -n $ahead ]] || break
         read -r x z px py <<<"$ahead"
         if clear_of_hud "$px" "$py"; then
@@ -730,19 +724,32 @@ hold_marker_on() {
     xdotool mouseup 1
     marked="$x $z"
 }
-most_off=1.5
-# How far the marker of the last printed lines lies from the place of the sea that the camera's reckoning puts under
-# the window's pixel X Y, from the ship's place and heading in the same lines: "DX DZ"; empty without a marker.
-marker_off() {
+# Presses the mouse on the marker's button and sets out on a drag, as a hand does, leaving mx, my where it holds.
+grab_marker() {
+    local bx by step
+    read -r bx by <<<"$button"
+    xdotool mousemove --window "$window" "$bx" "$by"
+    sleep 0.05
+    xdotool mousedown 1
+    for step in 1 2; do
+        sleep 0.03
+        xdotool mousemove --window "$window" "$bx" $((by - 12 * step))
+    done
+    mx=$bx my=$((by - 24))
+}
+# Whether the marker of the last printed lines still lies where its button came up, at the ship, while the sea under
+# the window's pixel X Y, by the camera's reckoning from the ship's place and heading in the same lines, lies well
+# away from her: the drag did not take the button.
+marker_left() {
     tail -n 300 "$work/game.log" | awk -v px="$1" -v py="$2" '
         /^ship:/ { x = $2; z = $3; h = $4; m = "" } /^marker:/ { m = $2 " " $3 }
         END {
-            if (m == "") exit
+            if (m == "") exit 1
             split(m, p, " ")
             f = 360 / 0.36397; s = 0.90631; c = 0.42262; r = h / 57.29578; q = (360 - py) / f
             u = 12.8 * (c + q * s) / (s - q * c); depth = 12.8 * s + u * c
             tx = x + (px - 640) * depth / f - 0.5 * sin(r); tz = z + u - 5.97 - 0.5 * cos(r)
-            printf "%.2f %.2f\n", p[1] - tx, p[2] - tz }'
+            exit !((p[1] - x) ^ 2 + (p[2] - z) ^ 2 < 0.5 && (tx - x) ^ 2 + (tz - z) ^ 2 > 4) }'
 }
 # Whether a place in the window lies clear of the HUD's buttons along its edges, which a click would press.
 clear_of_hud() { (($1 > 240 && $1 < 1000 && $2 > 110 && $2 < 560)); }
