@@ -579,9 +579,34 @@ enemy_near() {
     read -r distance _ <<<"$(bearing $enemy)"
     awk -v d="$distance" -v n="${1:-6}" 'BEGIN { exit !(d < n) }'
 }
+# Sets quarry to the enemy that the ship sails at, as "X Z": the nearest, awake or asleep, whose camp she wakes as she
+# comes; empty with none in sight. An enemy asleep that she has lain beside for ten seconds without waking it is one
+# that no ship rouses, such as a convoy under way: for the next forty she makes only for enemies awake, and else sails
+# on to look for others.
+near_asleep_since=
+asleep_shunned_until=0
+pick_quarry() {
+    local distance
+    if ((SECONDS < asleep_shunned_until)); then
+        quarry=$(nearest_enemy)
+        return
+    fi
+    quarry=$(nearest_enemy any)
+    [[ -n $quarry ]] && read -r distance _ <<<"$(bearing $quarry)"
+    if [[ -n $quarry ]] && ! enemy_near 6 && awk -v d="$distance" 'BEGIN { exit !(d < 4) }'; then
+        near_asleep_since=${near_asleep_since:-$SECONDS}
+        if ((SECONDS - near_asleep_since >= 10)); then
+            echo "  the crowd asleep at $quarry does not wake: the ship looks for another"
+            asleep_shunned_until=$((SECONDS + 40)) near_asleep_since=
+            quarry=$(nearest_enemy)
+        fi
+    else
+        near_asleep_since=
+    fi
+}
 # The ship sails at the nearest enemy, which wakes her camp, until one that is awake is that near her.
 find_enemy() {
-    local limit=$((SECONDS + 60)) enemy turn
+    local limit=$((SECONDS + 90)) enemy turn
     while ((SECONDS < limit)); do
         enemy_near "${1:-6}" && return 0
         answer
@@ -592,16 +617,16 @@ find_enemy() {
             next_line
             continue
         fi
-        enemy=$(nearest_enemy any)
-        if [[ -n $enemy ]]; then
-            read -r _ turn <<<"$(bearing $enemy)"
+        pick_quarry
+        if [[ -n $quarry ]]; then
+            read -r _ turn <<<"$(bearing $quarry)"
             turn_by "$turn"
         else
             homeward || roam
         fi
         next_line
     done
-    fail "no enemy came near the ship within a minute ($(ship))"
+    fail "no enemy came near the ship within a minute and a half ($(ship))"
 }
 
 # Where the sea shows a place, in the window's pixels, from the ship's last printed place: the camera looks down at 65
@@ -812,7 +837,7 @@ stand_off() {
 # nearest of them, or away from one that lies too close for a gun's least range; a ship pinned on a shore or against
 # a hull turns hard off it and surges clear.
 fight_until() {
-    local limit=$((SECONDS + $1)) enemy distance turn pinned=0
+    local limit=$((SECONDS + $1)) distance turn pinned=0
     shift
     while ((SECONDS < limit)); do
         "$@" && return 0
@@ -828,9 +853,9 @@ fight_until() {
         else
             pinned=0
         fi
-        enemy=$(nearest_enemy any)
-        if [[ -n $enemy ]]; then
-            read -r distance turn <<<"$(bearing $enemy)"
+        pick_quarry
+        if [[ -n $quarry ]]; then
+            read -r distance turn <<<"$(bearing $quarry)"
             if awk -v d="$distance" 'BEGIN { exit !(d < 1.2) }'; then
                 turn=$((turn > 0 ? turn - 180 : turn + 180))
             fi
