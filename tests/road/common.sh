@@ -966,7 +966,7 @@ ids_of() {
     done
     sed -n 's/^    ID: \([a-zA-Z_]*\)$/\1/p' "${tables[@]}" | sort
 }
-# In the open harbour, buys one of the items given, one id a line, the cheapest that the stock on show holds and the
+# In the open harbour, buys one of the items given, one id a line, the dearest that the stock on show holds and the
 # purse pays, and sets bought to its id. The game prints where each card of the rows shows. A card of a row opens the
 # stock up close, that card in the middle with its Purchase, whose Pay spends the gold, and Back returns to the rows.
 # When the stock holds none of them, the New stock button's wait brings another.
@@ -993,16 +993,17 @@ pay_up() {
     sleep 1.5
 }
 purse() { profile_value '<Currencies><Gold>(\d+)<'; }
-# The cheapest card on show of the items given that the purse pays in gold alone (the dearest ask gems as well): "ID X Y".
-gems_asked_from=5500
+# The dearest card on show of the items given that the purse pays, up to a rare item's price, as "ID X Y": the
+# strongest of them sinks its ships soonest, and the legendary ask gems as well.
+most_paid=2500
 wanted_card() {
-    local id place price best= least
-    least=$(($(purse || echo 0) + 1))
-    ((least > gems_asked_from)) && least=$gems_asked_from
+    local id place price best= most dearest=-1
+    most=$(purse || echo 0)
+    ((most > most_paid)) && most=$most_paid
     while read -r id place; do
         [[ -n $id ]] && grep -qxF "$id" <<<"$1" || continue
         price=$(cost "$id")
-        ((price < least)) && least=$price best="$id $place"
+        ((price <= most && price > dearest)) && dearest=$price best="$id $place"
     done < <(awk '/^ship:/ { delete c; n = 0 } /^card:/ { c[++n] = $2 " " $3 " " $4 } END { for (i = 1; i <= n; i++) print c[i] }' "$work/game.log")
     echo "$best"
 }
