@@ -10,12 +10,6 @@
 # with a picture of each step in FOLDER/shots, or in ROAD_SHOTS when that is set.
 # Exits 77, which ctest counts as skipped, when there is no virtual display to run on, or in a sanitized build
 # (ROAD_SANITIZED set), whose game plays too slowly for it.
-set -euo pipefail
-if [[ -n ${ROAD_SANITIZED:-} ]]; then
-    echo "skipped: the sanitized game plays this road too slowly"
-    exit 77
-fi
-game=$(realpath "$1")
 source "$(dirname "$0")/common.sh" "$@"
 
 # The last printed line of a kind ("boss", "bar", "music", "notice", "trident"), without its word.
