@@ -67,17 +67,43 @@ circle_arena() {
     read -r x z <<<"$(arena "$a" "$b")"
     circle_until "$x" "$z" "$radius" "$seconds" "$@"
 }
-# Sweeps up the glow afloat, the nearest first, until the trident holds what it needs.
-glow_afloat() { awk '/^ship:/ { g = "" } /^glow:/ && g == "" { g = $2 " " $3 } END { print g }' "$work/game.log"; }
+# The glow afloat nearest the ship, as "X Z", but for any within a length of the places given ("X Z X Z ...").
+nearest_glow() {
+    local x z
+    read -r x z _ <<<"$(ship)"
+    awk -v x="$x" -v z="$z" -v skip="$1" 'BEGIN { k = split(skip, s, " ") }
+        /^ship:/ { n = 0 } /^glow:/ { gx[++n] = $2; gz[n] = $3 }
+        END { best = -1
+            for (i = 1; i <= n; i++) {
+                near = 0
+                for (j = 1; j < k; j += 2) if ((gx[i] - s[j]) ^ 2 + (gz[i] - s[j + 1]) ^ 2 < 1) near = 1
+                d = (gx[i] - x) ^ 2 + (gz[i] - z) ^ 2
+                if (!near && (best < 0 || d < best)) { best = d; g = gx[i] " " gz[i] }
+            }
+            if (best >= 0) print g }' "$work/game.log"
+}
 full() { (($(glow) >= 50)); }
+# Sweeps up the glow afloat, the nearest first, until the trident holds what it needs. A spark that she has not reached
+# in twenty seconds, as one against a wreck that the leviathan dropped, or one inside her turning circle that she
+# only sails round, is left for the others and tried again once they are gone.
 sweep_glow() {
-    local until=$((SECONDS + $1)) ball distance turn
+    local until=$((SECONDS + $1)) ball distance turn chased= since=$SECONDS skipped=
     while ((SECONDS < until)); do
         full && return 0
         answer
-        ball=$(glow_afloat)
+        ball=$(nearest_glow "$skipped")
+        if [[ -z $ball && -n $skipped ]]; then
+            skipped=
+            continue
+        fi
         if [[ -z $ball ]]; then
             circle_arena 0 -6.6 4 5 full && return 0
+            continue
+        fi
+        if [[ $ball != "$chased" ]]; then
+            chased=$ball since=$SECONDS
+        elif ((SECONDS - since > 20)); then
+            skipped="$skipped $ball" chased=
             continue
         fi
         read -r distance turn <<<"$(bearing $ball)"
