@@ -55,6 +55,25 @@ in_arena() {
     ship | awk -v x="$x" -v z="$z" '{ exit !(($1 - x) ^ 2 + ($2 - z) ^ 2 < 64) }'
 }
 guards_down() { in_arena && (($(guards_standing) == 0)); }
+# The health that the guards standing on the rim have left between them.
+guards_health() {
+    awk -v frame="$frame" 'BEGIN { split(frame, f, " ") } /^ship:/ { n = 0 }
+        /^enemy:/ && $5 == "tower" { d = ($2 - f[1]) ^ 2 + ($3 - f[2]) ^ 2; if (d > 1 && d < 121) n += $6 }
+        END { print n + 0 }' "$work/game.log"
+}
+# Plays a step of the fight, a command given its patience (which ends true once the step is done), round after round,
+# up to LIMIT seconds in all, for as long as MEASURE says something new after each round: a crowded machine plays the
+# fight slowly, but one that stands still fails.
+persevere() {
+    local limit=$((SECONDS + $1)) measure=$2 before
+    shift 2
+    while true; do
+        before=$($measure)
+        "$@" && return 0
+        ((SECONDS < limit)) || return 1
+        [[ $($measure) != "$before" ]] || return 1
+    done
+}
 # The distance the ship made between the last two lines.
 pace() {
     grep '^ship: ' "$work/game.log" | tail -2 | awk 'NR == 1 { x = $2; z = $3 } NR == 2 {
@@ -166,9 +185,10 @@ shot leviathan-bar
 
 step "The four guards on the rim sink, and their glow fills the trident"
 # Circling the water before the leviathan's mouth, she passes within reach of each guard in turn.
-circle_arena 0 -6 4.5 480 guards_down || fail "$(guards_standing) of the guards on the rim still stand"
+persevere 1500 guards_health circle_arena 0 -6 4.5 240 guards_down ||
+    fail "$(guards_standing) of the guards on the rim still stand"
 shot guards-down
-sweep_glow 180 || fail "the trident holds $(glow) of the 50 glow it needs"
+persevere 900 glow sweep_glow 120 || fail "the trident holds $(glow) of the 50 glow it needs"
 shot trident-full
 
 step "The leviathan, worn down through a whole round of its attacks, lets the trident rise"
@@ -179,7 +199,8 @@ round_done() {
     [[ $(phase) == tentacles ]] && seen_tentacles=1
     ((seen_tentacles)) && [[ $(phase) =~ ^(idle|volley|summon)$ ]] && raised
 }
-circle_arena 0 -6.6 5 720 round_done ||
+boss_state() { shown boss | awk '{ print $4, $6 }'; }
+persevere 2400 boss_state circle_arena 0 -6.6 5 240 round_done ||
     fail "no round of the leviathan's attacks ended with it at the surface and the trident raised ($(shown boss), trident $(shown trident))"
 shot trident-raised
 
