@@ -73,7 +73,9 @@ shot off-the-lair
 
 step "In through its open side: the broadside wakes to its tune and bar"
 sail_to "$lair_x" -158 1.5
-within 20 fighting || fail "the lair did not wake to the broadside's tune and bar ($(shown music), $(shown bar))"
+# She circles inside while it wakes, which a crowded machine can take a while over, rather than sail on out of its far
+# side.
+circle_until "$lair_x" "$lair_z" 3 120 fighting || fail "the lair did not wake to the broadside's tune and bar ($(shown music), $(shown bar))"
 shot broadside-wakes
 woke=$(printed)
 hull=$(ship_health)
