@@ -4,6 +4,7 @@
 
 #include "devtools/playtest/words/saves/PassPay.h"
 
+#include "engine/base/Lists.h"
 #include "engine/base/Saturating.h"
 #include "game/items/ShipItem.h"
 #include "game/profile/PlayerProfile.h"
@@ -116,6 +117,15 @@ std::vector<BattlePassTierReward> PassPaidSince(const PassProgress& before, cons
 void CreditPassPay(PlayerProfile& profile, std::vector<BattlePassTierReward> paid) {
     for (BattlePassTierReward& reward : paid)
         Credit(profile, reward);
+}
+
+int ShipsOf(std::vector<BattlePassTierReward> paid, const std::vector<std::string>& ownedBefore) {
+    int ships = 0;
+    for (BattlePassTierReward& reward : paid)
+        if (const auto* ship = dynamic_cast<const BattlePassReward_Ship*>(reward.GetReward().get()))
+            ships += ship->ShipReward && PlayerProfile::LoadedProfile->OwnsShip(ship->RewardId()) &&
+                     !Contains(ownedBefore, ship->RewardId());
+    return ships;
 }
 
 Currency PurseOf(std::vector<BattlePassTierReward> paid) {
