@@ -53,11 +53,10 @@ foreach(script IN LISTS failing_scripts)
     set_tests_properties(Playtest.${name} PROPERTIES PASS_REGULAR_EXPRESSION "${expected}.*FAILED")
 endforeach()
 
-# The story on one captain, each chapter's script taking up where the one before left off, as far as the chapters
-# whose scripts hold on the captain that the chain itself leaves: the later scripts are still played from captains
-# made for them, and the whole story would outlast every other test of a check.
+# The story on one captain, each chapter's script taking up where the one before left off, through the boss gate:
+# the boss chapters after it would outlast every other test of a check, and the story pilot plays them.
 add_test(NAME PlaytestChain COMMAND ${PROJECT_SOURCE_DIR}/tests/play/chapters/chain.sh $<TARGET_FILE_DIR:playtest> chain
-                                    --to fish_monster_ship_delivery)
+                                    --to find_boss_gate)
 # Side missions taken at the huts by the captain whom the story's opening leaves, one after the other.
 add_test(NAME PlaytestSides COMMAND ${PROJECT_SOURCE_DIR}/tests/play/sides/run.sh $<TARGET_FILE_DIR:playtest> sides)
 
