@@ -52,7 +52,8 @@ void DashOnLongStretches(Playthrough& play, const Ship& ship, float distanceLeft
 /// One frame of sailing at a place, unless the ship is already within the distance of it. Says how far is left, or
 /// nothing once there.
 std::string SailCloser(Playthrough& play, Vec3 place, float distance, std::string_view what);
-/// One frame of sailing clockwise round the centre, leaning in or out to hold the radius.
+/// One frame of sailing clockwise round the centre, leaning in or out to hold the radius. While the game is paused it
+/// answers what `CollectQuestReward` answers, and opens a chest swept up on the way.
 void CircleOnce(Playthrough& play, Vec3 center, float radius);
 
 /// Keeps a course for a place from running aground for good: when the ship has come no nearer for a few seconds,
