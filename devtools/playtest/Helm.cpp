@@ -69,34 +69,6 @@ constexpr double CardTurns = 0.4;
 constexpr int MostTips = 5;
 constexpr double TipGoes = 0.5;
 
-/// A wreck's chest that the ship sails over in a fight opens its screen and holds the game: opened, its cards turned
-/// over and collected, as a player does before fighting on. Says whether it was on show.
-bool OpenChestOnShow(Playthrough& play) {
-    if (FindThings(Word{"@UIOpenChest_Game"}).empty())
-        return false;
-    if (ClickIfOnShow(play, "Collect"))
-        return true;
-    if (!ClickIfOnShow(play, "Open"))
-        return false;
-    play.Wait(ChestOpens);
-    const Word note{"@UIToolTipBasic/Note"};
-    for (int tip = 0; tip < MostTips && !FindThings(note).empty(); ++tip) {
-        play.Click(note);
-        play.Wait(TipGoes);
-    }
-    for (SceneObject* card : FindThings(Word{"@UIOpenChest_Game/Cards/*"})) {
-        try {
-            play.ClickAt(ClickablePlace(std::span(&card, 1)));
-        } catch (const Missing&) {
-            // Already turned over, or not on show.
-        }
-        play.Wait(CardTurns);
-    }
-    play.Wait(ChestOpens);
-    ClickIfOnShow(play, "Collect");
-    return true;
-}
-
 } // namespace
 
 float TurnTowards(Vec3 heading, Vec3 wanted) {
@@ -224,6 +196,32 @@ bool CollectQuestReward(Playthrough& play) {
     // The patch asks to be paid for on a window of its own.
     const bool confirming = !FindLabels("Second Chance", Match::Whole).empty() && ClickIfOnShow(play, "Pay");
     return confirming || ClickIfOnShow(play, "Patch the hull");
+}
+
+bool OpenChestOnShow(Playthrough& play) {
+    if (FindThings(Word{"@UIOpenChest_Game"}).empty())
+        return false;
+    if (ClickIfOnShow(play, "Collect"))
+        return true;
+    if (!ClickIfOnShow(play, "Open"))
+        return false;
+    play.Wait(ChestOpens);
+    const Word note{"@UIToolTipBasic/Note"};
+    for (int tip = 0; tip < MostTips && !FindThings(note).empty(); ++tip) {
+        play.Click(note);
+        play.Wait(TipGoes);
+    }
+    for (SceneObject* card : FindThings(Word{"@UIOpenChest_Game/Cards/*"})) {
+        try {
+            play.ClickAt(ClickablePlace(std::span(&card, 1)));
+        } catch (const Missing&) {
+            // Already turned over, or not on show.
+        }
+        play.Wait(CardTurns);
+    }
+    play.Wait(ChestOpens);
+    ClickIfOnShow(play, "Collect");
+    return true;
 }
 
 void CollectQuestRewardBetweenFrames() {

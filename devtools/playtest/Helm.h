@@ -39,6 +39,9 @@ void SteerUntil(Playthrough& play, Arguments& arguments, double limit, const std
 /// taken, and the hull patched while the purse holds the price, unless the captain has ordered otherwise. Nothing else
 /// is answered: the script itself deals with the screens it expects. Says whether it clicked.
 bool CollectQuestReward(Playthrough& play);
+/// A chest that the ship sweeps up in a fight, or that the pirate pass pays at a launch, opens its screen and holds the
+/// game: opened, its cards turned over and collected, as a player does before sailing on. Says whether it was on show.
+bool OpenChestOnShow(Playthrough& play);
 /// The first of those answers as a player's reflex at any moment, waits and clicks included: after a frame in which the
 /// daily quests' reward window can be clicked, presses its button, and lets go after the next. It runs no frame of its
 /// own, so that the frames of a script that it follows stay as they are.
