@@ -204,7 +204,7 @@ public:
     int TotalDeaths = 0;
     int PlayerPoints = 0;
     float XpMultiplier = 1;
-    /// The titles that the level-up in progress has earned. Whoever takes one from here gives its gift.
+    /// The titles that the level-up in progress has earned, for the screens that celebrate them; their gifts are given.
     std::vector<int> UncelebratedTitleLevels;
     /// A ship has been given.
     bool PlayerShipsUpdated = false;
