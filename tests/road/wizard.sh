@@ -30,24 +30,19 @@ nearest_call() {
          END { print c }' "$work/game.log"
 }
 marked() { [[ -n $(shown mark) ]]; }
-in_sight() { [[ $(shown notice) == *"leaning like it's had too much rum"* ]]; }
-# Sails for the mark until the condition holds, taking up the mark afresh each leg, as a player glances at the chart.
+# The word that the tower is in sight stays up for a few seconds, so it is counted in all that the game has printed.
+sightings() { grep -c "^notice: There's his tower, Cap'n, leaning like it's had too much rum" "$work/game.log" || true; }
+sighted=0
+in_sight() { (($(sightings) > sighted)); }
+# Steers for the mark, taken up afresh each line as a player glances at the chart, until the condition holds; a
+# shore or a rock that holds her is turned off.
 follow_mark_until() {
-    local until=$((SECONDS + $1)) mark
+    local until=$((SECONDS + $1)) mark distance turn
     shift
     while ((SECONDS < until)); do
         "$@" && return 0
         mark=$(shown mark)
         [[ -n $mark ]] || fail "the mark left the chart before the tower was in sight ($(ship))"
-        # Legs of a few lines, so that the condition is asked as the ship goes.
-        sail_toward ${mark} 6
-    done
-    "$@"
-}
-# Steers for a place for a few lines, turning off whatever shore or rock holds her.
-sail_toward() {
-    local x=$1 z=$2 lines=$3 distance turn
-    for _ in $(seq "$lines"); do
         next_line
         if crawling; then
             answer
@@ -55,9 +50,10 @@ sail_toward() {
             next_line
             continue
         fi
-        read -r distance turn <<<"$(bearing "$x" "$z")"
+        read -r distance turn <<<"$(bearing ${mark})"
         turn_by "$turn"
     done
+    "$@"
 }
 
 step "A captain on the wizard's chapter, prepared by the game"
@@ -80,6 +76,7 @@ shot tower-in-sight
 step "The game closes and starts again, and the tower stays found"
 kill -TERM "$player"
 wait "$player" || fail "the game exited with status $? when told to close"
+sighted=$(sightings)
 captain_to_sea
 [[ $(chapter) == find_wizard_tower ]] || fail "after the restart the captain is on the chapter $(chapter)"
 within 60 in_sight || fail "the restored chapter did not say that the tower is in sight ($(shown notice))"
