@@ -39,10 +39,8 @@ void AddXp(PlayerProfile& profile, int amount) {
     if (amount <= 0 || !profile.CanLevelUp())
         return;
     Increase(profile.PlayerXP, profile.BoostedXp(amount, E_REWARD_SOURCE_TYPE::BATTLE_BASS));
-    if (profile.PlayerXP < profile.PlayerMaxXP || !profile.ClimbLevels())
-        return;
-    for (; !profile.UncelebratedTitleLevels.empty(); profile.UncelebratedTitleLevels.pop_back())
-        profile.PlayerInventory.PlayerCurrency.GiveCurrency(PlayerProfile::TitleGift);
+    if (profile.PlayerXP >= profile.PlayerMaxXP && profile.ClimbLevels())
+        profile.UncelebratedTitleLevels.clear();
 }
 
 /// One reward, as its kind gives it to the loaded profile, given to this one.
