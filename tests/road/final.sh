@@ -120,7 +120,11 @@ sweep_glow() {
             continue
         fi
         read -r distance turn <<<"$(bearing $ball)"
-        turn_by "$turn"
+        # Close by with the spark abeam or astern, a hard turn would only circle it: she sails on a little and comes
+        # round at it again.
+        if ((${turn#-} < 100)) || awk -v d="$distance" 'BEGIN { exit !(d > 3) }'; then
+            turn_by "$turn"
+        fi
         next_line
     done
     full
