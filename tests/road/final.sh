@@ -205,7 +205,9 @@ shot trident-raised
 step "The trident strikes it dead"
 strike 120 || fail "the trident's key did not finish the leviathan ($(shown boss))"
 shot trident-strikes
-within_play 60 eval '[[ $(shown notice) == "You defeated the final boss!" ]]' ||
+# She waits in the arena for the word, as the leviathan sinks and the bridge with it.
+defeat_told() { [[ $(shown notice) == "You defeated the final boss!" ]]; }
+circle_arena 0 -6.6 5 60 defeat_told ||
     fail "the game did not say that the final boss is defeated ($(shown notice))"
 shot final-boss-defeated
 
