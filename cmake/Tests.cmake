@@ -141,3 +141,11 @@ set_tests_properties(RoadFinal PROPERTIES TIMEOUT ${final_road_seconds})
 if(SKERROW_SANITIZE)
     set_tests_properties(${long_roads} Breakage PROPERTIES ENVIRONMENT ROAD_SANITIZED=1)
 endif()
+# A chapter from the middle of the story, the wizard's tower, from a captain whom the game has prepared: the chart's
+# mark followed, a restart with the tower found, the call and the wizard's pages.
+add_test(NAME RoadWizard COMMAND ${PROJECT_SOURCE_DIR}/tests/road/again.sh ${PROJECT_SOURCE_DIR}/tests/road/wizard.sh
+                                 $<TARGET_FILE:skerrow> road-wizard)
+set_tests_properties(RoadWizard PROPERTIES SKIP_RETURN_CODE 77 PROCESSORS 2 TIMEOUT ${long_road_seconds})
+if(SKERROW_SANITIZE)
+    set_tests_properties(RoadWizard PROPERTIES ENVIRONMENT ROAD_SANITIZED=1)
+endif()
