@@ -132,9 +132,12 @@ bool ShipItem::TryGiveAsReward(E_ITEM_SOURCE source) {
 }
 
 std::string ShipItem::GetItemStatsForCard() const {
+    return ItemStats::Block("Damage", CardDamage(), BaseCooldownTime, AttackRange.ToString());
+}
+
+std::string ShipItem::CardDamage() const {
     const int overTime = StatusEffect::GetTotalDamageOverTime(StatusEffects);
-    const std::string damage = DamageRange < 1 && overTime > 0 ? std::to_string(overTime) : DamageRange.ToString();
-    return ItemStats::Block("Damage", damage, BaseCooldownTime, AttackRange.ToString());
+    return DamageRange < 1 && overTime > 0 ? std::to_string(overTime) : DamageRange.ToString();
 }
 
 } // namespace skerrow

@@ -174,6 +174,8 @@ protected:
     virtual void InitializeRangeIndicator();
     virtual void CalculateRangeIndicateSize();
 
+    /// The damage figure of a card: the range of a hit, or the damage over time of an item whose hits deal none.
+    std::string CardDamage() const;
     /// Alive, of a type that the item aims at, and in range.
     bool CanAimAt(const TargetInfoData& target) const;
     /// The nearest such target of the ship. Without one the last choice stands, and the answer is false.

@@ -1,6 +1,7 @@
 #include "engine/physics/Body.h"
 #include "game/ai/BrinkoEntitySpawner.h"
 #include "game/ai/BrinkoFriend.h"
+#include "game/menus/modals/UINotificationWindow.h"
 #include "game/progression/quests/DailyQuest.h"
 #include "game/ship/BoatMotor.h"
 #include "tests/support/SeaTest.h"
@@ -92,6 +93,21 @@ TEST_F(Runs, EveryDistanceQuestCountsTheWaySailedButNotAWrap) {
     EXPECT_GT(first->CurrentValue, beforeWrap);
     EXPECT_LT(first->CurrentValue - beforeWrap, 20);
     EXPECT_EQ(first->CurrentValue, second->CurrentValue);
+}
+
+TEST_F(Runs, TheFirstMatesHintOnComingHomeIsHeardOnceAtAnyLevelAndStaysHeardOverALaunch) {
+    for (const int level : {1, 4, 9, 10, 40}) {
+        const std::string hint = fmt::format("notify_humans_lv{}", level);
+        Profile().PlayerLevel = level;
+        Game().CurrentLocale = E_WORLD_LOCALE::ORC;
+        GameManager::OnLocaleChange.Raise(E_WORLD_LOCALE::HUMAN);
+        ASSERT_TRUE(RunUntil([&] { return Profile().HasShownNotificationText(hint); }, 15)) << hint;
+        EXPECT_FALSE(Scene::FindAll<UINotificationWindow>().empty()) << hint << " opened no window";
+        GameManager::TogglePause(true);
+        GameManager::TogglePause(false);
+        EXPECT_TRUE(OnDisk()->HasShownNotificationText(hint)) << hint << " is forgotten at the next launch";
+        RunSeconds(6);
+    }
 }
 
 class Friends : public Runs {

@@ -23,6 +23,7 @@ namespace {
 
 using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -175,13 +176,19 @@ TEST_F(HazardItems, AnEarlierWhirlpoolsTimerLetsGoOfTheLaterCatch) {
     EXPECT_THAT(whirlpool.WinchControllers, IsEmpty());
 }
 
-TEST_F(HazardItems, TheTrapsCardAlwaysGivesItsOwnReach) {
-    const auto& trap = BuildAsset<Item_SteelTrap>(
-        "{ThrowDistance: 4, AttackRange: [0, 3], BaseCooldownTime: 6, StatusEffects: [{Effect: STOP, Duration: 2}]}");
-    EXPECT_EQ(trap.GetItemStatsForCard(), "<line-height=1%><align=left>Damage</align>\n<line-height=90%><align=right>0"
-                                          "</align>\n<line-height=1%><align=left>Cooldown</align>\n<line-height=90%>"
-                                          "<align=right>6.0</align>\n<line-height=1%><align=left>Range</align>\n"
-                                          "<align=right>0.7</align>");
+TEST_F(HazardItems, TheTrapsCardGivesItsBiteAndAlwaysItsOwnReach) {
+    const auto& trap =
+        BuildAsset<Item_SteelTrap>("{ThrowDistance: 4, AttackRange: [0, 3], BaseCooldownTime: 6, "
+                                   "DamageRange: [48, 60], StatusEffects: [{Effect: STOP, Duration: 2}]}");
+    EXPECT_EQ(trap.GetItemStatsForCard(),
+              "<line-height=1%><align=left>Damage</align>\n<line-height=90%><align=right>48 - "
+              "60</align>\n<line-height=1%><align=left>Cooldown</align>\n<line-height=90%>"
+              "<align=right>6.0</align>\n<line-height=1%><align=left>Range</align>\n"
+              "<align=right>0.7</align>");
+    // A trap that only holds what it catches in something burning gives what the burn does.
+    const auto& burning = BuildAsset<Item_SteelTrap>(
+        "{DamageRange: [0, 0], StatusEffects: [{Effect: DOT, Duration: 4, DamagePerSecond: 5}]}");
+    EXPECT_THAT(burning.GetItemStatsForCard(), HasSubstr("<align=right>20</align>"));
     const auto& whirlpool = BuildAsset<Item_Whirlpool>("{BaseCooldownTime: 9, Radius: 2.5}");
     EXPECT_TRUE(whirlpool.GetItemStatsForCard().ends_with("<align=right>0 - 2.5</align>"));
 }

@@ -125,32 +125,40 @@ const Command
                });
            });
 
+/// One frame of the fight: at the nearest living enemy within reach, circling it at the radius, or, with none in
+/// reach or the game held by a window, the helm let go and the window answered.
+void FightOnce(Playthrough& play, float reach, float radius, std::optional<Key> mending, long& frame) {
+    const Ref<BrinkoEnemy> foe = GameManager::IsPlayerAlive()
+                                     ? NearestTo<BrinkoEnemy>(PlayerShip().Self().Position(), reach,
+                                                              [](const BrinkoEnemy& enemy) { return !enemy.IsDead(); })
+                                     : Ref<BrinkoEnemy>();
+    if (!foe || GameManager::GameIsPaused()) {
+        LetGoOfTheHelm(play);
+        CollectQuestReward(play);
+    } else if (Mends(mending, frame))
+        play.Press(*mending);
+    else if (SailCloser(play, foe->Self().Position(), 2 * radius, "it").empty())
+        CircleOnce(play, foe->Self().Position(), radius);
+}
+
 const Command
-    fight("fight REACH RADIUS [mending KEY] until CONDITION [within TIME]",
+    fight("fight REACH RADIUS [mending KEY] TIME|until CONDITION [within TIME]",
           "Takes on the nearest living enemy within that reach of the ship, as a captain whose guns fire by "
-          "themselves does: sails at it and circles it at that distance, then on to the next, until the condition "
-          "holds. With none in reach it holds its course. With `mending`, the key of a mending item is pressed once a "
-          "second while the hull is below half.",
+          "themselves does: sails at it and circles it at that distance, then on to the next, for a time or until "
+          "the condition holds. With none in reach it holds its course. With `mending`, the key of a mending item is "
+          "pressed once a second while the hull is below half.",
           [](Playthrough& play, Arguments& arguments) {
               const auto reach = static_cast<float>(arguments.Number());
               const auto radius = static_cast<float>(arguments.Number());
               const std::optional<Key> mending = PressedOnTheWay(arguments, "mending");
-              arguments.Expect("until");
               long frame = 0;
-              SteerUntil(play, arguments, SailLimit, [&] {
-                  const Ref<BrinkoEnemy> foe =
-                      GameManager::IsPlayerAlive()
-                          ? NearestTo<BrinkoEnemy>(PlayerShip().Self().Position(), reach,
-                                                   [](const BrinkoEnemy& enemy) { return !enemy.IsDead(); })
-                          : Ref<BrinkoEnemy>();
-                  if (!foe || GameManager::GameIsPaused()) {
-                      LetGoOfTheHelm(play);
-                      CollectQuestReward(play);
-                  } else if (Mends(mending, frame))
-                      play.Press(*mending);
-                  else if (SailCloser(play, foe->Self().Position(), 2 * radius, "it").empty())
-                      CircleOnce(play, foe->Self().Position(), radius);
-              });
+              if (!arguments.Take("until")) {
+                  const long end = play.Frames() + static_cast<long>(arguments.Duration() * FramesPerSecond);
+                  while (play.Frames() < end)
+                      FightOnce(play, reach, radius, mending, frame);
+                  return LetGoOfTheHelm(play);
+              }
+              SteerUntil(play, arguments, SailLimit, [&] { FightOnce(play, reach, radius, mending, frame); });
           });
 
 } // namespace

@@ -58,15 +58,27 @@ const Command questsOutOfReach("quests-out-of-reach",
                                });
 
 /// What the purse held when a script last noted it.
-int notedGold = 0;
+Currency notedPurse;
 
-const Command noteGold("note-gold", "Notes the loaded profile's gold, which `gold-since-note` counts from.",
+const Command noteGold("note-gold",
+                       "Notes the loaded profile's gold and gems, which `gold-since-note` and `gems-since-note` count "
+                       "from.",
                        [](Playthrough&, Arguments&) {
-                           notedGold = PlayerProfile::LoadedProfile->PlayerInventory.GetCurrency().Gold;
+                           notedPurse = PlayerProfile::LoadedProfile->PlayerInventory.GetCurrency();
                        });
 const Probe goldSinceNote("gold-since-note", "The gold gained since `note-gold`, or lost when below 0.",
                           [](Arguments&) -> Reading {
-                              return PlayerProfile::LoadedProfile->PlayerInventory.GetCurrency().Gold - notedGold;
+                              return PlayerProfile::LoadedProfile->PlayerInventory.GetCurrency().Gold - notedPurse.Gold;
+                          });
+const Probe gemsSinceNote("gems-since-note EMERALD|SAPPHIRE|RUBY|DIAMOND",
+                          "The gems of that currency gained since `note-gold`, or lost when below 0.",
+                          [](Arguments& arguments) -> Reading {
+                              const std::string name = arguments.Text();
+                              const std::optional<E_CURRENCY_TYPE> type = ParseEnum<E_CURRENCY_TYPE>(name);
+                              if (!type)
+                                  throw Failure(fmt::format("no currency {}", name));
+                              return PlayerProfile::LoadedProfile->PlayerInventory.GetCurrencyAmount(*type) -
+                                     notedPurse.GetCurrencyAmount(*type);
                           });
 
 const Probe barges("barges", "How many barges the ship has in tow.",

@@ -1,10 +1,12 @@
 #include "game/core/managers/GameManager.h"
 
+#include "engine/assets/ContentCheck.h"
 #include "engine/base/Text.h"
 #include "game/ai/EntityInformation.h"
 #include "game/core/BrinkoStatics.h"
 #include "game/hud/BrinkoMessage.h"
 #include "game/hud/tutorial/NotificationText.h"
+#include "game/profile/BrinkoLevelSystem.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/progression/quests/DailyQuest.h"
 #include "game/ship/BoatMotor.h"
@@ -26,13 +28,27 @@ std::string BannerId(E_WORLD_LOCALE locale) {
     return "notify_biome_" + (amongNatives ? "native" : ToLower(EnumName(locale)));
 }
 
-std::string HintId(E_WORLD_LOCALE locale) {
+std::string HintId(E_WORLD_LOCALE locale, int playerLevel) {
     switch (locale) {
     case E_WORLD_LOCALE::DWARF: return "notify_dwarf_lightning";
-    case E_WORLD_LOCALE::HUMAN: return fmt::format("notify_humans_lv{}", PlayerProfile::LoadedProfile->PlayerLevel);
+    case E_WORLD_LOCALE::HUMAN: return fmt::format("notify_humans_lv{}", playerLevel);
     default: return "";
     }
 }
+
+// A hint that the table lacks is still marked as heard, and a launch then drops the mark as it drops every id
+// that the table does not know: so every level that a captain can come home at has its own.
+const ContentRule everyLevelHasItsHint("Locale hints", [](ContentCheck& check) {
+    const auto* levels = check.ExpectResource<BrinkoLevelSystem>(BrinkoLevelSystem::Path);
+    const auto* table = check.ExpectResource<NotificationText>("NotificationText");
+    if (!levels || !table)
+        return;
+    for (const E_WORLD_LOCALE locale : {E_WORLD_LOCALE::HUMAN, E_WORLD_LOCALE::DWARF})
+        for (int level = 1; level <= levels->GetMaxLevel(); ++level) {
+            const std::string id = HintId(locale, level);
+            check.Expect(NotificationText::IsValidId(id), *table, fmt::format("has no text {}", id));
+        }
+});
 
 } // namespace
 
@@ -63,7 +79,7 @@ void GameManager::OnLocaleChanged(E_WORLD_LOCALE locale) {
 }
 
 void GameManager::ShowLocaleNotificationText(E_WORLD_LOCALE locale) {
-    if (const std::string id = HintId(locale); !id.empty())
+    if (const std::string id = HintId(locale, PlayerProfile::LoadedProfile->PlayerLevel); !id.empty())
         InvokePauseable(this, [id] { NotificationText::TryShowNotificationText(id); }, HintDelay);
 }
 

@@ -41,9 +41,10 @@ void Item_WheelOfDeath::Fire() {
     wheel->MoveUpAndSmash(Height, MoveTime, StayTime, SplashRadius);
 }
 
+// The jaws bite for the item's damage when they close, so the card gives that bite as other weapons do, and the
+// damage over time of what they hold only for a trap whose bite does none.
 std::string Item_SteelTrap::GetItemStatsForCard() const {
-    return ItemStats::Block("Damage", std::to_string(StatusEffect::GetTotalDamageOverTime(StatusEffects)),
-                            BaseCooldownTime, ItemStats::Tenths(CardRange));
+    return ItemStats::Block("Damage", CardDamage(), BaseCooldownTime, ItemStats::Tenths(CardRange));
 }
 
 void Item_SteelTrap::Fire() {
