@@ -88,8 +88,12 @@ Object* Resources::LoadObject(std::string_view path) {
     Resource* resource = FindResource(path);
     if (!resource)
         return nullptr;
-    if (!std::exchange(resource->Tried, true))
+    if (!std::exchange(resource->Tried, true)) {
+        // A resource that a scene loads as it is read stays for good, with all that is written in place in it.
+        SceneAssets::List* const scene = std::exchange(Known.ForScene, nullptr);
         Guarded(nullptr, [&] { Build(*resource, path); });
+        Known.ForScene = scene;
+    }
     return resource->Loaded;
 }
 
