@@ -8,10 +8,11 @@
 # Exits 77, which ctest counts as skipped, when there is no virtual display to run on.
 set -euo pipefail
 
-game=$(realpath "$1")
 build=$(realpath "$2")
 corpus=$(realpath "$(dirname "$0")/../fuzz/saves")
 set -- "$1" "${3:-}"
+# Slow as the sanitized game is, each case is short.
+road_runs_sanitized=1
 source "$(dirname "$0")/../road/common.sh" "$@"
 
 built=$game

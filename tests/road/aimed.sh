@@ -9,17 +9,9 @@
 # with a picture of each step in FOLDER/shots, or in ROAD_SHOTS when that is set.
 # Exits 77, which ctest counts as skipped, when there is no virtual display to run on, or in a sanitized build
 # (ROAD_SANITIZED set), whose game plays too slowly for it.
-set -euo pipefail
-if [[ -n ${ROAD_SANITIZED:-} ]]; then
-    echo "skipped: the sanitized game plays this road too slowly"
-    exit 77
-fi
-
-game=$(realpath "$1")
 source "$(dirname "$0")/common.sh" "$@"
 # The fights stay in the first captain's waters, where the enemies are her match.
 home_waters=1
-here=$(realpath "$(dirname "$0")")
 
 step "A captain prepared by the game, with a purse and the aimed items"
 prepared aimed-road
@@ -71,6 +63,8 @@ step "The mutiny skull, thrown with a click at an enemy"
 # enemy may sail off first, until crews turn.
 for _ in $(seq 8); do
     find_enemy
+    # A window that came up meanwhile, such as a daily quest's reward, would take the key and the click.
+    answer
     shot mutiny-enemy
     slot
     for _ in $(seq 12); do
@@ -91,23 +85,24 @@ step "The oil patch, dragged out over an enemy"
 fit_active oil_patch
 # Whatever sails into the patch wallows.
 slowed() { (($(held_by slow) > 0)); }
-for try in $(seq 8); do
+for try in $(seq 10); do
     # The patch comes round nine seconds of the game's time after it is fitted or poured, which a loaded machine plays
     # slower than the clock: the ship stands off meanwhile, rather than run up a shore with the key pressed.
     stand_off 6
     find_enemy
     # The marker's button comes up on the HUD over the ship, and the patch follows the marker for three seconds from
     # the key, then settles where it lies and works for two seconds more: the button is dragged onto the enemy and
-    # held where she will be a second after it settles, so that she sails into it however early or late she comes.
+    # held where she will be a little after it settles, so that she sails into it whether it settles a moment early
+    # or late, and before a turn of hers takes her off the line that she held.
     marker_by_key 1 20 || continue
     enemy=$(nearest_enemy)
     [[ -n $enemy ]] || continue
     echo "try $try: the oil poured at the enemy at $enemy, from $(ship | cut -d' ' -f1,2)"
-    hold_marker_on "$enemy" 3 1 oil-marker
+    hold_marker_on "$enemy" 3 0.6 oil-marker
     shot oil-dragged
     within 6 slowed && break
 done
-slowed || fail "the oil patch slowed no enemy in eight tries"
+slowed || fail "the oil patch slowed no enemy in ten tries"
 shot oil-settled
 
 step "The doomsday keg: the HUD gone and the sea at half speed until its release"
@@ -121,11 +116,15 @@ stand_off 40
 # The helm is held over from here on, so that the ship circles in open water, where she runs up no shore while the
 # keg falls; at half speed she comes round at half her pace in each second of the clock.
 xdotool keydown d
+# A window that holds the run, such as a daily quest's reward, dims the HUD as well, but the ship does not move under
+# it.
+keg_falling() { not_shown && moving; }
 for _ in $(seq 20); do
+    answer
     slot
     sleep 1
     # The circle counts down from three, and then the keg falls.
-    within 6 not_shown && break
+    within 6 keg_falling && break
 done
 shot keg-falling
 hud_shown && fail "the HUD showed while the keg fell"
@@ -208,6 +207,8 @@ shell_struck() {
 stepped_once= struck=
 for try in $(seq 8); do
     find_enemy 5
+    # A window that came up meanwhile, such as a daily quest's reward, holds the run and would take the press.
+    answer
     pad_press leftshoulder
     within 4 reticle_shown || continue
     first=$(reticle_at)
@@ -225,9 +226,15 @@ for try in $(seq 8); do
     done
     aim=$(reticle_at)
     sunk=$(kills)
-    pad_press leftshoulder
-    # Gone from the next line that the game prints, which a crowded machine may be slow to.
-    within 15 reticle_gone || fail "the shoulder button fired no shell at the reticle"
+    # Gone from the next line that the game prints, which a crowded machine may be slow to. A window that came up
+    # meanwhile, such as the first mate's advice, holds the run and takes the press: it is answered and the shoulder
+    # pressed again.
+    for _ in 1 2 3; do
+        pad_press leftshoulder
+        within 8 reticle_gone && break
+        answer
+    done
+    reticle_gone || fail "the shoulder button fired no shell at the reticle"
     echo "try $try: the reticle ${stepped:+stepped from the ship at ${first% *} to another and }fired at ${aim% *}"
     # The shell flies for a second or two. Ships that sail beside her are too close to tell apart by their places, so
     # the shell is seen as most of its least damage lost by a ship from one line to the next, or a ship sunk.

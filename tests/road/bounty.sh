@@ -7,13 +7,6 @@
 # with a picture of each step.
 # Exits 77, which ctest counts as skipped, when there is no virtual display to run on, or in a sanitized build
 # (ROAD_SANITIZED set), whose game plays too slowly for it.
-set -euo pipefail
-if [[ -n ${ROAD_SANITIZED:-} ]]; then
-    echo "skipped: the sanitized game plays this road too slowly"
-    exit 77
-fi
-
-game=$(realpath "$1")
 source "$(dirname "$0")/common.sh" "$@"
 
 # Pixels in a box, given by its left, top, width and height, whose colour passes an awk test of r, g and b.

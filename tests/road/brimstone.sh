@@ -7,12 +7,6 @@
 # failure, with a picture of each step in FOLDER/shots, or in ROAD_SHOTS when that is set.
 # Exits 77, which ctest counts as skipped, when there is no virtual display to run on, or in a sanitized build
 # (ROAD_SANITIZED set), whose game plays too slowly for it.
-set -euo pipefail
-if [[ -n ${ROAD_SANITIZED:-} ]]; then
-    echo "skipped: the sanitized game plays this road too slowly"
-    exit 77
-fi
-game=$(realpath "$1")
 source "$(dirname "$0")/common.sh" "$@"
 
 # The Brimstone's price, and the hull of the captain's first ship, as the ship page shows them.
@@ -65,7 +59,7 @@ shot brimstone-bought
 step "The game closes and starts again"
 kill -TERM "$player"
 wait "$player" || fail "the game exited with status $? when told to close"
-harbours=$(visits HarbourMenu)
+harbours=$(visits MenuTabNoAds)
 captain_to_sea
 shot brimstone-at-sea
 [[ $(ship_kind) == Brimstone ]] || fail "after the restart the captain sails the $(ship_kind), not her Brimstone"
@@ -73,7 +67,7 @@ read -r _ _ _ health _ <<<"$(ship)"
 ((health > first_hull)) || fail "the Brimstone came out with a hull of $health, no more than her first ship's"
 owns_brimstone || fail "after the restart the Brimstone is no longer in the captain's fleet"
 # She comes out where she left, at the harbour, whose menu opens as she lies there.
-if ! within 10 more HarbourMenu "$harbours"; then
+if ! within 10 more MenuTabNoAds "$harbours"; then
     to_harbour
 fi
 click_to ShipMenu 467 44

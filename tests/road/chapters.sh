@@ -8,13 +8,6 @@
 # failure, with a picture of each step in FOLDER/shots, or in ROAD_SHOTS when that is set.
 # Exits 77, which ctest counts as skipped, when there is no virtual display to run on, or in a sanitized build
 # (ROAD_SANITIZED set), whose game plays too slowly for it.
-set -euo pipefail
-if [[ -n ${ROAD_SANITIZED:-} ]]; then
-    echo "skipped: the sanitized game plays this road too slowly"
-    exit 77
-fi
-
-game=$(realpath "$1")
 source "$(dirname "$0")/common.sh" "$@"
 
 step "A new captain at sea"
@@ -139,7 +132,7 @@ sail_to -76 -145 3
 sail_to -79 -130 3
 sail_to -78 -110 3
 sail_to -62 -108 2
-open_by_e HarbourMenu -62 -108 2
+open_by_e MenuTabNoAds -62 -108 2
 # A tip in the middle says that new gear is aboard.
 within 10 note_at 430 290 || true
 shot harbour

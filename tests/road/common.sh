@@ -1,7 +1,20 @@
 # What the roads share: a virtual display, the game in a window on it, and ways to drive it and to read what it did.
-# A road sets game to the program and sources this with its own arguments, SKERROW [FOLDER]; it exits 77, which ctest
-# counts as skipped, when there is no virtual display to run on.
+# A road sources this first, with its own arguments, SKERROW [FOLDER]: game is then the program, playtest the play
+# runner beside it and here the road's own folder. It exits 77, which ctest counts as skipped, when there is no
+# virtual display to run on, and in a sanitized build (ROAD_SANITIZED set), whose game plays a road too slowly, unless
+# the road has set road_runs_sanitized.
 # shellcheck shell=bash
+set -euo pipefail
+
+if [[ -n ${ROAD_SANITIZED:-} && -z ${road_runs_sanitized:-} ]]; then
+    echo "skipped: the sanitized game plays this road too slowly"
+    exit 77
+fi
+game=$(realpath "$1")
+# shellcheck disable=SC2034 # for the roads that source this
+playtest=$(dirname "$game")/playtest
+# shellcheck disable=SC2034
+here=$(realpath "$(dirname "$0")")
 
 for tool in Xvfb xdotool; do
     if ! command -v "$tool" >/dev/null; then
@@ -539,7 +552,7 @@ to_harbour() {
     sail_to -62 -108 2
     in_harbour || sail_to -62 -108 1
     in_harbour || fail "the ship lies outside the harbour's ring ($(ship))"
-    open_by_e HarbourMenu -62 -108 1
+    open_by_e MenuTabNoAds -62 -108 1
     tip_away 850 230 2
 }
 
@@ -566,9 +579,34 @@ enemy_near() {
     read -r distance _ <<<"$(bearing $enemy)"
     awk -v d="$distance" -v n="${1:-6}" 'BEGIN { exit !(d < n) }'
 }
+# Sets quarry to the enemy that the ship sails at, as "X Z": the nearest, awake or asleep, whose camp she wakes as she
+# comes; empty with none in sight. An enemy asleep that she has lain beside for ten seconds without waking it is one
+# that no ship rouses, such as a convoy under way: for the next forty she makes only for enemies awake, and else sails
+# on to look for others.
+near_asleep_since=
+asleep_shunned_until=0
+pick_quarry() {
+    local distance
+    if ((SECONDS < asleep_shunned_until)); then
+        quarry=$(nearest_enemy)
+        return
+    fi
+    quarry=$(nearest_enemy any)
+    [[ -n $quarry ]] && read -r distance _ <<<"$(bearing $quarry)"
+    if [[ -n $quarry ]] && ! enemy_near 6 && awk -v d="$distance" 'BEGIN { exit !(d < 4) }'; then
+        near_asleep_since=${near_asleep_since:-$SECONDS}
+        if ((SECONDS - near_asleep_since >= 10)); then
+            echo "  the crowd asleep at $quarry does not wake: the ship looks for another"
+            asleep_shunned_until=$((SECONDS + 40)) near_asleep_since=
+            quarry=$(nearest_enemy)
+        fi
+    else
+        near_asleep_since=
+    fi
+}
 # The ship sails at the nearest enemy, which wakes her camp, until one that is awake is that near her.
 find_enemy() {
-    local limit=$((SECONDS + 60)) enemy turn
+    local limit=$((SECONDS + 90)) enemy turn
     while ((SECONDS < limit)); do
         enemy_near "${1:-6}" && return 0
         answer
@@ -579,16 +617,16 @@ find_enemy() {
             next_line
             continue
         fi
-        enemy=$(nearest_enemy any)
-        if [[ -n $enemy ]]; then
-            read -r _ turn <<<"$(bearing $enemy)"
+        pick_quarry
+        if [[ -n $quarry ]]; then
+            read -r _ turn <<<"$(bearing $quarry)"
             turn_by "$turn"
         else
-            homeward || turn_by 30
+            homeward || roam
         fi
         next_line
     done
-    fail "no enemy came near the ship within a minute ($(ship))"
+    fail "no enemy came near the ship within a minute and a half ($(ship))"
 }
 
 # Where the sea shows a place, in the window's pixels, from the ship's last printed place: the camera looks down at 65
@@ -608,7 +646,7 @@ on_screen() {
 # pace of the last two lines, as "X Z PX PY". Empty once no ship lies within 5 of the place, as far as a ship sails
 # in the two seconds that the line read may be behind.
 ahead_of() {
-    awk -v px="$1" -v pz="$2" -v later="$3" -v soon="$4" '
+    tail -n 300 "$work/game.log" | awk -v px="$1" -v pz="$2" -v later="$3" -v soon="$4" '
         /^ship:/ { n++; sx[n % 2] = $2; sz[n % 2] = $3; h = $4; m[n % 2] = 0 }
         /^enemy:/ && $5 != "tower" && n { i = n % 2; k = ++m[i]; ex[i, k] = $2; ez[i, k] = $3 }
         function nearest(i, x, z,   k, d, best) {
@@ -627,7 +665,7 @@ ahead_of() {
             f = 360 / 0.36397; s = 0.90631; c = 0.42262; r = h / 57.29578
             dx = x + vx * later - sx[i] - wx * soon + 0.5 * sin(r); dz = z + vz * later - sz[i] - wz * soon + 0.5 * cos(r)
             depth = 12.8 * s + (5.97 + dz) * c; up = (5.97 + dz) * s - 12.8 * c
-            printf "%s %s %d %d\n", x, z, 640 + f * dx / depth, 360 - f * up / depth }' "$work/game.log"
+            printf "%s %s %d %d\n", x, z, 640 + f * dx / depth, 360 - f * up / depth }'
 }
 # Where the aim marker that the player may drag lies, as "X Z", from the last printed lines; empty when there is none.
 marker_at() { awk '/^ship:/ { m = "" } /^marker:/ { m = $2 " " $3 } END { print m }' "$work/game.log"; }
@@ -669,37 +707,74 @@ marker_by_key() {
 # fired its item, so the button is held where she will be LEAD seconds after that, as the lines show her making way.
 # With a NAME, a picture of the drag is taken at the first line.
 hold_marker_on() {
-    local x z seconds=$2 lead=$3 picture=${4:-} px py sx sy step now lines since ahead
+    local x z seconds=$2 lead=$3 picture=${4:-} px py mx my now lines since ahead left=0
     read -r x z <<<"$1"
-    read -r sx sy <<<"$button"
-    xdotool mousemove --window "$window" "$sx" "$sy"
-    sleep 0.05
-    xdotool mousedown 1
-    # Nudged first, as a hand starts a drag.
-    for step in 1 2; do
-        sleep 0.03
-        xdotool mousemove --window "$window" "$sx" $((sy - 12 * step))
-    done
+    grab_marker
     # The line before the first seen to come is taken for half a second old.
     lines=$(printed)
     since=$(awk -v n="$(date +%s.%N)" 'BEGIN { printf "%.3f", n - 0.5 }')
     while now=$(date +%s.%N) && awk -v s="$fired" -v n="$now" 'BEGIN { exit !(n - s < 10) }'; do
         if (($(printed) > lines)); then
             lines=$(printed) since=$now
-            echo "  marker at $(marker_at), the prey at $x $z"
+            echo "  marker at $(marker_at), the prey at $x $z, the hand at $mx,$my"
             marker_shown || break
             [[ -n $picture ]] && shot "$picture" && picture=
+            # A marker left at the ship for two lines while the hand is well away was never taken up, as when its
+            # button was pressed before it would take a press: it is let go, and its button found and taken up again.
+            # One line may yet show the marker from before the hand set out.
+            if marker_left "$mx" "$my"; then
+                if ((++left >= 2)); then
+                    echo "  the drag did not take the marker's button: taken up again"
+                    left=0
+                    xdotool mouseup 1
+                    marker_up || true
+                    grab_marker
+                    continue
+                fi
+            else
+                left=0
+            fi
         fi
         # A loaded machine plays slower than the clock, so the marker may count later than SECONDS from the press.
         read -r ahead <<<"$(ahead_of "$x" "$z" $(awk -v s="$fired" -v d="$seconds" -v p="$since" -v n="$now" -v l="$lead" \
             'BEGIN { soon = s + d - p; if (soon < n - p + 0.3) soon = n - p + 0.3; print soon + l, soon }'))"
         [[ -n $ahead ]] || break
         read -r x z px py <<<"$ahead"
-        clear_of_hud "$px" "$py" && xdotool mousemove --window "$window" "$px" "$py"
+        if clear_of_hud "$px" "$py"; then
+            xdotool mousemove --window "$window" "$px" "$py"
+            mx=$px my=$py
+        fi
         sleep 0.05
     done
     xdotool mouseup 1
     marked="$x $z"
+}
+# Presses the mouse on the marker's button and sets out on a drag, as a hand does, leaving mx, my where it holds.
+grab_marker() {
+    local bx by step
+    read -r bx by <<<"$button"
+    xdotool mousemove --window "$window" "$bx" "$by"
+    sleep 0.05
+    xdotool mousedown 1
+    for step in 1 2; do
+        sleep 0.03
+        xdotool mousemove --window "$window" "$bx" $((by - 12 * step))
+    done
+    mx=$bx my=$((by - 24))
+}
+# Whether the marker of the last printed lines still lies where its button came up, at the ship, while the sea under
+# the window's pixel X Y, by the camera's reckoning from the ship's place and heading in the same lines, lies well
+# away from her: the drag did not take the button.
+marker_left() {
+    tail -n 300 "$work/game.log" | awk -v px="$1" -v py="$2" '
+        /^ship:/ { x = $2; z = $3; h = $4; m = "" } /^marker:/ { m = $2 " " $3 }
+        END {
+            if (m == "") exit 1
+            split(m, p, " ")
+            f = 360 / 0.36397; s = 0.90631; c = 0.42262; r = h / 57.29578; q = (360 - py) / f
+            u = 12.8 * (c + q * s) / (s - q * c); depth = 12.8 * s + u * c
+            tx = x + (px - 640) * depth / f - 0.5 * sin(r); tz = z + u - 5.97 - 0.5 * cos(r)
+            exit !((p[1] - x) ^ 2 + (p[2] - z) ^ 2 < 0.5 && (tx - x) ^ 2 + (tz - z) ^ 2 > 4) }'
 }
 # Whether a place in the window lies clear of the HUD's buttons along its edges, which a click would press.
 clear_of_hud() { (($1 > 240 && $1 < 1000 && $2 > 110 && $2 < 560)); }
@@ -708,12 +783,33 @@ kills() { ship | awk '{ print $7 + 0 }'; }
 # The friends about the ship, such as a summoned creature, in the last printed lines.
 friends() { awk '/^ship:/ { n = 0 } /^friend:/ { n++ } END { print n + 0 }' "$work/game.log"; }
 
-# With home_waters set, turns the bow south, and says so, when the ship has strayed out of the first captain's waters,
-# which lie along the south.
+# With home_waters set, turns the bow for the first captain's waters, which lie along the south, and says so, when the
+# ship has strayed out of them. The sea carries a ship that sails off one edge round to the other, so from its far
+# north she goes on north across the edge, and she is kept off the southern edge, whose far side is the far north.
 homeward() {
-    local turn
-    ((${home_waters:-0})) && awk -v z="$(ship | cut -d' ' -f2)" 'BEGIN { exit !(z > -100) }' || return 1
-    read -r _ turn <<<"$(bearing $(ship | awk '{ print $1, $2 - 20 }'))"
+    local z turn
+    ((${home_waters:-0})) || return 1
+    z=$(ship | cut -d' ' -f2)
+    awk -v z="$z" 'BEGIN { exit !(z > -100 || z < -175) }' || return 1
+    if awk -v z="$z" 'BEGIN { exit !(z > 55 || z < -175) }'; then
+        read -r _ turn <<<"$(bearing $(ship | awk '{ print $1, $2 + 20 }'))"
+    else
+        read -r _ turn <<<"$(bearing $(ship | awk '{ print $1, $2 - 20 }'))"
+    fi
+    turn_by "$turn"
+}
+# With no enemy in sight, the ship sails on to look for one: in the first captain's waters from one end of them to the
+# other and back, and elsewhere round in a wide circle.
+roam_x=120
+roam() {
+    local x turn
+    if ! ((${home_waters:-0})); then
+        turn_by 30
+        return
+    fi
+    x=$(ship | cut -d' ' -f1)
+    awk -v x="$x" -v r="$roam_x" 'BEGIN { exit !(r > 0 ? x > r - 15 : x < r + 15) }' && roam_x=$((-roam_x))
+    read -r _ turn <<<"$(bearing "$roam_x" -135)"
     turn_by "$turn"
 }
 # Sails away from the enemies that are awake for that many seconds, as a captain waiting for an item to come round
@@ -741,7 +837,7 @@ stand_off() {
 # nearest of them, or away from one that lies too close for a gun's least range; a ship pinned on a shore or against
 # a hull turns hard off it and surges clear.
 fight_until() {
-    local limit=$((SECONDS + $1)) enemy distance turn pinned=0
+    local limit=$((SECONDS + $1)) distance turn pinned=0
     shift
     while ((SECONDS < limit)); do
         "$@" && return 0
@@ -757,15 +853,15 @@ fight_until() {
         else
             pinned=0
         fi
-        enemy=$(nearest_enemy any)
-        if [[ -n $enemy ]]; then
-            read -r distance turn <<<"$(bearing $enemy)"
+        pick_quarry
+        if [[ -n $quarry ]]; then
+            read -r distance turn <<<"$(bearing $quarry)"
             if awk -v d="$distance" 'BEGIN { exit !(d < 1.2) }'; then
                 turn=$((turn > 0 ? turn - 180 : turn + 180))
             fi
             turn_by "$turn"
         else
-            homeward || turn_by 30
+            homeward || roam
         fi
         next_line
     done
@@ -784,56 +880,56 @@ cost() {
         "$(dirname "${BASH_SOURCE[0]}")/../../content/resources/Items/"*.yaml
 }
 
-# The hold lists its cards by price, cheapest first, and opens on its last. Its wheel moves it a card a notch, up
-# towards the first; a drag across it moves nothing.
+# Where the card of an item shows, from the last printed lines: "X Y" in the window's pixels, the first of that id that
+# a click would reach; empty while none is in reach, off the row's window or under another card.
+card_at() { awk -v id="$1" '/^ship:/ { c = "" } /^card:/ && $2 == id && c == "" { c = $3 " " $4 } END { print c }' "$work/game.log"; }
+# The cards in reach at the last printed line, as "ID@X" words, to tell whether the row has moved.
+cards_shown() { awk '/^ship:/ { c = "" } /^card:/ { c = c " " $2 "@" $3 } END { print c }' "$work/game.log"; }
+# The hold lists its cards by price, cheapest first, and opens on its last. Its wheel, over the middle card, moves it
+# a card a notch, up towards the first; a drag across it moves nothing.
 hold_wheel() {
     local notch
-    for _ in $(seq "$2"); do
-        notch=$([[ $1 == up ]] && echo 4 || echo 5)
-        xdotool mousemove --window "$window" 640 480 click "$notch"
-        # A crowded machine draws only a few frames a second, and a notch that comes sooner may be lost.
-        sleep 0.8
-    done
-    sleep 0.6
-}
-# Where an item's card stands in the open hold, counted from its first: after the cheaper ones and those of its price.
-hold_place() {
-    local id=$1 index=0 other
-    for other in $(owned); do
-        [[ $other == "$id" ]] && continue
-        (($(cost "$other") <= $(cost "$id"))) && index=$((index + 1))
-    done
-    echo "$index"
+    notch=$([[ $1 == up ]] && echo 4 || echo 5)
+    xdotool mousemove --window "$window" 640 360 click "$notch"
+    # The row springs to its next card for a moment; the line printed after it shows where the cards have come to.
+    sleep 0.8
 }
 active_is() { profile_value '<Active><Item id="([a-z_]+)"' | grep -qx "$1"; }
 passive_is() { profile_value '<Passive><Item id="([a-z_A-Z]+)"' | grep -qx "$1"; }
 # In the open harbour, drags an item's card from the hold onto the first passive slot, or with "active", onto the
-# active slot. Cards of one price stand in no order that the save tells, so from where its price puts it, each card
-# from the first on is brought to the middle in turn and tried on the slot, until the slot holds the item; a card of
-# the other kind of slot brings a window of refusal, whose OK puts it away.
+# active slot. The card is found where the game shows it: dragged from there when it is in reach, else the row is
+# turned towards it, or, while it lies out of sight, towards the first card until the row stops, and then back, so that
+# a notch lost on a crowded machine costs only another. A card of the other kind of slot brings a window of refusal,
+# whose OK puts it away.
 fit_from_hold() {
-    local id=$1 slot=${2:-passive} target=(600 640) cards
+    local id=$1 slot=${2:-passive} target=(600 640) place x notch=up row before=
     [[ $slot == active ]] && target=(220 615)
     click_to Inventory 810 44
     sleep 1.5
     tip_away 640 90 2
-    cards=$(owned | wc -l)
-    try_card() {
-        drag 640 300 "${target[@]}"
-        within 3 "${slot}_is" "$id" && return 0
-        lit green 600 483 && click 640 483 && sleep 1
-        return 1
-    }
-    hold_wheel up "$cards"
-    hold_wheel down "$(hold_place "$id")"
-    # The card at its place is tried, then each card in turn from the first, twice over should a notch go astray.
-    for _ in 1 2; do
-        try_card && break
-        hold_wheel up "$cards"
-        for _ in $(seq "$cards"); do
-            try_card && break 2
-            hold_wheel down 1
-        done
+    for _ in $(seq 40); do
+        "${slot}_is" "$id" && break
+        next_line
+        place=$(card_at "$id")
+        if [[ -n $place ]]; then
+            read -r x _ <<<"$place"
+            # A card well off the middle is brought to it first, where the hand that drags it has the slots in reach.
+            if ((x > 560 && x < 720)); then
+                # shellcheck disable=SC2086
+                drag $place "${target[@]}"
+                within 3 "${slot}_is" "$id" && break
+                lit green 600 483 && click 640 483 && sleep 1
+                continue
+            fi
+            notch=$( ((x < 640)) && echo up || echo down)
+        else
+            row=$(cards_shown)
+            if [[ $row == "$before" ]]; then
+                notch=$([[ $notch == up ]] && echo down || echo up)
+            fi
+            before=$row
+        fi
+        hold_wheel $notch
     done
     "${slot}_is" "$id" || fail "dragging the $id from the hold did not fit it"
     shot "fitted-$id"
@@ -846,7 +942,7 @@ hold_dimmed() {
 }
 # Opens the harbour's hold from the sea, by the HUD's button, and fits an item on the active slot.
 fit_active() {
-    dismiss=1 click_to HarbourMenu 1232 214
+    dismiss=1 click_to MenuTabNoAds 1232 214
     tip_away 850 230 2
     fit_from_hold "$1" active
     # An item aimed by a touch brings a tip on how, the first time it is fitted, which dims the page round its note. The
@@ -870,18 +966,10 @@ ids_of() {
     done
     sed -n 's/^    ID: \([a-zA-Z_]*\)$/\1/p' "${tables[@]}" | sort
 }
-# In the open harbour, buys the shop's cards from the cheapest on until one of them is one of the items given, one id
-# a line, and sets bought to its id. A card of a row opens the stock up close, that card in the middle with its
-# Purchase, whose Pay spends the gold, and Back returns to the rows, where the cards are found on the screen. When the
-# stock holds none, the New stock button's wait brings another.
-# The middles of the shop's cards along a row, from the screen: each card is dark on the light page.
-card_centres() {
-    pixels -left 0 -top "$1" -width 1280 -height 1 | tr -s ' \n' '\n\n' | grep -v '^$' | paste - - - | awk '{
-        dark = ($1 + $2 + $3) < 240
-        if (dark && !run) start = NR
-        if (!dark && run && NR - start > 100) printf "%d ", (start + NR) / 2 - 1
-        run = dark }'
-}
+# In the open harbour, buys one of the items given, one id a line, the dearest that the stock on show holds and the
+# purse pays, and sets bought to its id. The game prints where each card of the rows shows. A card of a row opens the
+# stock up close, that card in the middle with its Purchase, whose Pay spends the gold, and Back returns to the rows.
+# When the stock holds none of them, the New stock button's wait brings another.
 paid() { ! lit green 700 548; }
 close_up_settled() {
     local before
@@ -904,15 +992,30 @@ pay_up() {
     paid || fail "the purchase window's Pay did not close it"
     sleep 1.5
 }
+purse() { profile_value '<Currencies><Gold>(\d+)<'; }
+# The dearest card on show of the items given that the purse pays, up to a rare item's price, as "ID X Y": the
+# strongest of them sinks its ships soonest, and the legendary ask gems as well.
+most_paid=2500
+wanted_card() {
+    local id place price best= most dearest=-1
+    most=$(purse || echo 0)
+    ((most > most_paid)) && most=$most_paid
+    while read -r id place; do
+        [[ -n $id ]] && grep -qxF "$id" <<<"$1" || continue
+        price=$(cost "$id")
+        ((price <= most && price > dearest)) && dearest=$price best="$id $place"
+    done < <(awk '/^ship:/ { delete c; n = 0 } /^card:/ { c[++n] = $2 " " $3 " " $4 } END { for (i = 1; i <= n; i++) print c[i] }' "$work/game.log")
+    echo "$best"
+}
 buy_from_shop() {
-    local wanted=$1 had round x y
+    local wanted=$1 round card id x y tipped=
     bought=
     click_to Shop 645 44
     within 10 seen store_opened || fail "the shop did not open its stock"
     sleep 1.5
     tip_away 640 90 2
     tip_away 600 600 3
-    for round in $(seq 4); do
+    for round in $(seq 6); do
         if ((round > 1)); then
             click 1090 147
             # Its wait runs in a window of its own, which closes when the count is full.
@@ -921,37 +1024,43 @@ buy_from_shop() {
             sleep 1
         fi
         shot "shop-$round"
-        for y in 290 570; do
-            for x in $(card_centres $((y + 40))); do
-                had=$(owned)
-                click "$x" "$y"
-                sleep 1
-                # The stock up close slides to the card clicked: its middle card's name stands still once there.
-                within 10 close_up_settled || true
-                # The first card up close brings the hold's tip, once.
-                ((round == 1 && y == 290)) && tip_away 640 100 2
-                # Up close, with the red Back beside the Purchase; else the click fell between two cards.
-                lit red 820 560 || continue
-                if gold 430 560; then
-                    click 513 547
-                    # The window takes no click while it eases in: Pay is pressed until the window has gone. A
-                    # window that does not come, on a card that cannot be bought, leaves the Back to be pressed.
-                    within 10 lit green 700 548 && pay_up
-                fi
-                # A window that came late is paid too, before the Back under it is pressed.
-                paid || pay_up
-                bought=$(comm -13 <(echo "$had") <(owned) | grep -xF "$wanted" | head -1 || true)
-                # Back to the rows, also after the last purchase: the close view can stay up over the page of a tab.
-                for _ in $(seq 5); do
-                    click 766 547
-                    sleep 1.5
-                    lit red 820 560 || break
-                done
-                [[ -n $bought ]] && return 0
+        # A line printed after the stock came up tells its cards.
+        next_line
+        next_line
+        card=$(wanted_card "$wanted")
+        [[ -n $card ]] || continue
+        read -r id x y <<<"$card"
+        echo "the stock holds the $id, at $x,$y"
+        for _ in 1 2 3; do
+            click "$x" "$y"
+            sleep 1
+            # The stock up close slides to the card clicked: its middle card's name stands still once there.
+            within 10 close_up_settled || true
+            # The first card up close brings the hold's tip, once.
+            [[ -n $tipped ]] || tip_away 640 100 2
+            tipped=1
+            # Up close, with the red Back beside the Purchase; else the click did not open it.
+            lit red 820 560 || continue
+            if gold 430 560; then
+                click 513 547
+                # The window takes no click while it eases in: Pay is pressed until the window has gone.
+                within 10 lit green 700 548 && pay_up
+            fi
+            # A window that came late is paid too, before the Back under it is pressed.
+            paid || pay_up
+            # Back to the rows, also after the purchase: the close view can stay up over the page of a tab.
+            for _ in $(seq 5); do
+                click 766 547
+                sleep 1.5
+                lit red 820 560 || break
             done
+            if owned | grep -qx "$id"; then
+                bought=$id
+                return 0
+            fi
         done
     done
-    fail "four stocks of the harbour held none of the items wanted: $(echo $wanted)"
+    fail "six stocks of the harbour held none of the items wanted that the purse pays: $(echo $wanted)"
 }
 
 # Consent, a new captain named Anne, and out to sea, where the first mate's walk round the HUD is pressed through and

@@ -8,16 +8,7 @@
 # with a picture of each step in FOLDER/shots, or in ROAD_SHOTS when that is set.
 # Exits 77, which ctest counts as skipped, when there is no virtual display to run on, or in a sanitized build
 # (ROAD_SANITIZED set), whose game plays too slowly for it.
-set -euo pipefail
-if [[ -n ${ROAD_SANITIZED:-} ]]; then
-    echo "skipped: the sanitized game plays this road too slowly"
-    exit 77
-fi
-
-game=$(realpath "$1")
-playtest=$(dirname "$game")/playtest
 source "$(dirname "$0")/common.sh" "$@"
-here=$(realpath "$(dirname "$0")")
 source "$here/forts.sh"
 
 # The items of the hold, by id, as the saved profile lists them.

@@ -8,12 +8,6 @@
 # failure, with a picture of each step in FOLDER/shots, or in ROAD_SHOTS when that is set.
 # Exits 77, which ctest counts as skipped, when there is no virtual display to run on, or in a sanitized build
 # (ROAD_SANITIZED set), whose game plays too slowly for it.
-set -euo pipefail
-if [[ -n ${ROAD_SANITIZED:-} ]]; then
-    echo "skipped: the sanitized game plays this road too slowly"
-    exit 77
-fi
-game=$(realpath "$1")
 source "$(dirname "$0")/common.sh" "$@"
 # The fights stay in the first captain's waters, where the enemies are her match.
 home_waters=1

@@ -5,9 +5,8 @@
 # Usage: road.sh SKERROW [FOLDER]. What the game saw and printed is kept in FOLDER (else a temporary one) on failure,
 # with a picture of each step in FOLDER/shots, or in ROAD_SHOTS when that is set, where they are kept in any case.
 # Exits 77, which ctest counts as skipped, when there is no virtual display to run on.
-set -euo pipefail
-
-game=$(realpath "$1")
+# Its game plays in a sanitized build too, which ctest gives it the time for.
+road_runs_sanitized=1
 source "$(dirname "$0")/common.sh" "$@"
 
 step "First launch: consent, a new captain and the first mate's walk round at sea"
@@ -45,7 +44,7 @@ has_experience || fail "no enemy was sunk within four minutes of sailing"
 shot first-kill
 
 step "The harbour's shop"
-dismiss=1 click_to HarbourMenu 1232 214
+dismiss=1 click_to MenuTabNoAds 1232 214
 click_to Shop 645 44
 within 10 seen store_opened || fail "the shop did not open its stock"
 shot shop

@@ -8,6 +8,7 @@
 #include "game/items/kinds/AllyItems.h"
 #include "game/items/kinds/AreaHazardItems.h"
 #include "game/items/kinds/Item_Whirlpool.h"
+#include "game/items/kinds/SummonItems.h"
 #include "game/items/kinds/TrapItems.h"
 #include "game/progression/barges/Barge.h"
 #include "game/services/audio/BrinkoAudioManager.h"
@@ -15,6 +16,8 @@
 #include "game/weapons/Projectile_Single.h"
 #include "game/weapons/SteelTrap.h"
 #include "game/weapons/WinchController.h"
+#include "game/weapons/WorldDraggable.h"
+#include "game/weapons/animation/SharkBiteAnimController.h"
 #include "game/world/triggers/ContactComponents.h"
 #include "tests/game/items/ItemTest.h"
 
@@ -47,6 +50,14 @@ float MusicVolume() {
     const BrinkoBGMManager* music = BrinkoAudioManager::BGMManager.Get();
     const Ref<AudioSource> source = music ? music->MAIN_SOURCE() : nullptr;
     return source ? source->Volume : -1;
+}
+
+template <class T>
+long ActiveOnes() {
+    return std::ranges::count_if(Lifetimes::Living(), [](Object* object) {
+        const auto* found = As<T>(object);
+        return found && found->Self().IsActiveInScene();
+    });
 }
 
 float YawOf(const SceneObject& flame) {
@@ -312,6 +323,31 @@ TEST_F(HazardItems, AFenceAsternShocksAChaserThatTouchesItAndSinksAfterFiveSecon
     EXPECT_THAT(chaser.Hits, testing::Not(IsEmpty()));
     RunSeconds(5);
     EXPECT_FALSE(placed->IsLive());
+}
+
+// The shark comes three seconds after its call, where the marker has been dragged to; a call taken off the ship before
+// then once left a shark that nothing took away again.
+TEST_F(HazardItems, ASharkCallLeavesNeitherSharkNorMarkerWhenUnequippedBeforeTheSharkComes) {
+    Profile().SetHasShownTutorialWindow(E_GRAPHIC_WINDOW_TYPE::WORLD_DRAGGABLE);
+    for (const bool unequipEarly : {false, true}) {
+        SCOPED_TRACE(unequipEarly ? "unequipped early" : "left to come");
+        auto& call = Equip<Item_SharkBite>("shark_call");
+        call.CooldownTimer = 0;
+        RunFrames(2);
+        call.OnOwningSlotPressed(true);
+        call.OnOwningSlotPressed(false);
+        RunSeconds(0.5f);
+        EXPECT_EQ(ActiveOnes<WorldDraggable>(), 1);
+        if (unequipEarly)
+            Unequip(E_SLOT_TYPE::ACTIVE);
+        RunSeconds(Item_SharkBite::MarkerSeconds);
+        EXPECT_EQ(ActiveOnes<SharkBiteAnimController>(), unequipEarly ? 0 : 1);
+        if (!unequipEarly)
+            Unequip(E_SLOT_TYPE::ACTIVE);
+        RunFrames(2);
+        EXPECT_EQ(ActiveOnes<SharkBiteAnimController>(), 0);
+        EXPECT_EQ(ActiveOnes<WorldDraggable>(), 0);
+    }
 }
 
 } // namespace

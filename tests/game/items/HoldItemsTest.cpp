@@ -6,6 +6,7 @@
 #include "game/items/kinds/StatItems.h"
 #include "game/items/kinds/ThrownItems.h"
 #include "game/ship/BoatMotor.h"
+#include "game/weapons/Projectile_Single.h"
 #include "game/weapons/TrapProjectiles.h"
 #include "game/weapons/beams/ChargedBeam.h"
 #include "game/weapons/melee/BallDamage.h"
@@ -177,6 +178,46 @@ TEST_F(HoldItems, ASkullRingKeepsItsSkullsUntilTheyBurstAndGrowsThemAllBack) {
     ASSERT_TRUE(RunUntil([&] { return ring.NumActiveSkulls == 3; }, 4));
     for (const Ref<Projectile_Proximity>& skull : skulls)
         EXPECT_TRUE(skull && skull->IsLive());
+}
+
+TEST_F(HoldItems, TwinHarpoonsTieTwoShipsForTheirTimeLetGoAndFireAgain) {
+    std::vector<TargetDummy*> enemies{&Enemy(1.4f, 0.6f), &Enemy(-1.4f, 0.9f)};
+    for (TargetDummy* enemy : enemies)
+        enemy->Self().Add<SphereCollider>().Radius = 0.25f;
+    Player().GatherTargets();
+    auto& harpoons = Equip<Item_HarpoonOld>("twin_harpoons");
+    const auto struck = [&] {
+        size_t hits = 0;
+        for (const TargetDummy* enemy : enemies)
+            hits += enemy->Hits.size();
+        return hits;
+    };
+
+    harpoons.CooldownTimer = 0;
+    ASSERT_TRUE(RunUntil([&] { return struck() > 0; }, 2));
+    EXPECT_TRUE(harpoons.HarpoonJoint);
+    EXPECT_TRUE(harpoons.IsFiring);
+    // One tether once ended every later firing: its end must free the ships and the item alike.
+    RunSeconds(harpoons.HarpoonDuration + 0.2f);
+    EXPECT_FALSE(harpoons.HarpoonJoint);
+    EXPECT_FALSE(harpoons.IsFiring);
+    EXPECT_FALSE(harpoons.FirstHarpoon->Self().IsActive());
+    EXPECT_FALSE(harpoons.SecondHarpoon->Self().IsActive());
+
+    const size_t before = struck();
+    harpoons.CooldownTimer = 0;
+    EXPECT_TRUE(RunUntil([&] { return struck() > before; }, 2));
+    EXPECT_TRUE(harpoons.HarpoonJoint);
+}
+
+TEST_F(HoldItems, TwinHarpoonsWaitForASecondShip) {
+    Enemy(1.4f, 0.6f).Self().Add<SphereCollider>().Radius = 0.25f;
+    Player().GatherTargets();
+    auto& harpoons = Equip<Item_HarpoonOld>("twin_harpoons");
+    harpoons.CooldownTimer = 0;
+    RunSeconds(1);
+    EXPECT_FALSE(harpoons.FirstHarpoon->Self().IsActive());
+    EXPECT_FALSE(harpoons.IsFiring);
 }
 
 TEST_F(HoldItems, ABeamTakesItsLeapsFromItsBounceEntryOrListsItsOwn) {

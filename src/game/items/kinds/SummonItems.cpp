@@ -16,8 +16,6 @@
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/core/pools/PoolObject.h"
 #include "game/items/ItemStats.h"
-#include "game/menus/modals/UIModalWindow_WithGraphic.h"
-#include "game/profile/PlayerProfile.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/ship/IShip.h"
 #include "game/weapons/WorldDraggable.h"
@@ -265,20 +263,13 @@ std::string Item_BossFinder::GetItemStatsForCard() const {
 void Item_SharkBite::Fire() {
     ShipItem::Fire();
     IsFiring = false;
-    const PlayerProfile* profile = PlayerProfile::LoadedProfile.Get();
-    if (!profile || profile->HasShownTutorialWindow(E_GRAPHIC_WINDOW_TYPE::WORLD_DRAGGABLE)) {
-        SpawnDraggable();
-        return;
-    }
-    const auto afterWindow = [this] { InvokePauseable(this, &Item_SharkBite::SpawnDraggable, WindowDelay); };
     // Without its window the item goes on at once, as the other aimed items do, rather than spend the cooldown.
-    if (!UIModalWindow_WithGraphic::OpenWindow(E_GRAPHIC_WINDOW_TYPE::WORLD_DRAGGABLE, true, {this, afterWindow},
-                                               false))
-        SpawnDraggable();
+    AfterTutorialWindow(E_GRAPHIC_WINDOW_TYPE::WORLD_DRAGGABLE, {this, &Item_SharkBite::SpawnDraggable}, WindowDelay);
 }
 
 void Item_SharkBite::SpawnDraggable() {
-    if (!PlayerShip)
+    // The window's delay runs on after the item has left its slot.
+    if (!PlayerShip || IsDestroyed())
         return;
     Marker = WorldDraggable::CreateAtPosition_WithTimer(WaterLevel(PlayerShip->GetTransform().Position()), true);
     if (Marker)
