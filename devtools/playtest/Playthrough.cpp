@@ -110,6 +110,8 @@ void Playthrough::Frame() {
     Timings.Add(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
     ProcessorTimings.Add((ProcessorTime() - processorStart).count());
     FailOnErrors();
+    if (Frames() == ReleaseAfter)
+        Input::Post(device::PointerUp{LeftMouse, Mouse});
     if (Engine::IsQuitRequested())
         Close();
     for (size_t step = 0; Running && step < FrameSteps.size(); ++step)
@@ -196,6 +198,14 @@ void Playthrough::ClickAt(Vec2 screenPoint) {
     Mouse = screenPoint;
     SetMouseButton(true);
     SetMouseButton(false);
+}
+
+void Playthrough::ClickBetweenFrames(Vec2 screenPoint) {
+    Mouse = screenPoint;
+    Input::Post(device::PointerMoved{LeftMouse, Mouse});
+    Input::Post(device::PointerDown{LeftMouse, Mouse});
+    ReleaseAfter = Frames() + 1;
+    ClickSeenBy = Frames() + 2;
 }
 
 void Playthrough::Drag(Vec2 from, Vec2 to) {
