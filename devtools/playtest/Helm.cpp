@@ -49,8 +49,7 @@ bool PatchesWhenSinking = true;
 /// Clicks the thing between frames, when it is on show and a click reaches it.
 bool ClickIfOnShow(Playthrough& play, const Word& thing) {
     try {
-        play.ClickBetweenFrames(ClickablePlace(thing));
-        return true;
+        return play.ClickBetweenFrames(ClickablePlace(thing));
     } catch (const Failure&) {
         // Not there, or not yet to be clicked.
         return false;

@@ -181,12 +181,15 @@ void Playthrough::Press(Key key) {
 }
 
 void Playthrough::MoveMouse(Vec2 screenPoint) {
+    FinishClickBetweenFrames();
     Mouse = screenPoint;
     Input::Post(device::PointerMoved{LeftMouse, Mouse});
     Frame();
 }
 
 void Playthrough::SetMouseButton(bool down) {
+    FinishClickBetweenFrames();
+    ButtonHeld = down;
     if (down)
         Input::Post(device::PointerDown{LeftMouse, Mouse});
     else
@@ -200,12 +203,21 @@ void Playthrough::ClickAt(Vec2 screenPoint) {
     SetMouseButton(false);
 }
 
-void Playthrough::ClickBetweenFrames(Vec2 screenPoint) {
+bool Playthrough::ClickBetweenFrames(Vec2 screenPoint) {
+    if (ButtonHeld || IsClickingBetweenFrames())
+        return false;
     Mouse = screenPoint;
     Input::Post(device::PointerMoved{LeftMouse, Mouse});
     Input::Post(device::PointerDown{LeftMouse, Mouse});
     ReleaseAfter = Frames() + 1;
     ClickSeenBy = Frames() + 2;
+    return true;
+}
+
+void Playthrough::FinishClickBetweenFrames() {
+    // The hand finishes one click before it moves on, so that a press does not become a drag to another place.
+    while (Running && IsClickingBetweenFrames())
+        Frame();
 }
 
 void Playthrough::Drag(Vec2 from, Vec2 to) {

@@ -76,8 +76,9 @@ public:
     void ClickAt(Vec2 screenPoint);
     /// Presses the mouse button at a point and runs no frame: the next frame sees the press, and the button is let go
     /// after it. A reflex that answers a window whatever the script is doing clicks so, to leave the script's frames
-    /// as they are.
-    void ClickBetweenFrames(Vec2 screenPoint);
+    /// as they are. Says whether it pressed: not while the button is held for a click or a drag of the script's own,
+    /// nor while another such click is under way.
+    bool ClickBetweenFrames(Vec2 screenPoint);
     /// Whether a click between frames has yet to reach the game whole, its press or its release still to be seen.
     bool IsClickingBetweenFrames() const { return Frames() < ClickSeenBy; }
     /// Presses the mouse button at one point, moves it to the other in even steps, and lets go after a moment there.
@@ -104,6 +105,8 @@ public:
     const FrameTimes& FrameProcessorMilliseconds() const { return ProcessorTimings; }
 
 private:
+    void FinishClickBetweenFrames();
+
     Files::Path TemporaryFolder;
     std::vector<std::string> AllowedErrors;
     std::vector<std::string> Errors;
@@ -120,6 +123,7 @@ private:
     bool HasGamepad = false;
     bool SkipsIntroduction = false;
     bool HasQuit = false;
+    bool ButtonHeld = false;
     std::string Doings;
 };
 
