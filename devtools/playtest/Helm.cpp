@@ -188,7 +188,7 @@ void SailForPlace(Playthrough& play, const std::function<std::optional<Vec3>()>&
 bool CollectQuestReward(Playthrough& play, Answers answers) {
     if (play.IsClickingBetweenFrames())
         return true;
-    // The daily quests' reward holds the game without pausing it.
+    // The daily quests' reward, whatever the game's state: it may also come up over a harbour's pages.
     static const Word questRewards{"QuestRewards/Collect"};
     if (ClickIfOnShow(play, questRewards))
         return true;
