@@ -120,6 +120,16 @@ void PlayLines(Playthrough& play, std::span<const NumberedLine> lines) {
         QuitThroughMenus(play);
 }
 
+/// The captain in play as the game closes, for the chain's report; a game left at the title has none loaded.
+void PrintCaptain() {
+    Arguments none({});
+    try {
+        fmt::print("captain: {}\n", Probe::Named("captain").Run(none).Text);
+    } catch (const Missing&) {
+        fmt::print("captain: none loaded\n");
+    }
+}
+
 bool Play(Playthrough& play, const Files::Path& file) {
     try {
         const std::vector<ScriptLine> script = ReadScript(file);
@@ -133,10 +143,8 @@ bool Play(Playthrough& play, const Files::Path& file) {
         if (body == lines.end() || !starts(*body))
             play.Start(play.Settings.Scene);
         PlayLines(play, {body, lines.end()});
-        if (play.Settings.AsPlayer && play.IsRunning()) {
-            Arguments none({});
-            fmt::print("captain: {}\n", Probe::Named("captain").Run(none).Text);
-        }
+        if (play.Settings.AsPlayer && play.IsRunning())
+            PrintCaptain();
         if (play.Settings.KillAtFrame > 0 && play.IsRunning())
             play.Kill();
         play.Close();
