@@ -5,6 +5,7 @@
 #include "devtools/playtest/soak/Soak.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
+#include "game/profile/PlayerProfile.h"
 
 #include <CLI/CLI.hpp>
 
@@ -26,7 +27,7 @@ bool Is(const ScriptLine& line, std::string_view command) {
 
 void Run(Playthrough& play, const ScriptLine& line) {
     if (play.Settings.Verbose)
-        fmt::print("> {}\n", line.Text);
+        fmt::print("> {} {}\n", play.Frames(), line.Text);
     if (play.Settings.AsPlayer && Is(line, "restart"))
         fmt::print("restart at frame {}\n", play.Frames());
     try {
@@ -120,16 +121,6 @@ void PlayLines(Playthrough& play, std::span<const NumberedLine> lines) {
         QuitThroughMenus(play);
 }
 
-/// The captain in play as the game closes, for the chain's report; a game left at the title has none loaded.
-void PrintCaptain() {
-    Arguments none({});
-    try {
-        fmt::print("captain: {}\n", Probe::Named("captain").Run(none).Text);
-    } catch (const Missing&) {
-        fmt::print("captain: none loaded\n");
-    }
-}
-
 bool Play(Playthrough& play, const Files::Path& file) {
     try {
         const std::vector<ScriptLine> script = ReadScript(file);
@@ -143,8 +134,11 @@ bool Play(Playthrough& play, const Files::Path& file) {
         if (body == lines.end() || !starts(*body))
             play.Start(play.Settings.Scene);
         PlayLines(play, {body, lines.end()});
-        if (play.Settings.AsPlayer && play.IsRunning())
-            PrintCaptain();
+        // At the title screen, where a script may end, no captain is loaded yet.
+        if (play.Settings.AsPlayer && play.IsRunning() && PlayerProfile::LoadedProfile) {
+            Arguments none({});
+            fmt::print("captain: {}\n", Probe::Named("captain").Run(none).Text);
+        }
         if (play.Settings.KillAtFrame > 0 && play.IsRunning())
             play.Kill();
         play.Close();
