@@ -116,9 +116,23 @@ stand_off 40
 # The helm is held over from here on, so that the ship circles in open water, where she runs up no shore while the
 # keg falls; at half speed she comes round at half her pace in each second of the clock.
 xdotool keydown d
+# The turn in degrees between two printed lines.
+turned_by() {
+    awk -v a="$(cut -d' ' -f3 <<<"$1")" -v b="$(cut -d' ' -f3 <<<"$2")" 'BEGIN { d = b - a; while (d < 0) d += 360; print d }'
+}
 # A window that holds the run, such as a daily quest's reward, dims the HUD as well, but the ship does not move under
-# it.
-keg_falling() { not_shown && moving; }
+# it. So with the HUD gone she is followed to the next line, which shows her under way, and her turn meanwhile is the
+# turn at half speed: the keg may fall for only a second or two of a crowded machine's clock.
+slow=
+keg_falling() {
+    local before after
+    not_shown || return 1
+    before=$(ship)
+    next_line
+    after=$(ship)
+    [[ $(cut -d' ' -f1,2 <<<"$after") != $(cut -d' ' -f1,2 <<<"$before") ]] || return 1
+    slow=$(turned_by "$before" "$after")
+}
 for _ in $(seq 20); do
     answer
     slot
@@ -127,7 +141,7 @@ for _ in $(seq 20); do
     within 6 keg_falling && break
 done
 shot keg-falling
-hud_shown && fail "the HUD showed while the keg fell"
+[[ -n $slow ]] || fail "the HUD did not go while the keg fell"
 # A line that shows her where the one before did is one that a window held, such as a daily quest's reward that the
 # blast's kills bring: she is measured again once it has been answered.
 turns() {
@@ -139,10 +153,8 @@ turns() {
         [[ $(cut -d' ' -f1,2 <<<"$after") != $(cut -d' ' -f1,2 <<<"$before") ]] && break
         answer
     done
-    awk -v a="$(cut -d' ' -f3 <<<"$before")" -v b="$(cut -d' ' -f3 <<<"$after")" \
-        'BEGIN { d = b - a; while (d < 0) d += 360; print d }'
+    turned_by "$before" "$after"
 }
-slow=$(turns)
 # A ship that went down meanwhile is patched up first.
 hud_back() { answer && hud_shown; }
 within 15 hud_back || fail "the HUD did not come back after the keg's blast"
