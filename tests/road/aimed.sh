@@ -55,7 +55,9 @@ afloat || fail "closing the harbour did not let the ship sail on"
 sunk=$(kills)
 sank_one() { (($(kills) > sunk)); }
 find_enemy
-fight_until 150 sank_one || fail "the $bought sank no ship"
+# A common piece, such as the first harbour sells, takes a while to sink a ship of a crowd, which may sink her
+# meanwhile: she is patched up and fights on.
+fight_until 240 sank_one || fail "the $bought sank no ship in four minutes"
 shot bought-sank
 
 step "The mutiny skull, thrown with a click at an enemy"

@@ -993,11 +993,11 @@ pay_up() {
     sleep 1.5
 }
 purse() { profile_value '<Currencies><Gold>(\d+)<'; }
-# The dearest card on show of the items given that the purse pays, up to a rare item's price and from LEAST gold on,
-# as "ID X Y": the strongest of them sinks its ships soonest, and the legendary ask gems as well.
+# The dearest card on show of the items given that the purse pays, up to a rare item's price, as "ID X Y": the
+# strongest of them sinks its ships soonest, and the legendary ask gems as well.
 most_paid=2500
 wanted_card() {
-    local id place price best= most dearest=$((${2:-0} - 1))
+    local id place price best= most dearest=-1
     most=$(purse || echo 0)
     ((most > most_paid)) && most=$most_paid
     while read -r id place; do
@@ -1007,7 +1007,6 @@ wanted_card() {
     done < <(awk '/^ship:/ { delete c; n = 0 } /^card:/ { c[++n] = $2 " " $3 " " $4 } END { for (i = 1; i <= n; i++) print c[i] }' "$work/game.log")
     echo "$best"
 }
-least_wanted=550
 buy_from_shop() {
     local wanted=$1 round card id x y tipped=
     bought=
@@ -1028,9 +1027,7 @@ buy_from_shop() {
         # A line printed after the stock came up tells its cards.
         next_line
         next_line
-        # A common piece takes long to sink a ship of a crowd that sinks her meanwhile: the first stocks are searched
-        # for an uncommon one or better.
-        card=$(wanted_card "$wanted" $((round <= 4 ? least_wanted : 0)))
+        card=$(wanted_card "$wanted")
         [[ -n $card ]] || continue
         read -r id x y <<<"$card"
         echo "the stock holds the $id, at $x,$y"
