@@ -5,7 +5,7 @@ enable_testing()
 
 skerrow_sources(test_sources tests)
 list(FILTER test_sources EXCLUDE REGEX "/tests/fuzz/")
-add_executable(tests ${test_sources} devtools/playtest/soak/FrameTimes.cpp)
+add_executable(tests ${test_sources} devtools/playtest/soak/FrameTimes.cpp devtools/playtest/soak/MemoryGrowth.cpp)
 skerrow_link_game(tests)
 target_link_libraries(tests PRIVATE GTest::gmock GTest::gtest_main PkgConfig::Sdl PkgConfig::Bullet)
 # These calls can be made to fail: see tests/support/FaultyDisk.h.

@@ -59,7 +59,7 @@ shot brimstone-bought
 step "The game closes and starts again"
 kill -TERM "$player"
 wait "$player" || fail "the game exited with status $? when told to close"
-harbours=$(visits HarbourMenu)
+harbours=$(visits MenuTabNoAds)
 captain_to_sea
 shot brimstone-at-sea
 [[ $(ship_kind) == Brimstone ]] || fail "after the restart the captain sails the $(ship_kind), not her Brimstone"
@@ -67,7 +67,7 @@ read -r _ _ _ health _ <<<"$(ship)"
 ((health > first_hull)) || fail "the Brimstone came out with a hull of $health, no more than her first ship's"
 owns_brimstone || fail "after the restart the Brimstone is no longer in the captain's fleet"
 # She comes out where she left, at the harbour, whose menu opens as she lies there.
-if ! within 10 more HarbourMenu "$harbours"; then
+if ! within 10 more MenuTabNoAds "$harbours"; then
     to_harbour
 fi
 click_to ShipMenu 467 44

@@ -132,7 +132,7 @@ sail_to -76 -145 3
 sail_to -79 -130 3
 sail_to -78 -110 3
 sail_to -62 -108 2
-open_by_e HarbourMenu -62 -108 2
+open_by_e MenuTabNoAds -62 -108 2
 # A tip in the middle says that new gear is aboard.
 within 10 note_at 430 290 || true
 shot harbour

@@ -552,7 +552,7 @@ to_harbour() {
     sail_to -62 -108 2
     in_harbour || sail_to -62 -108 1
     in_harbour || fail "the ship lies outside the harbour's ring ($(ship))"
-    open_by_e HarbourMenu -62 -108 1
+    open_by_e MenuTabNoAds -62 -108 1
     tip_away 850 230 2
 }
 
@@ -942,7 +942,7 @@ hold_dimmed() {
 }
 # Opens the harbour's hold from the sea, by the HUD's button, and fits an item on the active slot.
 fit_active() {
-    dismiss=1 click_to HarbourMenu 1232 214
+    dismiss=1 click_to MenuTabNoAds 1232 214
     tip_away 850 230 2
     fit_from_hold "$1" active
     # An item aimed by a touch brings a tip on how, the first time it is fitted, which dims the page round its note. The

@@ -44,7 +44,7 @@ has_experience || fail "no enemy was sunk within four minutes of sailing"
 shot first-kill
 
 step "The harbour's shop"
-dismiss=1 click_to HarbourMenu 1232 214
+dismiss=1 click_to MenuTabNoAds 1232 214
 click_to Shop 645 44
 within 10 seen store_opened || fail "the shop did not open its stock"
 shot shop

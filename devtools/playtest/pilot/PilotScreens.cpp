@@ -6,6 +6,7 @@
 #include "engine/input/DeviceEvent.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/interaction/UiInput.h"
 #include "game/core/managers/GameManager.h"
@@ -39,8 +40,6 @@ bool Pilot::AnswerScreen() {
         Play.Press(Key::Enter);
         return true;
     }
-    // By its label alone: a window may bear its button's name, and a click on the window's middle misses the button.
-    const auto press = [this](std::string_view text) { return TryClick(FindLabels(text, Match::Whole)); };
     // A chest's cards are turned over before they can be collected.
     for (const Ref<BrinkoRewardCard>& card : Scene::FindAll<BrinkoRewardCard>())
         if (!card->IsRevealed() && ClickCard(*card))
@@ -53,6 +52,10 @@ bool Pilot::AnswerScreen() {
             if (TryClick(button))
                 return true;
         }
+    // By its label alone: a window may bear its button's name, and a click on the window's middle misses the button.
+    // One look over the labels serves every name, since nothing on screen changes until a click lands.
+    const std::vector<Ref<Label>> labels = Scene::FindAll<Label>();
+    const auto press = [&](std::string_view text) { return TryClick(FindLabels(text, Match::Whole, labels)); };
     // An existing captain is chosen before a new one is made.
     if (std::ranges::any_of(KnownButtons, press) || TryClick(Word{"ProfileEntry", false}) ||
         press("Create New Profile"))

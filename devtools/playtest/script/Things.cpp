@@ -104,8 +104,12 @@ SceneObject* NearestOf(const std::vector<SceneObject*>& things, Vec3 place,
 }
 
 std::vector<SceneObject*> FindLabels(std::string_view text, Match match) {
+    return FindLabels(text, match, Scene::FindAll<Label>());
+}
+
+std::vector<SceneObject*> FindLabels(std::string_view text, Match match, std::span<const Ref<Label>> among) {
     std::vector<SceneObject*> found;
-    for (const Label* label : Scene::FindAll<Label>()) {
+    for (const Label* label : among) {
         const bool matches = match == Match::Whole ? label->Text == text : ContainsText(label->Text, text);
         if (matches && label->IsLive() && label->InheritedAlpha() > 0)
             found.push_back(&label->Self());

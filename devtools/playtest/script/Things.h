@@ -5,8 +5,10 @@
 #include "engine/scene/Scene.h"
 
 #include <functional>
+#include <span>
 
 namespace skerrow {
+class Label;
 class PlayerProfile;
 class Ship;
 } // namespace skerrow
@@ -31,6 +33,8 @@ SceneObject* NearestOf(const std::vector<SceneObject*>& things, Vec3 place,
 /// The objects of the labels on show whose text is this, or contains it.
 enum class Match { Whole, Part };
 std::vector<SceneObject*> FindLabels(std::string_view text, Match match);
+/// The same among labels gathered already, for a caller that looks for several texts on one screen.
+std::vector<SceneObject*> FindLabels(std::string_view text, Match match, std::span<const Ref<Label>> among);
 
 /// The middle of the thing on screen, covered or not.
 Vec2 ScreenPlace(const SceneObject& object);

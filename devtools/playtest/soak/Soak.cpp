@@ -121,10 +121,10 @@ bool Soak(Playthrough& play, double minutes, Temper temper, int retries) {
     }
     record.TakeFrameTimes(play.FrameMilliseconds());
     record.Print();
-    if (passed && record.Growth() > SoakRecord::MostGrowth) {
+    if (const MemoryGrowth growth = record.Growth(); passed && growth.IsTooMuch()) {
         passed = false;
-        fmt::print("the soak failed with seed {}: memory grew by {:.1f}% after the first {} minutes\n",
-                   play.Settings.Seed, 100 * record.Growth(), SoakRecord::MinutesBetweenSamples);
+        fmt::print("the soak failed with seed {}: memory grew by {:.1f}% after the first {} minutes, more than {:g}%\n",
+                   play.Settings.Seed, 100 * growth.Fraction, growth.BaselineMinutes, 100 * growth.Limit);
     }
     PrintStatistics(play, pilot);
     PrintVoyage(pilot.Log);

@@ -96,11 +96,9 @@ void SoakRecord::TakeSaves() {
     SavesDigest = fmt::format("{:08x}", DigestOfFolder(Files::DataFolder()));
 }
 
-double SoakRecord::Growth() const {
-    if (Samples.empty())
-        return 0;
+MemoryGrowth SoakRecord::Growth() const {
     const double highest = std::max(AtEnd, AfterRetries.empty() ? 0 : AfterRetries.back());
-    return highest / Samples.front() - 1;
+    return MemoryGrowth::Of(Samples, MinutesBetweenSamples, highest);
 }
 
 std::string SoakRecord::State() const {
@@ -109,9 +107,11 @@ std::string SoakRecord::State() const {
 
 void SoakRecord::Print() const {
     std::string memory = fmt::format("{:.1f} MB at the end", AtEnd);
-    if (!Samples.empty())
-        memory += fmt::format(", {:+.1f}% on the first sample; every {} min {} MB", 100 * Growth(),
-                              MinutesBetweenSamples, Joined(Samples));
+    if (!Samples.empty()) {
+        const MemoryGrowth growth = Growth();
+        memory += fmt::format(", {:+.1f}% on the sample at {} min; every {} min {} MB", 100 * growth.Fraction,
+                              growth.BaselineMinutes, MinutesBetweenSamples, Joined(Samples));
+    }
     // A sanitizer's allocator keeps no such count.
     if (std::ranges::any_of(HeapSamples, [](double megabytes) { return megabytes > 0; }))
         memory += fmt::format(", of it heap {} MB", Joined(HeapSamples));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devtools/playtest/soak/FrameTimes.h"
+#include "devtools/playtest/soak/MemoryGrowth.h"
 
 #include <cstddef>
 #include <string>
@@ -22,8 +23,6 @@ public:
     static constexpr float SlowFrameMilliseconds = FrameTimes::HitchMilliseconds;
     /// Memory is written down every so many minutes of game time.
     static constexpr int MinutesBetweenSamples = 10;
-    /// Beyond this growth something piles up: what the game holds after its first minutes should be all it needs.
-    static constexpr double MostGrowth = 0.1;
 
     /// Called after every turn of the pilot, with the frames run so far.
     void Watch(const Pilot& pilot, size_t frames);
@@ -34,9 +33,9 @@ public:
     /// Digests the data folder once the game has closed and written its files.
     void TakeSaves();
 
-    /// How far the memory at the end, and after the last retry, lies above the first sample, as a fraction; 0 before
-    /// the first sample.
-    double Growth() const;
+    /// How far the memory at the end, and after the last retry, lies above the sample after the first hour, or the
+    /// first sample in a shorter soak.
+    MemoryGrowth Growth() const;
     /// The text that two runs of one seed must give alike.
     std::string State() const;
     void Print() const;

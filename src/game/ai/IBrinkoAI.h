@@ -70,6 +70,9 @@ public:
     /// Plays the first clip whose name contains the text; false when there is none.
     virtual bool PlayAnimation(std::string_view basicAnimName, bool destroyOnFinish = false, float speed = 1,
                                Playback wrap = Playback::Once) = 0;
+
+    /// A camp boss, which only its camp wakes and sends home.
+    virtual bool IsCampBoss() const { return false; }
 };
 
 } // namespace skerrow

@@ -18,9 +18,13 @@
 #include "game/core/helpers/TextExtensions.h"
 #include "game/core/statics/Combat.h"
 #include "game/progression/rewards/BossItemReward.h"
+#include "game/services/audio/BrinkoAudioManager.h"
 #include "game/ship/DamageCondition.h"
 #include "game/world/chunks/Island.h"
 #include "game/world/chunks/IslandModifier.h"
+
+#include <map>
+#include <set>
 
 namespace skerrow {
 namespace {
@@ -177,6 +181,26 @@ void CheckCamp(ContentCheck& check, const BossCamp& camp) {
                  "its UnaggroPoint lies south of it, towards -z, the way out of the arena");
 }
 
+/// No two bosses, the leviathan among them, fight to the same tune.
+void CheckTunes(ContentCheck& check) {
+    const auto* music = check.ExpectResource<BrinkoBGMManager>(BrinkoAudioManager::TemplatePath);
+    if (!music)
+        return;
+    std::set<E_GAME_MUSIC> ids{E_GAME_MUSIC::FINAL_BOSS};
+    for (const BrinkoBoss* boss : check.All<BrinkoBoss>())
+        ids.insert(boss->BattleMusic);
+    std::map<std::string, E_GAME_MUSIC, std::less<>> heard;
+    for (const E_GAME_MUSIC id : ids) {
+        const AudioClip clip = music->GetClip(id).Clip;
+        if (!clip)
+            continue;
+        const auto [first, isNew] = heard.try_emplace(std::string(clip.Name()), id);
+        check.Expect(
+            isNew, *music,
+            fmt::format("{} plays {}, the tune of {}: each boss needs its own", id, clip.Name(), first->second));
+    }
+}
+
 const ContentRule campBosses("Camp bosses", [](ContentCheck& check) {
     for (const BrinkoBoss* boss : check.All<BrinkoBoss>()) {
         CheckBoss(check, *boss);
@@ -206,6 +230,7 @@ const ContentRule campBosses("Camp bosses", [](ContentCheck& check) {
     for (const E_BOSS_TYPE kind : EnumValues<E_BOSS_TYPE>())
         check.Expect(BossItemReward::GetBossItemByBossType(kind) != nullptr, fmt::format("{}", kind),
                      "each kind of boss needs its BossItemReward");
+    CheckTunes(check);
 });
 
 } // namespace

@@ -34,6 +34,7 @@ public:
     /// Only the camp wakes a boss.
     void Activate() override {}
     void Deactivate() override {}
+    bool IsCampBoss() const final { return true; }
     void Aggro() override;
     void UnAggro() override;
     void Kill() override;

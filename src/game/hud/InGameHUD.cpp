@@ -203,7 +203,7 @@ void InGameHUD::OnWarmupBegin() {
     const PlayerProfile& profile = *PlayerProfile::LoadedProfile;
     if (profile.ShouldShowTutorial && IntroductionScreenPrefab) {
         BrinkoAudioManager::BGMManager->PlayBGM_Instant(E_GAME_MUSIC::TUTORIAL);
-        AddChild(Self(), IntroductionScreenPrefab->Self());
+        IntroductionScreen = TryAddChild<UIIntroductionScreen>(Self(), &IntroductionScreenPrefab->Self());
         ToggleHudInfoState(true);
     } else if (!profile.SavedTutorialWindows.GetHasShown(E_GRAPHIC_WINDOW_TYPE::CAPTAINS_LOG)) {
         InvokePauseable(

@@ -323,6 +323,9 @@ private:
     static Ref<UIBrinkoLabel> LaunchLabel(std::string_view content, QuickLabel flight, E_POOL_LABEL kind);
 
     std::deque<Callback<>> Methods;
+    /// The walk-round of a new captain while it lasts. Lessons ask every second whether it shows, and the HUD's tree
+    /// is too large to search so often.
+    Ref<UIIntroductionScreen> IntroductionScreen;
     // Unpaused seconds since the player last steered, since the last fight ended, and of the fight now on. A run
     // starts at rest.
     static constexpr float LongAgo = 60;

@@ -177,7 +177,7 @@ Ref<UIStrongholdSpecialButton> InGameHUD::CreateStrongholdSpecialButton(const UI
 }
 
 bool InGameHUD::IsTutorialShowing() const {
-    return TryGetComponentInChildren<UIIntroductionScreen>(Self());
+    return static_cast<bool>(IntroductionScreen);
 }
 
 } // namespace skerrow

@@ -140,7 +140,7 @@ void UIMenuTab::OnEnable() {
     if (Grid)
         Grid->Reposition();
     DisplayNumNewItems("");
-    BrinkoAnalyticsManager::ScreenVisit("HarbourMenu");
+    BrinkoAnalyticsManager::ScreenVisit("MenuTabNoAds");
 }
 
 void UIMenuTab::OnDisable() {

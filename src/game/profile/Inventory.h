@@ -112,6 +112,8 @@ public:
     Ref<PlayerPerk> GetPerk(E_PERK_TYPE type) const;
     float GetPerkValue(E_PERK_TYPE type) const;
     bool GetIsPerkActive(E_PERK_TYPE type) const;
+    /// The amount as that type's boost makes it, rounded up.
+    int Boosted(int amount, E_PERK_TYPE type) const;
 
     // Items. Equipped copies are those on the ship in play, or outside a run on the ship to be sailed next.
     bool OwnsItem(std::string_view itemId) const;
@@ -152,7 +154,6 @@ public:
     void SellItem(std::string itemId, int quantity);
 
 private:
-    int Boosted(int amount, E_PERK_TYPE type) const;
     /// Null unless OwnsItem.
     const PlayerItem* OwnedStack(std::string_view itemId) const;
     void Acquire(const std::string& itemId, int quantity, E_ITEM_SOURCE source);

@@ -283,8 +283,14 @@ public:
     bool CanLevelUp() const;
     /// Boosted, and from the world also multiplied by XpMultiplier. The position is not used.
     void GiveXp(int amount, Vec3 position, E_REWARD_SOURCE_TYPE source);
-    /// Climbs as far as the experience reaches, but takes only the first level's price. Saves.
+    /// The experience that GiveXp adds for that amount from that source.
+    int BoostedXp(int amount, E_REWARD_SOURCE_TYPE source);
+    /// Climbs as far as the experience reaches, but takes only the first level's price; then hands out the gifts of
+    /// the titles reached. Saves.
     void LevelUp();
+    /// LevelUp's climb alone: the levels and the titles reached, with nothing raised, given or saved. False at the
+    /// top of the table.
+    bool ClimbLevels();
     void GivePoints(int amount);
     void GiveXpMultiplier(float value);
     void TakeXpMultiplier(float value);

@@ -44,8 +44,7 @@ void PlayerProfile::GiveXp(int amount, Vec3, E_REWARD_SOURCE_TYPE source) {
         return;
     const bool fromWorld = source == E_REWARD_SOURCE_TYPE::WORLD;
     PlayerPerk* boost = XPPerk();
-    const int given =
-        CeilToInt(static_cast<float>(amount) * (boost ? boost->GetValue() : 1) * (fromWorld ? XpMultiplier : 1));
+    const int given = BoostedXp(amount, source);
 
     Increase(PlayerXP, given);
     const bool levelledUp = PlayerXP >= PlayerMaxXP;
@@ -59,9 +58,15 @@ void PlayerProfile::GiveXp(int amount, Vec3, E_REWARD_SOURCE_TYPE source) {
             quest->IncrementProgress(static_cast<float>(given));
 }
 
-void PlayerProfile::LevelUp() {
+int PlayerProfile::BoostedXp(int amount, E_REWARD_SOURCE_TYPE source) {
+    PlayerPerk* boost = XPPerk();
+    const float multiplier = source == E_REWARD_SOURCE_TYPE::WORLD ? XpMultiplier : 1;
+    return CeilToInt(static_cast<float>(amount) * (boost ? boost->GetValue() : 1) * multiplier);
+}
+
+bool PlayerProfile::ClimbLevels() {
     if (!CanLevelUp())
-        return;
+        return false;
     const int price = PlayerMaxXP;
     while (PlayerXP >= PlayerMaxXP && CanLevelUp()) {
         PlayerMaxXP = LevelSystem()->GetXpToLevelUp(++PlayerLevel);
@@ -69,6 +74,12 @@ void PlayerProfile::LevelUp() {
             UncelebratedTitleLevels.push_back(PlayerLevel);
     }
     PlayerXP = CanLevelUp() ? SaturatingSubtract(PlayerXP, price) : PlayerMaxXP;
+    return true;
+}
+
+void PlayerProfile::LevelUp() {
+    if (!ClimbLevels())
+        return;
     GameManager::OnPlayerDidLevelUp.Raise();
     // Away from the sea there is no screen to hand the gifts over.
     for (; !UncelebratedTitleLevels.empty(); UncelebratedTitleLevels.pop_back())

@@ -2,7 +2,9 @@
 
 #include "game/profile/save/SaveXml.h"
 
+#include <charconv>
 #include <map>
+#include <optional>
 
 namespace skerrow {
 namespace {
@@ -29,6 +31,11 @@ const std::vector<Form> Forms{
     // with the next, whose game wrote this.
     {"2026-12-30-1737567.brnk"},
     {"2026-12-30-15333e6.brnk"},
+    // A new profile's first save. Its wheel has no date, so it is drawn afresh as it is read: the first free spin.
+    // 0d4bf4d and its parent wrote the same.
+    {"2026-12-26-13de3a5-first.brnk", {"GameSave/SpinToWin/Prize: drawn afresh"}},
+    // From here on a new profile starts with its wheel's prizes and its daily quests; this build writes the same.
+    {"2026-12-29-14068e0-first.brnk", {"GameSave/SpinToWin/Prize: drawn afresh"}},
 };
 
 Files::Path FormsFolder() {
@@ -42,16 +49,39 @@ std::string PathOf(pugi::xml_node node) {
     return path;
 }
 
-/// Whether the element that this build wrote carries the older one: the same own text, and the older one's attributes
-/// first, in order, with their values (this build puts what it adds last).
+/// Whether two texts hold one value: the same text, a flag spelt in another case (a new profile's first save writes
+/// "true" where later saves write "True"), or the same number ("0" and "0.00").
+bool SameValue(std::string_view now, std::string_view then) {
+    if (now == then)
+        return true;
+    const auto flag = [](std::string_view text) -> std::optional<bool> {
+        if (text == "true" || text == "True")
+            return true;
+        if (text == "false" || text == "False")
+            return false;
+        return std::nullopt;
+    };
+    if (flag(now) || flag(then))
+        return flag(now) == flag(then);
+    const auto number = [](std::string_view text) -> std::optional<double> {
+        double value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        return error == std::errc() && end == text.data() + text.size() && !text.empty() ? std::optional(value)
+                                                                                         : std::nullopt;
+    };
+    return number(now) && number(now) == number(then);
+}
+
+/// Whether the element that this build wrote carries the older one: the same own value, and the older one's
+/// attributes first, in order, with their values (this build puts what it adds last).
 bool Carries(pugi::xml_node now, pugi::xml_node then) {
-    if (std::string_view(now.child_value()) != then.child_value())
+    if (!SameValue(now.child_value(), then.child_value()))
         return false;
     pugi::xml_attribute attribute = now.first_attribute();
     for (pugi::xml_attribute old = then.first_attribute(); old;
          old = old.next_attribute(), attribute = attribute.next_attribute())
         if (!attribute || std::string_view(attribute.name()) != old.name() ||
-            std::string_view(attribute.value()) != old.value())
+            !SameValue(attribute.value(), old.value()))
             return false;
     return true;
 }

@@ -123,6 +123,28 @@ TEST_F(BattlePassTest, ClaimingAllGivesEachTierOnceThoughAnOwnedShipClosesTheScr
         << "the ship's chest opens at once, and is not stored";
 }
 
+TEST_F(BattlePassTest, ATierReachedBeforeALaunchIsPaidByItOnceWithItsClaimInEverySave) {
+    // Tier 0 gives 500 gold and 10 sapphires, and each of those saves as it is paid.
+    Pass().GiveRank(100);
+    const Currency before = Profile().PlayerInventory.GetCurrency();
+    std::vector<std::pair<RewardState, RewardState>> statesAtEachPay;
+    Inventory::OnCurrencyUpdated.Add(Owner(), [&] {
+        const auto& state = Pass().TierRewardStates[0];
+        statesAtEachPay.emplace_back(state.FreeState, state.PaidState);
+    });
+    Menu().Initialize();
+    // The gold is the first track's, the sapphires the second's; each pay saves, and must find its track claimed.
+    ASSERT_EQ(statesAtEachPay.size(), 2u);
+    EXPECT_EQ(statesAtEachPay[0].first, RewardState::Claimed)
+        << "a game closed between a pay and its claim would pay the tier again";
+    EXPECT_EQ(statesAtEachPay[1].second, RewardState::Claimed);
+
+    Menu().Initialize();
+    const Currency after = Profile().PlayerInventory.GetCurrency();
+    EXPECT_EQ(after.Gold, before.Gold + 500) << "once, though the next launch looks again";
+    EXPECT_EQ(after.Sapphire, before.Sapphire + 10);
+}
+
 TEST_F(BattlePassTest, AFinishedSeasonMovesOnOnceItsTiersAreClaimedAndTheLastStays) {
     OpenMenu();
     Menu().CheatAddRank(2500);

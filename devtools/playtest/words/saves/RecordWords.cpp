@@ -4,8 +4,10 @@
 #include "devtools/playtest/Playthrough.h"
 #include "devtools/playtest/script/Things.h"
 #include "devtools/playtest/script/Vocabulary.h"
+#include "devtools/playtest/words/saves/PassPay.h"
 #include "game/profile/PlayerProfile.h"
 
+#include <filesystem>
 #include <map>
 
 namespace skerrow::playtest {
@@ -60,7 +62,8 @@ std::string Differences(const Record& saved, const Record& now) {
 const Command expectAsSaved(
     "expect-as-saved FOLDER",
     "Fails unless the loaded profile's chapter and its counters, level, purse, ships and items are as in the file of "
-    "its name in that folder of the data folder.",
+    "its name in that folder of the data folder, with what the pirate pass has paid since: the tiers that the file "
+    "held reached and unclaimed, which every launch pays, and which the profile now holds claimed.",
     [](Playthrough&, Arguments& arguments) {
         const PlayerProfile& profile = LoadedProfile();
         const Files::Path file =
@@ -69,9 +72,26 @@ const Command expectAsSaved(
         const Held<PlayerProfile> saved = PlayerProfile::XmlToProfile(file.string(), damage);
         if (!saved || !damage.empty())
             throw Failure(fmt::format("{} cannot be read: {}", file.string(), damage));
+        const std::vector<BattlePass::BattlePassTierReward> paid = PassPaidSince(PassProgress::Of(*saved), profile);
+        for (const BattlePass::BattlePassTierReward& reward : paid)
+            fmt::print("pirate pass paid since the save: tier {}, {}\n", reward.Index + 1, reward.ToString());
+        CreditPassPay(*saved, paid);
         if (const std::string differences = Differences(RecordOf(*saved), RecordOf(profile)); !differences.empty())
             throw Failure(fmt::format("the captain is not as saved:{}", differences));
     });
+
+const Command keepSave("keep-save FOLDER",
+                       "Copies the loaded profile's file, as it was last saved, into that folder of the data folder, "
+                       "for `expect-as-saved` after a restart.",
+                       [](Playthrough&, Arguments& arguments) {
+                           const PlayerProfile& profile = LoadedProfile();
+                           const Files::Path folder = Files::DataFolder() / arguments.Text();
+                           std::filesystem::create_directories(folder);
+                           std::filesystem::copy_file(
+                               PlayerProfile::ProfileFilePath(profile.PlayerName),
+                               folder / (profile.PlayerName + std::string(PlayerProfile::FileExtension)),
+                               std::filesystem::copy_options::overwrite_existing);
+                       });
 
 const Probe savedChapter("saved-chapter NAME",
                          "The story chapter that a profile's file on disk holds, with \"done\" once it is complete.",

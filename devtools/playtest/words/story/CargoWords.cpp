@@ -2,6 +2,7 @@
 #include "devtools/playtest/Playthrough.h"
 #include "devtools/playtest/script/Things.h"
 #include "devtools/playtest/script/Vocabulary.h"
+#include "devtools/playtest/words/saves/PassPay.h"
 #include "engine/base/Lists.h"
 #include "engine/scene/Scene.h"
 #include "game/core/camera/InGameCamera.h"
@@ -57,28 +58,44 @@ const Command questsOutOfReach("quests-out-of-reach",
                                    PlayerProfile::SaveProfile();
                                });
 
-/// What the purse held when a script last noted it.
+/// What the purse and the pirate pass held when a script last noted them.
 Currency notedPurse;
+PassProgress notedPass;
+
+/// The currencies of the pirate pass's tiers paid since the note, which a launch pays once their rank is reached.
+Currency PassPayInPurseSinceNote() {
+    const PlayerProfile& profile = *PlayerProfile::LoadedProfile;
+    // Reached since the note or before it, a tier claimed since was paid since.
+    PassProgress then = notedPass;
+    then.Rank = profile.SavedBattlePass.Rank;
+    return PurseOf(PassPaidSince(then, profile));
+}
 
 const Command noteGold("note-gold",
                        "Notes the loaded profile's gold and gems, which `gold-since-note` and `gems-since-note` count "
                        "from.",
                        [](Playthrough&, Arguments&) {
                            notedPurse = PlayerProfile::LoadedProfile->PlayerInventory.GetCurrency();
+                           notedPass = PassProgress::Of(*PlayerProfile::LoadedProfile);
                        });
-const Probe goldSinceNote("gold-since-note", "The gold gained since `note-gold`, or lost when below 0.",
+const Probe goldSinceNote("gold-since-note",
+                          "The gold gained since `note-gold`, or lost when below 0, beside the gold of the pirate "
+                          "pass's tiers paid since, which a launch pays once their rank is reached.",
                           [](Arguments&) -> Reading {
-                              return PlayerProfile::LoadedProfile->PlayerInventory.GetCurrency().Gold - notedPurse.Gold;
+                              return PlayerProfile::LoadedProfile->PlayerInventory.GetCurrency().Gold -
+                                     notedPurse.Gold - PassPayInPurseSinceNote().Gold;
                           });
 const Probe gemsSinceNote("gems-since-note EMERALD|SAPPHIRE|RUBY|DIAMOND",
-                          "The gems of that currency gained since `note-gold`, or lost when below 0.",
+                          "The gems of that currency gained since `note-gold`, or lost when below 0, beside those of "
+                          "the pirate pass's tiers paid since.",
                           [](Arguments& arguments) -> Reading {
                               const std::string name = arguments.Text();
                               const std::optional<E_CURRENCY_TYPE> type = ParseEnum<E_CURRENCY_TYPE>(name);
                               if (!type)
                                   throw Failure(fmt::format("no currency {}", name));
                               return PlayerProfile::LoadedProfile->PlayerInventory.GetCurrencyAmount(*type) -
-                                     notedPurse.GetCurrencyAmount(*type);
+                                     notedPurse.GetCurrencyAmount(*type) -
+                                     PassPayInPurseSinceNote().GetCurrencyAmount(*type);
                           });
 
 const Probe barges("barges", "How many barges the ship has in tow.",

@@ -6,7 +6,6 @@
 #include "engine/scene/Reflect.h"
 #include "game/ai/groups/BrinkoUnitFacade.h"
 #include "game/ai/movement/Helm.h"
-#include "game/bosses/BrinkoBoss.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/GameManager.h"
 #include "game/ship/BoatMotor.h"
@@ -106,7 +105,7 @@ void AIMovementBehavior_FollowForever::ProcessMove(float phase, IBrinkoAI& ai) {
 }
 
 void AIMovementBehavior_FollowForever::ProcessOverrideMove(Helm& helm) {
-    if (helm.Unit.GetTransform().Get<BrinkoBoss>() && !helm.Unit.IsTargetable())
+    if (helm.Unit.IsCampBoss() && !helm.Unit.IsTargetable())
         return ReturnHome(helm);
     helm.KeepHeading();
 }

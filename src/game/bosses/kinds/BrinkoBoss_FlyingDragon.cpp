@@ -275,7 +275,9 @@ Routine BrinkoBoss_FlyingDragon::WaitForInRangeToPlayer(FloatRange squaredBand) 
     const FloatRange bite = Squared(BiteRange);
     MayBite = true;
     float distance = GetDistanceSqrToPlayer();
-    for (float waited = 0; !squaredBand.IsInRange(distance) && waited < WaitLimit; waited += Time::Delta()) {
+    // Its clock stands still through a pause, as the rest of the fight does.
+    float waited = 0;
+    while (!squaredBand.IsInRange(distance) && waited < WaitLimit) {
         co_await NextFrame();
         if (GameManager::GameIsPaused())
             continue;
@@ -286,6 +288,7 @@ Routine BrinkoBoss_FlyingDragon::WaitForInRangeToPlayer(FloatRange squaredBand) 
             waited += BiteCost;
         }
         distance = GetDistanceSqrToPlayer();
+        waited += Time::Delta();
     }
 }
 

@@ -152,8 +152,10 @@ void UIBattlePassClaim::Initialize(const UIBattlePassMenu::RewardData& data) {
 }
 
 void UIBattlePassClaim::GiveAndMark(BattlePassTierReward& reward) const {
-    reward.GiveReward();
+    // Marked first: a reward that saves as it is given then writes its claim with it, so that a game closed in
+    // between never pays the tier again.
     MarkClaimed(reward);
+    reward.GiveReward();
 }
 
 void UIBattlePassClaim::ReplaceRewards() {

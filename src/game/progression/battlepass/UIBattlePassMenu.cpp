@@ -167,13 +167,14 @@ void UIBattlePassMenu::ClaimAllReward() {
         SavedBattlePassData::SavedTierState& state = states[entry.index];
         entry.tierData.Free.ReplaceWithAlternative(state.FreeAltID);
         entry.tierData.Paid.ReplaceWithAlternative(state.PaidAltID);
+        // Each claim is marked before its reward is given, which may save: see UIBattlePassClaim::GiveAndMark.
         if (entry.claimRewards == ClaimRewards::BothRewards || entry.claimRewards == ClaimRewards::FreeReward) {
-            entry.tierData.Free.GiveReward();
             states[entry.tierData.Free.Index].FreeState = RewardState::Claimed;
+            entry.tierData.Free.GiveReward();
         }
         if (entry.claimRewards == ClaimRewards::BothRewards || entry.claimRewards == ClaimRewards::PaidReward) {
-            entry.tierData.Paid.GiveReward();
             states[entry.tierData.Paid.Index].PaidState = RewardState::Claimed;
+            entry.tierData.Paid.GiveReward();
         }
     }
     if (!queued.empty())

@@ -1,6 +1,8 @@
 #include "game/bosses/kinds/BrinkoBoss_FlyingDragon.h"
 #include "game/bosses/kinds/BrinkoBoss_WaterDragon.h"
 
+#include "engine/animation/ClipMachine.h"
+#include "game/core/managers/GameManager.h"
 #include "game/core/statics/PlayerLevel.h"
 #include "tests/game/ai/UnitsTest.h"
 
@@ -35,6 +37,24 @@ TEST_F(Dragons, TheSkyDragonLandsFromItsHoverAndAResetPutsItBackAloft) {
     dragon.DeactivateBoss();
     EXPECT_FLOAT_EQ(dragon.Model()->LocalPosition().y, BrinkoBoss_FlyingDragon::HoverHeight);
     EXPECT_EQ(dragon.Self().Position(), dragon.StartPos);
+}
+
+TEST_F(Dragons, TheSkyDragonWaitsForAPlayerOutOfReachOnlyWhileTheGameRuns) {
+    Profile().PlayerLevel = 5;
+    auto& dragon = Pitch<BrinkoBoss_FlyingDragon>("Units/Bosses/FlyingDragon");
+    auto spits = [&] { return dragon.AnimatorComp->IsIn("Skill04"); };
+    dragon.ActivateBoss();
+    // Landed, settled, and two seconds into waiting for the ship to come within its spit.
+    RunSeconds(9);
+    ASSERT_FALSE(spits());
+    GameManager::TogglePause(true);
+    RunSeconds(20);
+    GameManager::TogglePause(false);
+    // The end of the pause sets her under way again; she keeps out of its reach.
+    DropAnchor();
+    RunSeconds(1);
+    EXPECT_FALSE(spits()) << "the pause used up its patience";
+    EXPECT_TRUE(RunUntil(spits, 8)) << "it never gave up waiting";
 }
 
 TEST_F(Dragons, TheSeaDragonsBiteIsScaledOnceHoweverOftenItsClipsWake) {

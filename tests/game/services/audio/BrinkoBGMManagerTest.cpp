@@ -49,12 +49,12 @@ TEST_F(BackgroundMusic, ASavedSeaTrackComesBackWhereItWas) {
 }
 
 TEST_F(BackgroundMusic, ASavedTrackIsToldFromOthersThatShareItsClip) {
-    ASSERT_EQ(Music().GetClip(SHARK).Clip, Music().GetClip(BOUNTY_KRAKEN).Clip);
-    Music().PlayBGM_Instant(SHARK);
+    ASSERT_EQ(Music().GetClip(DRAGON_WATER).Clip, Music().GetClip(BOUNTY_KRAKEN).Clip);
+    Music().PlayBGM_Instant(DRAGON_WATER);
     Music().PauseBGM(true, true);
     EXPECT_FALSE(Music().IsPlaying());
     Music().UnPauseBGM(true);
-    ExpectAudible(SHARK);
+    ExpectAudible(DRAGON_WATER);
 }
 
 TEST_F(BackgroundMusic, ASeaTrackTakesOverItsSourcesPositionUnlessThatIsPastItsEnd) {
