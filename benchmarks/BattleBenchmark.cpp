@@ -47,7 +47,8 @@ constexpr std::array Landmarks{"Units/Kraken/Head", "Units/Landmarks/EvilTower"}
 /// Some of the newer bodies outlive the settling: mines drift for half a minute, kegs and jaws for a while, and a wheel
 /// first flies after its cooldown of eleven seconds and more. The pools grow to the most that were ever out at once,
 /// and while the chasers close in the mines afloat keep rising: 46 at a minute, 57 at a minute and a half. The
-/// boomerangs' pools fill by then too.
+/// boomerangs' pools fill by then too. It must end well before the first daily sailing quest is done, at about three
+/// minutes: its reward screen pauses the game until someone closes it, and the sea then stands still.
 constexpr int PoolWarmupFrames = 100 * 60;
 
 /// The same fight against the newer attacks. `made` counts the weapon bodies that the pools had to make after
@@ -73,6 +74,8 @@ void BattleAttacks(benchmark::State& state) {
         bench::RunFrames(1);
     state.counters["hits"] = hits;
     state.counters["made"] = pools.CopiesMade(E_OBJECT_CATERGORY::WEAPON) - settled;
+    if (GameManager::GameIsPaused())
+        state.SkipWithError("a window paused the fight before or while it was measured");
     bench::EndRun(saves);
 }
 

@@ -53,11 +53,10 @@ foreach(script IN LISTS failing_scripts)
     set_tests_properties(Playtest.${name} PROPERTIES PASS_REGULAR_EXPRESSION "${expected}.*FAILED")
 endforeach()
 
-# The story on one captain, each chapter's script taking up where the one before left off, as far as the chapters
-# whose scripts hold on the captain that the chain itself leaves: the later scripts are still played from captains
-# made for them, and the whole story would outlast every other test of a check.
+# The story on one captain, each chapter's script taking up where the one before left off, through the boss gate:
+# the boss chapters after it would outlast every other test of a check, and the story pilot plays them.
 add_test(NAME PlaytestChain COMMAND ${PROJECT_SOURCE_DIR}/tests/play/chapters/chain.sh $<TARGET_FILE_DIR:playtest> chain
-                                    --to fish_monster_ship_delivery)
+                                    --to find_boss_gate)
 # Side missions taken at the huts by the captain whom the story's opening leaves, one after the other.
 add_test(NAME PlaytestSides COMMAND ${PROJECT_SOURCE_DIR}/tests/play/sides/run.sh $<TARGET_FILE_DIR:playtest> sides)
 
@@ -141,4 +140,12 @@ math(EXPR final_road_seconds "${road_seconds} * 3")
 set_tests_properties(RoadFinal PROPERTIES TIMEOUT ${final_road_seconds})
 if(SKERROW_SANITIZE)
     set_tests_properties(${long_roads} Breakage PROPERTIES ENVIRONMENT ROAD_SANITIZED=1)
+endif()
+# A chapter from the middle of the story, the wizard's tower, from a captain whom the game has prepared: the chart's
+# mark followed, a restart with the tower found, the call and the wizard's pages.
+add_test(NAME RoadWizard COMMAND ${PROJECT_SOURCE_DIR}/tests/road/again.sh ${PROJECT_SOURCE_DIR}/tests/road/wizard.sh
+                                 $<TARGET_FILE:skerrow> road-wizard)
+set_tests_properties(RoadWizard PROPERTIES SKIP_RETURN_CODE 77 PROCESSORS 2 TIMEOUT ${long_road_seconds})
+if(SKERROW_SANITIZE)
+    set_tests_properties(RoadWizard PROPERTIES ENVIRONMENT ROAD_SANITIZED=1)
 endif()

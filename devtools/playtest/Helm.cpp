@@ -62,6 +62,13 @@ bool ClickIfOnShow(Playthrough& play, std::string_view button) {
     }
 }
 
+/// How long the chest's lid takes to open, a card to turn over, and the last card to settle before Collect.
+constexpr double ChestOpens = 1.5;
+constexpr double CardTurns = 0.4;
+/// More tips than this never stand over one screen.
+constexpr int MostTips = 5;
+constexpr double TipGoes = 0.5;
+
 } // namespace
 
 float TurnTowards(Vec3 heading, Vec3 wanted) {
@@ -191,6 +198,32 @@ bool CollectQuestReward(Playthrough& play) {
     return confirming || ClickIfOnShow(play, "Patch the hull");
 }
 
+bool OpenChestOnShow(Playthrough& play) {
+    if (FindThings(Word{"@UIOpenChest_Game"}).empty())
+        return false;
+    if (ClickIfOnShow(play, "Collect"))
+        return true;
+    if (!ClickIfOnShow(play, "Open"))
+        return false;
+    play.Wait(ChestOpens);
+    const Word note{"@UIToolTipBasic/Note"};
+    for (int tip = 0; tip < MostTips && !FindThings(note).empty(); ++tip) {
+        play.Click(note);
+        play.Wait(TipGoes);
+    }
+    for (SceneObject* card : FindThings(Word{"@UIOpenChest_Game/Cards/*"})) {
+        try {
+            play.ClickAt(ClickablePlace(std::span(&card, 1)));
+        } catch (const Missing&) {
+            // Already turned over, or not on show.
+        }
+        play.Wait(CardTurns);
+    }
+    play.Wait(ChestOpens);
+    ClickIfOnShow(play, "Collect");
+    return true;
+}
+
 void CollectQuestRewardBetweenFrames() {
     static std::optional<Vec2> pressed;
     if (pressed) {
@@ -230,7 +263,7 @@ std::string SailCloser(Playthrough& play, Vec3 place, float distance, std::strin
 /// One frame of sailing clockwise round the centre, leaning in or out to hold the radius.
 void CircleOnce(Playthrough& play, Vec3 center, float radius) {
     if (!GameManager::GetPlayer() || !GameManager::IsPlayerAlive() || GameManager::GameIsPaused()) {
-        if (!CollectQuestReward(play))
+        if (!CollectQuestReward(play) && !OpenChestOnShow(play))
             play.Frame();
         return;
     }

@@ -39,6 +39,9 @@ void SteerUntil(Playthrough& play, Arguments& arguments, double limit, const std
 /// taken, and the hull patched while the purse holds the price, unless the captain has ordered otherwise. Nothing else
 /// is answered: the script itself deals with the screens it expects. Says whether it clicked.
 bool CollectQuestReward(Playthrough& play);
+/// A chest that the ship sweeps up in a fight, or that the pirate pass pays at a launch, opens its screen and holds the
+/// game: opened, its cards turned over and collected, as a player does before sailing on. Says whether it was on show.
+bool OpenChestOnShow(Playthrough& play);
 /// The first of those answers as a player's reflex at any moment, waits and clicks included: after a frame in which the
 /// daily quests' reward window can be clicked, presses its button, and lets go after the next. It runs no frame of its
 /// own, so that the frames of a script that it follows stay as they are.
@@ -52,7 +55,8 @@ void DashOnLongStretches(Playthrough& play, const Ship& ship, float distanceLeft
 /// One frame of sailing at a place, unless the ship is already within the distance of it. Says how far is left, or
 /// nothing once there.
 std::string SailCloser(Playthrough& play, Vec3 place, float distance, std::string_view what);
-/// One frame of sailing clockwise round the centre, leaning in or out to hold the radius.
+/// One frame of sailing clockwise round the centre, leaning in or out to hold the radius. While the game is paused it
+/// answers what `CollectQuestReward` answers, and opens a chest swept up on the way.
 void CircleOnce(Playthrough& play, Vec3 center, float radius);
 
 /// Keeps a course for a place from running aground for good: when the ship has come no nearer for a few seconds,

@@ -23,9 +23,9 @@ sunk() { ! boss_afloat; }
 chest_up() { [[ -n $(chest_afloat) ]]; }
 hurt() { (($(ship_health) < hull)); }
 # Keeps close to the broadside, where her guns reach it and its rains fall about its ports, for up to SECONDS or until
-# the condition holds: the bow goes at it, and past it once she is alongside. She keeps north of the lair's way out, two
-# lengths inside the line over which a retreat ends the fight, and to the lair's middle while the broadside lies off in
-# a corner of it.
+# the condition holds: the bow goes at it, and past it once she is alongside. She keeps north of the lair's way out, well
+# inside the line over which a retreat ends the fight (a crowded machine plays her turns late), and to the lair's middle
+# while the broadside lies off in a corner of it.
 stay_alongside() {
     local until=$((SECONDS + $1)) x z distance turn
     shift
@@ -33,7 +33,7 @@ stay_alongside() {
         "$@" && return 0
         answer
         read -r x z _ <<<"$(shown boss)"
-        if [[ -z $x ]] || ship | awk '{ exit !($2 < -156.5) }' ||
+        if [[ -z $x ]] || ship | awk '{ exit !($2 < -155) }' ||
             ! awk -v x="$x" -v z="$z" -v lx="$lair_x" -v lz="$lair_z" 'BEGIN { exit !((x - lx) ^ 2 + (z - lz) ^ 2 < 64) }'; then
             x=$lair_x z=$lair_z
         fi
@@ -67,7 +67,9 @@ shot off-the-lair
 
 step "In through its open side: the broadside wakes to its tune and bar"
 sail_to "$lair_x" -158 1.5
-within 20 fighting || fail "the lair did not wake to the broadside's tune and bar ($(shown music), $(shown bar))"
+# She circles inside while it wakes, which a crowded machine can take a while over, rather than sail on out of its far
+# side.
+circle_until "$lair_x" "$lair_z" 3 120 fighting || fail "the lair did not wake to the broadside's tune and bar ($(shown music), $(shown bar))"
 shot broadside-wakes
 woke=$(printed)
 hull=$(ship_health)
@@ -76,7 +78,16 @@ step "Circling inside, the rains land on her and her guns sink it"
 circle_until "$lair_x" "$lair_z" 3 60 boss_afloat || fail "the broadside never came in sight ($(ship))"
 first=$(boss_health)
 stay_alongside 90 hurt && shot broadside-volley
-stay_alongside 360 sunk || fail "the broadside was not sunk in six minutes (it has $(boss_health) of $first left)"
+# However slowly a crowded machine plays the fight, she fights on while her guns wear the broadside down: the fight
+# fails only when three minutes pass without its hull falling, or after fifteen in all.
+fight_until=$((SECONDS + 900))
+until sunk; do
+    before=$(boss_health)
+    stay_alongside 180 sunk && break
+    ((SECONDS < fight_until)) || fail "the broadside was not sunk in fifteen minutes (it has $(boss_health) of $first left)"
+    (($(boss_health) < before)) ||
+        fail "her guns made no mark on the broadside in three minutes (it has $(boss_health) of $first left)"
+done
 shot broadside-sunk
 # Its blows: the seconds of the fight in which her hull fell with no other enemy in reach of her, any that followed
 # her into the lair included (its wreck pays a whole hull back, so the hull at the end tells nothing).

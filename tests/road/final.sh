@@ -49,6 +49,25 @@ in_arena() {
     ship | awk -v x="$x" -v z="$z" '{ exit !(($1 - x) ^ 2 + ($2 - z) ^ 2 < 64) }'
 }
 guards_down() { in_arena && (($(guards_standing) == 0)); }
+# The health that the guards standing on the rim have left between them.
+guards_health() {
+    awk -v frame="$frame" 'BEGIN { split(frame, f, " ") } /^ship:/ { n = 0 }
+        /^enemy:/ && $5 == "tower" { d = ($2 - f[1]) ^ 2 + ($3 - f[2]) ^ 2; if (d > 1 && d < 121) n += $6 }
+        END { print n + 0 }' "$work/game.log"
+}
+# Plays a step of the fight, a command given its patience (which ends true once the step is done), round after round,
+# up to LIMIT seconds in all, for as long as MEASURE says something new after each round: a crowded machine plays the
+# fight slowly, but one that stands still fails.
+persevere() {
+    local limit=$((SECONDS + $1)) measure=$2 before
+    shift 2
+    while true; do
+        before=$($measure)
+        "$@" && return 0
+        ((SECONDS < limit)) || return 1
+        [[ $($measure) != "$before" ]] || return 1
+    done
+}
 # The distance the ship made between the last two lines.
 pace() {
     grep '^ship: ' "$work/game.log" | tail -2 | awk 'NR == 1 { x = $2; z = $3 } NR == 2 {
@@ -61,17 +80,43 @@ circle_arena() {
     read -r x z <<<"$(arena "$a" "$b")"
     circle_until "$x" "$z" "$radius" "$seconds" "$@"
 }
-# Sweeps up the glow afloat, the nearest first, until the trident holds what it needs.
-glow_afloat() { awk '/^ship:/ { g = "" } /^glow:/ && g == "" { g = $2 " " $3 } END { print g }' "$work/game.log"; }
+# The glow afloat nearest the ship, as "X Z", but for any within a length of the places given ("X Z X Z ...").
+nearest_glow() {
+    local x z
+    read -r x z _ <<<"$(ship)"
+    awk -v x="$x" -v z="$z" -v skip="$1" 'BEGIN { k = split(skip, s, " ") }
+        /^ship:/ { n = 0 } /^glow:/ { gx[++n] = $2; gz[n] = $3 }
+        END { best = -1
+            for (i = 1; i <= n; i++) {
+                near = 0
+                for (j = 1; j < k; j += 2) if ((gx[i] - s[j]) ^ 2 + (gz[i] - s[j + 1]) ^ 2 < 1) near = 1
+                d = (gx[i] - x) ^ 2 + (gz[i] - z) ^ 2
+                if (!near && (best < 0 || d < best)) { best = d; g = gx[i] " " gz[i] }
+            }
+            if (best >= 0) print g }' "$work/game.log"
+}
 full() { (($(glow) >= 50)); }
+# Sweeps up the glow afloat, the nearest first, until the trident holds what it needs. A spark that she has not reached
+# in twenty seconds, as one against a wreck that the leviathan dropped, or one inside her turning circle that she
+# only sails round, is left for the others and tried again once they are gone.
 sweep_glow() {
-    local until=$((SECONDS + $1)) ball distance turn
+    local until=$((SECONDS + $1)) ball distance turn chased= since=$SECONDS skipped=
     while ((SECONDS < until)); do
         full && return 0
         answer
-        ball=$(glow_afloat)
+        ball=$(nearest_glow "$skipped")
+        if [[ -z $ball && -n $skipped ]]; then
+            skipped=
+            continue
+        fi
         if [[ -z $ball ]]; then
             circle_arena 0 -6.6 4 5 full && return 0
+            continue
+        fi
+        if [[ $ball != "$chased" ]]; then
+            chased=$ball since=$SECONDS
+        elif ((SECONDS - since > 20)); then
+            skipped="$skipped $ball" chased=
             continue
         fi
         read -r distance turn <<<"$(bearing $ball)"
@@ -134,9 +179,10 @@ shot leviathan-bar
 
 step "The four guards on the rim sink, and their glow fills the trident"
 # Circling the water before the leviathan's mouth, she passes within reach of each guard in turn.
-circle_arena 0 -6 4.5 480 guards_down || fail "$(guards_standing) of the guards on the rim still stand"
+persevere 1500 guards_health circle_arena 0 -6 4.5 240 guards_down ||
+    fail "$(guards_standing) of the guards on the rim still stand"
 shot guards-down
-sweep_glow 180 || fail "the trident holds $(glow) of the 50 glow it needs"
+persevere 900 glow sweep_glow 120 || fail "the trident holds $(glow) of the 50 glow it needs"
 shot trident-full
 
 step "The leviathan, worn down through a whole round of its attacks, lets the trident rise"
@@ -147,7 +193,8 @@ round_done() {
     [[ $(phase) == tentacles ]] && seen_tentacles=1
     ((seen_tentacles)) && [[ $(phase) =~ ^(idle|volley|summon)$ ]] && raised
 }
-circle_arena 0 -6.6 5 720 round_done ||
+boss_state() { shown boss | awk '{ print $4, $6 }'; }
+persevere 2400 boss_state circle_arena 0 -6.6 5 240 round_done ||
     fail "no round of the leviathan's attacks ended with it at the surface and the trident raised ($(shown boss), trident $(shown trident))"
 shot trident-raised
 

@@ -55,6 +55,8 @@ public:
     bool Empty() const { return Positions.empty(); }
     float Age(std::size_t index) const { return Lifetimes[index] - Remaining[index]; }
 
+    /// Asks for the values that a step reads, without waiting for them.
+    void Fetch() const;
     void Add(const ParticleBirth& birth);
     void Clear();
     /// Drops the particles with no time left, keeping the order of the others.

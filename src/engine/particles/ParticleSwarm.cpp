@@ -1,6 +1,29 @@
 #include "engine/particles/Particle.h"
 
+#include "engine/base/Memory.h"
+
 namespace skerrow {
+namespace {
+
+/// A large swarm's first values are enough to start on: its later ones come in while the step reads those.
+constexpr std::size_t MostFetched = 256;
+
+template <class T>
+void FetchValues(const std::vector<T>& values) {
+    if (!values.empty())
+        Memory::FetchLines(values.data(), std::min(values.size() * sizeof(T), MostFetched));
+}
+
+} // namespace
+
+void ParticleSwarm::Fetch() const {
+    FetchValues(Positions);
+    FetchValues(Velocities);
+    FetchValues(Remaining);
+    FetchValues(Lifetimes);
+    FetchValues(Sizes);
+    FetchValues(Variations);
+}
 
 void ParticleSwarm::Add(const ParticleBirth& birth) {
     Positions.push_back(birth.Position);

@@ -1,5 +1,6 @@
 #include "engine/particles/ParticleWorld.h"
 
+#include "engine/base/Memory.h"
 #include "engine/base/Statics.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Quads.h"
@@ -21,6 +22,13 @@ constexpr int OrderInPhase = 100;
 
 const FrameSystem Stepping("Particles", Phase::Animation, [] { ParticleWorld::Step(Time::Delta()); }, OrderInPhase);
 const QuadSourceRegistration Drawing(QuadStage::Particles, &ParticleWorld::Draw);
+
+/// How many places ahead of the emitter being stepped the loop asks for each thing that it will read.
+constexpr std::size_t FetchDistance = 4;
+
+ParticleEmitter* AwakeAt(std::size_t index, std::size_t count) {
+    return index < count && Awake[index] ? Emitters[index] : nullptr;
+}
 
 } // namespace
 
@@ -48,9 +56,11 @@ void ParticleWorld::Step(float deltaTime) {
         std::ranges::fill(Awake, 1);
     // Effects that the hits of this step set off join in the next.
     if (deltaTime > 0)
-        for (std::size_t i = 0, count = Emitters.size(); i < count; ++i)
+        for (std::size_t i = 0, count = Emitters.size(); i < count; ++i) {
+            FetchAhead(i, count);
             if (Awake[i] && Emitters[i])
                 Awake[i] = Emitters[i]->Step(deltaTime) ? 1 : 0;
+        }
 
     if (std::ranges::find(Emitters, nullptr) == Emitters.end())
         return;
@@ -65,6 +75,20 @@ void ParticleWorld::Step(float deltaTime) {
     }
     Emitters.resize(kept);
     Awake.resize(kept);
+}
+
+// Emitters and their objects lie all over memory, and a step would wait for each line of them in turn. So the loop
+// asks ahead for what it will read: the emitters furthest on; for nearer ones, whose own lines have come in by now,
+// their objects and particles; and for the nearest, their objects' parents, which the poses are worked out from.
+void ParticleWorld::FetchAhead(std::size_t index, std::size_t count) {
+    if (const ParticleEmitter* far = AwakeAt(index + 3 * FetchDistance, count))
+        Memory::FetchLines(far, sizeof(ParticleEmitter));
+    if (const ParticleEmitter* near = AwakeAt(index + 2 * FetchDistance, count)) {
+        near->Self().FetchPose();
+        near->Swarm.Fetch();
+    }
+    if (const ParticleEmitter* next = AwakeAt(index + FetchDistance, count))
+        next->Self().FetchParentPose();
 }
 
 void ParticleWorld::Draw(const View& view, QuadList& quads) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +23,9 @@ public:
 
     static void Step(float deltaTime);
     static void Draw(const View& view, QuadList& quads);
+
+private:
+    static void FetchAhead(std::size_t index, std::size_t count);
 };
 
 } // namespace skerrow

@@ -109,6 +109,15 @@ public:
     /// The names from the top down, "Ship/Mast/Flag".
     std::string Path() const;
 
+    /// Asks for the memory that reading its pose touches, without waiting for it. A pose is worked out from the
+    /// parent's, so a loop over objects that lie all over memory asks for an object's some way ahead, and for its
+    /// parent's once the object's own has come in.
+    void FetchPose() const;
+    void FetchParentPose() const {
+        if (Above)
+            Above->FetchPose();
+    }
+
     Vec3 LocalPosition() const { return Offset; }
     Quat LocalRotation() const { return Turn; }
     Vec3 LocalEuler() const { return ToEuler(Turn); }

@@ -1,3 +1,4 @@
+#include "engine/base/Memory.h"
 #include "engine/scene/Component.h"
 
 namespace skerrow {
@@ -93,6 +94,11 @@ const SceneObject::Pose& SceneObject::PoseUnder(const SceneObject& parent) const
     if (Stale || ParentRevision != above.Revision)
         RefreshPose(&above);
     return World;
+}
+
+void SceneObject::FetchPose() const {
+    const auto* start = reinterpret_cast<const char*>(this);
+    Memory::FetchLines(start, static_cast<std::size_t>(reinterpret_cast<const char*>(&Scaling + 1) - start));
 }
 
 void SceneObject::RefreshPose(const Pose* parent) const {

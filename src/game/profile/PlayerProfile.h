@@ -204,7 +204,7 @@ public:
     int TotalDeaths = 0;
     int PlayerPoints = 0;
     float XpMultiplier = 1;
-    /// The titles that the level-up in progress has earned. Whoever takes one from here gives its gift.
+    /// The titles that the level-up in progress has earned, for the screens that celebrate them; their gifts are given.
     std::vector<int> UncelebratedTitleLevels;
     /// A ship has been given.
     bool PlayerShipsUpdated = false;
@@ -285,11 +285,11 @@ public:
     void GiveXp(int amount, Vec3 position, E_REWARD_SOURCE_TYPE source);
     /// The experience that GiveXp adds for that amount from that source.
     int BoostedXp(int amount, E_REWARD_SOURCE_TYPE source);
-    /// Climbs as far as the experience reaches, but takes only the first level's price; then hands out the gifts of
-    /// the titles reached. Saves.
+    /// Climbs as far as the experience reaches, but takes only the first level's price, with the gifts of the titles
+    /// reached. Saves.
     void LevelUp();
-    /// LevelUp's climb alone: the levels and the titles reached, with nothing raised, given or saved. False at the
-    /// top of the table.
+    /// LevelUp's climb alone: the levels and the titles reached, each title's gift given with its level, with no
+    /// event raised and nothing saved. False at the top of the table.
     bool ClimbLevels();
     void GivePoints(int amount);
     void GiveXpMultiplier(float value);

@@ -70,8 +70,12 @@ bool PlayerProfile::ClimbLevels() {
     const int price = PlayerMaxXP;
     while (PlayerXP >= PlayerMaxXP && CanLevelUp()) {
         PlayerMaxXP = LevelSystem()->GetXpToLevelUp(++PlayerLevel);
-        if (Contains(TitleLevels, PlayerLevel))
+        if (Contains(TitleLevels, PlayerLevel)) {
+            // Given with the level and saved with it: the screen that celebrates the title waits its turn on the HUD,
+            // and a game closed before it shows would lose a gift that never comes again.
+            PlayerInventory.GiveWholeCurrency(TitleGift);
             UncelebratedTitleLevels.push_back(PlayerLevel);
+        }
     }
     PlayerXP = CanLevelUp() ? SaturatingSubtract(PlayerXP, price) : PlayerMaxXP;
     return true;
@@ -81,9 +85,8 @@ void PlayerProfile::LevelUp() {
     if (!ClimbLevels())
         return;
     GameManager::OnPlayerDidLevelUp.Raise();
-    // Away from the sea there is no screen to hand the gifts over.
-    for (; !UncelebratedTitleLevels.empty(); UncelebratedTitleLevels.pop_back())
-        PlayerInventory.GiveWholeCurrency(TitleGift);
+    // Away from the sea no screen celebrates them.
+    UncelebratedTitleLevels.clear();
     BrinkoAnalyticsManager::LevelUp();
     SaveProfile();
 }

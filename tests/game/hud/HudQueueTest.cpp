@@ -128,7 +128,7 @@ protected:
     InGameMenuSpawner& Spawner = Hud.Self().Require<InGameMenuSpawner>();
 };
 
-TEST_F(TitleGifts, AJumpPastBothTitlesQueuesAScreenForEach) {
+TEST_F(TitleGifts, AJumpPastBothTitlesSavesBothGiftsAndQueuesAScreenForEach) {
     if (!Spawner.LevelUpScreenPrefab)
         Spawner.LevelUpScreenPrefab =
             Resources::BuildTemplate(DataNode::Parse("components: {UILevelUpScreen: }", "test.yaml"))
@@ -140,7 +140,9 @@ TEST_F(TitleGifts, AJumpPastBothTitlesQueuesAScreenForEach) {
         Hud.TryShowNextMethod();
     }
     EXPECT_FALSE(Hud.IsQueueBusy());
-    EXPECT_EQ(Profile().PlayerInventory.PlayerCurrency.Diamond, 0);
+    // A game closed before the screens show keeps the gifts.
+    PlayerProfile::RefreshSystemProfiles();
+    EXPECT_EQ(PlayerProfile::GetProfile(Profile().PlayerName)->PlayerInventory.PlayerCurrency.Diamond, 60);
 }
 
 TEST_F(TitleGifts, WithoutTheHudTheGiftsAreGivenAndSavedAtOnce) {

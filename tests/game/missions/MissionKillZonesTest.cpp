@@ -1,5 +1,7 @@
 #include "game/ai/kinds/Guards.h"
 #include "game/core/camera/InGameCamera.h"
+#include "game/menus/gameover/UISecondLifeScreen.h"
+#include "game/menus/gameover/UISecondLifeScreen_IAP.h"
 #include "game/missions/zones/MissionKillZone.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "tests/game/ai/UnitsTest.h"
@@ -143,6 +145,40 @@ TEST_F(KillZones, TheLoneGuardCalmsAndHealsOnlyAtTheFirstCheckAfterThePlayerHasL
     EXPECT_EQ(Camera(), E_CAMERA_OFFSET_TYPE::EXPLORATION);
     RunSeconds(3);
     EXPECT_GT(guard->Health(), hurt) << "it heals back while calm";
+}
+
+TEST_F(KillZones, AShipPatchedUpInTheRingFightsOnAndOneLetSinkCalmsTheGuard) {
+    MissionKillZone& zone = LoneGuardZone();
+    const Ref<BrinkoEnemy_Guard> guard = zone.Entity;
+    PlaceShip(Radius - 1);
+    RunSeconds(3);
+    ASSERT_TRUE(guard->IsTargetable());
+
+    // The hull gives out: the second chance's window holds the game while the captain thinks it over.
+    Player().Hit(Player().Health(), false, false, false);
+    ASSERT_TRUE(GameManager::GameIsPaused()) << "the second chance is offered";
+    const Ref<UISecondLifeScreen_IAP> offer = Scene::Find<UISecondLifeScreen_IAP>();
+    ASSERT_TRUE(offer);
+    RunSeconds(3);
+    EXPECT_TRUE(guard->IsTargetable()) << "she has not left the ring";
+
+    // Patched where she lies, she fights on: the guard would otherwise stand by and heal while she circles it.
+    Game().StartRoutine(SecondLife::Revive(&offer->Self(), Player().MaxHealth()));
+    RunSeconds(4);
+    ASSERT_GT(Player().Health(), 0);
+    EXPECT_TRUE(guard->IsTargetable());
+    EXPECT_FALSE(guard->IsGuarding());
+    EXPECT_EQ(Camera(), E_CAMERA_OFFSET_TYPE::BOSS_COMBAT);
+
+    // Let sink the next time, once the patch's spared seconds are over, she has died in the ring, and the guard calms
+    // at the next check.
+    Player().Hit(Player().Health(), false, false, false);
+    const Ref<UISecondLifeScreen_IAP> again = Scene::Find<UISecondLifeScreen_IAP>();
+    ASSERT_TRUE(again);
+    SecondLife::Decline(again->Self(), true);
+    RunSeconds(1.5f);
+    EXPECT_TRUE(guard->IsGuarding());
+    EXPECT_FALSE(guard->IsTargetable());
 }
 
 TEST_F(KillZones, FarFromTheBandAnotherBossFightKeepsItsFlagAndItsMusic) {

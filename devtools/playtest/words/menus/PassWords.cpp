@@ -27,8 +27,8 @@ const Command giveRank("give-rank N", "Gives battle-pass rank, as a kill or a qu
                        });
 
 const Command celebrate("celebrate title LEVEL|kraken KILLS",
-                        "Queues the screen of a new title, or of the kraken's sinking after that many, as the HUD "
-                        "does when it happens.",
+                        "Gives a new title's gift and queues its screen, as reaching its level does, or queues the "
+                        "screen of the kraken's sinking after that many, as the HUD does when it happens.",
                         [](Playthrough&, Arguments& arguments) {
                             const bool title = arguments.Take("title");
                             if (!title && !arguments.Take("kraken"))
@@ -38,6 +38,8 @@ const Command celebrate("celebrate title LEVEL|kraken KILLS",
                             if (!spawner || !InGameHUD::Instance)
                                 throw Missing("there is no HUD");
                             if (title) {
+                                LoadedProfile().PlayerInventory.GiveWholeCurrency(PlayerProfile::TitleGift);
+                                PlayerProfile::SaveProfile();
                                 InGameHUD::Instance->QueueMethod(
                                     {spawner.Get(),
                                      [spawner, count] { SpawnCopy(*spawner->LevelUpScreenPrefab).TitleLevel = count; }},

@@ -4,6 +4,7 @@
 
 #include "devtools/playtest/words/saves/PassPay.h"
 
+#include "engine/base/Lists.h"
 #include "engine/base/Saturating.h"
 #include "game/items/ShipItem.h"
 #include "game/profile/PlayerProfile.h"
@@ -38,10 +39,8 @@ void AddXp(PlayerProfile& profile, int amount) {
     if (amount <= 0 || !profile.CanLevelUp())
         return;
     Increase(profile.PlayerXP, profile.BoostedXp(amount, E_REWARD_SOURCE_TYPE::BATTLE_BASS));
-    if (profile.PlayerXP < profile.PlayerMaxXP || !profile.ClimbLevels())
-        return;
-    for (; !profile.UncelebratedTitleLevels.empty(); profile.UncelebratedTitleLevels.pop_back())
-        profile.PlayerInventory.PlayerCurrency.GiveCurrency(PlayerProfile::TitleGift);
+    if (profile.PlayerXP >= profile.PlayerMaxXP && profile.ClimbLevels())
+        profile.UncelebratedTitleLevels.clear();
 }
 
 /// One reward, as its kind gives it to the loaded profile, given to this one.
@@ -116,6 +115,15 @@ std::vector<BattlePassTierReward> PassPaidSince(const PassProgress& before, cons
 void CreditPassPay(PlayerProfile& profile, std::vector<BattlePassTierReward> paid) {
     for (BattlePassTierReward& reward : paid)
         Credit(profile, reward);
+}
+
+int ShipsOf(std::vector<BattlePassTierReward> paid, const std::vector<std::string>& ownedBefore) {
+    int ships = 0;
+    for (BattlePassTierReward& reward : paid)
+        if (const auto* ship = dynamic_cast<const BattlePassReward_Ship*>(reward.GetReward().get()))
+            ships += ship->ShipReward && PlayerProfile::LoadedProfile->OwnsShip(ship->RewardId()) &&
+                     !Contains(ownedBefore, ship->RewardId());
+    return ships;
 }
 
 Currency PurseOf(std::vector<BattlePassTierReward> paid) {

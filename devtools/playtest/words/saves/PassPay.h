@@ -31,6 +31,10 @@ std::vector<BattlePass::BattlePassTierReward> PassPaidSince(const PassProgress& 
 /// there.
 void CreditPassPay(PlayerProfile& profile, std::vector<BattlePass::BattlePassTierReward> paid);
 
+/// How many ships those rewards gave: each that the loaded profile owns now and did not own before (an owned one comes
+/// as a chest).
+int ShipsOf(std::vector<BattlePass::BattlePassTierReward> paid, const std::vector<std::string>& ownedBefore);
+
 /// The gold and gems among those rewards.
 Currency PurseOf(std::vector<BattlePass::BattlePassTierReward> paid);
 

@@ -98,6 +98,28 @@ const Probe gemsSinceNote("gems-since-note EMERALD|SAPPHIRE|RUBY|DIAMOND",
                                      PassPayInPurseSinceNote().GetCurrencyAmount(*type);
                           });
 
+/// The ships that the captain owned, and what the pirate pass had paid, when a script last noted them.
+std::vector<std::string> notedShips;
+PassProgress notedPassForShips;
+
+const Command noteShips("note-ships",
+                        "Notes the ships that the loaded profile owns, which `ships-since-note` counts from.",
+                        [](Playthrough&, Arguments&) {
+                            notedShips.clear();
+                            for (const skerrow::PlayerShip& ship : PlayerProfile::LoadedProfile->PlayerShips)
+                                notedShips.push_back(ship.ShipId);
+                            notedPassForShips = PassProgress::Of(*PlayerProfile::LoadedProfile);
+                        });
+const Probe shipsSinceNote("ships-since-note",
+                           "The ships gained since `note-ships`, beside those that the pirate pass's tiers paid since.",
+                           [](Arguments&) -> Reading {
+                               const PlayerProfile& profile = *PlayerProfile::LoadedProfile;
+                               PassProgress then = notedPassForShips;
+                               then.Rank = profile.SavedBattlePass.Rank;
+                               return CountOf(profile.PlayerShips) - CountOf(notedShips) -
+                                      ShipsOf(PassPaidSince(then, profile), notedShips);
+                           });
+
 const Probe barges("barges", "How many barges the ship has in tow.",
                    [](Arguments&) -> Reading { return CountOf(Barge::Barges()); });
 

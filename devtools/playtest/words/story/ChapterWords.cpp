@@ -109,11 +109,12 @@ const Command sailInto(
 const Command sailOn("sail-on until CONDITION [within TIME]",
                      "Lets the ship run on as she heads, the helm let go, until the condition holds, as a player "
                      "waits for a chapter to begin; and answers on the way what a player sailing on answers: a daily "
-                     "quest's reward, a new title, a dabloon found, a second chance paid for.",
+                     "quest's reward, a new title, a dabloon found, a second chance paid for, a chest that the "
+                     "pirate pass pays.",
                      [](Playthrough& play, Arguments& arguments) {
                          arguments.Expect("until");
                          SteerUntil(play, arguments, SailLimit, [&] {
-                             if (!CollectQuestReward(play))
+                             if (!CollectQuestReward(play) && !OpenChestOnShow(play))
                                  play.Frame();
                          });
                      });

@@ -1,5 +1,6 @@
 #include "engine/physics/bullet/FixtureTree.h"
 
+#include "engine/base/Memory.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/bullet/Crowd.h"
 
@@ -28,15 +29,6 @@ constexpr int FetchDistance = 8;
 /// which owns it, lives.
 btPersistentManifold* HeldManifold(const btBroadphasePair& pair) {
     return static_cast<btPersistentManifold*>(pair.m_internalInfo1);
-}
-
-/// Asks for the cache lines that hold the bytes, without waiting for them.
-void FetchLines(const void* start, std::size_t size) {
-    constexpr std::size_t CacheLine = 64;
-    const auto* bytes = static_cast<const char*>(start);
-    for (std::size_t offset = 0; offset < size; offset += CacheLine)
-        __builtin_prefetch(bytes + offset);
-    __builtin_prefetch(bytes + size - 1);
 }
 
 } // namespace
@@ -191,15 +183,15 @@ void FixtureTree::FetchAhead(const btBroadphasePairArray& pairs, int index) {
     const btBroadphasePair& pair = pairs[near];
     for (const btBroadphaseProxy* proxy : {pair.m_pProxy0, pair.m_pProxy1}) {
         const Fixture& fixture = FixtureOf(proxy);
-        FetchLines(&fixture.Shape.Center, sizeof(fixture.Shape.Center));
-        FetchLines(&fixture.Extents, sizeof(fixture.Extents));
+        Memory::FetchLines(&fixture.Shape.Center, sizeof(fixture.Shape.Center));
+        Memory::FetchLines(&fixture.Extents, sizeof(fixture.Extents));
     }
     // The first point of a manifold lies at its start, and its count and thresholds in its last bytes.
     if (const btPersistentManifold* held = HeldManifold(pair)) {
         constexpr std::size_t Tail = 64;
         __builtin_prefetch(pair.m_algorithm);
-        FetchLines(held, sizeof(btManifoldPoint));
-        FetchLines(reinterpret_cast<const char*>(held + 1) - Tail, Tail);
+        Memory::FetchLines(held, sizeof(btManifoldPoint));
+        Memory::FetchLines(reinterpret_cast<const char*>(held + 1) - Tail, Tail);
     }
 }
 

@@ -4,6 +4,8 @@
 #include "engine/base/Text.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Volume.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scene.h"
@@ -42,6 +44,8 @@
 #include "game/weapons/TridentWeapon.h"
 #include "game/weapons/WorldDraggable.h"
 #include "game/world/chunks/ChunkManager.h"
+#include "game/world/interactables/Interactables.h"
+#include "game/world/map/Waypoint.h"
 #include "game/world/pickups/CollectableItem_Chest.h"
 #include "game/world/pickups/CollectableItem_MoveToPlayer.h"
 #include "game/world/volumes/IslandTrigger.h"
@@ -145,12 +149,26 @@ void PrintCards() {
     }
 }
 
+/// "mark: X Z" for each mission mark on the chart, and "call: X Z" for the middle of the ring on the water where each
+/// place within sight answers the ship with its button.
+void PrintPlaces(Vec3 place) {
+    for (const Ref<Waypoint_Mission>& mark : Scene::FindAll<Waypoint_Mission>())
+        fmt::print("mark: {:.1f} {:.1f}\n", mark->TargetPosition().x, mark->TargetPosition().z);
+    for (const Ref<GenericInteractable>& interactable : Scene::FindAll<GenericInteractable>())
+        for (const Ref<SphereCollider>& ring : interactable->Self().GetAll<SphereCollider>())
+            if (ring->IsTrigger)
+                if (const Vec3 at = ring->WorldVolume().Center;
+                    GetSqrDistXZ(at, place) < PrintedEnemyDistance * PrintedEnemyDistance)
+                    fmt::print("call: {:.1f} {:.1f}\n", at.x, at.z);
+}
+
 // "ship: X Z HEADING HEALTH" on the standard output, the heading in degrees clockwise from north (+Z), and after it
 // "chest: X Z" for each chest afloat, which the hull has to sail over to take; "marker: X Z" for an aim marker whose
 // button may be dragged, and "reticle: X Z ID" for a gamepad's reticle over the target of that id; "enemy: X Z awake"
 // (or "asleep", while its camp has yet to rouse it, or "turned" while a mutiny has it sail for the player), then
 // "tower" or "ship", its health and the status effects it holds, for each enemy afloat or ashore within sight of the
-// ship; "friend: X Z HEALTH" for each friendly unit there; then the sites and the item cards on show.
+// ship; "friend: X Z HEALTH" for each friendly unit there; then the sites, the item cards on show, and the
+// chart's marks and the calling rings near her.
 
 Routine PrintShip() {
     for (; !GameManager::HasGameEnded(); co_await RealSeconds(1)) {
@@ -203,6 +221,7 @@ Routine PrintShip() {
         PrintFight(place);
         PrintSites();
         PrintCards();
+        PrintPlaces(place);
         std::fflush(stdout);
     }
 }

@@ -143,15 +143,19 @@ bool MissionKillZone::PlayerIsInside(const Ship& ship) const {
     return TriggerComp && hull && TriggerComp->WorldBounds().Overlaps(hull->WorldBounds());
 }
 
+// Its waits stand still while the game is paused, as a unit's do: a ship at the end of her hull, offered her second
+// chance, is not taken to have left until she is let sink, and once patched she fights on in the ring.
 Routine MissionKillZone::InsideCheck() {
-    co_await Seconds(FirstCheckDelay);
+    co_await GameManager::PlaySeconds(FirstCheckDelay);
+    co_await GameManager::WhilePaused();
     const Ref<Ship> ship = GameManager::GetPlayer();
     while (ship && ship->Health() > 0 && PlayerIsInside(*ship)) {
         if (IsAfloat(Entity.Get())) {
             Entity->Aggro();
             ReleaseGuard();
         }
-        co_await Seconds(CheckInterval);
+        co_await GameManager::PlaySeconds(CheckInterval);
+        co_await GameManager::WhilePaused();
     }
     LeaveFight();
 }

@@ -46,9 +46,7 @@ Routine UILevelUpScreen::PlayLevelUpEffects() {
     UiInput::IgnoreAll = true;
     co_await RealSeconds(OpeningSeconds);
     co_await RealSeconds(GiftSeconds);
-    PlayerProfile::LoadedProfile->PlayerInventory.GiveWholeCurrency(CurrencyToGive);
-    // Kept at once: a title comes once, so a gift lost to a closed game would never come again.
-    PlayerProfile::SaveProfile();
+    // The gift came with the level, and was saved with it; the screen shows it arriving.
     PlaySoundEffect(E_GAME_SFX::CURRENCY_REWARD);
     if (InGameHUD::Instance && CurrencyHolder)
         InGameHUD::Instance->SpawnCurrencyParticlesOnMe(CurrencyToGive, *CurrencyHolder);
