@@ -192,39 +192,52 @@ fit_active spotters_mortar
 pad connect
 # The mortar comes round a few seconds after it is fitted.
 stand_off 6
-# The reticle rides on its target, and the game prints where it lies and the id of the ship under it.
+# While the mortar waits for the pick, the game says so; the reticle rides on its target, and the game prints where it
+# lies and the id of the ship under it, as it prints each enemy's.
+aiming() { awk '/^ship:/ { a = 0 } /^aiming/ { a = 1 } END { exit !a }' "$work/game.log"; }
+not_aiming() { ! aiming; }
 reticle_at() { awk '/^ship:/ { r = "" } /^reticle:/ { r = $2 " " $3 " " $4 } END { print r }' "$work/game.log"; }
 reticle_shown() { [[ -n $(reticle_at) ]]; }
-reticle_gone() { ! reticle_shown; }
 stepped() { [[ -n $(reticle_at) && $(reticle_at | cut -d' ' -f3) != "${first##* }" ]]; }
-# Whether an enemy of the last printed lines has at least 30 less health than she had in the lines before: each is
-# matched with the one nearest the place that she would have reached, had she kept pace with the ship.
-shell_struck() {
-    awk '/^ship:/ { n++; m[n % 2] = 0; sx[n % 2] = $2; sz[n % 2] = $3 }
-         /^enemy:/ && n { i = n % 2; k = ++m[i]; ex[i, k] = $2; ez[i, k] = $3; eh[i, k] = $6 }
-         END {
-             i = n % 2; j = 1 - i; dx = sx[i] - sx[j]; dz = sz[i] - sz[j]
-             for (k = 1; k <= m[i]; k++) {
-                 best = 2.25; h = -1
-                 for (l = 1; l <= m[j]; l++) {
-                     d = (ex[i, k] - ex[j, l] - dx) ^ 2 + (ez[i, k] - ez[j, l] - dz) ^ 2
-                     if (d < best) { best = d; h = eh[j, l] }
-                 }
-                 if (h - eh[i, k] >= 30) exit 0
-             }
-             exit 1 }' "$work/game.log"
+# The health of the enemy of that id in the last printed lines; empty once she is no longer among them.
+health_of() { awk -v id="$1" '/^ship:/ { h = "" } /^enemy:/ && $8 == id { h = $6 } END { print h }' "$work/game.log"; }
+# How many enemies that are awake lie within that distance of the ship.
+awake_within() {
+    awk -v r="$1" '/^ship:/ { x = $2; z = $3; n = 0 }
+        /^enemy:/ && $4 == "awake" && $5 == "ship" && ($2 - x) ^ 2 + ($3 - z) ^ 2 < r * r { n++ }
+        END { print n + 0 }' "$work/game.log"
 }
-# The slot's shoulder button shows a reticle over the nearest ship, the right stick steps it to the next, and the
-# shoulder again fires at the ship under it, who loses health or sinks. A ship alone on the screen gives the stick no
-# other to step to, and a shell lands where its ship lay when it was fired, which she may have left by then: the
-# mortar is fired again by other crowds until the stick has stepped the reticle and a shell has struck.
+two_about() { (($(awake_within 4) >= 2)); }
+# The slot's shoulder button starts the pick, which shows a reticle over a ship near her, the right stick steps it to
+# the next, and the shoulder again fires at the ship under it, who loses health or sinks. The pick sees only ships
+# within five of her and on the screen, so she closes with a crowd first, where two ships lie near her, and the stick
+# finds one for the reticle if the first look found none. A pick that shows none is fired off into the water, which
+# ends it. A ship alone gives the stick no other to step to, and the shell may miss a ship that turns away: the mortar
+# is fired again by other crowds until the stick has stepped the reticle and a shell has struck.
 stepped_once= struck=
-for try in $(seq 8); do
+for try in $(seq 12); do
     find_enemy 5
+    fight_until 20 two_about || true
     # A window that came up meanwhile, such as a daily quest's reward, holds the run and would take the press.
     answer
     pad_press leftshoulder
-    within 4 reticle_shown || continue
+    # The mortar may still be coming round, or a window have taken the press.
+    within 4 aiming || continue
+    within 3 reticle_shown || for _ in 1 2 3; do
+        pad axis rightx 1
+        sleep 0.3
+        pad axis rightx 0
+        within 2 reticle_shown && break
+    done
+    if ! reticle_shown; then
+        echo "try $try: the pick found no ship near her"
+        for _ in 1 2 3; do
+            pad_press leftshoulder
+            within 8 not_aiming && break
+            answer
+        done
+        continue
+    fi
     first=$(reticle_at)
     shot reticle
     stepped=
@@ -239,23 +252,32 @@ for try in $(seq 8); do
         fi
     done
     aim=$(reticle_at)
+    target=${aim##* } before=$(health_of "${aim##* }")
     sunk=$(kills)
-    # Gone from the next line that the game prints, which a crowded machine may be slow to. A window that came up
-    # meanwhile, such as the first mate's advice, holds the run and takes the press: it is answered and the shoulder
-    # pressed again.
+    # The pick ends with the press that fires, as the next line that the game prints shows, which a crowded machine
+    # may be slow to. A window that came up meanwhile, such as the first mate's advice, holds the run and takes the
+    # press: it is answered and the shoulder pressed again.
     for _ in 1 2 3; do
         pad_press leftshoulder
-        within 8 reticle_gone && break
+        within 8 not_aiming && break
         answer
     done
-    reticle_gone || fail "the shoulder button fired no shell at the reticle"
+    aiming && fail "the shoulder button fired no shell at the reticle"
     echo "try $try: the reticle ${stepped:+stepped from the ship at ${first% *} to another and }fired at ${aim% *}"
-    # The shell flies for a second or two. Ships that sail beside her are too close to tell apart by their places, so
-    # the shell is seen as most of its least damage lost by a ship from one line to the next, or a ship sunk.
-    struck_her() { (($(kills) > sunk)) || shell_struck; }
+    # The shell flies for a second or two, and strikes the ship under the reticle for more than thirty, or sinks her:
+    # gone from the lines, with a kill more.
+    struck_her() {
+        local now
+        now=$(health_of "$target")
+        [[ -z $now ]] && (($(kills) > sunk)) && return 0
+        [[ -n $before && -n $now ]] && ((before - now >= 30))
+    }
     if within 6 struck_her; then
         struck=1
         shot reticle-fired
+    else
+        after=$(health_of "$target")
+        echo "  the ship under it held ${before:-no} health, and then ${after:-none}"
     fi
     [[ -n $stepped_once && -n $struck ]] && break
     stand_off 4
