@@ -87,11 +87,21 @@ step "The oil patch, dragged out over an enemy"
 fit_active oil_patch
 # Whatever sails into the patch wallows.
 slowed() { (($(held_by slow) > 0)); }
-for try in $(seq 10); do
+# The hand holds the marker only where no button of the HUD lies under it, so she closes on her prey until it shows
+# well inside them: an enemy in her wake shows low on the screen, above the slots' row.
+prey_clear() {
+    local enemy px py
+    enemy=$(nearest_enemy)
+    [[ -n $enemy ]] || return 1
+    read -r px py <<<"$(on_screen $enemy)"
+    ((px > 300 && px < 940 && py > 160 && py < 500))
+}
+for try in $(seq 12); do
     # The patch comes round nine seconds of the game's time after it is fitted or poured, which a loaded machine plays
     # slower than the clock: the ship stands off meanwhile, rather than run up a shore with the key pressed.
     stand_off 6
     find_enemy
+    fight_until 20 prey_clear || continue
     # The marker's button comes up on the HUD over the ship, and the patch follows the marker for three seconds from
     # the key, then settles where it lies and works for two seconds more: the button is dragged onto the enemy and
     # held where she will be a little after it settles, so that she sails into it whether it settles a moment early
@@ -104,7 +114,7 @@ for try in $(seq 10); do
     shot oil-dragged
     within 6 slowed && break
 done
-slowed || fail "the oil patch slowed no enemy in ten tries"
+slowed || fail "the oil patch slowed no enemy in twelve tries"
 shot oil-settled
 
 step "The doomsday keg: the HUD gone and the sea at half speed until its release"
