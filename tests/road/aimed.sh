@@ -62,20 +62,33 @@ shot bought-sank
 
 step "The mutiny skull, thrown with a click at an enemy"
 # Its key makes it wait for a click on a ship, and it takes no other: the click follows the nearest enemy, as the
-# enemy may sail off first, until crews turn.
-for _ in $(seq 8); do
+# enemy may sail off first, until crews turn. The skull flies a second, and a ship that sinks meanwhile turns no crew,
+# so the click goes for one with health to spare.
+hale_enemy() {
+    awk -v home="${home_waters:-}" '/^ship:/ { x = $2; z = $3; best = 1e9; e = "" }
+         /^enemy:/ && $4 == "awake" && $5 == "ship" && $6 >= 40 && (!home || $3 < -90) {
+             d = ($2 - x) ^ 2 + ($3 - z) ^ 2; if (d < best) { best = d; e = $2 " " $3 } }
+         END { print e }' "$work/game.log"
+}
+for _ in $(seq 12); do
     find_enemy
     # A window that came up meanwhile, such as a daily quest's reward, would take the key and the click.
     answer
     shot mutiny-enemy
     slot
-    for _ in $(seq 12); do
-        enemy=$(nearest_enemy)
+    # A ship's place is a line old by the time a click lands, and a ship sails a length in less than that, so the click
+    # goes where she will be a moment after the line, as her pace and the ship's from the last two lines tell.
+    for _ in $(seq 8); do
+        next_line
+        enemy=$(hale_enemy)
+        [[ -n $enemy ]] || enemy=$(nearest_enemy)
         [[ -n $enemy ]] || break
-        read -r px py <<<"$(on_screen $enemy)"
-        # Not on the HUD's buttons along the edges, which a click would press.
-        clear_of_hud "$px" "$py" && click "$px" "$py"
-        sleep 0.4
+        for soon in 0.4 0.9; do
+            read -r _ _ px py <<<"$(ahead_of $enemy $soon $soon)"
+            # Not on the HUD's buttons along the edges, which a click would press.
+            [[ -n ${py:-} ]] && clear_of_hud "$px" "$py" && click "$px" "$py"
+            sleep 0.4
+        done
         turned && break
     done
     within 3 turned && break
