@@ -136,7 +136,10 @@ fit_active doomsday_keg
 # shows whatever the hull holds.
 hud_shown() { gold 38 150 && gold 52 150; }
 not_shown() { ! hud_shown; }
-hud_shown || fail "the HUD's purse is not where it lies"
+# A window over the sea dims the HUD, as the shipwrights' second chance does when the ship has just gone down: it is
+# answered first.
+hud_back() { answer && hud_shown; }
+within 20 hud_back || fail "the HUD's purse is not where it lies"
 stand_off 40
 # The helm is held over from here on, so that the ship circles in open water, where she runs up no shore while the
 # keg falls; at half speed she comes round at half her pace in each second of the clock.
@@ -181,7 +184,6 @@ turns() {
     turned_by "$before" "$after"
 }
 # A ship that went down meanwhile is patched up first.
-hud_back() { answer && hud_shown; }
 within 15 hud_back || fail "the HUD did not come back after the keg's blast"
 shot keg-home
 sleep 1
