@@ -740,10 +740,11 @@ hold_marker_on() {
             'BEGIN { soon = s + d - p; if (soon < n - p + 0.3) soon = n - p + 0.3; print soon + l, soon }'))"
         [[ -n $ahead ]] || break
         read -r x z px py <<<"$ahead"
-        if clear_of_hud "$px" "$py"; then
-            xdotool mousemove --window "$window" "$px" "$py"
-            mx=$px my=$py
-        fi
+        # Where she will be may lie off the screen, or under the HUD's buttons, as when the ship sails away from her:
+        # the hand goes as near it as the clear sea allows, which is nearer her than the ship.
+        read -r px py <<<"$(clear_point "$px" "$py")"
+        xdotool mousemove --window "$window" "$px" "$py"
+        mx=$px my=$py
         sleep 0.05
     done
     xdotool mouseup 1
@@ -778,6 +779,15 @@ marker_left() {
 }
 # Whether a place in the window lies clear of the HUD's buttons along its edges, which a click would press.
 clear_of_hud() { (($1 > 240 && $1 < 1000 && $2 > 110 && $2 < 560)); }
+# The place of the window clear of the HUD's buttons that lies nearest a place, "X Y".
+clear_point() {
+    local x=$1 y=$2
+    ((x < 241)) && x=241
+    ((x > 999)) && x=999
+    ((y < 111)) && y=111
+    ((y > 559)) && y=559
+    echo "$x $y"
+}
 # The run's kills as the game counts them, from the last printed line.
 kills() { ship | awk '{ print $7 + 0 }'; }
 # The friends about the ship, such as a summoned creature, in the last printed lines.
