@@ -142,24 +142,41 @@ hud_back() { answer && hud_shown; }
 within 20 hud_back || fail "the HUD's purse is not where it lies"
 stand_off 40
 # The helm is held over from here on, so that the ship circles in open water, where she runs up no shore while the
-# keg falls; at half speed she comes round at half her pace in each second of the clock.
+# keg falls. The game prints a line each second of its own clock, which the time scale does not slow: at half speed
+# she comes round half as far between two lines.
 xdotool keydown d
 # The turn in degrees between two printed lines.
 turned_by() {
     awk -v a="$(cut -d' ' -f3 <<<"$1")" -v b="$(cut -d' ' -f3 <<<"$2")" 'BEGIN { d = b - a; while (d < 0) d += 360; print d }'
 }
-# A window that holds the run, such as a daily quest's reward, dims the HUD as well, but the ship does not move under
-# it. So with the HUD gone she is followed to the next line, which shows her under way, and her turn meanwhile is the
-# turn at half speed: the keg may fall for only a second or two of a crowded machine's clock.
+moved_between() { [[ $(cut -d' ' -f1,2 <<<"$2") != $(cut -d' ' -f1,2 <<<"$1") ]]; }
+# The least and the most that she came round between two lines, over a few lines from the last, each one in which
+# she moved at all: a window that holds the run, such as a daily quest's reward, stops her, and one second of them
+# may hold the moment at which the sea slowed or sped up again, which the others show whole. With a condition, only
+# while it holds.
+turn_range() {
+    local lines=$1 before after turn least= most=
+    shift
+    for _ in $(seq "$lines"); do
+        before=$(ship)
+        next_line
+        after=$(ship)
+        (($#)) && ! "$@" && break
+        moved_between "$before" "$after" || continue
+        turn=$(turned_by "$before" "$after")
+        [[ -z $least ]] || awk -v t="$turn" -v l="$least" 'BEGIN { exit !(t < l) }' && least=$turn
+        [[ -z $most ]] || awk -v t="$turn" -v m="$most" 'BEGIN { exit !(t > m) }' && most=$turn
+    done
+    [[ -n $least ]] && echo "$least $most"
+}
+# A window over the sea dims the HUD as well, but holds the ship still: with the HUD gone and the ship under way the
+# keg is falling, and the sea slow for some eight seconds of the game's clock.
 slow=
 keg_falling() {
-    local before after
+    local range
     not_shown || return 1
-    before=$(ship)
-    next_line
-    after=$(ship)
-    [[ $(cut -d' ' -f1,2 <<<"$after") != $(cut -d' ' -f1,2 <<<"$before") ]] || return 1
-    slow=$(turned_by "$before" "$after")
+    range=$(turn_range 3 not_shown) || return 1
+    slow=${range% *}
 }
 for _ in $(seq 20); do
     answer
@@ -170,24 +187,11 @@ for _ in $(seq 20); do
 done
 shot keg-falling
 [[ -n $slow ]] || fail "the HUD did not go while the keg fell"
-# A line that shows her where the one before did is one that a window held, such as a daily quest's reward that the
-# blast's kills bring: she is measured again once it has been answered.
-turns() {
-    local before after
-    for _ in $(seq 5); do
-        before=$(ship)
-        next_line
-        after=$(ship)
-        [[ $(cut -d' ' -f1,2 <<<"$after") != $(cut -d' ' -f1,2 <<<"$before") ]] && break
-        answer
-    done
-    turned_by "$before" "$after"
-}
 # A ship that went down meanwhile is patched up first.
 within 15 hud_back || fail "the HUD did not come back after the keg's blast"
 shot keg-home
 sleep 1
-fast=$(turns)
+fast=$(turn_range 3 | cut -d' ' -f2)
 xdotool keyup d
 awk -v s="$slow" -v f="$fast" 'BEGIN { exit !(s < 0.7 * f) }' ||
     fail "the sea did not slow while the keg fell (she came round $slow degrees in a second, against $fast)"
