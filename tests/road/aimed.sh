@@ -187,8 +187,13 @@ for _ in $(seq 20); do
 done
 shot keg-falling
 [[ -n $slow ]] || fail "the HUD did not go while the keg fell"
-# A ship that went down meanwhile is patched up first.
-within 15 hud_back || fail "the HUD did not come back after the keg's blast"
+# The sea stays slow for some eight seconds of the game's clock, which two crowded cores may take twice as long to play,
+# and a ship that went down meanwhile is patched up first: the HUD is looked for at each line, for twenty of them.
+for _ in $(seq 20); do
+    hud_back && break
+    next_line
+done
+hud_back || fail "the HUD did not come back after the keg's blast"
 shot keg-home
 sleep 1
 fast=$(turn_range 3 | cut -d' ' -f2)
