@@ -113,6 +113,7 @@ for try in $(seq 12); do
     # The patch comes round nine seconds of the game's time after it is fitted or poured, which a loaded machine plays
     # slower than the clock: the ship stands off meanwhile, rather than run up a shore with the key pressed.
     stand_off 6
+    line_pace
     find_enemy
     fight_until 20 prey_clear || continue
     # The marker's button comes up on the HUD over the ship, and the patch follows the marker for three seconds from
@@ -122,7 +123,7 @@ for try in $(seq 12); do
     marker_by_key 1 20 || continue
     enemy=$(nearest_enemy)
     [[ -n $enemy ]] || continue
-    echo "try $try: the oil poured at the enemy at $enemy, from $(ship | cut -d' ' -f1,2)"
+    echo "try $try: the oil poured at the enemy at $enemy, from $(ship | cut -d' ' -f1,2), $pace s a line"
     hold_marker_on "$enemy" 3 0.6 oil-marker
     shot oil-dragged
     within 6 slowed && break

@@ -51,6 +51,7 @@ hold_range() {
 }
 taken=
 for try in $(seq 8); do
+    line_pace
     find_enemy 8
     hold_range || continue
     sunk=$(kills)
