@@ -937,6 +937,12 @@ fit_from_hold() {
     for _ in $(seq 40); do
         "${slot}_is" "$id" && break
         next_line
+        # The hold's tip may come up later than it was looked for, on a crowded machine, and no card takes a hand
+        # while its note is up.
+        if [[ -z $(cards_shown) ]] && note_at 640 90; then
+            tip_away 640 90 1
+            continue
+        fi
         place=$(card_at "$id")
         if [[ -n $place ]]; then
             read -r x _ <<<"$place"
