@@ -1,5 +1,6 @@
 #include "benchmarks/SeaStage.h"
 #include "engine/assets/Resources.h"
+#include "engine/base/Enum.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Engine.h"
 #include "game/ai/BrinkoEnemy.h"
@@ -15,6 +16,7 @@
 #include <array>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <string>
 #include <string_view>
 
 namespace skerrow {
@@ -92,10 +94,10 @@ constexpr int SettlingCrowds = 2;
 constexpr int CrowdFrames = 60 * 60;
 
 /// The same hundred, with the ship carrying the weapons that circle, swing and drift about it, and turning hard to
-/// swing its balls. Once the pools have filled, the fire makes no bodies: `made` counts those that the weapons' pools
-/// had to make in the measured minute, and any fails the benchmark, as does a minute in which no enemy fired.
-/// `new_objects` counts what else the minute left living, such as the flame ring's holders, which each firing makes,
-/// the hunters that a sinking crowd calls out, and what a crowd sunk faster than the last leaves to burn and collect.
+/// swing its balls. Once the pools have filled, the fight makes nothing from them: `made` counts the copies that any
+/// pool had to make in the measured minute, and any fails the benchmark, by pool, as does a minute in which no enemy
+/// fired. `new_objects` counts what the minute left living that no pool holds as well: the flame ring's holders, which
+/// each firing makes, and the hunters that a sinking crowd calls out.
 void BattleWithItems(benchmark::State& state) {
     const Files::Path saves = bench::SetSail();
     // Its five minutes at sea would finish the day's sailing and sinking quests, whose reward screens pause the fight
@@ -134,14 +136,30 @@ void BattleWithItems(benchmark::State& state) {
 
     int hits = 0;
     ship.OnHit().Add(GameManager::Instance().Get(), [&] { ++hits; });
+    // Every pool that the fire and its hits draw from: the bodies, their effects, sounds and wakes, and what a sunk
+    // hull leaves to collect.
     const BrinkoObjectManager& pools = *BrinkoObjectManager::Instance;
-    const int settled = pools.CopiesMade(E_OBJECT_CATERGORY::WEAPON);
+    const auto copiesByPool = [&] {
+        // MESH is the last kind of pool.
+        std::array<int, static_cast<std::size_t>(E_OBJECT_CATERGORY::MESH) + 1> copies{};
+        for (std::size_t pool = 0; pool < copies.size(); ++pool)
+            copies[pool] = pools.CopiesMade(static_cast<E_OBJECT_CATERGORY>(pool));
+        return copies;
+    };
+    const auto settled = copiesByPool();
     const ObjectId before = SceneObject::Create("Before").InstanceId();
     for (auto _ : state) {
         turn();
         bench::RunFrames(1);
     }
-    const int made = pools.CopiesMade(E_OBJECT_CATERGORY::WEAPON) - settled;
+    const auto after = copiesByPool();
+    int made = 0;
+    std::string grown;
+    for (std::size_t pool = 0; pool < after.size(); ++pool)
+        if (const int more = after[pool] - settled[pool]; more > 0) {
+            made += more;
+            grown += fmt::format(" {} x{}", EnumName(static_cast<E_OBJECT_CATERGORY>(pool)), more);
+        }
     state.counters["hits"] = hits;
     state.counters["made"] = made;
     state.counters["new_objects"] = static_cast<double>(std::ranges::count_if(
@@ -151,7 +169,7 @@ void BattleWithItems(benchmark::State& state) {
     else if (hits == 0)
         state.SkipWithError("no enemy fired at the ship in the measured minute: it measured an empty sea");
     else if (made > 0)
-        state.SkipWithError(fmt::format("the fire made {} bodies once the pools had filled", made).c_str());
+        state.SkipWithError(("the fight's pools grew once they had filled:" + grown).c_str());
     state.counters["items"] = static_cast<double>(carried.size());
     bench::EndRun(saves);
 }

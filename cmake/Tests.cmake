@@ -134,9 +134,10 @@ set_tests_properties(Road PROPERTIES TIMEOUT ${road_seconds})
 math(EXPR long_road_seconds "${road_seconds} * 2")
 set_tests_properties(${long_roads} PROPERTIES TIMEOUT ${long_road_seconds})
 # The final fight sails round the world's edge and fights four guards, the leviathan and its tentacles: ten minutes a
-# try on a crowded machine.
+# try on a crowded machine. The aimed items' road fits and fires six items, and took up to seventeen minutes a try on
+# two crowded cores.
 math(EXPR final_road_seconds "${road_seconds} * 3")
-set_tests_properties(RoadFinal PROPERTIES TIMEOUT ${final_road_seconds})
+set_tests_properties(RoadFinal RoadAimed PROPERTIES TIMEOUT ${final_road_seconds})
 if(SKERROW_SANITIZE)
     set_tests_properties(${long_roads} Breakage PROPERTIES ENVIRONMENT ROAD_SANITIZED=1)
 endif()

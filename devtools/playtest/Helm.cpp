@@ -4,8 +4,6 @@
 #include "devtools/playtest/script/Condition.h"
 #include "devtools/playtest/script/Things.h"
 #include "devtools/playtest/script/Vocabulary.h"
-#include "engine/input/DeviceEvent.h"
-#include "engine/input/Input.h"
 #include "engine/scene/Time.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/GameManager.h"
@@ -48,18 +46,19 @@ void SteerTowards(Playthrough& play, Vec3 wanted) {
 
 bool PatchesWhenSinking = true;
 
-/// Clicks the button of that text, when one is on show and a click reaches it.
-bool ClickIfOnShow(Playthrough& play, std::string_view button) {
-    if (FindLabels(button, Match::Whole).empty())
-        return false;
+/// Clicks the thing between frames, when it is on show and a click reaches it.
+bool ClickIfOnShow(Playthrough& play, const Word& thing) {
     try {
-        const Vec2 place = ClickablePlace(Word{std::string(button), true});
-        play.MoveMouse(place);
-        play.ClickAt(place);
-        return true;
-    } catch (const Missing&) {
+        return play.ClickBetweenFrames(ClickablePlace(thing));
+    } catch (const Failure&) {
+        // Not there, or not yet to be clicked.
         return false;
     }
+}
+
+/// The same for a button of that text, looked for among the labels first, which costs less than a place that fails.
+bool ClickIfOnShow(Playthrough& play, std::string_view button) {
+    return !FindLabels(button, Match::Whole).empty() && ClickIfOnShow(play, Word{std::string(button), true});
 }
 
 /// How long the chest's lid takes to open, a card to turn over, and the last card to settle before Collect.
@@ -160,8 +159,8 @@ void SailForPlace(Playthrough& play, const std::function<std::optional<Vec3>()>&
                 return std::string();
             // A hull that has given out waits for its second chance, which the answers below take while they can.
             if (!GameManager::IsPlayerAlive()) {
-                if (!CollectQuestReward(play))
-                    play.Frame();
+                CollectQuestReward(play);
+                play.Frame();
                 return std::string("the ship is down");
             }
             const Ship& ship = Hull();
@@ -175,8 +174,10 @@ void SailForPlace(Playthrough& play, const std::function<std::optional<Vec3>()>&
                 const bool open = passage == Passage::Dash && Dot(heading, offset) > 0;
                 DashOnLongStretches(play, ship, open ? Length(offset) : 0);
                 play.Frame();
-            } else if (!CollectQuestReward(play))
+            } else {
+                CollectQuestReward(play);
                 play.Frame();
+            }
             return fmt::format("the ship is still {:.1f} from the place", Length(offset));
         },
         limit);
@@ -184,11 +185,17 @@ void SailForPlace(Playthrough& play, const std::function<std::optional<Vec3>()>&
     LetGoOfTheHelm(play);
 }
 
-bool CollectQuestReward(Playthrough& play) {
-    if (!GameManager::GameIsPaused())
+bool CollectQuestReward(Playthrough& play, Answers answers) {
+    if (play.IsClickingBetweenFrames())
+        return true;
+    // The daily quests' reward, whatever the game's state: it may also come up over a harbour's pages.
+    static const Word questRewards{"QuestRewards/Collect"};
+    if (ClickIfOnShow(play, questRewards))
+        return true;
+    if (answers == Answers::QuestRewards || !GameManager::GameIsPaused())
         return false;
-    // A daily quest's reward, a new title's at a level, an island's hidden dabloon.
-    for (const std::string_view button : {"Onward", "Splendid", "Take it"})
+    // A new title's at a level, an island's hidden dabloon.
+    for (const std::string_view button : {"Splendid", "Take it"})
         if (ClickIfOnShow(play, button))
             return true;
     if (!PatchesWhenSinking)
@@ -224,30 +231,13 @@ bool OpenChestOnShow(Playthrough& play) {
     return true;
 }
 
-void CollectQuestRewardBetweenFrames() {
-    static std::optional<Vec2> pressed;
-    if (pressed) {
-        Input::Post(device::PointerUp{LeftMouse, *pressed});
-        pressed.reset();
-        return;
-    }
-    try {
-        const Vec2 place = ClickablePlace(Word{"QuestRewards/Collect"});
-        Input::Post(device::PointerMoved{LeftMouse, place});
-        Input::Post(device::PointerDown{LeftMouse, place});
-        pressed = place;
-    } catch (const Failure&) {
-        // Not open, or not yet to be clicked.
-    }
-}
-
 /// One frame of sailing at a place, unless the ship is already within the distance of it. Says how far is left, or
 /// nothing once there.
 std::string SailCloser(Playthrough& play, Vec3 place, float distance, std::string_view what) {
     // A hull that has given out waits for the second chance, which the captain may have ordered paid.
     if (!GameManager::GetPlayer() || !GameManager::IsPlayerAlive()) {
-        if (!CollectQuestReward(play))
-            play.Frame();
+        CollectQuestReward(play);
+        play.Frame();
         return "the ship is not afloat";
     }
     const Vec3 offset = Flat(HeadingTo(Hull().Self(), place));
@@ -263,8 +253,9 @@ std::string SailCloser(Playthrough& play, Vec3 place, float distance, std::strin
 /// One frame of sailing clockwise round the centre, leaning in or out to hold the radius.
 void CircleOnce(Playthrough& play, Vec3 center, float radius) {
     if (!GameManager::GetPlayer() || !GameManager::IsPlayerAlive() || GameManager::GameIsPaused()) {
-        if (!CollectQuestReward(play) && !OpenChestOnShow(play))
-            play.Frame();
+        if (!CollectQuestReward(play))
+            OpenChestOnShow(play);
+        play.Frame();
         return;
     }
     HoldHelmRound(play, Hull(), center, radius);

@@ -34,18 +34,25 @@ void LetGoOfTheHelm(Playthrough& play);
 /// the end.
 void SteerUntil(Playthrough& play, Arguments& arguments, double limit, const std::function<void()>& step);
 
+/// Which of the windows that hold the game a player answers without a thought.
+enum class Answers {
+    /// The daily quests' reward, which a long voyage opens whenever it happens to finish a quest: clicked away at any
+    /// moment, in a wait or a harbour as well as at sea.
+    QuestRewards,
+    /// Also, on the way under the helm words, a new title's at a level, an island's hidden dabloon, and the second
+    /// chance while the captain pays for it (unless she has ordered otherwise).
+    OnTheWay,
+};
+
 /// A daily quest may finish on the way, a level bring a new title, a dabloon turn up on an island passed, or the hull
-/// give out in a fight, and its window holds the game until it is answered as a player sailing on would: the reward
-/// taken, and the hull patched while the purse holds the price, unless the captain has ordered otherwise. Nothing else
-/// is answered: the script itself deals with the screens it expects. Says whether it clicked.
-bool CollectQuestReward(Playthrough& play);
+/// give out in a fight, and its window holds the game until it is answered as a player sailing on would. Nothing else
+/// is answered: the script itself deals with the screens it expects. The answer is a click between frames
+/// (`Playthrough::ClickBetweenFrames`), so that this runs no frame of its own and may be asked after every frame as
+/// well as by a word on the way; says whether a click is under way, its release still to come.
+bool CollectQuestReward(Playthrough& play, Answers answers = Answers::OnTheWay);
 /// A chest that the ship sweeps up in a fight, or that the pirate pass pays at a launch, opens its screen and holds the
 /// game: opened, its cards turned over and collected, as a player does before sailing on. Says whether it was on show.
 bool OpenChestOnShow(Playthrough& play);
-/// The first of those answers as a player's reflex at any moment, waits and clicks included: after a frame in which the
-/// daily quests' reward window can be clicked, presses its button, and lets go after the next. It runs no frame of its
-/// own, so that the frames of a script that it follows stay as they are.
-void CollectQuestRewardBetweenFrames();
 /// The captain's standing order for the second chance while she sails by the helm words: pay the shipwrights (as she
 /// does unless told), or not.
 void PatchWhenSinking(bool patches);

@@ -110,6 +110,8 @@ void Playthrough::Frame() {
     Timings.Add(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
     ProcessorTimings.Add((ProcessorTime() - processorStart).count());
     FailOnErrors();
+    if (Frames() == ReleaseAfter)
+        Input::Post(device::PointerUp{LeftMouse, Mouse});
     if (Engine::IsQuitRequested())
         Close();
     for (size_t step = 0; Running && step < FrameSteps.size(); ++step)
@@ -179,12 +181,15 @@ void Playthrough::Press(Key key) {
 }
 
 void Playthrough::MoveMouse(Vec2 screenPoint) {
+    FinishClickBetweenFrames();
     Mouse = screenPoint;
     Input::Post(device::PointerMoved{LeftMouse, Mouse});
     Frame();
 }
 
 void Playthrough::SetMouseButton(bool down) {
+    FinishClickBetweenFrames();
+    ButtonHeld = down;
     if (down)
         Input::Post(device::PointerDown{LeftMouse, Mouse});
     else
@@ -196,6 +201,23 @@ void Playthrough::ClickAt(Vec2 screenPoint) {
     Mouse = screenPoint;
     SetMouseButton(true);
     SetMouseButton(false);
+}
+
+bool Playthrough::ClickBetweenFrames(Vec2 screenPoint) {
+    if (ButtonHeld || IsClickingBetweenFrames())
+        return false;
+    Mouse = screenPoint;
+    Input::Post(device::PointerMoved{LeftMouse, Mouse});
+    Input::Post(device::PointerDown{LeftMouse, Mouse});
+    ReleaseAfter = Frames() + 1;
+    ClickSeenBy = Frames() + 2;
+    return true;
+}
+
+void Playthrough::FinishClickBetweenFrames() {
+    // The hand finishes one click before it moves on, so that a press does not become a drag to another place.
+    while (Running && IsClickingBetweenFrames())
+        Frame();
 }
 
 void Playthrough::Drag(Vec2 from, Vec2 to) {

@@ -74,6 +74,13 @@ public:
     void MoveMouse(Vec2 screenPoint);
     void SetMouseButton(bool down);
     void ClickAt(Vec2 screenPoint);
+    /// Presses the mouse button at a point and runs no frame: the next frame sees the press, and the button is let go
+    /// after it. A reflex that answers a window whatever the script is doing clicks so, to leave the script's frames
+    /// as they are. Says whether it pressed: not while the button is held for a click or a drag of the script's own,
+    /// nor while another such click is under way.
+    bool ClickBetweenFrames(Vec2 screenPoint);
+    /// Whether a click between frames has yet to reach the game whole, its press or its release still to be seen.
+    bool IsClickingBetweenFrames() const { return Frames() < ClickSeenBy; }
     /// Presses the mouse button at one point, moves it to the other in even steps, and lets go after a moment there.
     void Drag(Vec2 from, Vec2 to);
     /// Clicks a thing, named as in a script, once it is there and uncovered.
@@ -98,6 +105,8 @@ public:
     const FrameTimes& FrameProcessorMilliseconds() const { return ProcessorTimings; }
 
 private:
+    void FinishClickBetweenFrames();
+
     Files::Path TemporaryFolder;
     std::vector<std::string> AllowedErrors;
     std::vector<std::string> Errors;
@@ -106,11 +115,15 @@ private:
     FrameTimes Timings;
     FrameTimes ProcessorTimings;
     Vec2 Mouse{0};
+    /// The frames after which a click between frames is let go, and after which the game has seen it whole.
+    long ReleaseAfter = -1;
+    long ClickSeenBy = -1;
     uint64_t Launches = 0;
     bool Running = false;
     bool HasGamepad = false;
     bool SkipsIntroduction = false;
     bool HasQuit = false;
+    bool ButtonHeld = false;
     std::string Doings;
 };
 

@@ -55,25 +55,40 @@ afloat || fail "closing the harbour did not let the ship sail on"
 sunk=$(kills)
 sank_one() { (($(kills) > sunk)); }
 find_enemy
-fight_until 150 sank_one || fail "the $bought sank no ship"
+# A common piece, such as the first harbour sells, takes a while to sink a ship of a crowd, which may sink her
+# meanwhile: she is patched up and fights on.
+fight_until 240 sank_one || fail "the $bought sank no ship in four minutes"
 shot bought-sank
 
 step "The mutiny skull, thrown with a click at an enemy"
 # Its key makes it wait for a click on a ship, and it takes no other: the click follows the nearest enemy, as the
-# enemy may sail off first, until crews turn.
-for _ in $(seq 8); do
+# enemy may sail off first, until crews turn. The skull flies a second, and a ship that sinks meanwhile turns no crew,
+# so the click goes for one with health to spare.
+hale_enemy() {
+    awk -v home="${home_waters:-}" '/^ship:/ { x = $2; z = $3; best = 1e9; e = "" }
+         /^enemy:/ && $4 == "awake" && $5 == "ship" && $6 >= 40 && (!home || $3 < -90) {
+             d = ($2 - x) ^ 2 + ($3 - z) ^ 2; if (d < best) { best = d; e = $2 " " $3 } }
+         END { print e }' "$work/game.log"
+}
+for _ in $(seq 12); do
     find_enemy
     # A window that came up meanwhile, such as a daily quest's reward, would take the key and the click.
     answer
     shot mutiny-enemy
     slot
-    for _ in $(seq 12); do
-        enemy=$(nearest_enemy)
+    # A ship's place is a line old by the time a click lands, and a ship sails a length in less than that, so the click
+    # goes where she will be a moment after the line, as her pace and the ship's from the last two lines tell.
+    for _ in $(seq 8); do
+        next_line
+        enemy=$(hale_enemy)
+        [[ -n $enemy ]] || enemy=$(nearest_enemy)
         [[ -n $enemy ]] || break
-        read -r px py <<<"$(on_screen $enemy)"
-        # Not on the HUD's buttons along the edges, which a click would press.
-        clear_of_hud "$px" "$py" && click "$px" "$py"
-        sleep 0.4
+        for soon in 0.4 0.9; do
+            read -r _ _ px py <<<"$(ahead_of $enemy $soon $soon)"
+            # Not on the HUD's buttons along the edges, which a click would press.
+            [[ -n ${py:-} ]] && clear_of_hud "$px" "$py" && click "$px" "$py"
+            sleep 0.4
+        done
         turned && break
     done
     within 3 turned && break
@@ -85,11 +100,22 @@ step "The oil patch, dragged out over an enemy"
 fit_active oil_patch
 # Whatever sails into the patch wallows.
 slowed() { (($(held_by slow) > 0)); }
-for try in $(seq 10); do
+# The hand holds the marker only where no button of the HUD lies under it, so she closes on her prey until it shows
+# well inside them: an enemy in her wake shows low on the screen, above the slots' row.
+prey_clear() {
+    local enemy px py
+    enemy=$(nearest_enemy)
+    [[ -n $enemy ]] || return 1
+    read -r px py <<<"$(on_screen $enemy)"
+    ((px > 300 && px < 940 && py > 160 && py < 500))
+}
+for try in $(seq 12); do
     # The patch comes round nine seconds of the game's time after it is fitted or poured, which a loaded machine plays
     # slower than the clock: the ship stands off meanwhile, rather than run up a shore with the key pressed.
     stand_off 6
+    line_pace
     find_enemy
+    fight_until 20 prey_clear || continue
     # The marker's button comes up on the HUD over the ship, and the patch follows the marker for three seconds from
     # the key, then settles where it lies and works for two seconds more: the button is dragged onto the enemy and
     # held where she will be a little after it settles, so that she sails into it whether it settles a moment early
@@ -97,12 +123,12 @@ for try in $(seq 10); do
     marker_by_key 1 20 || continue
     enemy=$(nearest_enemy)
     [[ -n $enemy ]] || continue
-    echo "try $try: the oil poured at the enemy at $enemy, from $(ship | cut -d' ' -f1,2)"
+    echo "try $try: the oil poured at the enemy at $enemy, from $(ship | cut -d' ' -f1,2), $pace s a line"
     hold_marker_on "$enemy" 3 0.6 oil-marker
     shot oil-dragged
     within 6 slowed && break
 done
-slowed || fail "the oil patch slowed no enemy in ten tries"
+slowed || fail "the oil patch slowed no enemy in twelve tries"
 shot oil-settled
 
 step "The doomsday keg: the HUD gone and the sea at half speed until its release"
@@ -111,14 +137,48 @@ fit_active doomsday_keg
 # shows whatever the hull holds.
 hud_shown() { gold 38 150 && gold 52 150; }
 not_shown() { ! hud_shown; }
-hud_shown || fail "the HUD's purse is not where it lies"
+# A window over the sea dims the HUD, as the shipwrights' second chance does when the ship has just gone down: it is
+# answered first.
+hud_back() { answer && hud_shown; }
+within 20 hud_back || fail "the HUD's purse is not where it lies"
 stand_off 40
 # The helm is held over from here on, so that the ship circles in open water, where she runs up no shore while the
-# keg falls; at half speed she comes round at half her pace in each second of the clock.
+# keg falls. The game prints a line each second of its own clock, which the time scale does not slow: at half speed
+# she comes round half as far between two lines.
 xdotool keydown d
-# A window that holds the run, such as a daily quest's reward, dims the HUD as well, but the ship does not move under
-# it.
-keg_falling() { not_shown && moving; }
+# The turn in degrees between two printed lines.
+turned_by() {
+    awk -v a="$(cut -d' ' -f3 <<<"$1")" -v b="$(cut -d' ' -f3 <<<"$2")" 'BEGIN { d = b - a; while (d < 0) d += 360; print d }'
+}
+moved_between() { [[ $(cut -d' ' -f1,2 <<<"$2") != $(cut -d' ' -f1,2 <<<"$1") ]]; }
+# The least and the most that she came round between two lines, over a few lines from the last, each one in which
+# she moved at all: a window that holds the run, such as a daily quest's reward, stops her, and one second of them
+# may hold the moment at which the sea slowed or sped up again, which the others show whole. With a condition, only
+# while it holds.
+turn_range() {
+    local lines=$1 before after turn least= most=
+    shift
+    for _ in $(seq "$lines"); do
+        before=$(ship)
+        next_line
+        after=$(ship)
+        (($#)) && ! "$@" && break
+        moved_between "$before" "$after" || continue
+        turn=$(turned_by "$before" "$after")
+        [[ -z $least ]] || awk -v t="$turn" -v l="$least" 'BEGIN { exit !(t < l) }' && least=$turn
+        [[ -z $most ]] || awk -v t="$turn" -v m="$most" 'BEGIN { exit !(t > m) }' && most=$turn
+    done
+    [[ -n $least ]] && echo "$least $most"
+}
+# A window over the sea dims the HUD as well, but holds the ship still: with the HUD gone and the ship under way the
+# keg is falling, and the sea slow for some eight seconds of the game's clock.
+slow=
+keg_falling() {
+    local range
+    not_shown || return 1
+    range=$(turn_range 3 not_shown) || return 1
+    slow=${range% *}
+}
 for _ in $(seq 20); do
     answer
     slot
@@ -127,28 +187,17 @@ for _ in $(seq 20); do
     within 6 keg_falling && break
 done
 shot keg-falling
-hud_shown && fail "the HUD showed while the keg fell"
-# A line that shows her where the one before did is one that a window held, such as a daily quest's reward that the
-# blast's kills bring: she is measured again once it has been answered.
-turns() {
-    local before after
-    for _ in $(seq 5); do
-        before=$(ship)
-        next_line
-        after=$(ship)
-        [[ $(cut -d' ' -f1,2 <<<"$after") != $(cut -d' ' -f1,2 <<<"$before") ]] && break
-        answer
-    done
-    awk -v a="$(cut -d' ' -f3 <<<"$before")" -v b="$(cut -d' ' -f3 <<<"$after")" \
-        'BEGIN { d = b - a; while (d < 0) d += 360; print d }'
-}
-slow=$(turns)
-# A ship that went down meanwhile is patched up first.
-hud_back() { answer && hud_shown; }
-within 15 hud_back || fail "the HUD did not come back after the keg's blast"
+[[ -n $slow ]] || fail "the HUD did not go while the keg fell"
+# The sea stays slow for some eight seconds of the game's clock, which two crowded cores may take twice as long to play,
+# and a ship that went down meanwhile is patched up first: the HUD is looked for at each line, for twenty of them.
+for _ in $(seq 20); do
+    hud_back && break
+    next_line
+done
+hud_back || fail "the HUD did not come back after the keg's blast"
 shot keg-home
 sleep 1
-fast=$(turns)
+fast=$(turn_range 3 | cut -d' ' -f2)
 xdotool keyup d
 awk -v s="$slow" -v f="$fast" 'BEGIN { exit !(s < 0.7 * f) }' ||
     fail "the sea did not slow while the keg fell (she came round $slow degrees in a second, against $fast)"
@@ -178,39 +227,52 @@ fit_active spotters_mortar
 pad connect
 # The mortar comes round a few seconds after it is fitted.
 stand_off 6
-# The reticle rides on its target, and the game prints where it lies and the id of the ship under it.
+# While the mortar waits for the pick, the game says so; the reticle rides on its target, and the game prints where it
+# lies and the id of the ship under it, as it prints each enemy's.
+aiming() { awk '/^ship:/ { a = 0 } /^aiming/ { a = 1 } END { exit !a }' "$work/game.log"; }
+not_aiming() { ! aiming; }
 reticle_at() { awk '/^ship:/ { r = "" } /^reticle:/ { r = $2 " " $3 " " $4 } END { print r }' "$work/game.log"; }
 reticle_shown() { [[ -n $(reticle_at) ]]; }
-reticle_gone() { ! reticle_shown; }
 stepped() { [[ -n $(reticle_at) && $(reticle_at | cut -d' ' -f3) != "${first##* }" ]]; }
-# Whether an enemy of the last printed lines has at least 30 less health than she had in the lines before: each is
-# matched with the one nearest the place that she would have reached, had she kept pace with the ship.
-shell_struck() {
-    awk '/^ship:/ { n++; m[n % 2] = 0; sx[n % 2] = $2; sz[n % 2] = $3 }
-         /^enemy:/ && n { i = n % 2; k = ++m[i]; ex[i, k] = $2; ez[i, k] = $3; eh[i, k] = $6 }
-         END {
-             i = n % 2; j = 1 - i; dx = sx[i] - sx[j]; dz = sz[i] - sz[j]
-             for (k = 1; k <= m[i]; k++) {
-                 best = 2.25; h = -1
-                 for (l = 1; l <= m[j]; l++) {
-                     d = (ex[i, k] - ex[j, l] - dx) ^ 2 + (ez[i, k] - ez[j, l] - dz) ^ 2
-                     if (d < best) { best = d; h = eh[j, l] }
-                 }
-                 if (h - eh[i, k] >= 30) exit 0
-             }
-             exit 1 }' "$work/game.log"
+# The health of the enemy of that id in the last printed lines; empty once she is no longer among them.
+health_of() { awk -v id="$1" '/^ship:/ { h = "" } /^enemy:/ && $8 == id { h = $6 } END { print h }' "$work/game.log"; }
+# How many enemies that are awake lie within that distance of the ship.
+awake_within() {
+    awk -v r="$1" '/^ship:/ { x = $2; z = $3; n = 0 }
+        /^enemy:/ && $4 == "awake" && $5 == "ship" && ($2 - x) ^ 2 + ($3 - z) ^ 2 < r * r { n++ }
+        END { print n + 0 }' "$work/game.log"
 }
-# The slot's shoulder button shows a reticle over the nearest ship, the right stick steps it to the next, and the
-# shoulder again fires at the ship under it, who loses health or sinks. A ship alone on the screen gives the stick no
-# other to step to, and a shell lands where its ship lay when it was fired, which she may have left by then: the
-# mortar is fired again by other crowds until the stick has stepped the reticle and a shell has struck.
+two_about() { (($(awake_within 4) >= 2)); }
+# The slot's shoulder button starts the pick, which shows a reticle over a ship near her, the right stick steps it to
+# the next, and the shoulder again fires at the ship under it, who loses health or sinks. The pick sees only ships
+# within five of her and on the screen, so she closes with a crowd first, where two ships lie near her, and the stick
+# finds one for the reticle if the first look found none. A pick that shows none is fired off into the water, which
+# ends it. A ship alone gives the stick no other to step to, and the shell may miss a ship that turns away: the mortar
+# is fired again by other crowds until the stick has stepped the reticle and a shell has struck.
 stepped_once= struck=
-for try in $(seq 8); do
+for try in $(seq 12); do
     find_enemy 5
+    fight_until 20 two_about || true
     # A window that came up meanwhile, such as a daily quest's reward, holds the run and would take the press.
     answer
     pad_press leftshoulder
-    within 4 reticle_shown || continue
+    # The mortar may still be coming round, or a window have taken the press.
+    within 4 aiming || continue
+    within 3 reticle_shown || for _ in 1 2 3; do
+        pad axis rightx 1
+        sleep 0.3
+        pad axis rightx 0
+        within 2 reticle_shown && break
+    done
+    if ! reticle_shown; then
+        echo "try $try: the pick found no ship near her"
+        for _ in 1 2 3; do
+            pad_press leftshoulder
+            within 8 not_aiming && break
+            answer
+        done
+        continue
+    fi
     first=$(reticle_at)
     shot reticle
     stepped=
@@ -225,23 +287,32 @@ for try in $(seq 8); do
         fi
     done
     aim=$(reticle_at)
+    target=${aim##* } before=$(health_of "${aim##* }")
     sunk=$(kills)
-    # Gone from the next line that the game prints, which a crowded machine may be slow to. A window that came up
-    # meanwhile, such as the first mate's advice, holds the run and takes the press: it is answered and the shoulder
-    # pressed again.
+    # The pick ends with the press that fires, as the next line that the game prints shows, which a crowded machine
+    # may be slow to. A window that came up meanwhile, such as the first mate's advice, holds the run and takes the
+    # press: it is answered and the shoulder pressed again.
     for _ in 1 2 3; do
         pad_press leftshoulder
-        within 8 reticle_gone && break
+        within 8 not_aiming && break
         answer
     done
-    reticle_gone || fail "the shoulder button fired no shell at the reticle"
+    aiming && fail "the shoulder button fired no shell at the reticle"
     echo "try $try: the reticle ${stepped:+stepped from the ship at ${first% *} to another and }fired at ${aim% *}"
-    # The shell flies for a second or two. Ships that sail beside her are too close to tell apart by their places, so
-    # the shell is seen as most of its least damage lost by a ship from one line to the next, or a ship sunk.
-    struck_her() { (($(kills) > sunk)) || shell_struck; }
+    # The shell flies for a second or two, and strikes the ship under the reticle for more than thirty, or sinks her:
+    # gone from the lines, with a kill more.
+    struck_her() {
+        local now
+        now=$(health_of "$target")
+        [[ -z $now ]] && (($(kills) > sunk)) && return 0
+        [[ -n $before && -n $now ]] && ((before - now >= 30))
+    }
     if within 6 struck_her; then
         struck=1
         shot reticle-fired
+    else
+        after=$(health_of "$target")
+        echo "  the ship under it held ${before:-no} health, and then ${after:-none}"
     fi
     [[ -n $stepped_once && -n $struck ]] && break
     stand_off 4

@@ -695,6 +695,16 @@ marker_up() {
             END { if (n > 600) printf "%d %d\n", x0 + x / n, y0 + y / n }')
     [[ -n $found ]] && button=$found
 }
+# The wall clock's seconds between two lines that the game prints, each a second of its own clock: above 1 on a machine
+# that plays slower than the clock, which a marker held over a ship reckons with. Measured on the next two lines.
+pace=1
+line_pace() {
+    local from
+    next_line
+    from=$(date +%s.%N)
+    next_line
+    pace=$(awk -v a="$from" -v n="$(date +%s.%N)" 'BEGIN { p = n - a; if (p < 1) p = 1; printf "%.3f", p }')
+}
 # Presses a slot's key until the item's aim marker comes up, for up to SECONDS, as the item may still be cooling down;
 # sets fired to the moment of the press that brought it. The key is held for a few frames, since a loaded machine may
 # draw none between a quick press and its release. Whatever comes up meanwhile is answered.
@@ -718,17 +728,22 @@ marker_by_key() {
 # it over her as she sails, as her place is printed each second, until the marker has done its work and gone; then
 # lets go, and sets marked to where she was last printed. The marker counts where it lies SECONDS after the press that
 # fired its item, so the button is held where she will be LEAD seconds after that, as the lines show her making way.
-# With a NAME, a picture of the drag is taken at the first line.
+# With a NAME, a picture of the drag is taken at the first line. SECONDS and LEAD are of the game's clock, by which it
+# prints a line a second: a crowded machine plays them slower than the clock on the wall, at the pace that line_pace
+# measured before and the lines that come meanwhile show.
 hold_marker_on() {
-    local x z seconds=$2 lead=$3 picture=${4:-} px py mx my now lines since ahead left=0
+    local x z seconds=$2 lead=$3 picture=${4:-} px py mx my now lines since ahead left=0 seen=
     read -r x z <<<"$1"
     grab_marker
     # The line before the first seen to come is taken for half a second old.
     lines=$(printed)
-    since=$(awk -v n="$(date +%s.%N)" 'BEGIN { printf "%.3f", n - 0.5 }')
-    while now=$(date +%s.%N) && awk -v s="$fired" -v n="$now" 'BEGIN { exit !(n - s < 10) }'; do
+    since=$(awk -v n="$(date +%s.%N)" -v k="$pace" 'BEGIN { printf "%.3f", n - 0.5 * k }')
+    while now=$(date +%s.%N) && awk -v s="$fired" -v n="$now" -v k="$pace" 'BEGIN { exit !(n - s < 10 * k) }'; do
         if (($(printed) > lines)); then
-            lines=$(printed) since=$now
+            # A line that came just one after the last seen tells the pace afresh.
+            [[ -n $seen ]] && (($(printed) == lines + 1)) &&
+                pace=$(awk -v a="$since" -v n="$now" -v k="$pace" 'BEGIN { p = n - a; if (p < 1) p = 1; printf "%.3f", (p + k) / 2 }')
+            lines=$(printed) since=$now seen=1
             echo "  marker at $(marker_at), the prey at $x $z, the hand at $mx,$my"
             marker_shown || break
             [[ -n $picture ]] && shot "$picture" && picture=
@@ -748,15 +763,18 @@ hold_marker_on() {
                 left=0
             fi
         fi
-        # A loaded machine plays slower than the clock, so the marker may count later than SECONDS from the press.
+        # How far the game's clock has yet to go from the last line to the moment the marker counts, and to a little
+        # after it, from the wall clock at the pace of the lines.
         read -r ahead <<<"$(ahead_of "$x" "$z" $(awk -v s="$fired" -v d="$seconds" -v p="$since" -v n="$now" -v l="$lead" \
-            'BEGIN { soon = s + d - p; if (soon < n - p + 0.3) soon = n - p + 0.3; print soon + l, soon }'))"
+            -v k="$pace" 'BEGIN { soon = d - (p - s) / k; least = (n - p) / k + 0.3; if (soon < least) soon = least
+                                  print soon + l, soon }'))"
         [[ -n $ahead ]] || break
         read -r x z px py <<<"$ahead"
-        if clear_of_hud "$px" "$py"; then
-            xdotool mousemove --window "$window" "$px" "$py"
-            mx=$px my=$py
-        fi
+        # Where she will be may lie off the screen, or under the HUD's buttons, as when the ship sails away from her:
+        # the hand goes as near it as the clear sea allows, which is nearer her than the ship.
+        read -r px py <<<"$(clear_point "$px" "$py")"
+        xdotool mousemove --window "$window" "$px" "$py"
+        mx=$px my=$py
         sleep 0.05
     done
     xdotool mouseup 1
@@ -791,6 +809,15 @@ marker_left() {
 }
 # Whether a place in the window lies clear of the HUD's buttons along its edges, which a click would press.
 clear_of_hud() { (($1 > 240 && $1 < 1000 && $2 > 110 && $2 < 560)); }
+# The place of the window clear of the HUD's buttons that lies nearest a place, "X Y".
+clear_point() {
+    local x=$1 y=$2
+    ((x < 241)) && x=241
+    ((x > 999)) && x=999
+    ((y < 111)) && y=111
+    ((y > 559)) && y=559
+    echo "$x $y"
+}
 # The run's kills as the game counts them, from the last printed line.
 kills() { ship | awk '{ print $7 + 0 }'; }
 # The friends about the ship, such as a summoned creature, in the last printed lines.
@@ -923,6 +950,12 @@ fit_from_hold() {
     for _ in $(seq 40); do
         "${slot}_is" "$id" && break
         next_line
+        # The hold's tip may come up later than it was looked for, on a crowded machine, and no card takes a hand
+        # while its note is up.
+        if [[ -z $(cards_shown) ]] && note_at 640 90; then
+            tip_away 640 90 1
+            continue
+        fi
         place=$(card_at "$id")
         if [[ -n $place ]]; then
             read -r x _ <<<"$place"

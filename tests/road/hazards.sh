@@ -51,6 +51,7 @@ hold_range() {
 }
 taken=
 for try in $(seq 8); do
+    line_pace
     find_enemy 8
     hold_range || continue
     sunk=$(kills)
@@ -113,13 +114,14 @@ for round in 1 2 3; do
     risen=$(friend_health)
     if fight_until 40 fought; then
         shot kumata-fights
-        # It fights for 45 seconds from its rising, and then sinks.
-        fight_until 70 gone || fail "the kumata did not sink again after its time"
+        # It fights for 45 seconds of the game's time from its rising, and then sinks: a crowded machine plays them in
+        # twice that on the clock, and more.
+        fight_until 150 gone || fail "the kumata did not sink again after its time"
         shot kumata-sunk
         break
     fi
     echo "round $round: the kumata fought nobody (its health $risen, the kills $sunk before and $(kills) now)"
-    fight_until 70 gone || fail "the kumata did not sink again after its time"
+    fight_until 150 gone || fail "the kumata did not sink again after its time"
     ((round < 3)) || fail "the kumata fought nobody in three risings"
 done
 

@@ -186,7 +186,8 @@ for id in "${chapters[@]}"; do
         echo "chain: $id took $(seconds "$frames") s of game time; $(captain "$latest"); $note"
     fi
     played=$((played + 1))
-    if [ "$id" = "$to" ]; then
+    # Run to the story's last chapter, the chain ends as a whole run does, with the story complete in her file.
+    if [ "$id" = "$to" ] && [ "$id" != "$last" ]; then
         echo "chain: $played chapters played, through to $to"
         exit 0
     fi

@@ -8,13 +8,14 @@
 # Each run keeps its data folder, logs and pictures in FOLDER/seed-N (build/pilot by default).
 #
 # The pilot plays the chapters from the start through THROUGH: those whose scripts have been shown to take up again
-# after a kill at any moment. The chapters after it are played in one go, without kills, by PlaytestChain.
+# after a kill at any moment. That is now the whole story, to the final boss's defeat, which ends each run with the
+# check that the captain's file holds the story complete.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 release=$1
 sanitized=${2:-}
 folder=${3:-build/pilot}
-through=find_boss_gate
+through=kill_final_boss
 rm -rf "$folder"
 mkdir -p "$folder"
 unset DISPLAY WAYLAND_DISPLAY

@@ -59,8 +59,8 @@ Vec3 OpenHeading(Vec3 from, Vec3 bearing, float distance) {
 std::string VoyageOnce(Playthrough& play, Vec3 place, float distance) {
     // A screen that holds the game, a second chance among them, comes before the helm.
     if (GameManager::GameIsPaused()) {
-        if (!CollectQuestReward(play))
-            play.Frame();
+        CollectQuestReward(play);
+        play.Frame();
         return "the game is paused";
     }
     const Ref<Ship> ship = GameManager::GetPlayer();

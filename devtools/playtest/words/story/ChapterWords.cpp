@@ -148,8 +148,9 @@ const Command sailOn("sail-on until CONDITION [within TIME]",
                      [](Playthrough& play, Arguments& arguments) {
                          arguments.Expect("until");
                          SteerUntil(play, arguments, SailLimit, [&] {
-                             if (!CollectQuestReward(play) && !OpenChestOnShow(play))
-                                 play.Frame();
+                             if (!CollectQuestReward(play))
+                                 OpenChestOnShow(play);
+                             play.Frame();
                          });
                      });
 

@@ -43,8 +43,8 @@ const Command circleNearest(
         SteerUntil(play, arguments, SailLimit, [&] {
             SceneObject* nearest = NearestOf(FindThings(thing), PlayerShip().Self().Position(), IsAfloat);
             if (!nearest || GameManager::GameIsPaused()) {
-                if (!CollectQuestReward(play))
-                    play.Frame();
+                CollectQuestReward(play);
+                play.Frame();
                 return;
             }
             const Vec3 offset = Flat(nearest->Position() - PlayerShip().Self().Position());

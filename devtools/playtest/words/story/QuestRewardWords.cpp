@@ -17,7 +17,7 @@ const Command closeQuestRewards("close-quest-rewards",
                                     // Once is enough: every script that sets sail again says it anew.
                                     static const Playthrough* armed = nullptr;
                                     if (std::exchange(armed, &play) != &play)
-                                        play.OnEveryFrame(CollectQuestRewardBetweenFrames);
+                                        play.OnEveryFrame([&play] { CollectQuestReward(play, Answers::QuestRewards); });
                                 });
 
 } // namespace

@@ -164,11 +164,11 @@ void PrintPlaces(Vec3 place) {
 
 // "ship: X Z HEADING HEALTH" on the standard output, the heading in degrees clockwise from north (+Z), and after it
 // "chest: X Z" for each chest afloat, which the hull has to sail over to take; "marker: X Z" for an aim marker whose
-// button may be dragged, and "reticle: X Z ID" for a gamepad's reticle over the target of that id; "enemy: X Z awake"
-// (or "asleep", while its camp has yet to rouse it, or "turned" while a mutiny has it sail for the player), then
-// "tower" or "ship", its health and the status effects it holds, for each enemy afloat or ashore within sight of the
-// ship; "friend: X Z HEALTH" for each friendly unit there; then the sites, the item cards on show, and the
-// chart's marks and the calling rings near her.
+// button may be dragged, "aiming" while an item waits for a gamepad's pick, and "reticle: X Z ID" for the pick's
+// reticle over the target of that id; "enemy: X Z awake" (or "asleep", while its camp has yet to rouse it, or "turned"
+// while a mutiny has it sail for the player), then "tower" or "ship", its health, the status effects it holds and its
+// id, for each enemy afloat or ashore within sight of the ship; "friend: X Z HEALTH" for each friendly unit there;
+// then the sites, the item cards on show, and the chart's marks and the calling rings near her.
 
 Routine PrintShip() {
     for (; !GameManager::HasGameEnded(); co_await RealSeconds(1)) {
@@ -193,20 +193,22 @@ Routine PrintShip() {
         for (const Ref<WorldDraggable>& marker : Scene::FindAll<WorldDraggable>())
             if (marker->DraggedObject)
                 fmt::print("marker: {:.1f} {:.1f}\n", marker->Self().Position().x, marker->Self().Position().z);
-        for (const Ref<CycleTargets>& cycle : Scene::FindAll<CycleTargets>())
+        for (const Ref<CycleTargets>& cycle : Scene::FindAll<CycleTargets>()) {
+            fmt::print("aiming\n");
             if (const Ref<IDamageable> target = cycle->GetTargetAtIndex(cycle->CurrentIndex);
                 target && cycle->TargetReticle && cycle->TargetReticle->Self().IsActiveInScene())
                 fmt::print("reticle: {:.1f} {:.1f} {}\n", cycle->GetPosition().x, cycle->GetPosition().z,
                            target->InstanceID());
+        }
         for (const Ref<BrinkoEnemy>& enemy : Scene::FindAll<BrinkoEnemy>()) {
             const Vec3 at = enemy->Self().Position();
             if (!enemy->IsDead() && GetSqrDistXZ(at, place) < PrintedEnemyDistance * PrintedEnemyDistance)
-                fmt::print("enemy: {:.1f} {:.1f} {} {} {} {}\n", at.x, at.z,
+                fmt::print("enemy: {:.1f} {:.1f} {} {} {} {} {}\n", at.x, at.z,
                            enemy->Layer() == LAYER_FRIENDLY ? "turned"
                            : enemy->IsAggro()               ? "awake"
                                                             : "asleep",
                            enemy->GetTargetType() == E_TARGETABLE_TYPE::TOWER ? "tower" : "ship", enemy->Health(),
-                           HeldEffects(enemy->Self()));
+                           HeldEffects(enemy->Self()), enemy->InstanceID());
         }
         for (const Ref<BrinkoFriend>& friendly : Scene::FindAll<BrinkoFriend>()) {
             const Vec3 at = friendly->Self().Position();
