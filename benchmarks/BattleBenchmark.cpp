@@ -6,14 +6,15 @@
 #include "game/core/managers/GameManager.h"
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/items/ShipItem.h"
+#include "game/profile/PlayerProfile.h"
+#include "game/progression/quests/DailyQuest.h"
 #include "game/ship/BoatMotor.h"
 #include "game/ship/Ship.h"
 
+#include <algorithm>
 #include <array>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
-#include <map>
-#include <numeric>
 #include <string_view>
 
 namespace skerrow {
@@ -83,17 +84,25 @@ BENCHMARK(BattleAttacks)->Arg(100)->Iterations(600)->Unit(benchmark::kMillisecon
 
 /// The hold's orbiting and swinging weapons that ride with the ship: each of these is fitted when the catalogue has it.
 constexpr std::array HoldItems{"flame_ring", "skull_ring", "wrecking_flail", "saw_blades", "storm_cloud"};
-/// Long enough for each of them to have fired many times, and for the crowd to have lost hulls of every size, burning
-/// and sinking, so that the pools hold what a volley and a blow through the crowd take.
-constexpr int HoldItemSettlingFrames = 4 * 60 * 60;
-/// The flame ring makes a holder for its flames at each firing, and keeps it while they burn.
-constexpr std::string_view FlameRingHolder = "FlameHolder";
+/// The hold sinks a crowd of a hundred in under a minute, and the sea is empty after it. So the minute that is measured
+/// fights a fresh crowd brought about the ship, and so does the minute before it, for the pools to hold what a volley
+/// and a blow through the crowd take. More would sink enough for the captain's title at level 10, whose screen pauses
+/// the fight.
+constexpr int SettlingCrowds = 2;
+constexpr int CrowdFrames = 60 * 60;
 
 /// The same hundred, with the ship carrying the weapons that circle, swing and drift about it, and turning hard to
-/// swing its balls. Once the pools have filled, the fight makes no objects but the flame ring's holder: any other
-/// that a minute of it leaves living fails the benchmark, by name.
+/// swing its balls. Once the pools have filled, the fire makes no bodies: `made` counts those that the weapons' pools
+/// had to make in the measured minute, and any fails the benchmark, as does a minute in which no enemy fired.
+/// `new_objects` counts what else the minute left living, such as the flame ring's holders, which each firing makes,
+/// the hunters that a sinking crowd calls out, and what a crowd sunk faster than the last leaves to burn and collect.
 void BattleWithItems(benchmark::State& state) {
     const Files::Path saves = bench::SetSail();
+    // Its five minutes at sea would finish the day's sailing and sinking quests, whose reward screens pause the fight
+    // until somebody closes them: this captain has done today's already.
+    for (DailyQuest* quest : PlayerProfile::LoadedProfile->CurrentDailyQuests)
+        if (quest)
+            quest->IsComplete = true;
     // More than a ship has slots for, so each is begun as a slot would begin it.
     std::vector<Held<ShipItem>> carried;
     for (const char* id : HoldItems)
@@ -104,41 +113,45 @@ void BattleWithItems(benchmark::State& state) {
         }
     // Its weapons sink enough of the crowd to call out the hunters.
     bench::BuildHuntersCamps();
-    bench::SurroundWithEnemies(static_cast<int>(state.range(0)));
-    BoatMotor& motor = *GameManager::GetPlayer()->MotorComponent();
+    const int count = static_cast<int>(state.range(0));
+    bench::SurroundWithEnemies(count);
+    Ship& ship = *GameManager::GetPlayer();
+    BoatMotor& motor = *ship.MotorComponent();
     const auto turn = [&] { motor.Turn(1); };
-    for (int frame = 0; frame < HoldItemSettlingFrames; ++frame) {
-        turn();
-        bench::RunFrames(1);
+    const auto sail = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            turn();
+            bench::RunFrames(1);
+        }
+    };
+    sail(CrowdFrames);
+    for (int crowd = 1; crowd < SettlingCrowds; ++crowd) {
+        bench::SpreadEnemies(count, ship.Self().Position());
+        sail(CrowdFrames);
     }
+    bench::SpreadEnemies(count, ship.Self().Position());
+    sail(bench::SettlingFrames);
 
     int hits = 0;
-    GameManager::GetPlayer()->OnHit().Add(GameManager::Instance().Get(), [&] { ++hits; });
+    ship.OnHit().Add(GameManager::Instance().Get(), [&] { ++hits; });
+    const BrinkoObjectManager& pools = *BrinkoObjectManager::Instance;
+    const int settled = pools.CopiesMade(E_OBJECT_CATERGORY::WEAPON);
     const ObjectId before = SceneObject::Create("Before").InstanceId();
     for (auto _ : state) {
         turn();
         bench::RunFrames(1);
     }
+    const int made = pools.CopiesMade(E_OBJECT_CATERGORY::WEAPON) - settled;
     state.counters["hits"] = hits;
-    // Whatever the fight made that still lives, by name, apart from the flame ring's holder, which each firing makes.
-    std::map<std::string, int> made;
-    int holders = 0;
-    for (Object* object : Lifetimes::Living())
-        if (const auto* scene = As<SceneObject>(object); scene && object->InstanceId() > before) {
-            if (scene->Name == FlameRingHolder)
-                ++holders;
-            else
-                ++made[scene->Name];
-        }
-    state.counters["new_objects"] =
-        static_cast<double>(holders + std::accumulate(made.begin(), made.end(), 0,
-                                                      [](int sum, const auto& entry) { return sum + entry.second; }));
-    if (!made.empty()) {
-        std::string names;
-        for (const auto& [name, count] : made)
-            names += fmt::format(" {} x{}", name, count);
-        state.SkipWithError(("the fight made objects once the pools had filled:" + names).c_str());
-    }
+    state.counters["made"] = made;
+    state.counters["new_objects"] = static_cast<double>(std::ranges::count_if(
+        Lifetimes::Living(), [&](Object* object) { return As<SceneObject>(object) && object->InstanceId() > before; }));
+    if (GameManager::GameIsPaused())
+        state.SkipWithError("a window paused the fight before or while it was measured");
+    else if (hits == 0)
+        state.SkipWithError("no enemy fired at the ship in the measured minute: it measured an empty sea");
+    else if (made > 0)
+        state.SkipWithError(fmt::format("the fire made {} bodies once the pools had filled", made).c_str());
     state.counters["items"] = static_cast<double>(carried.size());
     bench::EndRun(saves);
 }

@@ -16,8 +16,8 @@ Vec3 PlaceInCrowd(int index) {
     return Vec3(index % 10 - 5, 0, index / 10 % 5 - 2);
 }
 
-/// One frame of the whole HUD with 50 bars and 50 floating labels, up to the draw list. About one label a frame ends
-/// and is replaced.
+/// One frame of the whole HUD with 50 bars and as many floating labels as it keeps afloat, up to 50, up to the draw
+/// list. About one label a frame ends or gives way and is replaced.
 void Hud(benchmark::State& state) {
     Screen::Resize(1920, 1080);
     SpawnCopy(Resources::Require<SceneObject>("ObjectManager"));
@@ -34,8 +34,15 @@ void Hud(benchmark::State& state) {
     int hits = 0;
     const auto runFrame = [&] {
         fleet.Rotate({0, 0.2f, 0});
-        for (; hud.ScreenQuickLabels.size() < std::min<size_t>(Crowd, Time::Frame()); ++hits)
+        // Past the most that the HUD keeps afloat, a new label takes the place of the oldest, and the count stays.
+        const std::size_t wanted = std::min<std::size_t>(Crowd, Time::Frame());
+        while (hud.ScreenQuickLabels.size() < wanted) {
+            const std::size_t afloat = hud.ScreenQuickLabels.size();
             InGameHUD::ThrowScreenLabel(std::to_string(hits % 200), PlaceInCrowd(hits), E_POOL_LABEL::DAMAGE_BASIC);
+            ++hits;
+            if (hud.ScreenQuickLabels.size() == afloat)
+                break;
+        }
         Engine::RunFrame(Time::PhysicsStep);
         quads.Clear();
         WidgetSystem::Draw(hud.UICam->GetView(), quads);

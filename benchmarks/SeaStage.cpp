@@ -69,12 +69,16 @@ void BuildHuntersCamps() {
     GameManager::BOUNTY_MANAGER->SpawnBounties();
 }
 
-void SurroundWithEnemies(int count) {
+void SpreadEnemies(int count, Vec3 around) {
     for (int i = 0; i < count; ++i) {
         const Vec2 offset = Random.InsideCircle() * std::sqrt(static_cast<float>(count));
         const auto& kind = Resources::Require<BrinkoEnemy>(Kinds[static_cast<std::size_t>(i) % Kinds.size()]);
-        SpawnCopy(kind, {offset.x, 0, offset.y}, Quat()).Activate();
+        SpawnCopy(kind, around + Vec3(offset.x, 0, offset.y), Quat()).Activate();
     }
+}
+
+void SurroundWithEnemies(int count) {
+    SpreadEnemies(count, Vec3(0));
     RunFrames(SettlingFrames);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Files.h"
+#include "engine/base/Math.h"
 
 #include <string_view>
 
@@ -18,7 +19,9 @@ Files::Path SetSail(std::string_view shipId = {});
 /// Builds the hidden camps of the hunters, as the world builder does, for a fight that sinks enough enemies to call
 /// them out.
 void BuildHuntersCamps();
-/// Spreads that many enemies of the common kinds about the ship, awake, and lets them settle.
+/// Spreads that many enemies of the common kinds about the place, awake.
+void SpreadEnemies(int count, Vec3 around);
+/// Spreads them about the start and lets them settle.
 void SurroundWithEnemies(int count);
 void EndRun(const Files::Path& saves);
 

@@ -121,10 +121,9 @@ add_test(NAME RoadFinal COMMAND ${PROJECT_SOURCE_DIR}/tests/road/again.sh ${PROJ
 # The aimed items' road passes whole, but not yet five times in a row on a crowded machine (its shop and its gamepad's
 # mortar are the steps that still miss now and then): off until it does, so that it turns no one's ctest red.
 set_tests_properties(RoadAimed PROPERTIES DISABLED TRUE)
-# The broadside's road has played its whole way in a window, the final fight's through the arena's ring, its show and
-# the handing back of the ship; neither has yet passed five times running, on two cores and beside other work: off
-# until they do.
-set_tests_properties(RoadBroadside RoadFinal PROPERTIES DISABLED TRUE)
+# The final fight's road has passed whole again since the leviathan stopped falling asleep mid-phase, but not yet five
+# times running on two cores beside other work: off until it does.
+set_tests_properties(RoadFinal PROPERTIES DISABLED TRUE)
 # Saves, settings and content broken on purpose, case by case, in the real program on a virtual display.
 add_test(NAME Breakage COMMAND ${PROJECT_SOURCE_DIR}/tests/breakage/breakage.sh $<TARGET_FILE:skerrow> ${CMAKE_BINARY_DIR}
                                breakage)

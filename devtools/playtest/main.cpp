@@ -5,6 +5,7 @@
 #include "devtools/playtest/soak/Soak.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
+#include "game/profile/PlayerProfile.h"
 
 #include <CLI/CLI.hpp>
 
@@ -26,7 +27,7 @@ bool Is(const ScriptLine& line, std::string_view command) {
 
 void Run(Playthrough& play, const ScriptLine& line) {
     if (play.Settings.Verbose)
-        fmt::print("> {}\n", line.Text);
+        fmt::print("> {} {}\n", play.Frames(), line.Text);
     if (play.Settings.AsPlayer && Is(line, "restart"))
         fmt::print("restart at frame {}\n", play.Frames());
     try {
@@ -133,7 +134,8 @@ bool Play(Playthrough& play, const Files::Path& file) {
         if (body == lines.end() || !starts(*body))
             play.Start(play.Settings.Scene);
         PlayLines(play, {body, lines.end()});
-        if (play.Settings.AsPlayer && play.IsRunning()) {
+        // At the title screen, where a script may end, no captain is loaded yet.
+        if (play.Settings.AsPlayer && play.IsRunning() && PlayerProfile::LoadedProfile) {
             Arguments none({});
             fmt::print("captain: {}\n", Probe::Named("captain").Run(none).Text);
         }

@@ -22,14 +22,14 @@ fighting() { hears BROADSIDE && bar_shows Broadside; }
 sunk() { ! boss_afloat; }
 chest_up() { [[ -n $(chest_afloat) ]]; }
 hurt() { (($(ship_health) < hull)); }
-# Keeps close to the broadside, where her guns reach it and its rains fall about its ports, for up to SECONDS or until
-# the condition holds: the bow goes at it, and past it once she is alongside. She keeps north of the lair's way out, well
+# Keeps close to the broadside, where her guns reach it and its rains fall about its ports, for up to SECONDS of play or
+# until the condition holds: the bow goes at it, and past it once she is alongside. She keeps north of the lair's way out, well
 # inside the line over which a retreat ends the fight (a crowded machine plays her turns late), and to the lair's middle
 # while the broadside lies off in a corner of it.
 stay_alongside() {
-    local until=$((SECONDS + $1)) x z distance turn
+    local until=$(($(printed) + $1)) x z distance turn
     shift
-    while ((SECONDS < until)); do
+    while (($(printed) < until)); do
         "$@" && return 0
         answer
         read -r x z _ <<<"$(shown boss)"
@@ -78,13 +78,13 @@ step "Circling inside, the rains land on her and her guns sink it"
 circle_until "$lair_x" "$lair_z" 3 60 boss_afloat || fail "the broadside never came in sight ($(ship))"
 first=$(boss_health)
 stay_alongside 90 hurt && shot broadside-volley
-# However slowly a crowded machine plays the fight, she fights on while her guns wear the broadside down: the fight
-# fails only when three minutes pass without its hull falling, or after fifteen in all.
-fight_until=$((SECONDS + 900))
+# She fights on while her guns wear the broadside down: the fight fails only when three minutes of play pass without
+# its hull falling, or after fifteen in all.
+fight_until=$(($(printed) + 900))
 until sunk; do
     before=$(boss_health)
     stay_alongside 180 sunk && break
-    ((SECONDS < fight_until)) || fail "the broadside was not sunk in fifteen minutes (it has $(boss_health) of $first left)"
+    (($(printed) < fight_until)) || fail "the broadside was not sunk in fifteen minutes (it has $(boss_health) of $first left)"
     (($(boss_health) < before)) ||
         fail "her guns made no mark on the broadside in three minutes (it has $(boss_health) of $first left)"
 done
@@ -112,8 +112,8 @@ for _ in $(seq 5); do
     take_chest
 done
 (($(visits OpenChestMenu_Game) > 0)) || fail "the broadside's chest was not opened"
-within 10 eval 'owned | grep -qx long_nine' || fail "the chest did not pay the long gun ($(owned | tr '\n' ' '))"
-within 20 eval '! hears BROADSIDE' || fail "the broadside's tune played on after its fall"
+within_play 10 eval 'owned | grep -qx long_nine' || fail "the chest did not pay the long gun ($(owned | tr '\n' ' '))"
+within_play 20 eval '! hears BROADSIDE' || fail "the broadside's tune played on after its fall"
 shot after-the-fight
 
 if grep -E "^error:" "$work/game.log"; then

@@ -102,6 +102,19 @@ within() {
     return 1
 }
 running() { kill -0 "$player" 2>/dev/null; }
+# Polls a condition, a shell command, for up to SECONDS of play: once the ship is at sea the game prints a line each
+# second that it plays, which a crowded machine makes slower than the clock on the wall. A game that stops printing
+# still ends the wait, after ten times as long on the wall.
+within_play() {
+    local until=$(($(printed) + $1)) wall=$((SECONDS + 10 * $1 + 30))
+    shift
+    while (($(printed) < until && SECONDS < wall)); do
+        "$@" && return 0
+        running || fail "the game stopped: $(tail -3 "$work/game.log")"
+        sleep 0.25
+    done
+    "$@"
+}
 seen() { [[ -f $events ]] && (($(grep -c "\"$1\"" "$events") >= ${2:-1})); }
 visits() {
     local count
@@ -380,13 +393,13 @@ afloat() {
     return 1
 }
 # Sails to a place until the ship is that near it, answering any advice on the way and boosting on the long stretches.
-# It fails when the ship has come no nearer for that many seconds: a loaded machine sails slowly, and windows of advice
-# hold the run, but neither stops the ship gaining on the place, as a shore or a circle round it would.
+# It fails when the ship has come no nearer for that many seconds of play: a loaded machine sails slowly, and windows
+# of advice hold the run, but neither stops the ship gaining on the place, as a shore or a circle round it would.
 sail_to() {
     local x=$1 z=$2 near=$3 patience=${4:-30} best=1000000 stuck=0 limit last distance turn
-    limit=$((SECONDS + patience))
-    last=$((SECONDS + 300))
-    while ((SECONDS < limit && SECONDS < last)); do
+    limit=$(($(printed) + patience))
+    last=$(($(printed) + 300))
+    while (($(printed) < limit && $(printed) < last)); do
         next_line
         # Held still: by a window, which is answered, or by a rock or a shore. Neither counts against the patience, up
         # to five minutes in all. A ship wedged on a rock while she points at the place is turned hard off it, and
@@ -408,7 +421,7 @@ sail_to() {
         awk -v d="$distance" -v n="$near" 'BEGIN { exit !(d <= n) }' && return 0
         if awk -v d="$distance" -v b="$best" 'BEGIN { exit !(d < b - 1) }'; then
             best=$distance
-            limit=$((SECONDS + patience))
+            limit=$(($(printed) + patience))
         fi
         turn_by "$turn"
         # Far out, with the bow on the place, she surges ahead whenever the ability has come round again.
@@ -418,15 +431,15 @@ sail_to() {
     done
     fail "the ship came no nearer than $best to $x,$z in $patience s ($(ship))"
 }
-# Sails clockwise round a place at a distance, leaning in or out to hold it, for up to SECONDS or until the condition
-# holds, and says whether it did; a chest afloat nearby is sailed over on the way. A ship that still crawls once any
-# window has been answered is pinned on a shore or a rock, not held, and is turned hard off it.
+# Sails clockwise round a place at a distance, leaning in or out to hold it, for up to SECONDS of play or until the
+# condition holds, and says whether it did; a chest afloat nearby is sailed over on the way. A ship that still crawls
+# once any window has been answered is pinned on a shore or a rock, not held, and is turned hard off it.
 circle_until() {
-    local x=$1 z=$2 radius=$3 limit=$((SECONDS + $4)) still=0 chest px pz heading
+    local x=$1 z=$2 radius=$3 limit=$(($(printed) + $4)) still=0 chest px pz heading
     shift 4
     # The condition is asked once a line, just after it, so that a slow one does not keep the helm waiting twice.
     "$@" && return 0
-    while ((SECONDS < limit)); do
+    while (($(printed) < limit)); do
         next_line
         "$@" && return 0
         if crawling; then

@@ -56,15 +56,15 @@ guards_health() {
         END { print n + 0 }' "$work/game.log"
 }
 # Plays a step of the fight, a command given its patience (which ends true once the step is done), round after round,
-# up to LIMIT seconds in all, for as long as MEASURE says something new after each round: a crowded machine plays the
-# fight slowly, but one that stands still fails.
+# up to LIMIT seconds of play in all, for as long as MEASURE says something new after each round: a fight that stands
+# still fails.
 persevere() {
-    local limit=$((SECONDS + $1)) measure=$2 before
+    local limit=$(($(printed) + $1)) measure=$2 before
     shift 2
     while true; do
         before=$($measure)
         "$@" && return 0
-        ((SECONDS < limit)) || return 1
+        (($(printed) < limit)) || return 1
         [[ $($measure) != "$before" ]] || return 1
     done
 }
@@ -73,7 +73,7 @@ pace() {
     grep '^ship: ' "$work/game.log" | tail -2 | awk 'NR == 1 { x = $2; z = $3 } NR == 2 {
         printf "%.2f\n", sqrt(($2 - x) ^ 2 + ($3 - z) ^ 2) }'
 }
-# Circles a place of the arena, given from the plinth, for up to SECONDS or until the condition holds.
+# Circles a place of the arena, given from the plinth, for up to SECONDS of play or until the condition holds.
 circle_arena() {
     local a=$1 b=$2 radius=$3 seconds=$4 x z
     shift 4
@@ -97,11 +97,11 @@ nearest_glow() {
 }
 full() { (($(glow) >= 50)); }
 # Sweeps up the glow afloat, the nearest first, until the trident holds what it needs. A spark that she has not reached
-# in twenty seconds, as one against a wreck that the leviathan dropped, or one inside her turning circle that she
-# only sails round, is left for the others and tried again once they are gone.
+# in twenty seconds of play, as one against a wreck that the leviathan dropped, or one inside her turning circle that
+# she only sails round, is left for the others and tried again once they are gone.
 sweep_glow() {
-    local until=$((SECONDS + $1)) ball distance turn chased= since=$SECONDS skipped=
-    while ((SECONDS < until)); do
+    local until=$(($(printed) + $1)) ball distance turn chased= since=0 skipped=
+    while (($(printed) < until)); do
         full && return 0
         answer
         ball=$(nearest_glow "$skipped")
@@ -114,21 +114,25 @@ sweep_glow() {
             continue
         fi
         if [[ $ball != "$chased" ]]; then
-            chased=$ball since=$SECONDS
-        elif ((SECONDS - since > 20)); then
+            chased=$ball since=$(printed)
+        elif (($(printed) - since > 20)); then
             skipped="$skipped $ball" chased=
             continue
         fi
         read -r distance turn <<<"$(bearing $ball)"
-        turn_by "$turn"
+        # Close by with the spark abeam or astern, a hard turn would only circle it: she sails on a little and comes
+        # round at it again.
+        if ((${turn#-} < 100)) || awk -v d="$distance" 'BEGIN { exit !(d > 3) }'; then
+            turn_by "$turn"
+        fi
         next_line
     done
     full
 }
 # Presses the trident's key once a second while she circles before the leviathan, until it has struck.
 strike() {
-    local until=$((SECONDS + $1))
-    while ((SECONDS < until)); do
+    local until=$(($(printed) + $1))
+    while (($(printed) < until)); do
         boss_afloat || return 0
         [[ $(phase) == dead ]] && return 0
         xdotool key 1
@@ -173,7 +177,7 @@ next_line
 after=$(pace)
 awk -v a="$after" -v b="$before" 'BEGIN { exit !(a >= 0.5 * b && a > 0.3) }' ||
     fail "the ship came out of the arena's show at $after a line, where she went in at $before"
-within 10 bar_shows "The Leviathan" || fail "the leviathan's bar did not show ($(shown bar))"
+within_play 10 bar_shows "The Leviathan" || fail "the leviathan's bar did not show ($(shown bar))"
 hears FINAL_BOSS || fail "the final fight's tune did not play ($(shown music))"
 shot leviathan-bar
 
@@ -201,15 +205,17 @@ shot trident-raised
 step "The trident strikes it dead"
 strike 120 || fail "the trident's key did not finish the leviathan ($(shown boss))"
 shot trident-strikes
-within 60 eval '[[ $(shown notice) == "You defeated the final boss!" ]]' ||
+# She waits in the arena for the word, as the leviathan sinks and the bridge with it.
+defeat_told() { [[ $(shown notice) == "You defeated the final boss!" ]]; }
+circle_arena 0 -6.6 5 60 defeat_told ||
     fail "the game did not say that the final boss is defeated ($(shown notice))"
 shot final-boss-defeated
 
 step "Home in the human waters, with the story complete"
 home() { ship | awk '{ exit !($2 < -75) }'; }
-within 40 home || fail "the ship was not carried home ($(ship))"
+within_play 40 home || fail "the ship was not carried home ($(ship))"
 shot home-again
-within 20 story_done || fail "the captain's file does not hold the last chapter complete"
+within_play 20 story_done || fail "the captain's file does not hold the last chapter complete"
 owned | grep -qx trident && fail "the trident is still in the hold"
 
 if grep -E "^error:" "$work/game.log"; then

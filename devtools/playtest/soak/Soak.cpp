@@ -47,7 +47,7 @@ void Fly(Playthrough& play, Pilot& pilot, SoakRecord& record, double minutes) {
     for (size_t lastProgress = 0; static_cast<double>(frames()) < minutes * FramesPerMinute;) {
         if (pilot.TakeTurn())
             lastProgress = frames();
-        record.Watch(pilot, frames());
+        record.Watch(play, pilot);
         if (!IsHeldWithNothingShowing())
             heldSince = frames();
         else if (frames() - heldSince > MostFramesHeldWithNothingShowing)

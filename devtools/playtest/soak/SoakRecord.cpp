@@ -1,5 +1,6 @@
 #include "devtools/playtest/soak/SoakRecord.h"
 
+#include "devtools/playtest/Playthrough.h"
 #include "devtools/playtest/pilot/Pilot.h"
 #include "engine/base/Files.h"
 #include "engine/base/Text.h"
@@ -11,6 +12,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 
 namespace skerrow::playtest {
@@ -57,10 +59,16 @@ double HeapMegabytes() {
     return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
 }
 
-void SoakRecord::Watch(const Pilot& pilot, size_t frames) {
-    if (frames >= (Samples.size() + 1) * FramesPerSample) {
+void SoakRecord::Watch(const Playthrough& play, const Pilot& pilot) {
+    if (play.FrameMilliseconds().Count() >= (Samples.size() + 1) * FramesPerSample) {
         Samples.push_back(ResidentMegabytes());
         HeapSamples.push_back(HeapMegabytes());
+        const FrameTimes& processor = play.FrameProcessorMilliseconds();
+        fmt::print("soak at {} min: {:.1f} MB, of it heap {:.1f} MB; kills={} deaths={}; cpu_mean_ms={:.3f} "
+                   "cpu_p99_ms={:.3f} so far\n",
+                   Samples.size() * MinutesBetweenSamples, Samples.back(), HeapSamples.back(), pilot.Kills,
+                   pilot.Deaths, processor.Mean(), processor.Percentile(0.99));
+        std::fflush(stdout);
     }
     // A retry is over once a ship sails again.
     if (pilot.Deaths > DeathsSeen) {

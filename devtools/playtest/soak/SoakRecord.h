@@ -10,6 +10,7 @@
 namespace skerrow::playtest {
 
 class Pilot;
+class Playthrough;
 
 /// Resident memory of this process now, in megabytes.
 double ResidentMegabytes();
@@ -24,8 +25,9 @@ public:
     /// Memory is written down every so many minutes of game time.
     static constexpr int MinutesBetweenSamples = 10;
 
-    /// Called after every turn of the pilot, with the frames run so far.
-    void Watch(const Pilot& pilot, size_t frames);
+    /// Called after every turn of the pilot. At each sample it prints a line of the figures so far, so that a soak of
+    /// many hours can be read while it runs.
+    void Watch(const Playthrough& play, const Pilot& pilot);
     /// Counts the frames that took too long.
     void TakeFrameTimes(const FrameTimes& milliseconds);
     /// Notes the game's state while it still runs, before it closes and saves.

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetBuilder.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/SceneAssets.h"
 #include "engine/base/Text.h"
 #include "engine/base/TypeName.h"
 
@@ -89,7 +90,7 @@ SceneObject& ReadScope::FindObject(const DataNode& reference) const {
 Object& ReadScope::Locate(const DataNode& node, const WantedType& wanted) const {
     if (node.IsMap()) {
         if (AssetBuilder::DescribesAsset(node) || (wanted.Default && wanted.Default->IsA(Asset::StaticType())))
-            return Resources::BuildAsset(node, wanted.Default);
+            return SceneAssets::Build(node, wanted.Default, Here);
         return Resources::BuildTemplate(node);
     }
     if (NamesAnObject(node.Text()))

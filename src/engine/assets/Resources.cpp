@@ -1,6 +1,7 @@
 #include "engine/assets/Resources.h"
 
 #include "engine/assets/AssetBuilder.h"
+#include "engine/assets/SceneAssets.h"
 #include "engine/assets/TemplateBuilder.h"
 #include "engine/base/Files.h"
 #include "engine/base/Statics.h"
@@ -24,6 +25,7 @@ struct Store {
     /// A folder is read as a whole, since any of its files may be a table that holds the resource asked for.
     std::set<std::string, std::less<>> FoldersRead;
     std::vector<Held<Asset>> Kept;
+    SceneAssets::List* ForScene = nullptr;
 };
 
 Store Known = Resettable(Known);
@@ -86,8 +88,12 @@ Object* Resources::LoadObject(std::string_view path) {
     Resource* resource = FindResource(path);
     if (!resource)
         return nullptr;
-    if (!std::exchange(resource->Tried, true))
+    if (!std::exchange(resource->Tried, true)) {
+        // A resource that a scene loads as it is read stays for good, with all that is written in place in it.
+        SceneAssets::List* const scene = std::exchange(Known.ForScene, nullptr);
         Guarded(nullptr, [&] { Build(*resource, path); });
+        Known.ForScene = scene;
+    }
     return resource->Loaded;
 }
 
@@ -117,6 +123,27 @@ Asset& Resources::BuildAsset(const DataNode& description, const TypeInfo* defaul
     Asset& asset = *Known.Kept.emplace_back(AssetBuilder::Make(description, defaultType, ""));
     AssetBuilder::Fill(asset, description);
     return asset;
+}
+
+void SceneAssets::CollectIn(List* list) {
+    Known.ForScene = list;
+}
+
+Asset& SceneAssets::Build(const DataNode& description, const TypeInfo* defaultType, const SceneObject* user) {
+    if (!Known.ForScene)
+        return Resources::BuildAsset(description, defaultType);
+    Asset& asset = *Known.ForScene->emplace_back(AssetBuilder::Make(description, defaultType, ""), user).Kept;
+    AssetBuilder::Fill(asset, description);
+    return asset;
+}
+
+void SceneAssets::LetGo(List assets) {
+    // An asset named inside another written in place belongs to no object: it stays if any of the scene's assets
+    // does, since that one may name it.
+    const bool anyStays = std::ranges::any_of(assets, [](const Entry& entry) { return entry.User.Get() != nullptr; });
+    for (Entry& entry : assets)
+        if (entry.User || (anyStays && entry.User.Id() == 0))
+            Known.Kept.push_back(std::move(entry.Kept));
 }
 
 const DataNode& Resources::Description(const DataNode& path) {

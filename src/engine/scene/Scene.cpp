@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/assets/SceneAssets.h"
 #include "engine/assets/TemplateBuilder.h"
 #include "engine/base/Statics.h"
 #include "engine/scene/Engine.h"
@@ -15,12 +16,15 @@ struct PendingLoad {
     /// The frames to let pass first, so that a loading screen is drawn before the long one.
     int FramesToWait = 0;
     Ref<SceneObject> Contents;
+    SceneAssets::List Assets;
 };
 
 std::string CurrentName = Resettable(CurrentName);
 double LoadedAt = Resettable(LoadedAt);
 std::optional<PendingLoad> Pending = Resettable(Pending);
 std::string Unreadable = Resettable(Unreadable);
+/// The assets written in place in the scene on show.
+SceneAssets::List OnShow = Resettable(OnShow);
 
 std::shared_ptr<SceneLoad> BeginLoad(std::string_view name, int framesToWait) {
     if (Pending)
@@ -77,7 +81,9 @@ void Scene::AdvanceLoad() {
             if (!Pending || Pending->State != state)
                 return;
         }
+        SceneAssets::CollectIn(&Pending->Assets);
         Pending->Contents = TemplateBuilder::BuildScene(Pending->Name, &Unreadable);
+        SceneAssets::CollectIn(nullptr);
         if (!Pending->Contents) {
             Engine::RequestQuit();
             return Pending.reset();
@@ -88,8 +94,10 @@ void Scene::AdvanceLoad() {
         return;
 
     // The new scene's hooks may ask for the next one.
-    const PendingLoad load = *std::exchange(Pending, std::nullopt);
+    PendingLoad load = *std::exchange(Pending, std::nullopt);
     Replace(load.Name, *load.Contents);
+    // The old scene's objects went as the new one came.
+    SceneAssets::LetGo(std::exchange(OnShow, std::move(load.Assets)));
     load.State->Progress = 1;
     load.State->IsDone = true;
 }

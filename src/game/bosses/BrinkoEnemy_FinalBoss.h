@@ -18,6 +18,9 @@ public:
     Ref<SceneObject> TridentTransform;
 
     void Aggro() override;
+    /// Stays awake in its arena however far the ship strays: it never moves, and each phase waits on its own volleys
+    /// and summons, so a boss put to sleep mid-phase would never go on to the next.
+    void Deactivate() override {}
     /// Once only: a trident landing on a boss already dead does nothing.
     void Kill() override;
     void AddImpulse(Vec3, Vec3) override {}

@@ -149,5 +149,38 @@ TEST_F(ResourceStore, EveryMistakeIsReportedWithItsFileAndLine) {
     }
 }
 
+TEST_F(ResourceStore, AssetsWrittenInPlaceGoWithTheSceneThatReadThemUnlessTheirObjectOutlivesIt) {
+    WriteContent("resources/Props/TunedBell.yaml",
+                 "base: Props/Bell\ncomponents: {Chime: {Plays: {type: Tune, Beats: 3}}}\n");
+    WriteContent("scenes/Belfry.yaml", "children: {Bell: {base: Props/TunedBell}, Keeper: {base: Props/TunedBell}}\n");
+    const auto tuneOf = [](std::string_view name) {
+        SceneObject* bell = Scene::FindNamed(name);
+        return bell ? bell->Get<Chime>()->Plays : Ref<Tune>();
+    };
+    Scene::LoadNow("Belfry");
+    RunFrames();
+    const Ref<Tune> first = tuneOf("Bell");
+    const Ref<Tune> kept = tuneOf("Keeper");
+    ASSERT_TRUE(first && kept);
+    Scene::FindNamed("Keeper")->KeepAcrossScenes();
+
+    Scene::LoadNow("Belfry");
+    RunFrames();
+    const size_t afterSecondLoad = Lifetimes::CountInMemory();
+    EXPECT_FALSE(first);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->Beats, 3);
+    const Ref<Tune> second = tuneOf("Bell");
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->Beats, 3);
+
+    // The kept bell outlives every load; what each load reads goes with the next.
+    Scene::LoadNow("Belfry");
+    RunFrames();
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(Lifetimes::CountInMemory(), afterSecondLoad);
+}
+
 } // namespace
 } // namespace skerrow

@@ -1,10 +1,13 @@
 #include "engine/scene/Scene.h"
+#include "game/core/pools/BrinkoObjectManager.h"
 #include "game/hud/InGameHUD.h"
 #include "game/hud/cards/BrinkoRewardCard.h"
 #include "game/items/ShipItem.h"
 #include "game/profile/PlayerProfile.h"
+#include "game/progression/rewards/BossItemReward.h"
 #include "game/progression/rewards/ChestRewardsData.h"
 #include "game/progression/rewards/UIOpenChest_Game.h"
+#include "game/world/pickups/CollectableItem_Chest.h"
 #include "tests/support/SeaTest.h"
 
 namespace skerrow {
@@ -36,8 +39,8 @@ protected:
         return profile.PlayerInventory.GetTotalItemCount(card->ID);
     }
 
-    int GameChests(const PlayerProfile& profile) const {
-        const auto found = profile.PlayerInventory.SavedGameChests.find(E_ITEM_RARITY::RARE);
+    int GameChests(const PlayerProfile& profile, E_ITEM_RARITY rarity = E_ITEM_RARITY::RARE) const {
+        const auto found = profile.PlayerInventory.SavedGameChests.find(rarity);
         return found == profile.PlayerInventory.SavedGameChests.end() ? 0 : found->second;
     }
 
@@ -75,6 +78,54 @@ TEST_F(ChestScreens, AnOpeningWithNoChestBehindItLeavesTheHeldChestsAlone) {
     screen.OpenChest();
     EXPECT_EQ(GameChests(Profile()), 2);
     EXPECT_EQ(GameChests(*OnDisk()), 2);
+}
+
+// A game left while a chest's screen waits to be opened (the screen pauses the run, and a pause saves): a chest found
+// at sea is held for later, but a boss's chest is not, since its boss stands again next run with the same chest.
+TEST_F(ChestScreens, AChestTakenButNotOpenedIsHeldForLaterUnlessItIsABosssChest) {
+    constexpr E_ITEM_RARITY Rarity = E_ITEM_RARITY::UNCOMMON;
+    for (const bool boss : {false, true}) {
+        SCOPED_TRACE(boss ? "boss chest" : "chest found at sea");
+        Profile().PlayerLevel = 1;
+        Profile().ResetBosses();
+        Profile().PlayerInventory.SavedGameChests = {{Rarity, 1}};
+        Ref<CollectableItem_Chest> chest;
+        if (boss) {
+            BossItemReward::SpawnReward(E_BOSS_TYPE::CRAB, Vec3(12, 0, 20), Vec3(0, 0, 40));
+            chest = Scene::Find<CollectableItem_Chest>();
+        } else {
+            chest = BrinkoObjectManager::Instance->GetCollectable<CollectableItem_Chest>(
+                E_COLLECTABLE_ITEM::CHEST_UNCOMMON);
+            chest->ChestRarity = Rarity;
+            chest->RewardsToGive = Cards;
+            chest->Self().SetActive(true);
+        }
+        ASSERT_TRUE(chest);
+        ASSERT_EQ(chest->ChestRarity, Rarity);
+        chest->OnCollected();
+        RunFrames(3);
+        auto* screen = Scene::Find<UIOpenChest_Game>();
+        ASSERT_TRUE(screen);
+        PlayerProfile::SaveProfile();
+
+        Held<PlayerProfile> left = OnDisk();
+        ASSERT_TRUE(left);
+        EXPECT_EQ(GameChests(*left, Rarity), boss ? 1 : 2) << "what a game killed before the opening finds";
+        EXPECT_FALSE(left->HasDefeatedBossAtLevel(E_BOSS_TYPE::CRAB, 1));
+
+        screen->OpenChest();
+        RunFrames(3);
+        EXPECT_EQ(GameChests(Profile(), Rarity), 1) << "the chest held before is never taken for a boss's";
+        EXPECT_EQ(GameChests(*OnDisk(), Rarity), 1);
+        EXPECT_EQ(OnDisk()->HasDefeatedBossAtLevel(E_BOSS_TYPE::CRAB, 1), boss);
+        RunSeconds(3);
+        for (const Ref<BrinkoRewardCard>& card : screen->Cards)
+            card->OnClick();
+        RunSeconds(1.5f);
+        screen->ChestButtonClicked();
+        RunSeconds(1.5f);
+        ASSERT_FALSE(screen->Self().IsActiveInScene());
+    }
 }
 
 TEST_F(ChestScreens, CardsMustAllBeTurnedBeforeTheyAreCollectedAndThenTheRunGoesOn) {

@@ -17,6 +17,7 @@
 #include "game/world/map/Cartographer.h"
 #include "game/world/map/DiscoveredData.h"
 #include "game/world/map/FogOfWar.h"
+#include "game/world/map/MapProjection.h"
 #include "game/world/map/MapTextLookup.h"
 #include "game/world/map/UIBrinkoDragMap.h"
 #include "game/world/map/UIMapManager.h"
@@ -90,6 +91,40 @@ TEST_F(MapTest, OneMarkPerOwnerAndBigMapMarkersFollowTheirShowType) {
     always.SetShowType(E_MAP_SHOW_TYPE::ALWAYS, false);
     BrinkoMapManager::OnMapToggled.Raise();
     EXPECT_FALSE(shown(always));
+}
+
+// The minimap keeps what it worked out of the camera and its own place between marks, so each change of either must
+// reach the next mark: a stale projection would leave every mark where the ship was.
+TEST_F(MapTest, MinimapMarksFollowTheCameraAndTheWindowAsTheyChange) {
+    Anchor();
+    const ObjectId id = Owner()->InstanceId();
+    const Vec3 place = Ship() + Vec3(6, 0, 4);
+    Camera& camera = *GameManager::MAP_MANAGER->MapCamera;
+    const auto markAt = [&] {
+        UIMapManager::AddSpriteToMinimap(id, "Shop", place, 100);
+        const SpriteCollection::Mark* mark = Minimap().Find(static_cast<std::int64_t>(id));
+        return mark ? mark->Position : Vec2(NAN);
+    };
+    const auto fresh = [&] { return ProjectOntoMap(camera, place, *Map().MinimapHolder); };
+    const auto expectFresh = [&](std::string_view after) {
+        const Vec2 mark = markAt();
+        EXPECT_NEAR(mark.x, fresh().x, 0.01f) << after;
+        EXPECT_NEAR(mark.y, fresh().y, 0.01f) << after;
+        return mark;
+    };
+
+    const Vec2 first = expectFresh("at first");
+    EXPECT_GT(first.x, 0) << "east of the ship";
+    camera.Self().Move({3, 0, 0});
+    EXPECT_LT(expectFresh("once the camera has moved east").x, first.x);
+    Map().MinimapHolder->Move({0, 40, 0});
+    expectFresh("once the minimap has moved");
+    camera.OrthographicSize *= 2;
+    expectFresh("once the camera sees twice as far");
+    Screen::Resize(1000, 800);
+    RunFrames(1);
+    expectFresh("at another shape of window");
+    Screen::Resize(1280, 720);
 }
 
 TEST_F(MapTest, TheFogPictureIsMadeEvenWhenAPauseInterruptsItsSetUp) {

@@ -14,7 +14,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 release=$1
 sanitized=${2:-}
 folder=${3:-build/pilot}
-through=find_wizard_tower
+through=find_boss_gate
 rm -rf "$folder"
 mkdir -p "$folder"
 unset DISPLAY WAYLAND_DISPLAY

@@ -7,7 +7,9 @@
 #include "engine/physics/Volume.h"
 #include "engine/scene/Scene.h"
 #include "game/core/helpers/VectorExtensions.h"
+#include "game/hud/buttons/UIFollowButton.h"
 #include "game/ship/Ship.h"
+#include "game/world/Interaction.h"
 #include "game/world/map/Waypoint.h"
 
 namespace skerrow::playtest {
@@ -104,6 +106,38 @@ const Command sailInto(
             throw Failure("it has no ring on the water to sail into");
         const Volume ring = reach->WorldVolume();
         SailForPlace(play, [&] { return std::optional<Vec3>(ring.Center); }, ring.Radius / 2, limit);
+    });
+
+/// The button that hangs over the nearest of the things whose ring holds the ship; throws Missing while none does.
+SceneObject& ButtonOver(const Word& name) {
+    SceneObject* const thing =
+        NearestOf(FindThings(name), PlayerShip().Self().Position(), [](const SceneObject& found) {
+            const Ref<Interaction> use = GetInteractable(found);
+            return use && use->HoldsPlayer() && use->FollowButton && use->FollowButton->Self().IsActiveInScene();
+        });
+    if (!thing)
+        throw Missing(fmt::format("the ship is in the ring of no '{}'", name.Text));
+    return GetInteractable(*thing)->FollowButton->Self();
+}
+
+const Command clickButtonOf(
+    "click-button-of THING [within TIME]",
+    "Clicks the button that hangs over a thing whose ring the ship is in, once it is there and uncovered, as a player "
+    "taps the cove's own button and not that of a ship passing by; of several such things, the nearest. Waits up to "
+    "5 s.",
+    [](Playthrough& play, Arguments& arguments) {
+        const Word& name = arguments.Next();
+        const double limit = arguments.Take("within") ? arguments.Duration() : 5;
+        Vec2 place;
+        const auto reach = [&] {
+            SceneObject* const button[] = {&ButtonOver(name)};
+            place = ClickablePlace(button);
+            return std::string();
+        };
+        play.WaitOut(reach, limit);
+        play.MoveMouse(place);
+        play.WaitOut(reach, limit);
+        play.ClickAt(place);
     });
 
 const Command sailOn("sail-on until CONDITION [within TIME]",

@@ -144,6 +144,9 @@ void BossItemReward::SpawnChest(Vec3 spawnPosition, Vec3 targetPosition) {
     chest->ChestRarity = RarityOfChest(kind);
     chest->RewardsToGive = bossLevel < 1 ? BrinkoRewards::PopulateChest(profile->PlayerLevel)
                                          : BrinkoRewards::ShuffleRewardsNewArray(row->Items);
+    // The boss counts as beaten once its cards are taken; a game left before then meets it again, with its chest,
+    // rather than holding a chest that would deal other cards.
+    chest->HeldUntilOpened = false;
     chest->SetTargetPosition(targetPosition);
     chest->SpawnType = E_COLLECTABLE_SPAWN_TYPE::ARC_TO_POSITION;
     const Ref<BossItemReward> self(this);

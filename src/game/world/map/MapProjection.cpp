@@ -17,14 +17,53 @@ Vec3 RootPoint(const WidgetRoot& root, Vec2 viewport) {
 
 } // namespace
 
-Vec2 ProjectOntoMap(const Camera& mapCamera, Vec3 worldPos, const SceneObject& reference) {
+MapProjector::MapProjector(const Camera& mapCamera, const SceneObject& reference) : View(mapCamera) {
     const WidgetRoot* root = WidgetRoot::Of(reference);
     if (!root)
-        return Vec2(0);
-    const Vec3 point = RootPoint(*root, Vec2(mapCamera.WorldToViewport(worldPos)));
-    const Vec3 middle = RootPoint(*root, Vec2(0.5f));
+        return;
     const SceneObject* space = reference.Parent();
-    return space ? Vec2(space->ToLocal(point) - space->ToLocal(middle)) : Vec2(point - middle);
+    const auto inSpace = [&](Vec2 viewport) {
+        const Vec3 point = RootPoint(*root, viewport);
+        return space ? space->ToLocal(point) : point;
+    };
+    // The root's rectangle is flat in its object's space, so the way from the camera's view onto the map is the same
+    // straight map at every point.
+    const Vec3 middle = inSpace(Vec2(0.5f));
+    HalfAcross = Vec2(inSpace({1, 0.5f}) - middle);
+    HalfUp = Vec2(inSpace({0.5f, 1}) - middle);
+}
+
+Vec2 MapProjector::Of(Vec3 worldPos) const {
+    const Vec2 fromMiddle = (Vec2(View.Of(worldPos)) - 0.5f) * 2.f;
+    return fromMiddle.x * HalfAcross + fromMiddle.y * HalfUp;
+}
+
+Vec2 ProjectOntoMap(const Camera& mapCamera, Vec3 worldPos, const SceneObject& reference) {
+    return MapProjector(mapCamera, reference).Of(worldPos);
+}
+
+const MapProjector& MapProjectorCache::For(const Camera& mapCamera, const SceneObject& reference) {
+    const SceneObject& space = reference.Parent() ? *reference.Parent() : reference;
+    Key key{.MapCamera = mapCamera.InstanceId(),
+            .CameraPose = mapCamera.Self().PoseRevision(),
+            .Space = space.InstanceId(),
+            .SpacePose = space.PoseRevision(),
+            .Orthographic = mapCamera.Orthographic,
+            .OrthographicSize = mapCamera.OrthographicSize,
+            .FieldOfView = mapCamera.FieldOfView,
+            .Aspect = mapCamera.Aspect()};
+    // Whatever moves the space to another place in the tree moves its pose too, so the root that it lies under is
+    // looked for again only then.
+    const bool sameSpace = MadeFor && MadeFor->Space == key.Space && MadeFor->SpacePose == key.SpacePose;
+    if (!sameSpace || !Root)
+        Root = WidgetRoot::Of(reference);
+    if (Root)
+        key.Root = {Root->LocalRect().Min, Root->LocalRect().Min + Root->Size};
+    if (!Projector || MadeFor != key) {
+        Projector.emplace(mapCamera, reference);
+        MadeFor = key;
+    }
+    return *Projector;
 }
 
 Vec3 MapToScreenPoint(const Camera& mapCamera, Vec3 worldPos) {

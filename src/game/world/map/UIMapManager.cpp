@@ -75,13 +75,13 @@ Ref<Camera> UIMapManager::FindMapCamera() {
     return MapCameraComp;
 }
 
-void UIMapManager::AddSprite(SpriteCollection& collection, const SceneObject& reference, ObjectId id,
-                             std::string_view spriteName, Vec3 worldPos, int size, std::optional<Color> color,
-                             float rotation, std::optional<Vec2> pivot, int renderOrder) {
+void UIMapManager::AddSprite(SpriteCollection& collection, MapProjectorCache& projection, const SceneObject& reference,
+                             ObjectId id, std::string_view spriteName, Vec3 worldPos, int size,
+                             std::optional<Color> color, float rotation, std::optional<Vec2> pivot, int renderOrder) {
     const Camera* camera = FindMapCamera();
     collection.Set(static_cast<std::int64_t>(id),
                    {.Image = std::string(spriteName),
-                    .Position = camera ? ProjectOntoMap(*camera, worldPos, reference) : Vec2(0),
+                    .Position = camera ? projection.For(*camera, reference).Of(worldPos) : Vec2(0),
                     .Size = Vec2(static_cast<float>(size)),
                     .Tint = color.value_or(Color::White),
                     .Rotation = -rotation,
@@ -93,16 +93,16 @@ void UIMapManager::AddSpriteToMap(ObjectId id, std::string_view spriteName, Vec3
                                   std::optional<Color> color, float rotation, std::optional<Vec2> pivot,
                                   int renderOrder) {
     if (Instance && Instance->MapSpritesCollection)
-        Instance->AddSprite(*Instance->MapSpritesCollection, Instance->Self(), id, spriteName, worldPos, size, color,
-                            rotation, pivot, renderOrder);
+        Instance->AddSprite(*Instance->MapSpritesCollection, Instance->MapProjection, Instance->Self(), id, spriteName,
+                            worldPos, size, color, rotation, pivot, renderOrder);
 }
 
 void UIMapManager::AddSpriteToMinimap(ObjectId id, std::string_view spriteName, Vec3 worldPos, int size,
                                       std::optional<Color> color, float rotation, std::optional<Vec2> pivot,
                                       int renderOrder) {
     if (Instance && Instance->MinimapSpritesCollection && Instance->MinimapHolder)
-        Instance->AddSprite(*Instance->MinimapSpritesCollection, *Instance->MinimapHolder, id, spriteName, worldPos,
-                            size, color, rotation, pivot, renderOrder);
+        Instance->AddSprite(*Instance->MinimapSpritesCollection, Instance->MinimapProjection, *Instance->MinimapHolder,
+                            id, spriteName, worldPos, size, color, rotation, pivot, renderOrder);
 }
 
 void UIMapManager::RemoveSpriteFromMap(ObjectId id) {

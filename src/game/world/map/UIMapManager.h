@@ -5,6 +5,7 @@
 #include "engine/scene/Event.h"
 #include "game/world/map/BrinkoMapManager.h"
 #include "game/world/map/MapMode.h"
+#include "game/world/map/MapProjection.h"
 
 #include <optional>
 
@@ -94,11 +95,14 @@ protected:
 
 private:
     Ref<Camera> FindMapCamera();
-    void AddSprite(SpriteCollection& collection, const SceneObject& reference, ObjectId id, std::string_view spriteName,
-                   Vec3 worldPos, int size, std::optional<Color> color, float rotation, std::optional<Vec2> pivot,
-                   int renderOrder);
+    void AddSprite(SpriteCollection& collection, MapProjectorCache& projection, const SceneObject& reference,
+                   ObjectId id, std::string_view spriteName, Vec3 worldPos, int size, std::optional<Color> color,
+                   float rotation, std::optional<Vec2> pivot, int renderOrder);
     void RefreshMinimap();
     void SetLegendSprite(std::string_view image);
+
+    MapProjectorCache MapProjection;
+    MapProjectorCache MinimapProjection;
 };
 
 } // namespace skerrow

@@ -64,6 +64,7 @@ void CollectableItem_Chest::OnEnable() {
 void CollectableItem_Chest::OnDisable() {
     CollectableItem::OnDisable();
     ++Uses;
+    HeldUntilOpened = true;
     Self().SetLocalScale(Vec3(1));
 }
 
@@ -73,10 +74,12 @@ void CollectableItem_Chest::OnCollected() {
 
     PlayerProfile& profile = *PlayerProfile::LoadedProfile;
     ++profile.TotalChestsCollected;
-    profile.PlayerInventory.GiveGameChest(ChestRarity, 1);
+    if (HeldUntilOpened)
+        profile.PlayerInventory.GiveGameChest(ChestRarity, 1);
 
     // What the screen shows, and who hears that it was shown, belong to this use of the copy.
-    const ChestRewardsData rewards{.ChestRarity = ChestRarity, .Rewards = RewardsToGive};
+    const ChestRewardsData rewards{
+        .ChestRarity = ChestRarity, .Rewards = RewardsToGive, .StandsForStoredChest = HeldUntilOpened};
     const std::shared_ptr<Event<>> shown = std::exchange(OnChestRewardsShownEvent, std::make_shared<Event<>>());
     if (InGameHUD::Instance)
         InGameHUD::Instance->QueueMethod({this,

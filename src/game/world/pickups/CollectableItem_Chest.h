@@ -22,6 +22,10 @@ public:
     /// Raised a second after its rewards were shown, then cleared. Whoever listens then is taken along when the chest
     /// is collected, so that the copy can go out again meanwhile with listeners of its own.
     std::shared_ptr<Event<>> OnChestRewardsShownEvent = std::make_shared<Event<>>();
+    /// A chest found at sea is held in the inventory until its screen opens it, so that a game closed meanwhile keeps
+    /// it to open later. A boss's chest is not: its cards are its boss's, and until they are taken the boss stands
+    /// again in the next run with its chest. True again once the copy is back in its pool.
+    bool HeldUntilOpened = true;
 
     static Color GetVFXColor(E_ITEM_RARITY rarity);
     void OnCollected() override;
