@@ -22,10 +22,13 @@ release=$1
 sanitized=${2:-}
 folder=${3:-build/pilot}
 through=kill_final_boss
-# The opening, the first boss, the crocodile and the final boss. The chapters before the boss gate are played on the
-# sanitized game by its check's chain too, without the kills.
-sanitized_parts=(dabloon_defeat_island..equip_tutorial_items kill_boss_broadside..kill_boss_broadside
-    kill_crocodile..kill_crocodile kill_final_boss..kill_final_boss)
+# The opening, with its kills and quit, and every chapter from the boss gate to the end, in parts of twenty to
+# twenty-five minutes of game time or less, so that the last part, which begins latest, is done about as soon as the
+# others.
+# The chapters between are played on the sanitized game by its check's chain (PlaytestChain, through the gate).
+sanitized_parts=(dabloon_defeat_island..equip_tutorial_items kill_boss_broadside..kill_boss_mortar
+    kill_boss_snake..kill_crocodile kill_boss_water_dragon..kill_boss_flying_dragon kill_volcano_monster..kill_boss_crab
+    kill_final_boss..kill_final_boss)
 rm -rf "$folder"
 mkdir -p "$folder"
 captains=$folder/captains
@@ -71,7 +74,7 @@ sanitized_part() {
     "$here/chain.sh" "$sanitized" "$folder/$name" --pilot --seed 1 --from "$first" --to "$last"
 }
 
-# All at once: the three fixed seeds, the random one and the sanitized parts each take a core.
+# All at once: the three fixed seeds, the random one and each sanitized part take a core.
 started=$SECONDS
 failed=()
 for seed in 1 2 3; do
