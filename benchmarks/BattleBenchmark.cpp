@@ -95,10 +95,12 @@ constexpr std::array HoldItems{"flame_ring", "skull_ring", "wrecking_flail", "sa
 constexpr int SettlingCrowds = 2;
 constexpr int CrowdFrames = 60 * 60;
 
-/// The copies that each id's pool holds, out or waiting, and how many of them are out, by category and id.
+/// The copies that each id's pool holds, out or waiting, by category and id; how many are out, and how many of those
+/// are out but inactive, which nothing shows or returns.
 struct PoolCopies {
     int Copies = 0;
     int Out = 0;
+    int OutInactive = 0;
 };
 std::map<std::string, PoolCopies> CopiesById() {
     std::map<std::string, PoolCopies> byId;
@@ -107,7 +109,10 @@ std::map<std::string, PoolCopies> CopiesById() {
             const SceneObject& container = *pooled->ContainerTransform;
             PoolCopies& copies = byId[fmt::format("{}/{}", container.Parent()->Name, container.Name)];
             ++copies.Copies;
-            copies.Out += pooled->Self().Parent() != &container ? 1 : 0;
+            if (pooled->Self().Parent() != &container) {
+                ++copies.Out;
+                copies.OutInactive += pooled->Self().IsActiveInScene() ? 0 : 1;
+            }
         }
     return byId;
 }
@@ -115,9 +120,9 @@ std::map<std::string, PoolCopies> CopiesById() {
 /// The same hundred, with the ship carrying the weapons that circle, swing and drift about it, and turning hard to
 /// swing its balls. Once the pools have filled, the fight makes nothing from them: `made` counts the copies that any
 /// pool had to make in the measured minute, and any fails the benchmark, naming each id that grew with how many of its
-/// copies were still out at the end (a copy that never came back is lost; one that did was a peak of demand), as does a
-/// minute in which no enemy fired. `new_objects` counts what the minute left living that no pool holds as well: the
-/// flame ring's holders, which each firing makes, and the hunters that a sinking crowd calls out.
+/// copies were still out at the end: none out, the growth was a peak of demand; out and inactive, copies were lost. So
+/// does a minute in which no enemy fired. `new_objects` counts what the minute left living that no pool holds as well:
+/// the flame ring's holders, which each firing makes, and the hunters that a sinking crowd calls out.
 void BattleWithItems(benchmark::State& state) {
     const Files::Path saves = bench::SetSail();
     // Its five minutes at sea would finish the day's sailing and sinking quests, whose reward screens pause the fight
@@ -181,7 +186,7 @@ void BattleWithItems(benchmark::State& state) {
     for (const auto& [id, copies] : CopiesById()) {
         const auto was = settledById.find(id);
         if (const int more = copies.Copies - (was != settledById.end() ? was->second.Copies : 0); more > 0)
-            grown += fmt::format(" {} x{} ({} out)", id, more, copies.Out);
+            grown += fmt::format(" {} x{} ({} out, {} of them inactive)", id, more, copies.Out, copies.OutInactive);
     }
     state.counters["hits"] = hits;
     state.counters["made"] = made;
