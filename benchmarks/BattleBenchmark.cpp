@@ -96,7 +96,7 @@ constexpr int SettlingCrowds = 2;
 constexpr int CrowdFrames = 60 * 60;
 
 /// The copies that each id's pool holds, out or waiting, by category and id; how many are out, and how many of those
-/// are out but inactive, which nothing shows or returns.
+/// are out but inactive: held unseen, as the skull ring holds the glows of its skulls' return, or lost.
 struct PoolCopies {
     int Copies = 0;
     int Out = 0;
@@ -120,9 +120,9 @@ std::map<std::string, PoolCopies> CopiesById() {
 /// The same hundred, with the ship carrying the weapons that circle, swing and drift about it, and turning hard to
 /// swing its balls. Once the pools have filled, the fight makes nothing from them: `made` counts the copies that any
 /// pool had to make in the measured minute, and any fails the benchmark, naming each id that grew with how many of its
-/// copies were still out at the end: none out, the growth was a peak of demand; out and inactive, copies were lost. So
-/// does a minute in which no enemy fired. `new_objects` counts what the minute left living that no pool holds as well:
-/// the flame ring's holders, which each firing makes, and the hunters that a sinking crowd calls out.
+/// copies were still out at the end: with none out, the growth was a peak of demand; copies out and inactive may have
+/// been lost. So does a minute in which no enemy fired. `new_objects` counts what the minute left living that no pool
+/// holds as well: the flame ring's holders, which each firing makes, and the hunters that a sinking crowd calls out.
 void BattleWithItems(benchmark::State& state) {
     const Files::Path saves = bench::SetSail();
     // Its five minutes at sea would finish the day's sailing and sinking quests, whose reward screens pause the fight
