@@ -4,12 +4,19 @@
 #include "devtools/playtest/script/Condition.h"
 #include "devtools/playtest/script/Things.h"
 #include "devtools/playtest/script/Vocabulary.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/controls/Button.h"
 #include "game/core/helpers/VectorExtensions.h"
+#include "game/core/managers/BrinkoLayerManager.h"
 #include "game/core/managers/GameManager.h"
+#include "game/hud/InGameHUD.h"
+#include "game/progression/quests/UIQuestRewards.h"
 #include "game/ship/Ship.h"
 #include "game/ship/abilities/ActiveShipAbility.h"
+#include "game/world/map/Waypoint.h"
 
+#include <array>
 #include <limits>
 
 namespace skerrow::playtest {
@@ -30,6 +37,25 @@ constexpr float Headway = 0.5f;
 constexpr float LongStretch = 30;
 /// How hard the helm pulls back onto a circle.
 constexpr float CircleGrip = 4;
+/// How far ahead the captain looks for land: less than an island slot's spacing, and well within the waters that
+/// the ship's neighbourhood keeps awake.
+constexpr float LookAhead = 7;
+/// About the half breadth of a hull and a little water beside it.
+constexpr float Clearance = 0.45f;
+/// The headings tried, in turn, off the bearing of the place: the nearest clear one is taken.
+constexpr std::array<float, 14> Swerves{0, 20, -20, 40, -40, 60, -60, 85, -85, 115, -115, 150, -150, 180};
+
+/// How far the water is clear that way, up to the look ahead, along the hull's middle and both its sides. Rays
+/// miss the land that they start in, so a ship aground still finds the way off.
+float ClearWater(Vec3 from, Vec3 direction, float reach) {
+    const Vec3 side = Vec3(direction.z, 0, -direction.x) * Clearance;
+    float clear = reach;
+    for (const Vec3 start : {from, from + side, from - side})
+        if (const std::optional<CastHit> land =
+                Physics::CastRay(start, direction, reach, STATIC_OBSTACLE_LAYER_MASK, Triggers::Ignore))
+            clear = std::min(clear, land->Distance);
+    return clear;
+}
 
 const Ship& Hull() {
     const Ref<Ship> ship = GameManager::GetPlayer();
@@ -56,6 +82,26 @@ bool ClickIfOnShow(Playthrough& play, const Word& thing) {
     }
 }
 
+/// The same for one object, when it is on show.
+bool ClickIfOnShow(Playthrough& play, SceneObject* thing) {
+    if (!thing || !thing->IsActiveInScene() || thing->IsDoomed())
+        return false;
+    try {
+        return play.ClickBetweenFrames(ClickablePlace(std::span(&thing, 1)));
+    } catch (const Failure&) {
+        return false;
+    }
+}
+
+/// The daily quests' reward window's own button, which the HUD keeps: a look at it costs nothing, where a search of
+/// the scene by name, asked after every frame, cost a sixth of a voyage's time.
+SceneObject* QuestRewardsButton() {
+    const InGameHUD* hud = InGameHUD::Instance.Get();
+    if (!hud || !hud->Panel_QuestRewards || !hud->Panel_QuestRewards->CloseButton)
+        return nullptr;
+    return &hud->Panel_QuestRewards->CloseButton->Self();
+}
+
 /// The same for a button of that text, looked for among the labels first, which costs less than a place that fails.
 bool ClickIfOnShow(Playthrough& play, std::string_view button) {
     return !FindLabels(button, Match::Whole).empty() && ClickIfOnShow(play, Word{std::string(button), true});
@@ -69,6 +115,33 @@ constexpr int MostTips = 5;
 constexpr double TipGoes = 0.5;
 
 } // namespace
+
+std::optional<Vec3> NearestMissionMark() {
+    const Vec3 ship = PlayerShip().Self().Position();
+    std::optional<Vec3> nearest;
+    for (const Ref<Waypoint_Mission>& mark : Scene::FindAll<Waypoint_Mission>())
+        if (const Vec3 place = mark->TargetPosition();
+            !nearest || DistanceTo(Flat(place), Flat(ship)) < DistanceTo(Flat(*nearest), Flat(ship)))
+            nearest = place;
+    return nearest;
+}
+
+Vec3 OpenHeading(Vec3 from, Vec3 bearing, float distance) {
+    const float reach = std::min(LookAhead, distance);
+    Vec3 best = bearing;
+    float most = -1;
+    for (const float swerve : Swerves) {
+        const Vec3 heading = AngleAxis(swerve, Vec3(0, 1, 0)) * bearing;
+        const float clear = ClearWater(from, heading, reach);
+        if (clear >= reach)
+            return heading;
+        if (clear > most) {
+            most = clear;
+            best = heading;
+        }
+    }
+    return best;
+}
 
 float TurnTowards(Vec3 heading, Vec3 wanted) {
     return std::atan2(heading.z * wanted.x - heading.x * wanted.z, heading.x * wanted.x + heading.z * wanted.z);
@@ -94,10 +167,12 @@ Vec3 ShoreWatch::Heading(Vec3 offset) {
     if (const float distance = Length(offset); distance < Best - Headway) {
         Best = distance;
         SinceNearer = 0;
+        WayBack = 0;
         Attempts = 0;
-    } else if ((SinceNearer += Time::PhysicsStep) > StuckAfter) {
+    } else if ((SinceNearer += Time::PhysicsStep) > StuckAfter + WayBack) {
         // Each time the same shore stops her again she stands off longer, to round a larger island.
         SheeringOff = SheerOffFor * ++Attempts;
+        WayBack = SheeringOff;
         SinceNearer = 0;
         return Heading(offset);
     }
@@ -189,8 +264,7 @@ bool CollectQuestReward(Playthrough& play, Answers answers) {
     if (play.IsClickingBetweenFrames())
         return true;
     // The daily quests' reward, whatever the game's state: it may also come up over a harbour's pages.
-    static const Word questRewards{"QuestRewards/Collect"};
-    if (ClickIfOnShow(play, questRewards))
+    if (ClickIfOnShow(play, QuestRewardsButton()))
         return true;
     if (answers == Answers::QuestRewards || !GameManager::GameIsPaused())
         return false;

@@ -24,6 +24,14 @@ inline constexpr double SailLimit = 90;
 /// The signed turn, positive clockwise from above, that brings `heading` round to `wanted`, both flat.
 float TurnTowards(Vec3 heading, Vec3 wanted);
 
+/// The mission mark on the map nearest the ship, as a player reads it off the chart and the compass; none while no
+/// mark shows.
+std::optional<Vec3> NearestMissionMark();
+
+/// The heading nearest the bearing (flat, of unit length) along which open water runs as far as the captain looks
+/// ahead, or as far as `distance` where that is nearer; with land all round, the one with the most water.
+Vec3 OpenHeading(Vec3 from, Vec3 bearing, float distance);
+
 /// Holds the helm keys that turn the ship's bow round to `wanted`, flat, and lets go of both once it points nearly
 /// there.
 void HoldHelmTowards(Playthrough& play, const Ship& ship, Vec3 wanted);
@@ -68,7 +76,8 @@ void CircleOnce(Playthrough& play, Vec3 center, float radius);
 
 /// Keeps a course for a place from running aground for good: when the ship has come no nearer for a few seconds,
 /// it is taken to be against a shore, and for a while the heading turns a quarter away before it makes for the
-/// place again, for longer each time that the same shore stops it.
+/// place again, for longer each time that the same shore stops it. The way back from standing off is given as long
+/// as the standing off took, so that she comes back to the shore before it counts as stopping her again.
 class ShoreWatch {
 public:
     /// The heading to hold, this physics step, for the place that lies at `offset`.
@@ -77,6 +86,8 @@ public:
 private:
     double SinceNearer = 0;
     double SheeringOff = 0;
+    /// How long the last standing off took, which the way back may take too.
+    double WayBack = 0;
     int Attempts = 0;
     float Best = std::numeric_limits<float>::max();
 };
