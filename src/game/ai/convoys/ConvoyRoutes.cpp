@@ -16,6 +16,9 @@ namespace {
 constexpr float RingOutside = 1.1f;
 /// Points on the half ring round a disc, from where the stretch meets it to where it leaves.
 constexpr int BendPoints = 7;
+/// A bend begins and ends with a point on the straight this share of the ring before and after it, without which the
+/// curve, coming in off a long straight, would swing across the disc's edge.
+constexpr float LeadIn = 0.25f;
 /// A bend's point this near an end of its stretch is left to the end.
 constexpr float NearAnEnd = 0.5f;
 
@@ -63,10 +66,14 @@ void AddBends(Vec3 from, Vec3 to, std::span<const LandDisc> land, std::vector<Ve
         const float side = Dot(Flat(from + ahead * at) - Flat(disc->Centre), larboard);
         const Vec3 out = side < 0 ? -larboard : larboard;
         const float ring = disc->Radius * RingOutside;
+        std::vector<Vec3> bend{disc->Centre - ahead * ring * (1 + LeadIn)};
         for (int i = 0; i < BendPoints; ++i) {
             const float angle = std::numbers::pi_v<float> * static_cast<float>(i) / (BendPoints - 1);
-            const Vec3 point = disc->Centre + (-ahead * std::cos(angle) + out * std::sin(angle)) * ring;
-            // Only the part of the ring between the stretch's ends.
+            bend.push_back(disc->Centre + (-ahead * std::cos(angle) + out * std::sin(angle)) * ring);
+        }
+        bend.push_back(disc->Centre + ahead * ring * (1 + LeadIn));
+        for (const Vec3 point : bend) {
+            // Only the part of the bend between the stretch's ends.
             const float past = Dot(Flat(point - from), ahead);
             if (past > NearAnEnd && past < length - NearAnEnd)
                 points.push_back(WithY(point, from.y));
