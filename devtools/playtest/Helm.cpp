@@ -274,9 +274,9 @@ bool CollectQuestReward(Playthrough& play, Answers answers) {
             return true;
     if (!PatchesWhenSinking)
         return false;
-    // The patch asks to be paid for on a window of its own.
+    // A life in store is spent first; otherwise the patch asks to be paid for on a window of its own.
     const bool confirming = !FindLabels("Second Chance", Match::Whole).empty() && ClickIfOnShow(play, "Pay");
-    return confirming || ClickIfOnShow(play, "Patch the hull");
+    return confirming || ClickIfOnShow(play, "Use a life") || ClickIfOnShow(play, "Patch the hull");
 }
 
 bool OpenChestOnShow(Playthrough& play) {

@@ -48,7 +48,7 @@ enum class Answers {
     /// moment, in a wait or a harbour as well as at sea.
     QuestRewards,
     /// Also, on the way under the helm words, a new title's at a level, an island's hidden dabloon, and the second
-    /// chance while the captain pays for it (unless she has ordered otherwise).
+    /// chance, with a life from her store or paid for (unless she has ordered otherwise).
     OnTheWay,
 };
 
@@ -61,8 +61,8 @@ bool CollectQuestReward(Playthrough& play, Answers answers = Answers::OnTheWay);
 /// A chest that the ship sweeps up in a fight, or that the pirate pass pays at a launch, opens its screen and holds the
 /// game: opened, its cards turned over and collected, as a player does before sailing on. Says whether it was on show.
 bool OpenChestOnShow(Playthrough& play);
-/// The captain's standing order for the second chance while she sails by the helm words: pay the shipwrights (as she
-/// does unless told), or not.
+/// The captain's standing order for the second chance while she sails by the helm words: take it, with a stored life
+/// or by paying the shipwrights (as she does unless told), or not.
 void PatchWhenSinking(bool patches);
 /// Holds the ability's key while it is ready and the place still lies a long stretch away, as a player dashes on
 /// between the islands, and lets go of it otherwise.
