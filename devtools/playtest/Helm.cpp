@@ -4,11 +4,9 @@
 #include "devtools/playtest/script/Condition.h"
 #include "devtools/playtest/script/Things.h"
 #include "devtools/playtest/script/Vocabulary.h"
-#include "engine/physics/Physics.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/helpers/VectorExtensions.h"
-#include "game/core/managers/BrinkoLayerManager.h"
 #include "game/core/managers/GameManager.h"
 #include "game/hud/InGameHUD.h"
 #include "game/progression/quests/UIQuestRewards.h"
@@ -16,7 +14,6 @@
 #include "game/ship/abilities/ActiveShipAbility.h"
 #include "game/world/map/Waypoint.h"
 
-#include <array>
 #include <limits>
 
 namespace skerrow::playtest {
@@ -37,25 +34,6 @@ constexpr float Headway = 0.5f;
 constexpr float LongStretch = 30;
 /// How hard the helm pulls back onto a circle.
 constexpr float CircleGrip = 4;
-/// How far ahead the captain looks for land: less than an island slot's spacing, and well within the waters that
-/// the ship's neighbourhood keeps awake.
-constexpr float LookAhead = 7;
-/// About the half breadth of a hull and a little water beside it.
-constexpr float Clearance = 0.45f;
-/// The headings tried, in turn, off the bearing of the place: the nearest clear one is taken.
-constexpr std::array<float, 14> Swerves{0, 20, -20, 40, -40, 60, -60, 85, -85, 115, -115, 150, -150, 180};
-
-/// How far the water is clear that way, up to the look ahead, along the hull's middle and both its sides. Rays
-/// miss the land that they start in, so a ship aground still finds the way off.
-float ClearWater(Vec3 from, Vec3 direction, float reach) {
-    const Vec3 side = Vec3(direction.z, 0, -direction.x) * Clearance;
-    float clear = reach;
-    for (const Vec3 start : {from, from + side, from - side})
-        if (const std::optional<CastHit> land =
-                Physics::CastRay(start, direction, reach, STATIC_OBSTACLE_LAYER_MASK, Triggers::Ignore))
-            clear = std::min(clear, land->Distance);
-    return clear;
-}
 
 const Ship& Hull() {
     const Ref<Ship> ship = GameManager::GetPlayer();
@@ -124,23 +102,6 @@ std::optional<Vec3> NearestMissionMark() {
             !nearest || DistanceTo(Flat(place), Flat(ship)) < DistanceTo(Flat(*nearest), Flat(ship)))
             nearest = place;
     return nearest;
-}
-
-Vec3 OpenHeading(Vec3 from, Vec3 bearing, float distance) {
-    const float reach = std::min(LookAhead, distance);
-    Vec3 best = bearing;
-    float most = -1;
-    for (const float swerve : Swerves) {
-        const Vec3 heading = AngleAxis(swerve, Vec3(0, 1, 0)) * bearing;
-        const float clear = ClearWater(from, heading, reach);
-        if (clear >= reach)
-            return heading;
-        if (clear > most) {
-            most = clear;
-            best = heading;
-        }
-    }
-    return best;
 }
 
 float TurnTowards(Vec3 heading, Vec3 wanted) {

@@ -28,10 +28,6 @@ float TurnTowards(Vec3 heading, Vec3 wanted);
 /// mark shows.
 std::optional<Vec3> NearestMissionMark();
 
-/// The heading nearest the bearing (flat, of unit length) along which open water runs as far as the captain looks
-/// ahead, or as far as `distance` where that is nearer; with land all round, the one with the most water.
-Vec3 OpenHeading(Vec3 from, Vec3 bearing, float distance);
-
 /// Holds the helm keys that turn the ship's bow round to `wanted`, flat, and lets go of both once it points nearly
 /// there.
 void HoldHelmTowards(Playthrough& play, const Ship& ship, Vec3 wanted);

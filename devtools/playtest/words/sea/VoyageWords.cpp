@@ -2,16 +2,58 @@
 #include "devtools/playtest/Playthrough.h"
 #include "devtools/playtest/script/Things.h"
 #include "devtools/playtest/script/Vocabulary.h"
+#include "engine/physics/Physics.h"
 #include "game/core/helpers/VectorExtensions.h"
+#include "game/core/managers/BrinkoLayerManager.h"
 #include "game/core/managers/GameManager.h"
 #include "game/ship/Ship.h"
+
+#include <array>
 
 // Sailing for a far place as a player does, looking ahead and steering round the islands on the way.
 namespace skerrow::playtest {
 namespace {
 
+/// How far ahead the captain looks for land: less than an island slot's spacing, and well within the waters that
+/// the ship's neighbourhood keeps awake.
+constexpr float LookAhead = 7;
+/// About the half breadth of a hull and a little water beside it.
+constexpr float Clearance = 0.45f;
+/// The headings tried, in turn, off the bearing of the place: the nearest clear one is taken.
+constexpr std::array<float, 14> Swerves{0, 20, -20, 40, -40, 60, -60, 85, -85, 115, -115, 150, -150, 180};
 /// Most of a long voyage is open water; this much game time at most for one.
 constexpr double VoyageLimit = 600;
+
+/// How far the water is clear that way, up to the look ahead, along the hull's middle and both its sides. Rays
+/// miss the land that they start in, so a ship aground still finds the way off.
+float ClearWater(Vec3 from, Vec3 direction, float reach) {
+    const Vec3 side = Vec3(direction.z, 0, -direction.x) * Clearance;
+    float clear = reach;
+    for (const Vec3 start : {from, from + side, from - side})
+        if (const std::optional<CastHit> land =
+                Physics::CastRay(start, direction, reach, STATIC_OBSTACLE_LAYER_MASK, Triggers::Ignore))
+            clear = std::min(clear, land->Distance);
+    return clear;
+}
+
+/// The heading nearest the bearing along which open water runs as far as the look ahead, or, with land all round,
+/// the one with the most water.
+Vec3 OpenHeading(Vec3 from, Vec3 bearing, float distance) {
+    const float reach = std::min(LookAhead, distance);
+    Vec3 best = bearing;
+    float most = -1;
+    for (const float swerve : Swerves) {
+        const Vec3 heading = AngleAxis(swerve, Vec3(0, 1, 0)) * bearing;
+        const float clear = ClearWater(from, heading, reach);
+        if (clear >= reach)
+            return heading;
+        if (clear > most) {
+            most = clear;
+            best = heading;
+        }
+    }
+    return best;
+}
 
 /// One frame of the voyage, unless the ship is within the distance of the place. Says how far is left.
 std::string VoyageOnce(Playthrough& play, Vec3 place, float distance) {
