@@ -197,8 +197,15 @@ done
 hud_back || fail "the HUD did not come back after the keg's blast"
 shot keg-home
 sleep 1
-fast=$(turn_range 3 | cut -d' ' -f2)
+# A chest that she sails over as she circles holds her still until it is taken, and three lines without a move give no
+# turn to measure: the chest is taken and the lines read again.
+fast=
+for _ in $(seq 5); do
+    answer
+    fast=$(turn_range 3 | cut -d' ' -f2) && break
+done
 xdotool keyup d
+[[ -n $fast ]] || fail "the ship did not come round at all after the keg's blast"
 awk -v s="$slow" -v f="$fast" 'BEGIN { exit !(s < 0.7 * f) }' ||
     fail "the sea did not slow while the keg fell (she came round $slow degrees in a second, against $fast)"
 
