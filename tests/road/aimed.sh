@@ -36,6 +36,8 @@ slot() {
     xdotool keyup 1
 }
 turned() { (($(awk '/^ship:/ { n = 0 } /^enemy:/ && $4 == "turned" { n++ } END { print n + 0 }' "$work/game.log") > 0)); }
+# Whether the ship has gone down, and waits on the shipwrights' second chance.
+down() { (($(ship_health | awk '{ print $1 + 0 }') < 1)) && [[ -n $(ship) ]]; }
 
 step "A fired item bought at the harbour, fitted and sinking a ship"
 to_harbour
@@ -80,6 +82,12 @@ for _ in $(seq 12); do
     # goes where she will be a moment after the line, as her pace and the ship's from the last two lines tell.
     for _ in $(seq 8); do
         next_line
+        # A ship that goes down meanwhile brings the shipwrights' window, whose Let her sink a click at an enemy could
+        # press: she is patched up, and the skull's key pressed again.
+        if down; then
+            answer
+            break
+        fi
         enemy=$(hale_enemy)
         [[ -n $enemy ]] || enemy=$(nearest_enemy)
         [[ -n $enemy ]] || break
