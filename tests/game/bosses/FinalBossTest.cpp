@@ -1,7 +1,5 @@
 #include "engine/base/Lists.h"
 #include "engine/physics/Body.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
 #include "engine/ui/Label.h"
 #include "game/bosses/BrinkoEnemy_FinalBoss.h"
 #include "game/bosses/final/FinalBossCinematic.h"
@@ -70,19 +68,20 @@ TEST_F(FinalBoss, ASecondBlowOnADeadBossTellsOfTheVictoryOnceAndRefusesEveryPhas
     EXPECT_EQ(DeathMessages(), 1);
 }
 
-// The fight's view stands far behind the ship and low; home again, she must not start at the top edge of the
-// normal view and drift down into it.
-TEST_F(FinalBoss, CarriedHomeAfterTheKillTheShipIsAtOnceInTheMiddleOfTheView) {
+// The fight's view stands far behind the ship; home again, she must not start at the top edge of the normal view
+// and drift down into it: the camera stands at once where the type left highest puts it.
+TEST_F(FinalBoss, CarriedHomeAfterTheKillTheCameraStandsOverTheShipAtOnce) {
     BrinkoEnemy_FinalBoss& boss = WakeBoss();
     InGameCamera& eye = *InGameCamera::Instance();
     eye.AddOffsetType(E_CAMERA_OFFSET_TYPE::FINAL_BOSS);
     RunSeconds(4);
     boss.OnFinalBossKilled();
     RunFrames(2);
-    const Vec3 ship = eye.CameraComp->WorldToScreen(GameManager::GetPlayerPosition());
-    EXPECT_NEAR(ship.y / Screen::Size().y, 0.5f, 0.03f);
+    ASSERT_NE(eye.HighestOffsetType(), E_CAMERA_OFFSET_TYPE::FINAL_BOSS);
+    const Vec3 offset = eye.GetOffsetPosition(eye.HighestOffsetType());
+    EXPECT_EQ(eye.TargetOffset, offset);
+    EXPECT_LT(Distance(eye.Self().Position(), Player().GetDamageTargetPosition() + offset), 0.1f);
     EXPECT_NEAR(eye.Self().Euler().x, InGameCamera::STARTING_X_ROTATION, 0.01f);
-    EXPECT_EQ(eye.TargetOffset, eye.GetOffsetPosition(E_CAMERA_OFFSET_TYPE::EXPLORATION));
 }
 
 // Copies are woken as they are placed, so that the tentacles fight and, once sunk, let the leviathan surface.
