@@ -43,6 +43,10 @@ TEST_P(WorldAtLevel, EverySlotIsFilledAndEverySpawnPointFacesOpenWater) {
         }
         EXPECT_EQ(World().GetIslandTriggers(Modifier::STRUCTURE).size(), 15u);
         EXPECT_EQ(World().StoryGivers.size(), 9u);
+        // A chapter whose own giver is missing turns to the first human one.
+        EXPECT_TRUE(std::ranges::any_of(World().StoryGivers, [](const Ref<StoryMissionGiver>& giver) {
+            return giver && giver->Locale == E_WORLD_LOCALE::HUMAN;
+        }));
 
         for (IActivate* sleeper : World().Self().Root().GetAllInChildren<IActivate>())
             sleeper->Activate();
