@@ -88,6 +88,32 @@ TEST_F(FinalBoss, TheTentaclesFightAndOnceSunkTheBossSurfacesAndIdles) {
                 std::dynamic_pointer_cast<FinalBossAttackState_ProjectileAttack>(machine.CurrentState()));
 }
 
+// The cinematic lands the bridge; the leviathan's death sinks it, and it stays sunk once the sink is over.
+TEST_F(FinalBoss, TheBridgeThatTheCinematicLandedStaysSunkAfterTheKill) {
+    SceneObject* cinematic = Arena->FindChild("Cinematic");
+    auto& sequence = cinematic->Require<BrinkoCinematic_FinalBoss>();
+    SceneObject* bridge = cinematic->FindChild("Bridge");
+    ASSERT_TRUE(bridge);
+    sequence.GameEvent_OnMissionInitialized();
+    RunFrames();
+    Player().Self().SetPosition(cinematic->Position());
+    RunFrames(3);
+    ASSERT_TRUE(sequence.HasBeenTriggered);
+    SceneObject* boss = Arena->FindChild("Boss");
+    ASSERT_TRUE(RunUntil([&] { return boss->IsActiveInScene(); }, sequence.SequenceLength() + 1));
+    EXPECT_NEAR(bridge->LocalPosition().y, 0.5f, 0.05f) << "the bridge has landed";
+    RunSeconds(StateMachine_FinalBoss::StartDelay + 0.5f);
+
+    boss->Require<BrinkoEnemy_FinalBoss>().Kill();
+    const auto sunk = [&] { return bridge->LocalPosition().y < -4; };
+    ASSERT_TRUE(RunUntil(sunk, 10));
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        RunFrames();
+        ASSERT_TRUE(sunk()) << "the bridge stood again " << frame << " frames after it sank, at "
+                            << bridge->LocalPosition().y;
+    }
+}
+
 TEST_F(FinalBoss, EnteringTheWayInWithoutTheTridentLeavesItForALaterEntry) {
     SceneObject* way = Arena->FindChild("Preparation");
     way->Require<FinalBossCinematicPreparationTrigger>().GameEvent_OnMissionInitialized();

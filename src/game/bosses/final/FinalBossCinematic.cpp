@@ -213,6 +213,9 @@ Routine BrinkoCinematic_FinalBoss::PlayAllAnimationClips() {
         step.OnAnimationFinished.Raise();
         co_await Seconds(step.DelayToNextClip);
     }
+    // A finished clip would go on holding its last pose, and stand the bridge up again over the boss's sinking of it.
+    if (AnimatorComp)
+        AnimatorComp->SetEnabled(false);
 }
 
 void BrinkoCinematic_FinalBoss::FakePushBackPlayer() {

@@ -383,6 +383,8 @@ void BrinkoBoss_Snake::StrikeCheck(std::vector<ObjectId>& struck, float radius) 
 
 Routine BrinkoBoss_Snake::RotateTowards() {
     while (true) {
+        // The head lines up for its dash under its own motor: a paused game must not let it creep round.
+        co_await GameManager::WhilePaused();
         BoatMotor* motor = MotorComponent.Get();
         const float right = GetRightDot(), ahead = GetForwardDot();
         const bool turned = std::abs(right) < TurnedSideways && ahead > TurnedAhead;

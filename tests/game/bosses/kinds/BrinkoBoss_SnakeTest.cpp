@@ -1,5 +1,6 @@
 #include "game/bosses/kinds/BrinkoBoss_Snake.h"
 
+#include "game/core/managers/GameManager.h"
 #include "game/ship/BoatMotor.h"
 #include "tests/game/ai/UnitsTest.h"
 
@@ -86,6 +87,24 @@ TEST_F(Snakes, AResetEndsTheDashGivesBackItsSpeedAndTheNextFightDashesOnce) {
     snake.ActivateBoss();
     snake.ActivateBoss();
     EXPECT_TRUE(snake.IsDashing());
+}
+
+// The head neither turns to line up nor dashes while the game is paused, and dashes once play goes on.
+TEST_F(Snakes, APausedGameHoldsTheHeadsDash) {
+    BrinkoBoss_Snake& snake = Wake();
+    while (snake.GetCurrentSegement())
+        snake.Hit(1000, false);
+    ASSERT_TRUE(snake.IsDashing());
+    const float cruising = snake.MotorComponent->MaxSpeed;
+    GameManager::TogglePause(true);
+    // Longer than the longest rest before a dash, which goes on counting through the pause.
+    for (int frame = 0; frame < 10 * 60; ++frame) {
+        RunFrames();
+        ASSERT_EQ(snake.MotorComponent->MaxSpeed, cruising)
+            << "the head moved to dash " << frame << " frames into a pause";
+    }
+    GameManager::TogglePause(false);
+    EXPECT_TRUE(RunUntil([&] { return snake.MotorComponent->MaxSpeed > snake.DashSpeed - 1; }, 12));
 }
 
 TEST_F(Snakes, TheArmedLinksArcAtTheShipFromTheirOwnCoils) {
