@@ -227,21 +227,19 @@ void PhysicsWorld::FindContacts() {
     if (Fixtures.empty())
         return;
     const LayerMatrix& layers = LayerMatrix::Get();
-    // Each trigger looks for what it overlaps in the trees of the layers that meet its own, and one trigger meets
-    // another from the older side only.
-    for (Fixture* trigger : Tree.Triggers()) {
-        const Vec3 reach = trigger->Extents + gContactBreakingThreshold;
-        Tree.ForEachNear(trigger->Shape.Center, reach, layers.Meeting(trigger->LeafLayer), [&](Fixture& other) {
-            if (&other == trigger || (other.IsTrigger && other.Serial < trigger->Serial) ||
-                other.Carrier() == trigger->Carrier() || !BoxesMeet(*trigger, other) ||
-                (trigger->IgnoresAny && trigger->Source.IsIgnoring(other.Source)))
-                return;
-            Fixture& older = trigger->Serial < other.Serial ? *trigger : other;
-            Fixture& newer = &older == trigger ? other : *trigger;
-            if (older.Shape.Overlaps(newer.Shape))
-                Events.AddOverlap(older, newer);
-        });
-    }
+    // Each trigger looks for what it overlaps on the layers that meet its own, and one trigger meets another from the
+    // older side only.
+    Tree.ForEachNearTrigger([&](int layer) { return layers.Meeting(layer); },
+                            [&](Fixture& trigger, Fixture& other) {
+                                if (&other == &trigger || (other.IsTrigger && other.Serial < trigger.Serial) ||
+                                    other.Carrier() == trigger.Carrier() || !BoxesMeet(trigger, other) ||
+                                    (trigger.IgnoresAny && trigger.Source.IsIgnoring(other.Source)))
+                                    return;
+                                Fixture& older = trigger.Serial < other.Serial ? trigger : other;
+                                Fixture& newer = &older == &trigger ? other : trigger;
+                                if (older.Shape.Overlaps(newer.Shape))
+                                    Events.AddOverlap(older, newer);
+                            });
     // Every fixture is in place on its object's layer by now, so a pair is judged from the fixtures alone as far as
     // possible: in a crowd, reaching each collider and object anew for every pair costs more than the test itself.
     Tree.ForEachPair([&](Fixture& first, Fixture& second, btBroadphasePair& pair) {
