@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/base/Lists.h"
+#include "engine/base/Memory.h"
 #include "engine/base/Statics.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
@@ -179,10 +180,21 @@ void PhysicsWorld::Restart() {
     Events.Forget();
 }
 
+// Bodies, their components and their objects lie all over memory, so the walk asks ahead as the change walk does: for
+// the bodies furthest on, then their objects' poses, then their parents' poses.
 void PhysicsWorld::ReadScene() {
     CurrentTree();
-    for (BodyMotion* body : Bodies)
-        body->Read();
+    constexpr std::size_t Distance = 4;
+    const std::size_t count = Bodies.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 3 * Distance < count)
+            Memory::FetchLines(Bodies[i + 3 * Distance]->Source, sizeof(Body));
+        if (i + 2 * Distance < count)
+            Bodies[i + 2 * Distance]->Source->Self().FetchPose();
+        if (i + Distance < count)
+            Bodies[i + Distance]->Source->Self().FetchParentPose();
+        Bodies[i]->Read();
+    }
 }
 
 void PhysicsWorld::TieJoints() {
