@@ -225,15 +225,20 @@ brightness() { pixels -left 300 -top 200 -width 680 -height 300 | awk '{ s += $1
 stand_off 30
 afloat || fail "the ship did not sail on before the storm"
 clear_sky=$(brightness)
-darkened() { (($(brightness) * 10 < clear_sky * 8)); }
+# The sea's brightness changes with what sails into the picture, so the sky is judged by the look that found it dark,
+# not by a later one.
+dark_sky=$clear_sky
+darkened() {
+    dark_sky=$(brightness)
+    ((dark_sky * 10 < clear_sky * 8))
+}
 for _ in $(seq 10); do
     slot
     within 5 darkened && break
     stand_off 2
 done
-dark_sky=$(brightness)
 shot storm
-darkened || fail "the storm did not darken the sea ($dark_sky against $clear_sky)"
+((dark_sky * 10 < clear_sky * 8)) || fail "the storm did not darken the sea ($dark_sky against $clear_sky)"
 
 step "The spotter's mortar, aimed with a gamepad's reticle"
 # The virtual display takes no gamepad, and the kernel here offers no device to make one with, so the game's own

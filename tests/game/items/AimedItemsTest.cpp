@@ -123,13 +123,17 @@ TEST_F(AimedItems, AnItemLeftWhileItListensGivesTheWorldItsInputBackAndTakesNoPa
 struct TouchedUnit {
     std::string_view Kind;
     Vec3 Offset;
+    bool Awake = true;
 };
 
 class TouchedShells : public AimedItems, public testing::WithParamInterface<TouchedUnit> {};
 
 TEST_P(TouchedShells, StrikeTheUnitUnderTheTouch) {
     auto& mortar = Equip<Item_ScreenToPosition>("spotters_mortar");
-    BrinkoAIEntity& unit = Crew(GetParam().Kind, GetParam().Offset);
+    BrinkoAIEntity& unit =
+        GetParam().Awake ? Crew(GetParam().Kind, GetParam().Offset)
+                         : SpawnAt<BrinkoAIEntity>(GetParam().Kind, Player().Self().Position() + GetParam().Offset);
+    RunFrames(2);
     const float before = unit.Health();
     mortar.CooldownTimer = 0;
     RunFrames(2);
@@ -153,6 +157,7 @@ INSTANTIATE_TEST_SUITE_P(AimedItems, TouchedShells,
                                          TouchedUnit{"Units/Bandit/Tower_Small", {3, 0, 3.5f}},
                                          TouchedUnit{"Units/Bandit/Tower_Small", {2, 0, -3.5f}},
                                          TouchedUnit{"Units/Bandit/Tower_Small", {-2, 0.5f, 4}},
+                                         TouchedUnit{"Units/Bandit/Tower_Small", {1.5f, 0, 3}, false},
                                          TouchedUnit{"Units/Bandit/Tower_Medium", {-3, 0, 3}},
                                          TouchedUnit{"Units/Bandit/Tower_Large", {0, 0, 4.5f}}));
 
