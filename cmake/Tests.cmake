@@ -11,12 +11,13 @@ target_link_libraries(tests PRIVATE GTest::gmock GTest::gtest_main PkgConfig::Sd
 # These calls can be made to fail: see tests/support/FaultyDisk.h.
 target_link_options(tests PRIVATE LINKER:--wrap=open,--wrap=write,--wrap=fsync,--wrap=close,--wrap=rename)
 target_precompile_headers(tests PRIVATE src/engine/Precompiled.h <gmock/gmock.h>)
-# A sanitized test runs some twenty times slower than a release one, and on a busy machine slower still.
-# The longest, the attack table's shards, fire every attack in the game one after another.
+# A sanitized test runs some twenty times slower than a release one, and on a busy machine slower still: CI runs the
+# two checks and the story pilot side by side. The longest, the attack table's shards, fire every attack in the game
+# one after another. The limits are there to catch a test that hangs, not to time it.
 if(SKERROW_SANITIZE)
-    set(unit_seconds 1800)
+    set(unit_seconds 3600)
 else()
-    set(unit_seconds 300)
+    set(unit_seconds 900)
 endif()
 gtest_discover_tests(tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT ${unit_seconds})
 

@@ -5,10 +5,14 @@
 #include "devtools/playtest/script/Things.h"
 #include "devtools/playtest/script/Vocabulary.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/controls/Button.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/GameManager.h"
+#include "game/hud/InGameHUD.h"
+#include "game/progression/quests/UIQuestRewards.h"
 #include "game/ship/Ship.h"
 #include "game/ship/abilities/ActiveShipAbility.h"
+#include "game/world/map/Waypoint.h"
 
 #include <limits>
 
@@ -56,6 +60,26 @@ bool ClickIfOnShow(Playthrough& play, const Word& thing) {
     }
 }
 
+/// The same for one object, when it is on show.
+bool ClickIfOnShow(Playthrough& play, SceneObject* thing) {
+    if (!thing || !thing->IsActiveInScene() || thing->IsDoomed())
+        return false;
+    try {
+        return play.ClickBetweenFrames(ClickablePlace(std::span(&thing, 1)));
+    } catch (const Failure&) {
+        return false;
+    }
+}
+
+/// The daily quests' reward window's own button, which the HUD keeps: a look at it costs nothing, where a search of
+/// the scene by name, asked after every frame, cost a sixth of a voyage's time.
+SceneObject* QuestRewardsButton() {
+    const InGameHUD* hud = InGameHUD::Instance.Get();
+    if (!hud || !hud->Panel_QuestRewards || !hud->Panel_QuestRewards->CloseButton)
+        return nullptr;
+    return &hud->Panel_QuestRewards->CloseButton->Self();
+}
+
 /// The same for a button of that text, looked for among the labels first, which costs less than a place that fails.
 bool ClickIfOnShow(Playthrough& play, std::string_view button) {
     return !FindLabels(button, Match::Whole).empty() && ClickIfOnShow(play, Word{std::string(button), true});
@@ -69,6 +93,16 @@ constexpr int MostTips = 5;
 constexpr double TipGoes = 0.5;
 
 } // namespace
+
+std::optional<Vec3> NearestMissionMark() {
+    const Vec3 ship = PlayerShip().Self().Position();
+    std::optional<Vec3> nearest;
+    for (const Ref<Waypoint_Mission>& mark : Scene::FindAll<Waypoint_Mission>())
+        if (const Vec3 place = mark->TargetPosition();
+            !nearest || DistanceTo(Flat(place), Flat(ship)) < DistanceTo(Flat(*nearest), Flat(ship)))
+            nearest = place;
+    return nearest;
+}
 
 float TurnTowards(Vec3 heading, Vec3 wanted) {
     return std::atan2(heading.z * wanted.x - heading.x * wanted.z, heading.x * wanted.x + heading.z * wanted.z);
@@ -94,10 +128,12 @@ Vec3 ShoreWatch::Heading(Vec3 offset) {
     if (const float distance = Length(offset); distance < Best - Headway) {
         Best = distance;
         SinceNearer = 0;
+        WayBack = 0;
         Attempts = 0;
-    } else if ((SinceNearer += Time::PhysicsStep) > StuckAfter) {
+    } else if ((SinceNearer += Time::PhysicsStep) > StuckAfter + WayBack) {
         // Each time the same shore stops her again she stands off longer, to round a larger island.
         SheeringOff = SheerOffFor * ++Attempts;
+        WayBack = SheeringOff;
         SinceNearer = 0;
         return Heading(offset);
     }
@@ -189,8 +225,7 @@ bool CollectQuestReward(Playthrough& play, Answers answers) {
     if (play.IsClickingBetweenFrames())
         return true;
     // The daily quests' reward, whatever the game's state: it may also come up over a harbour's pages.
-    static const Word questRewards{"QuestRewards/Collect"};
-    if (ClickIfOnShow(play, questRewards))
+    if (ClickIfOnShow(play, QuestRewardsButton()))
         return true;
     if (answers == Answers::QuestRewards || !GameManager::GameIsPaused())
         return false;
@@ -200,9 +235,9 @@ bool CollectQuestReward(Playthrough& play, Answers answers) {
             return true;
     if (!PatchesWhenSinking)
         return false;
-    // The patch asks to be paid for on a window of its own.
+    // A life in store is spent first; otherwise the patch asks to be paid for on a window of its own.
     const bool confirming = !FindLabels("Second Chance", Match::Whole).empty() && ClickIfOnShow(play, "Pay");
-    return confirming || ClickIfOnShow(play, "Patch the hull");
+    return confirming || ClickIfOnShow(play, "Use a life") || ClickIfOnShow(play, "Patch the hull");
 }
 
 bool OpenChestOnShow(Playthrough& play) {

@@ -24,6 +24,10 @@ inline constexpr double SailLimit = 90;
 /// The signed turn, positive clockwise from above, that brings `heading` round to `wanted`, both flat.
 float TurnTowards(Vec3 heading, Vec3 wanted);
 
+/// The mission mark on the map nearest the ship, as a player reads it off the chart and the compass; none while no
+/// mark shows.
+std::optional<Vec3> NearestMissionMark();
+
 /// Holds the helm keys that turn the ship's bow round to `wanted`, flat, and lets go of both once it points nearly
 /// there.
 void HoldHelmTowards(Playthrough& play, const Ship& ship, Vec3 wanted);
@@ -40,7 +44,7 @@ enum class Answers {
     /// moment, in a wait or a harbour as well as at sea.
     QuestRewards,
     /// Also, on the way under the helm words, a new title's at a level, an island's hidden dabloon, and the second
-    /// chance while the captain pays for it (unless she has ordered otherwise).
+    /// chance, with a life from her store or paid for (unless she has ordered otherwise).
     OnTheWay,
 };
 
@@ -53,8 +57,8 @@ bool CollectQuestReward(Playthrough& play, Answers answers = Answers::OnTheWay);
 /// A chest that the ship sweeps up in a fight, or that the pirate pass pays at a launch, opens its screen and holds the
 /// game: opened, its cards turned over and collected, as a player does before sailing on. Says whether it was on show.
 bool OpenChestOnShow(Playthrough& play);
-/// The captain's standing order for the second chance while she sails by the helm words: pay the shipwrights (as she
-/// does unless told), or not.
+/// The captain's standing order for the second chance while she sails by the helm words: take it, with a stored life
+/// or by paying the shipwrights (as she does unless told), or not.
 void PatchWhenSinking(bool patches);
 /// Holds the ability's key while it is ready and the place still lies a long stretch away, as a player dashes on
 /// between the islands, and lets go of it otherwise.
@@ -68,7 +72,8 @@ void CircleOnce(Playthrough& play, Vec3 center, float radius);
 
 /// Keeps a course for a place from running aground for good: when the ship has come no nearer for a few seconds,
 /// it is taken to be against a shore, and for a while the heading turns a quarter away before it makes for the
-/// place again, for longer each time that the same shore stops it.
+/// place again, for longer each time that the same shore stops it. The way back from standing off is given as long
+/// as the standing off took, so that she comes back to the shore before it counts as stopping her again.
 class ShoreWatch {
 public:
     /// The heading to hold, this physics step, for the place that lies at `offset`.
@@ -77,6 +82,8 @@ public:
 private:
     double SinceNearer = 0;
     double SheeringOff = 0;
+    /// How long the last standing off took, which the way back may take too.
+    double WayBack = 0;
     int Attempts = 0;
     float Best = std::numeric_limits<float>::max();
 };

@@ -1,4 +1,6 @@
+#include "engine/animation/Spline.h"
 #include "engine/animation/SplineMover.h"
+#include "engine/physics/ShoreCollider.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/interaction/UiInput.h"
@@ -21,6 +23,7 @@
 #include "game/world/interactables/Interactables.h"
 #include "game/world/map/Waypoint.h"
 #include "game/world/pickups/SpawnCollectableOnDeath.h"
+#include "game/world/volumes/ShopAccessVolume.h"
 #include "game/world/volumes/TeleportVolume.h"
 #include "tests/game/world/WorldTest.h"
 
@@ -31,12 +34,12 @@ namespace {
 class StoryVoyage : public WorldTest {
 protected:
     /// Every chapter before this one done, as a captain who had played them would have it.
-    static void BuildAt(std::string_view id, bool expectRunning = true) {
+    static void BuildAt(std::string_view id, bool expectRunning = true, int worldSeed = 7) {
         const int index = StoryMission::GetStoryIndex(id);
         ASSERT_GT(index, 0) << id;
         Profile().SaveStory(StoryMission::GetOrderedStoryMissions()[index - 1]->ID, true);
         Profile().SavedMissions.clear();
-        Build();
+        Build(1, worldSeed);
         DropAnchor();
         Player().GodMode = true;
         if (expectRunning)
@@ -240,6 +243,35 @@ TEST_F(StoryVoyage, TheFishermenThankTheShipForTheFirstCrabSunkEvenBeforeTheAtta
         EXPECT_TRUE(hut->Self().Get<Interaction>()) << "the hut opens again";
         TakeErrors();
     }
+}
+
+// On this world the seed sets a harbour on the convoy's lane: the galleon sails round its shore and jetty, where the
+// ship can keep close, and not through the land.
+TEST_F(StoryVoyage, TheConvoySailsRoundAHarbourThatTheWorldSetsOnItsLane) {
+    BuildAt("find_gold_boat", true, 41104);
+    auto& chapter = Chapter<Story_FindGoldBoat>();
+    RunSeconds(chapter.Delay + 0.5f);
+    ASSERT_TRUE(chapter.GoldBoatPath && chapter.GoldBoat);
+    std::vector<Volume> shores;
+    for (const Ref<ShopAccessVolume>& harbour : Scene::FindAll<ShopAccessVolume>())
+        for (const Ref<ShoreStretch>& stretch : harbour->ShopTransform->GetAllInChildren<ShoreStretch>())
+            shores.push_back(stretch->WorldVolume());
+    const SceneObject& route = chapter.GoldBoatPath->Self();
+    const auto aground = [&](Vec3 place) {
+        const Volume hull = Volume::Sphere(WithY(place, 0), 0.6f);
+        return std::ranges::any_of(shores, [&](const Volume& shore) { return shore.Overlaps(hull); });
+    };
+    const auto groundings = [&](const std::vector<Vec3>& points) {
+        const Spline line(points, false);
+        int count = 0;
+        for (float along = 0; along <= line.Length(); along += 0.25f)
+            count += aground(route.ToWorld(line.PositionAt(along)));
+        return count;
+    };
+    ASSERT_GT(groundings(chapter.Medium_GoldBoatPathPrefab->LocalPoints()), 0) << "the lane as drawn runs over land";
+    EXPECT_EQ(groundings(chapter.GoldBoatPath->LocalPoints()), 0);
+    EXPECT_FALSE(aground(chapter.GoldBoat->Self().Position())) << "it waits on the water";
+    TakeErrors();
 }
 
 // The convoy sets off without a ship that never comes, then sails only while she keeps close to the galleon.

@@ -10,6 +10,8 @@
 #include "game/core/managers/GameManager.h"
 #include "game/ship/Ship.h"
 
+#include <limits>
+
 namespace skerrow::playtest {
 namespace {
 
@@ -125,40 +127,72 @@ const Command
                });
            });
 
+/// Where a fight is kept to: with `near-mark`, the enemies within that distance of the mission mark that showed as
+/// it began, as a captain clears the marked island and does not follow the shooting on to the next.
+struct Ground {
+    std::optional<Vec3> Mark;
+    float Range = 0;
+
+    bool Holds(const BrinkoEnemy& enemy) const {
+        return !Mark || DistanceTo(Flat(enemy.Self().Position()), Flat(*Mark)) <= Range;
+    }
+};
+
+Ground GroundOf(Arguments& arguments) {
+    if (!arguments.Take("near-mark"))
+        return {};
+    const auto range = static_cast<float>(arguments.Number());
+    const std::optional<Vec3> mark = NearestMissionMark();
+    if (!mark)
+        throw Failure("no mark shows on the map");
+    return {mark, range};
+}
+
 /// One frame of the fight: at the nearest living enemy within reach, circling it at the radius, or, with none in
-/// reach or the game held by a window, the helm let go and the window answered.
-void FightOnce(Playthrough& play, float reach, float radius, std::optional<Key> mending, long& frame) {
-    const Ref<BrinkoEnemy> foe = GameManager::IsPlayerAlive()
-                                     ? NearestTo<BrinkoEnemy>(PlayerShip().Self().Position(), reach,
-                                                              [](const BrinkoEnemy& enemy) { return !enemy.IsDead(); })
-                                     : Ref<BrinkoEnemy>();
-    if (!foe || GameManager::GameIsPaused()) {
+/// reach or the game held by a window, the helm let go and the window answered. Kept to a mark's ground, it makes for
+/// the nearest enemy left there however far, and with none, circles the mark until more come.
+void FightOnce(Playthrough& play, float reach, float radius, const Ground& ground, std::optional<Key> mending,
+               long& frame) {
+    const bool afloat = GameManager::IsPlayerAlive();
+    const float sought = ground.Mark ? std::numeric_limits<float>::max() : reach;
+    const Ref<BrinkoEnemy> foe =
+        afloat
+            ? NearestTo<BrinkoEnemy>(PlayerShip().Self().Position(), sought,
+                                     [&](const BrinkoEnemy& enemy) { return !enemy.IsDead() && ground.Holds(enemy); })
+            : Ref<BrinkoEnemy>();
+    if (!afloat || GameManager::GameIsPaused() || (!foe && !ground.Mark)) {
         LetGoOfTheHelm(play);
         CollectQuestReward(play);
     } else if (Mends(mending, frame))
         play.Press(*mending);
-    else if (SailCloser(play, foe->Self().Position(), 2 * radius, "it").empty())
+    else if (!foe) {
+        if (SailCloser(play, *ground.Mark, ground.Range / 2, "the mark").empty())
+            CircleOnce(play, *ground.Mark, ground.Range / 2);
+    } else if (SailCloser(play, foe->Self().Position(), 2 * radius, "it").empty())
         CircleOnce(play, foe->Self().Position(), radius);
 }
 
 const Command
-    fight("fight REACH RADIUS [mending KEY] TIME|until CONDITION [within TIME]",
+    fight("fight REACH RADIUS [near-mark RANGE] [mending KEY] TIME|until CONDITION [within TIME]",
           "Takes on the nearest living enemy within that reach of the ship, as a captain whose guns fire by "
           "themselves does: sails at it and circles it at that distance, then on to the next, for a time or until "
-          "the condition holds. With none in reach it holds its course. With `mending`, the key of a mending item is "
-          "pressed once a second while the hull is below half.",
+          "the condition holds. With none in reach it holds its course. With `near-mark`, it fights only the enemies "
+          "within that range of the mission mark, each in turn however far from the ship, and circles the mark while "
+          "none is left. With `mending`, the key of a mending item is pressed once a second while the hull is below "
+          "half.",
           [](Playthrough& play, Arguments& arguments) {
               const auto reach = static_cast<float>(arguments.Number());
               const auto radius = static_cast<float>(arguments.Number());
+              const Ground ground = GroundOf(arguments);
               const std::optional<Key> mending = PressedOnTheWay(arguments, "mending");
               long frame = 0;
               if (!arguments.Take("until")) {
                   const long end = play.Frames() + static_cast<long>(arguments.Duration() * FramesPerSecond);
                   while (play.Frames() < end)
-                      FightOnce(play, reach, radius, mending, frame);
+                      FightOnce(play, reach, radius, ground, mending, frame);
                   return LetGoOfTheHelm(play);
               }
-              SteerUntil(play, arguments, SailLimit, [&] { FightOnce(play, reach, radius, mending, frame); });
+              SteerUntil(play, arguments, SailLimit, [&] { FightOnce(play, reach, radius, ground, mending, frame); });
           });
 
 } // namespace

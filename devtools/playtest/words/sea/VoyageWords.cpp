@@ -116,8 +116,9 @@ const Command voyageAt("voyage-at THING DISTANCE [within TIME]",
                        });
 
 const Command patching("patch-when-sinking on|off",
-                       "Has the helm words pay the shipwrights' second chance whenever the hull gives out, as a "
-                       "captain with a full purse would, or leaves the screen to the script.",
+                       "Has the helm words take the second chance whenever the hull gives out, with a stored life "
+                       "or by paying the shipwrights, as a captain with a full purse would, or leaves the screen to "
+                       "the script.",
                        [](Playthrough&, Arguments& arguments) {
                            const bool on = arguments.Take("on");
                            if (!on && !arguments.Take("off"))

@@ -10,21 +10,9 @@
 #include "game/hud/buttons/UIFollowButton.h"
 #include "game/ship/Ship.h"
 #include "game/world/Interaction.h"
-#include "game/world/map/Waypoint.h"
 
 namespace skerrow::playtest {
 namespace {
-
-/// The mission mark on the map nearest the ship, as a player reads it off the chart and the compass.
-std::optional<Vec3> NearestMark() {
-    const Vec3 ship = PlayerShip().Self().Position();
-    std::optional<Vec3> nearest;
-    for (const Ref<Waypoint_Mission>& mark : Scene::FindAll<Waypoint_Mission>())
-        if (const Vec3 place = mark->TargetPosition();
-            !nearest || DistanceTo(Flat(place), Flat(ship)) < DistanceTo(Flat(*nearest), Flat(ship)))
-            nearest = place;
-    return nearest;
-}
 
 const Command followMark(
     "follow-mark DISTANCE|until CONDITION [within TIME]",
@@ -36,7 +24,7 @@ const Command followMark(
         const float distance = until ? 0 : static_cast<float>(arguments.Number());
         const Arguments condition = until ? arguments.TakeUpTo("within") : Arguments({});
         const double limit = arguments.Take("within") ? arguments.Duration() : SailLimit * 4;
-        const std::optional<Vec3> mark = NearestMark();
+        const std::optional<Vec3> mark = NearestMissionMark();
         if (!mark)
             throw Failure("no mark shows on the map");
         SailForPlace(
@@ -48,7 +36,7 @@ const Command followMark(
                         return std::nullopt;
                 }
                 // Taken once: a mark that goes, or moves on, has been served.
-                const std::optional<Vec3> now = NearestMark();
+                const std::optional<Vec3> now = NearestMissionMark();
                 return now && DistanceTo(*now, *mark) < 0.5f ? now : std::nullopt;
             },
             distance, limit, Passage::Dash);
@@ -156,7 +144,7 @@ const Command sailOn("sail-on until CONDITION [within TIME]",
 
 const Probe markDistance("mark-distance", "How far across the water the nearest mission mark lies from the ship.",
                          [](Arguments&) -> Reading {
-                             const std::optional<Vec3> mark = NearestMark();
+                             const std::optional<Vec3> mark = NearestMissionMark();
                              if (!mark)
                                  throw Missing("no mark shows on the map");
                              return DistanceTo(Flat(*mark), Flat(PlayerShip().Self().Position()));

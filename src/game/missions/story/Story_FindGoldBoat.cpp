@@ -4,6 +4,7 @@
 #include "engine/scene/Reflect.h"
 #include "game/ai/BrinkoAIEntity.h"
 #include "game/ai/camps/CampZones.h"
+#include "game/ai/convoys/ConvoyRoutes.h"
 #include "game/ai/kinds/BrinkoLootEntity.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/GameManager.h"
@@ -18,6 +19,8 @@ namespace {
 
 constexpr float CheckSeconds = 1;
 constexpr float NotificationSeconds = 5;
+/// How far the convoy's route keeps off a harbour's shore and jetty: room for the ship that follows it.
+constexpr float HarbourClearance = 1.5f;
 
 } // namespace
 
@@ -27,8 +30,8 @@ REFLECT(Story_FindGoldBoat, StoryMission_DelayedStart,
 void Story_FindGoldBoat::InitializeStory() {
     GetPath();
     GetGoldBoatAndGuards();
-    if (GoldBoat && GoldBoatPath)
-        GoldBoat->Self().SetPosition(GoldBoatPath->Self().Position());
+    if (GoldBoat && GoldBoatPath && !GoldBoatPath->Points.empty())
+        GoldBoat->Self().SetPosition(GoldBoatPath->Self().ToWorld(GoldBoatPath->Points.front()));
     GetDistanceCheck();
     SetUpCompletionEvent();
     UINotificationWindow::OpenWindow(Description, NotificationSeconds, {this, [this] { SetHasShownMessage(true); }});
@@ -40,6 +43,15 @@ void Story_FindGoldBoat::GetPath() {
     const SceneObject& path = Medium_GoldBoatPathPrefab->Self();
     GoldBoatPath = &SpawnCopy(*Medium_GoldBoatPathPrefab, path.Position(), Quat());
     GoldBoatPath->Self().SetActive(true);
+    // The world's seed may put a harbour on the lane: the convoy sails round it, where a ship can follow.
+    SceneObject& route = GoldBoatPath->Self();
+    std::vector<Vec3> points;
+    for (const Vec3 local : GoldBoatPath->LocalPoints())
+        points.push_back(route.ToWorld(local));
+    std::vector<Vec3> bent = BendRound(points, HarbourLand(HarbourClearance));
+    for (Vec3& point : bent)
+        point = route.ToLocal(point);
+    GoldBoatPath->Points = std::move(bent);
 }
 
 void Story_FindGoldBoat::GetGoldBoatAndGuards() {
