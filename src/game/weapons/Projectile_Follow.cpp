@@ -28,7 +28,7 @@ void Projectile_Follow::StartFollow(Vec3 start, IDamageable* target, float heigh
 void Projectile_Follow::MoveTo(Vec3 next, std::optional<float> turnRate) {
     if (RotateToPath && next != Self().Position()) {
         const Quat along = Facing(next - Self().Position());
-        Self().SetRotation(turnRate ? Slerp(Self().Rotation(), along, *turnRate) : along);
+        Self().SetRotation(turnRate ? Lerp(Self().Rotation(), along, *turnRate) : along);
     }
     Self().SetPosition(next);
 }
