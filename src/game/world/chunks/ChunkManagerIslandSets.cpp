@@ -3,8 +3,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/recipes/Model.h"
 #include "game/core/BrinkoStatics.h"
 #include "game/core/data/RandomFromCurve.h"
 #include "game/core/helpers/ListExtensions.h"
@@ -62,19 +60,9 @@ IslandList Fitting(IslandList islands, E_WORLD_LOCALE locale, E_ISLAND_MODIFIER 
     return islands;
 }
 
-/// Every island that any voyage may draw, at any level, with the models of its land. A new voyage draws its islands
-/// from the captain's level and chance, and what it meets for the first time would stay from then on: read all of it
-/// while the first voyage loads, so that later voyages find the sea already read and hold no more than the first.
-void ReadEveryIsland() {
-    for (const Island* island : Resources::LoadAll<Island>("Islands"))
-        for (const MeshRenderer* land : island->Self().GetAllInChildren<MeshRenderer>())
-            LoadModel(land->Model, land->Palette);
-}
-
 } // namespace
 
 void ChunkManager::ChooseIslandSets() {
-    ReadEveryIsland();
     const int level = PlayerProfile::LoadedProfile ? PlayerProfile::LoadedProfile->PlayerLevel : LevelWithoutProfile;
     const IslandList story =
         Joined(Resources::LoadAll<Island>("Islands/Missions"), Resources::LoadAll<Island>("Islands/PortalIslands"));
