@@ -1,6 +1,7 @@
 #include "game/weapons/ProjectileSmartKinds.h"
 
 #include "engine/scene/Reflect.h"
+#include "game/core/helpers/VectorExtensions.h"
 
 namespace skerrow {
 
@@ -48,7 +49,7 @@ Routine Projectile_Follow::Follow(Vec3 start, float height, float speedMultiplie
     // Without a target it dives at once.
     if (Target) {
         const Vec3 anchor = Self().Position();
-        const float chaseTime = Distance(anchor, Target->GetTransform().Position()) * timeFactor;
+        const float chaseTime = DistanceTo(anchor, Target->GetTransform()) * timeFactor;
         for (float t = 0; Target && t < chaseTime && t / chaseTime <= stopHoming;
              t += Time::Delta() * speedMultiplier) {
             MoveTo(Lerp(anchor, Target->GetDamageTargetPosition(), Clamp01(t / chaseTime)),
