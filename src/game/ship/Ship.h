@@ -199,6 +199,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
     void OnFirstFrame() override;
     void OnDestroy() override;
 
@@ -242,6 +243,8 @@ private:
     void ShowHealingStep(bool withEffect);
     void FinishHealing();
     Routine HealAfterLevelUp();
+    /// Sets the ship back on open water whenever she is found inside land.
+    Routine KeepOutOfLand();
     Routine RecoverFromPush(FrozenAxes frozenBefore);
     void ShowDeath();
 
@@ -268,6 +271,7 @@ private:
     Event<> CombatTutorialEvent;
     RoutineHandle BattleTickCoroutine;
     RoutineHandle ForceCoroutine;
+    RoutineHandle LandWatch;
     std::vector<Ref<BrinkoAIEntity>> TeleportEnts;
     std::vector<Ref<SceneObject>> TeleportHits;
 
