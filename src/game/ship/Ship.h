@@ -199,7 +199,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnEnable() override;
     void OnFirstFrame() override;
     void OnDestroy() override;
 
@@ -243,8 +242,8 @@ private:
     void ShowHealingStep(bool withEffect);
     void FinishHealing();
     Routine HealAfterLevelUp();
-    /// Sets the ship back on open water whenever she is found inside land.
-    Routine KeepOutOfLand();
+    /// Sets the ship back on open water if she is found inside land.
+    void KeepOutOfLand();
     Routine RecoverFromPush(FrozenAxes frozenBefore);
     void ShowDeath();
 
@@ -271,7 +270,7 @@ private:
     Event<> CombatTutorialEvent;
     RoutineHandle BattleTickCoroutine;
     RoutineHandle ForceCoroutine;
-    RoutineHandle LandWatch;
+    TimedAction LandWatchEvent;
     std::vector<Ref<BrinkoAIEntity>> TeleportEnts;
     std::vector<Ref<SceneObject>> TeleportHits;
 

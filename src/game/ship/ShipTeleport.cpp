@@ -19,34 +19,24 @@ namespace {
 
 constexpr float CarryRadius = 60;
 constexpr LayerMask CarriedLayers = ENEMY_LAYER_MASK | FRIENDLY_LAYER_MASK | NON_COMBAT_NPC_LAYER_MASK;
-/// How often she looks whether she lies inside land.
-constexpr float LandWatchPeriod = 0.5f;
 
 } // namespace
 
-void Ship::OnEnable() {
-    if (!LandWatch)
-        LandWatch = StartRoutine(KeepOutOfLand());
-}
-
 // A shore's wall keeps a hull out, and the land it rings is hollow: a ship that a push or a squeeze between two walls
 // got through would lie there for good, with nothing to sail against.
-Routine Ship::KeepOutOfLand() {
-    for (;;) {
-        co_await Seconds(LandWatchPeriod);
-        const Vec3 place = Flat(Self().Position());
-        if (!IsInLand(place))
-            continue;
-        const Vec3 water = NearestOpenWater(place);
-        Log::Info("{} was inside land at ({:.1f}, {:.1f}); set back on the water at ({:.1f}, {:.1f})", ID, place.x,
-                  place.z, water.x, water.z);
-        if (const Ref<Body> body = RigidbodyComponent()) {
-            body->Velocity = Vec3(0);
-            body->AngularVelocity = Vec3(0);
-        }
-        Self().SetPosition(water);
-        LastTransformPosition = water;
+void Ship::KeepOutOfLand() {
+    const Vec3 place = Flat(Self().Position());
+    if (!IsInLand(place))
+        return;
+    const Vec3 water = NearestOpenWater(place);
+    Log::Info("{} was inside land at ({:.1f}, {:.1f}); set back on the water at ({:.1f}, {:.1f})", ID, place.x, place.z,
+              water.x, water.z);
+    if (const Ref<Body> body = RigidbodyComponent()) {
+        body->Velocity = Vec3(0);
+        body->AngularVelocity = Vec3(0);
     }
+    Self().SetPosition(water);
+    LastTransformPosition = water;
 }
 
 void Ship::OnPrePlayerTeleport() {
