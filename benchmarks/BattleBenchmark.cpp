@@ -6,6 +6,7 @@
 #include "game/ai/BrinkoEnemy.h"
 #include "game/core/managers/GameManager.h"
 #include "game/core/pools/BrinkoObjectManager.h"
+#include "game/core/pools/PoolObject.h"
 #include "game/items/ShipItem.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/progression/quests/DailyQuest.h"
@@ -16,6 +17,7 @@
 #include <array>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -93,11 +95,34 @@ constexpr std::array HoldItems{"flame_ring", "skull_ring", "wrecking_flail", "sa
 constexpr int SettlingCrowds = 2;
 constexpr int CrowdFrames = 60 * 60;
 
+/// The copies that each id's pool holds, out or waiting, by category and id; how many are out, and how many of those
+/// are out but inactive: held unseen, as the skull ring holds the glows of its skulls' return, or lost.
+struct PoolCopies {
+    int Copies = 0;
+    int Out = 0;
+    int OutInactive = 0;
+};
+std::map<std::string, PoolCopies> CopiesById() {
+    std::map<std::string, PoolCopies> byId;
+    for (Object* object : Lifetimes::Living())
+        if (const auto* pooled = As<PoolObject>(object); pooled && pooled->ContainerTransform) {
+            const SceneObject& container = *pooled->ContainerTransform;
+            PoolCopies& copies = byId[fmt::format("{}/{}", container.Parent()->Name, container.Name)];
+            ++copies.Copies;
+            if (pooled->Self().Parent() != &container) {
+                ++copies.Out;
+                copies.OutInactive += pooled->Self().IsActiveInScene() ? 0 : 1;
+            }
+        }
+    return byId;
+}
+
 /// The same hundred, with the ship carrying the weapons that circle, swing and drift about it, and turning hard to
 /// swing its balls. Once the pools have filled, the fight makes nothing from them: `made` counts the copies that any
-/// pool had to make in the measured minute, and any fails the benchmark, by pool, as does a minute in which no enemy
-/// fired. `new_objects` counts what the minute left living that no pool holds as well: the flame ring's holders, which
-/// each firing makes, and the hunters that a sinking crowd calls out.
+/// pool had to make in the measured minute, and any fails the benchmark, naming each id that grew with how many of its
+/// copies were still out at the end: with none out, the growth was a peak of demand; copies out and inactive may have
+/// been lost. So does a minute in which no enemy fired. `new_objects` counts what the minute left living that no pool
+/// holds as well: the flame ring's holders, which each firing makes, and the hunters that a sinking crowd calls out.
 void BattleWithItems(benchmark::State& state) {
     const Files::Path saves = bench::SetSail();
     // Its five minutes at sea would finish the day's sailing and sinking quests, whose reward screens pause the fight
@@ -147,6 +172,7 @@ void BattleWithItems(benchmark::State& state) {
         return copies;
     };
     const auto settled = copiesByPool();
+    const auto settledById = CopiesById();
     const ObjectId before = SceneObject::Create("Before").InstanceId();
     for (auto _ : state) {
         turn();
@@ -154,12 +180,14 @@ void BattleWithItems(benchmark::State& state) {
     }
     const auto after = copiesByPool();
     int made = 0;
-    std::string grown;
     for (std::size_t pool = 0; pool < after.size(); ++pool)
-        if (const int more = after[pool] - settled[pool]; more > 0) {
-            made += more;
-            grown += fmt::format(" {} x{}", EnumName(static_cast<E_OBJECT_CATERGORY>(pool)), more);
-        }
+        made += std::max(0, after[pool] - settled[pool]);
+    std::string grown;
+    for (const auto& [id, copies] : CopiesById()) {
+        const auto was = settledById.find(id);
+        if (const int more = copies.Copies - (was != settledById.end() ? was->second.Copies : 0); more > 0)
+            grown += fmt::format(" {} x{} ({} out, {} of them inactive)", id, more, copies.Out, copies.OutInactive);
+    }
     state.counters["hits"] = hits;
     state.counters["made"] = made;
     state.counters["new_objects"] = static_cast<double>(std::ranges::count_if(

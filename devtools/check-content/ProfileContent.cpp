@@ -4,14 +4,20 @@
 #include "game/core/managers/GameManager.h"
 #include "game/items/ShipItem.h"
 #include "game/missions/Mission.h"
+#include "game/missions/story/ItemRewardChapters.h"
 #include "game/profile/Blueprint.h"
+#include "game/profile/BrinkoLevelSystem.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/profile/save/SaveXml.h"
+#include "game/progression/battlepass/BattlePassSeason.h"
+#include "game/progression/rewards/BossItemReward.h"
+#include "game/progression/rewards/PirateRankRewards.h"
 #include "game/progression/wheel/BrinkoPrize.h"
 #include "game/ship/PlayerPerk.h"
 #include "game/ship/Ship.h"
 
 #include <map>
+#include <set>
 
 namespace skerrow {
 
@@ -53,6 +59,50 @@ const ContentRule aNewProfileSailsWithItsItems("Starting profile", [](ContentChe
         check.Expect(Ship::GetNumOfSlotsByTag(GameManager::StartingShipID, slotType) >= count, "Ships/Player",
                      fmt::format("the starting ship needs {} {} slots for the items that a new profile starts with",
                                  count, slotType));
+});
+
+/// The ids of the items that a captain comes by in play other than from a shop or a chest: a new profile's, the
+/// story's, the bosses', the forge's and the dabloon anvil's, the pirate ranks' and the free tiers of the pirate pass.
+std::set<std::string> ItemsGivenInPlay() {
+    std::set<std::string> given(PlayerProfile::StartingItemIds.begin(), PlayerProfile::StartingItemIds.end());
+    const auto add = [&](const ShipItem* item) {
+        if (item)
+            given.insert(item->ID);
+    };
+    for (const Ref<Mission>& mission : Mission::AllMissions()) {
+        if (const auto* mech = As<Story_KillDwarfMech>(mission))
+            add(mech->ItemToGive);
+        else if (const auto* volcano = As<Story_KillVolcanoMonster>(mission))
+            add(volcano->ItemToGive);
+        else if (const auto* crocodile = As<Story_KillCrocodile>(mission))
+            add(crocodile->ItemToGive);
+    }
+    for (const Ref<ShipItem>& item : BossItemReward::GetAllBossItems())
+        add(item);
+    for (const Ref<Blueprint>& blueprint : Blueprint::AllBlueprints())
+        given.insert(blueprint->RewardItemId());
+    if (const Ref<PirateRankRewards> ranks = PirateRankRewards::Current())
+        for (const ItemRewardData& row : ranks->RewardData)
+            given.insert(row.ItemIDs.begin(), row.ItemIDs.end());
+    for (const Ref<BattlePass::BattlePassSeason>& season : BattlePass::BattlePassSeason::Seasons())
+        for (const BattlePass::BattlePassTier& tier : season->Tiers)
+            if (tier.Free.RewardType == BattlePass::E_BATTLE_PASS_REWARD_TYPE::ITEM)
+                given.insert(tier.Free.Id);
+    return given;
+}
+
+// A captain can own everything that the profile's completion counts, and so reach all of it.
+const ContentRule everythingCanBeHad("Completion", [](ContentCheck& check) {
+    const std::set<std::string> given = ItemsGivenInPlay();
+    for (const Ref<ShipItem>& item : ShipItem::AllItems())
+        if (PlayerProfile::CountsTowardsCompletion(*item))
+            check.Expect(item->CanBeChestReward || given.contains(item->ID), *item,
+                         "it counts towards completion, but no shop, chest, chapter, boss, recipe, rank or free tier "
+                         "of the pirate pass gives it");
+    const Ref<BrinkoLevelSystem> levels = PlayerProfile::LevelSystem();
+    for (const Ref<Ship>& ship : Ship::AllShips())
+        check.Expect(levels && ship->ShipLevel <= levels->GetMaxLevel(), *ship,
+                     fmt::format("it is for sale from level {}, beyond the last level", ship->ShipLevel));
 });
 
 } // namespace

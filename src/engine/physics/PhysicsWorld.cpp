@@ -144,9 +144,19 @@ void PhysicsWorld::FindCarrier(Fixture& fixture) {
 
 void PhysicsWorld::Step(float seconds) {
     // A stale fixture follows its collider anyway, and a moving crowd is mostly stale: only the rest need a look.
-    for (Fixture* fixture : Fixtures)
-        if (!fixture->IsStale && fixture->HasChanged())
+    // Fixtures and colliders lie all over memory, and a late voyage holds thousands: the walk asks ahead for the
+    // fixtures further on, and for the colliders of nearer ones, whose fixtures have come in by now.
+    constexpr std::size_t FetchDistance = 8;
+    const std::size_t count = Fixtures.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 2 * FetchDistance < count)
+            Fixtures[i + 2 * FetchDistance]->FetchOwnState();
+        if (i + FetchDistance < count)
+            if (const Fixture* ahead = Fixtures[i + FetchDistance]; !ahead->IsStale)
+                ahead->FetchCollider();
+        if (Fixture* fixture = Fixtures[i]; !fixture->IsStale && fixture->HasChanged())
             MarkStale(*fixture);
+    }
     ReadScene();
     TieJoints();
     if (CarryTeleportedJoints())

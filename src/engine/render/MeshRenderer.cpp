@@ -79,8 +79,10 @@ struct MeshRenderer::Shape {
 REFLECT(MeshRenderer, Drawable, FIELDS(Model, Palette, CastShadows, Foam));
 
 const MeshRenderer::Shape& MeshRenderer::GetShape() const {
-    if (!Current || Current->Model != Model || Current->Palette != Palette)
+    if (!Current || Current->Model != Model || Current->Palette != Palette) {
         Current = Shape::Of(Model, Palette);
+        LastBoundsRevision = 0;
+    }
     return *Current;
 }
 
@@ -93,6 +95,7 @@ void MeshRenderer::SetMesh(MeshHandle mesh) {
     auto shape = std::make_shared<Shape>(Model, Palette);
     shape->Take(std::move(mesh));
     Current = std::move(shape);
+    LastBoundsRevision = 0;
 }
 
 Bounds MeshRenderer::LocalBounds() const {
@@ -100,7 +103,12 @@ Bounds MeshRenderer::LocalBounds() const {
 }
 
 Bounds MeshRenderer::WorldBounds() const {
-    return LocalBounds().Transformed(Self().WorldMatrix());
+    const Bounds local = LocalBounds();
+    if (const uint32_t revision = Self().PoseRevision(); revision != LastBoundsRevision) {
+        LastWorldBounds = local.Transformed(Self().WorldMatrix());
+        LastBoundsRevision = revision;
+    }
+    return LastWorldBounds;
 }
 
 MeshDraw MeshRenderer::MakeDraw() const {

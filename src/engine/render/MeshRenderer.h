@@ -42,6 +42,10 @@ private:
     void SubmitBlob(CameraPass& pass) const;
 
     mutable std::shared_ptr<const Shape> Current;
+    /// The world bounds as of a pose revision of the object, which most meshes keep from frame to frame. No pose has
+    /// revision 0 once it has been worked out.
+    mutable Bounds LastWorldBounds{};
+    mutable uint32_t LastBoundsRevision = 0;
 };
 
 } // namespace skerrow

@@ -96,15 +96,17 @@ void WidgetSystem::Visit(const SceneObject& object, Inherited inherited) {
     if (!object.IsActive())
         return;
     for (Component* component : object.Components()) {
-        auto* widget = As<Widget>(component);
-        if (!widget)
+        // The walk passes every component of every object in the trees: each is asked its class once.
+        const TypeInfo& type = component->RuntimeType();
+        if (!type.IsA(Widget::StaticType()))
             continue;
+        auto* widget = static_cast<Widget*>(component);
         widget->LayoutPass = Pass;
         Guarded(widget, [&] { widget->Arrange(inherited.Parent); });
         if (!widget->Placed.IsEmpty())
             NoteWatched(*widget);
 
-        auto* panel = As<Panel>(widget);
+        auto* panel = type.IsA(Panel::StaticType()) ? static_cast<Panel*>(widget) : nullptr;
         (panel ? inherited.Order.PanelDepth : inherited.Order.Depth) += widget->Depth;
         inherited.Order.TreeOrder = NextInTree++;
         inherited.Shade = inherited.Shade * widget->Shade.WithAlpha(widget->Shade.A * Clamp01(widget->Alpha));

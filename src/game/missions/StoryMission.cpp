@@ -2,6 +2,7 @@
 
 #include "engine/assets/ContentCheck.h"
 #include "engine/base/Lists.h"
+#include "engine/base/Text.h"
 #include "engine/scene/Reflect.h"
 #include "game/core/managers/GameManager.h"
 #include "game/missions/GameEvent.h"
@@ -22,6 +23,8 @@ const ContentRule chaptersGuideAndPay("Story chapters", [](ContentCheck& check) 
     for (const Ref<Mission>& mission : Mission::AllMissions())
         if (const auto* chapter = As<StoryMission>(mission)) {
             check.Expect(!chapter->Bonuses.empty(), *chapter, "a chapter without a bonus pool pays nothing");
+            check.Expect(!Trim(chapter->DisplayName).empty() && !Trim(chapter->Description).empty(), *chapter,
+                         "the captain's log shows a chapter by its name and its description");
             for (const E_WORLD_LOCALE locale : EnumValues<E_WORLD_LOCALE>())
                 if (IsRealLocale(locale))
                     check.Expect(std::ranges::any_of(chapter->HintLookup,

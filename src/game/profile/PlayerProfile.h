@@ -405,6 +405,8 @@ public:
     void CompareStats() { BestRunStats.CompareStats(CurrentRunStats); }
     /// The share of all items and ships that the player owns, 0 to 1.
     float GetPercentComplete() const;
+    /// Whether owning the item counts towards GetPercentComplete: what is spent, fetched or the story's own does not.
+    static bool CountsTowardsCompletion(const ShipItem& item);
 
 private:
     std::vector<E_WORLD_LOCALE> LocalesThatAre(bool unlocked) const;

@@ -26,10 +26,6 @@ auto* EntryOf(auto& locales, E_WORLD_LOCALE locale) {
     return FindIf(locales, [&](const UnlockedLocale& entry) { return entry.Locale == locale; });
 }
 
-bool CountsTowardsCompletion(ShipItem* item) {
-    return !item->IsConsumable() && !As<Item_Fetch>(item) && !As<Item_Trident>(item);
-}
-
 } // namespace
 
 void PlayerProfile::SetLocaleUnlockState(E_WORLD_LOCALE locale, bool unlocked) {
@@ -148,11 +144,15 @@ void PlayerProfile::AddBuildTimeToAllSavedStructures(int seconds) {
             Increase(structure.CurrentBuildTime, seconds);
 }
 
+bool PlayerProfile::CountsTowardsCompletion(const ShipItem& item) {
+    return !item.IsConsumable() && !As<const Item_Fetch>(&item) && !As<const Item_Trident>(&item);
+}
+
 float PlayerProfile::GetPercentComplete() const {
     int items = 0;
     int ownedItems = 0;
     for (const auto& item : ShipItem::AllItems()) {
-        if (CountsTowardsCompletion(item)) {
+        if (CountsTowardsCompletion(*item)) {
             ++items;
             ownedItems += PlayerInventory.OwnsItem(item->ID);
         }

@@ -78,6 +78,29 @@ TEST_F(Visibility, AHookMayDestroyWhatComesIntoViewWithIt) {
     EXPECT_EQ(Plan().Opaque.size(), 2);
 }
 
+// A mesh keeps its bounds in the world from frame to frame, so each way that they can change must reach them.
+TEST_F(Visibility, AMeshsBoundsFollowItsParentItsScaleAndANewMesh) {
+    SceneObject& holder = SceneObject::Create("Holder");
+    MeshRenderer& rock = AddRock({});
+    rock.Self().SetParent(&holder);
+    const Bounds at = rock.WorldBounds();
+    EXPECT_NEAR(at.Size().x, 2, 1e-4f);
+
+    holder.SetPosition({10, 0, 0});
+    EXPECT_NEAR(rock.WorldBounds().Centre().x, at.Centre().x + 10, 1e-4f) << "the parent moved";
+    rock.Self().SetLocalScale(Vec3(3));
+    EXPECT_NEAR(rock.WorldBounds().Size().x, 6, 1e-4f) << "the mesh was scaled";
+    rock.SetMesh(AddRock({0, 0, 60}, 4).GetMesh());
+    EXPECT_NEAR(rock.WorldBounds().Size().x, 12, 1e-4f) << "a larger mesh in its place";
+
+    holder.SetPosition({0, 0, 60});
+    RunFrames(1);
+    EXPECT_FALSE(rock.IsVisible());
+    holder.SetPosition({0, 0, 6});
+    RunFrames(1);
+    EXPECT_TRUE(rock.IsVisible()) << "sight follows a move of the parent alone";
+}
+
 TEST_F(Visibility, LandOutOfViewIsCulledButItsShallowsAreNot) {
     SceneObject::Create("Sea").Add<SeaSurface>();
     AddRock({0, 0, 6.5f}).Foam = true;

@@ -79,5 +79,12 @@ TEST_F(RankRewards, ARandomRowGivesAnUnownedItemOfTheLevelsRarities) {
     }
 }
 
+TEST_F(RankRewards, NoItemToMatchGivesThePlainBowAndSaysSo) {
+    const Ref<ShipItem> item = PirateRankRewards::FindRandomUnownedItemOfRarity(nullptr);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->ID, PirateRankRewards::FallbackItemId);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Item passed in was NULL!")));
+}
+
 } // namespace
 } // namespace skerrow

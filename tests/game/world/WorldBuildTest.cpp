@@ -6,10 +6,14 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/ai/BrinkoEnemy.h"
+#include "game/bosses/BrinkoBoss.h"
 #include "game/core/helpers/TransformExtensions.h"
+#include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/BrinkoLayerManager.h"
+#include "game/core/statics/Places.h"
 #include "game/missions/MissionGiver.h"
 #include "game/missions/StoryMissionGiver.h"
+#include "game/missions/story/Story_KillEnemyInChunk.h"
 #include "game/world/chunks/Island.h"
 #include "game/world/chunks/Placeholders.h"
 #include "game/world/map/Cartographer.h"
@@ -39,6 +43,10 @@ TEST_P(WorldAtLevel, EverySlotIsFilledAndEverySpawnPointFacesOpenWater) {
         }
         EXPECT_EQ(World().GetIslandTriggers(Modifier::STRUCTURE).size(), 15u);
         EXPECT_EQ(World().StoryGivers.size(), 9u);
+        // A chapter whose own giver is missing turns to the first human one.
+        EXPECT_TRUE(std::ranges::any_of(World().StoryGivers, [](const Ref<StoryMissionGiver>& giver) {
+            return giver && giver->Locale == E_WORLD_LOCALE::HUMAN;
+        }));
 
         for (IActivate* sleeper : World().Self().Root().GetAllInChildren<IActivate>())
             sleeper->Activate();
@@ -52,6 +60,55 @@ TEST_P(WorldAtLevel, EverySlotIsFilledAndEverySpawnPointFacesOpenWater) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, WorldAtLevel, testing::Values(1, 5, 10, 20, 30));
+
+/// Open water within a cannon's shot of the place, where a hull fits.
+bool IsWithinShotOfWater(Vec3 place) {
+    constexpr float Shot = 5, Hull = 0.6f;
+    constexpr int Bearings = 16;
+    for (float reach = 0; reach <= Shot; reach += 0.5f)
+        for (int bearing = 0; bearing < Bearings; ++bearing) {
+            const Vec3 point = BrinkoStatics::GetPositionOnCircle(Flat(place), bearing, Bearings, reach);
+            if (Physics::OverlapSphere(point, Hull, STATIC_OBSTACLE_LAYER_MASK, 1, Triggers::Ignore).empty())
+                return true;
+        }
+    return false;
+}
+
+// A chapter that clears a slot waits for every enemy under it, the sleeping ones too: each lies within a shot of
+// open water, and each but a boss, whose own fight sinks it, goes down to a hit once it is let loose as the chapters
+// let theirs loose.
+TEST_F(WorldTest, EveryEnemyThatAChapterWaitsForCanBeReachedAndSunk) {
+    std::set<Modifier> cleared;
+    for (const Ref<StoryMission>& chapter : StoryMission::GetOrderedStoryMissions())
+        if (const auto* kill = As<Story_KillEnemyInChunk>(chapter); kill && kill->Modifier() != Modifier::NONE)
+            cleared.insert(kill->Modifier());
+    ASSERT_FALSE(cleared.empty());
+    for (const auto& [level, seed] : {std::pair(1, 5), std::pair(30, 91)}) {
+        Build(level, seed);
+        std::vector<std::pair<Modifier, Ref<BrinkoEnemy>>> plain;
+        for (const Modifier modifier : cleared)
+            for (IslandTrigger* slot : World().GetIslandTriggers(modifier))
+                for (const Ref<BrinkoEnemy>& enemy : slot->Self().GetAllInChildren<BrinkoEnemy>(Inactive::Include)) {
+                    EXPECT_TRUE(IsWithinShotOfWater(enemy->Self().Position()))
+                        << EnumName(modifier) << " at level " << level << ": " << enemy->Self().DebugName();
+                    if (!As<BrinkoBoss>(enemy.Get()))
+                        plain.emplace_back(modifier, enemy);
+                }
+        for (const auto& [modifier, enemy] : plain) {
+            enemy->Self().SetActive(true);
+            if (!enemy->Self().IsActiveInScene())
+                enemy->Self().SetParent(nullptr, Keep::WorldPose);
+            enemy->Activate();
+        }
+        RunFrames();
+        for (const auto& [modifier, enemy] : plain) {
+            ASSERT_TRUE(enemy);
+            enemy->Hit(enemy->Shield() + enemy->GetMaxHealth() * 4, false, false, false);
+            EXPECT_TRUE(enemy->GetDamageCollider() && enemy->GetMaxHealth() > 0 && enemy->IsDead())
+                << EnumName(modifier) << " at level " << level << ": " << enemy->Self().DebugName();
+        }
+    }
+}
 
 TEST_F(WorldTest, TheElvesPortalCameLastAndMovedNoSlotOfTheGrid) {
     Build(1, 1);

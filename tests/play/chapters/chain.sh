@@ -4,7 +4,7 @@
 # the middle of it and ends when the chapter does. Every script plays as a player does: one that sets a stage or
 # cheats is refused.
 #
-#   tests/play/chapters/chain.sh BIN_DIR [FOLDER] [--strict] [--from ID] [--to ID] [--seed N] [--pilot]
+#   tests/play/chapters/chain.sh BIN_DIR [FOLDER] [--strict] [--from ID] [--to ID] [--seed N] [--pilot] [--keep DIR]
 #
 # Without --strict the run stops, and passes, at the first chapter that has no script yet; with it, that fails.
 # --to ends the run, and passes, once that chapter has been played. --seed gives the seed of every game in the run.
@@ -15,6 +15,9 @@
 # script goes on from its restart until the chapter is done. In one chapter, drawn from the seed too, the game is also
 # quit through the menus on the way and checked the same. Each chapter's line gives its game time, the captain's
 # level, gold and ship; a run through the whole chain ends with the story complete in her file.
+#
+# --keep copies her data folder to DIR/ID as each chapter ID is done, whole or not at all, for other runs to take up
+# with --from the next chapter.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 common=$(cd "$here/../common" && pwd)
@@ -26,6 +29,7 @@ pilot=false
 from=""
 to=""
 seed=1
+keep=""
 while [ $# -gt 0 ]; do
     case $1 in
     --strict) strict=true ;;
@@ -33,6 +37,7 @@ while [ $# -gt 0 ]; do
     --from) from=$2; shift ;;
     --to) to=$2; shift ;;
     --seed) seed=$2; shift ;;
+    --keep) keep=$2; shift ;;
     *) folder=$1 ;;
     esac
     shift
@@ -99,16 +104,20 @@ check_restart() {
     sed -n 's/^captain: chapter \([^,]*\),.*/\1/p' "$log" | tail -1
 }
 
-# The number of chapters in a row, from the start, that have scripts and that the run plays: the quit falls in one
-# of them.
+# The chapters in a row, from the first that the run plays, that have scripts and that it plays: the quit falls in
+# one of them. From the start of the story the first is the first chapter.
+first=0
+if [ -n "$from" ]; then
+    while [ "$first" -lt ${#chapters[@]} ] && [ "${chapters[$first]}" != "$from" ]; do first=$((first + 1)); done
+fi
 scripted=0
-for id in "${chapters[@]}"; do
+for id in "${chapters[@]:$first}"; do
     [ -f "$here/$id.play" ] || break
     scripted=$((scripted + 1))
     [ "$id" = "$to" ] && break
 done
 quit_chapter=-1
-$pilot && [ "$scripted" -gt 0 ] && quit_chapter=$(draw "$seed" 1000 "$scripted")
+$pilot && [ "$scripted" -gt 0 ] && quit_chapter=$((first + $(draw "$seed" 1000 "$scripted")))
 $pilot && echo "chain: seed $seed; the game is quit through the menus in chapter $((quit_chapter + 1))"
 
 started=$([ -z "$from" ] && echo true || echo false)
@@ -186,6 +195,11 @@ for id in "${chapters[@]}"; do
         echo "chain: $id took $(seconds "$frames") s of game time; $(captain "$latest"); $note"
     fi
     played=$((played + 1))
+    if [ -n "$keep" ]; then
+        mkdir -p "$keep"
+        rm -rf "$keep/$id.copying"
+        cp -a "$data" "$keep/$id.copying" && mv "$keep/$id.copying" "$keep/$id" || fail "her folder after $id could not be kept"
+    fi
     # Run to the story's last chapter, the chain ends as a whole run does, with the story complete in her file.
     if [ "$id" = "$to" ] && [ "$id" != "$last" ]; then
         echo "chain: $played chapters played, through to $to"

@@ -1,51 +1,102 @@
 #!/bin/bash
 # The story pilot, as CI runs it: the chain with its kills and its quit (chain.sh --pilot) on three fixed seeds, which
 # must pass; on a random seed, printed so that a failure can be played again, which need not; and on the sanitized
-# build, on one fixed seed through the opening chapters, which must pass. All run side by side.
+# build, on seed 1, in parts of the story, which must pass. All run side by side.
 #
 #   tests/play/chapters/pilot.sh RELEASE_BIN_DIR [SANITIZED_BIN_DIR] [FOLDER]
 #
-# Each run keeps its data folder, logs and pictures in FOLDER/seed-N (build/pilot by default).
+# Each run keeps its data folder, logs and pictures in FOLDER/NAME (build/pilot by default), and its lines in
+# FOLDER/NAME.log.
 #
 # The pilot plays the chapters from the start through THROUGH: those whose scripts have been shown to take up again
 # after a kill at any moment. That is now the whole story, to the final boss's defeat, which ends each run with the
 # check that the captain's file holds the story complete.
+#
+# The sanitized game plays some twenty times slower than the release one: the whole story would take it hours. It
+# plays the parts named in `sanitized_parts`, each FIRST..LAST, side by side: the first from a new captain, each other
+# from the captain that seed 1's release run leaves as the chapter before FIRST ends (chain.sh --keep), as soon as
+# she is there. Each part is a pilot of its own, with a kill in every chapter and a quit in one of them.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 release=$1
 sanitized=${2:-}
 folder=${3:-build/pilot}
 through=kill_final_boss
+# The opening, with its kills and quit, and every chapter from the boss gate to the end, in parts of twenty to
+# twenty-five minutes of game time or less, so that the last part, which begins latest, is done about as soon as the
+# others.
+# The chapters between are played on the sanitized game by its check's chain (PlaytestChain, through the gate).
+sanitized_parts=(dabloon_defeat_island..equip_tutorial_items kill_boss_broadside..kill_boss_mortar
+    kill_boss_snake..kill_crocodile kill_boss_water_dragon..kill_boss_flying_dragon kill_volcano_monster..kill_boss_crab
+    kill_final_boss..kill_final_boss)
 rm -rf "$folder"
 mkdir -p "$folder"
+captains=$folder/captains
 unset DISPLAY WAYLAND_DISPLAY
 export LSAN_OPTIONS=suppressions=$here/../../leaks.supp:print_suppressions=0 UBSAN_OPTIONS=print_stacktrace=1
+
+read -r -a chapters <<<"$("$release/check-content" | sed -n 's/^story chain: //p')"
 
 # Runs the pilot on one seed, through a chapter, in the background; its lines go to FOLDER/NAME.log.
 pilot() {
     local bin=$1 name=$2 seed=$3 last=$4
-    "$here/chain.sh" "$bin" "$folder/$name" --pilot --seed "$seed" --to "$last" >"$folder/$name.log" 2>&1 &
+    shift 4
+    "$here/chain.sh" "$bin" "$folder/$name" --pilot --seed "$seed" --to "$last" "$@" >"$folder/$name.log" 2>&1 &
 }
 
 report() {
     sed "s/^/$1: /" "$folder/$1.log"
 }
 
-# All at once: the three fixed seeds, the random one and the sanitized game each take a core.
+# A part of the story on the sanitized game: from a new captain, or from the one that seed 1's release run (the job
+# SEED_ONE) keeps after the chapter before FIRST, once it has.
+sanitized_part() {
+    local first=$1 last=$2 name=$3 before=""
+    for id in "${chapters[@]}"; do
+        [ "$id" = "$first" ] && break
+        before=$id
+    done
+    if [ -z "$before" ]; then
+        "$here/chain.sh" "$sanitized" "$folder/$name" --pilot --seed 1 --to "$last"
+        return
+    fi
+    until [ -d "$captains/$before" ]; do
+        if ! kill -0 "$seed_one" 2>/dev/null; then
+            [ -d "$captains/$before" ] && break
+            echo "pilot: seed 1's release run left no captain after $before"
+            return 1
+        fi
+        sleep 5
+    done
+    mkdir -p "$folder/$name"
+    cp -a "$captains/$before" "$folder/$name/data"
+    echo "pilot: from seed 1's release captain after $before, at $((SECONDS - started)) s"
+    "$here/chain.sh" "$sanitized" "$folder/$name" --pilot --seed 1 --from "$first" --to "$last"
+}
+
+# All at once: the three fixed seeds, the random one and each sanitized part take a core.
 started=$SECONDS
 failed=()
 for seed in 1 2 3; do
-    pilot "$release" "seed-$seed" "$seed" "$through"
+    if [ "$seed" = 1 ]; then
+        pilot "$release" "seed-$seed" "$seed" "$through" --keep "$captains"
+    else
+        pilot "$release" "seed-$seed" "$seed" "$through"
+    fi
     eval "job_$seed=$!"
 done
+seed_one=$job_1
 random=$(((RANDOM << 15 | RANDOM) % 100000 + 4))
 pilot "$release" "seed-$random" "$random" "$through"
 job_random=$!
-# The sanitized game plays some twenty times slower: it takes the opening chapters, with their kills and the quit.
-sanitized_through=equip_tutorial_items
+parts=()
 if [ -n "$sanitized" ]; then
-    pilot "$sanitized" sanitized-seed-1 1 "$sanitized_through"
-    job_sanitized=$!
+    for part in "${sanitized_parts[@]}"; do
+        name=sanitized-${part%%..*}
+        sanitized_part "${part%%..*}" "${part##*..}" "$name" >"$folder/$name.log" 2>&1 &
+        eval "job_${#parts[@]}_sanitized=$!"
+        parts+=("$part")
+    done
 fi
 
 for seed in 1 2 3; do
@@ -64,11 +115,13 @@ fi
 report "seed-$random"
 echo "pilot: the random seed $random $outcome, by $((SECONDS - started)) s"
 
-if [ -n "$sanitized" ]; then
-    wait "$job_sanitized" || failed+=("the sanitized build on seed 1")
-    report sanitized-seed-1
-    echo "pilot: the sanitized build, through $sanitized_through on seed 1, was done by $((SECONDS - started)) s"
-fi
+for i in "${!parts[@]}"; do
+    job=job_${i}_sanitized
+    name=sanitized-${parts[$i]%%..*}
+    wait "${!job}" || failed+=("the sanitized build, ${parts[$i]} on seed 1")
+    report "$name"
+    echo "pilot: the sanitized build, ${parts[$i]} on seed 1, was done by $((SECONDS - started)) s"
+done
 
 if [ ${#failed[@]} -gt 0 ]; then
     echo "pilot: failed on ${failed[*]}"

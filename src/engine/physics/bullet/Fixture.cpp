@@ -1,5 +1,6 @@
 #include "engine/physics/bullet/Fixture.h"
 
+#include "engine/base/Memory.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/bullet/BodyMotion.h"
@@ -43,6 +44,17 @@ void Fixture::SetCarrier(BodyMotion* carrier) {
 bool Fixture::HasChanged() const {
     return Source.Center != LastCenter || Source.Dimensions() != LastDimensions || Source.IsTrigger != IsTrigger ||
            Source.Friction != LastFriction || Source.Glide != Glide;
+}
+
+void Fixture::FetchOwnState() const {
+    const auto* first = reinterpret_cast<const char*>(&LastCenter);
+    Memory::FetchLines(first, static_cast<std::size_t>(reinterpret_cast<const char*>(&IsStale + 1) - first));
+}
+
+// The largest of the colliders: a sphere's or a capsule's fields take no more room than a box's size.
+void Fixture::FetchCollider() const {
+    static_assert(sizeof(SphereCollider) <= sizeof(BoxCollider) && sizeof(CapsuleCollider) <= sizeof(BoxCollider));
+    Memory::FetchLines(&Source, sizeof(BoxCollider));
 }
 
 bool Fixture::Follow() {

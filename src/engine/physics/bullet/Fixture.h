@@ -74,6 +74,9 @@ public:
 
     /// Whether its size, centre, kind or friction has changed since it last followed its collider.
     bool HasChanged() const;
+    /// Ask for the memory that `HasChanged` reads, of the fixture itself or of its collider, without waiting for it.
+    void FetchOwnState() const;
+    void FetchCollider() const;
     /// Takes the collider's present pose, size and friction. True if Bullet's shape is to be made anew, which voids
     /// what its pairs have found so far.
     bool Follow();

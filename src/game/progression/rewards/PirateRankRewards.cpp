@@ -93,7 +93,7 @@ Ref<ShipItem> PirateRankRewards::FindRandomUnownedItemOfRarity() {
 Ref<ShipItem> PirateRankRewards::FindRandomUnownedItemOfRarity(const ShipItem* item) {
     if (!item) {
         Log::Error("Item passed in was NULL!");
-        return ShipItem::GetItemById("Arrow");
+        return ShipItem::GetItemById(FallbackItemId);
     }
     std::vector<Ref<ShipItem>> candidates;
     for (const Ref<ShipItem>& other : ShipItem::AllItems())

@@ -14,6 +14,8 @@ class PirateRankRewards : public Asset {
 
 public:
     static constexpr std::string_view Path = "PirateRankRewards/PirateRankRewards";
+    /// What is offered in place of an item that was never given: the catalogue's plain bow, the deck crossbow.
+    static constexpr std::string_view FallbackItemId = "crossbow";
 
     /// One row per level.
     std::vector<ItemRewardData> RewardData;

@@ -26,6 +26,9 @@ const ContentRule rankTable("Pirate rank rewards", [](ContentCheck& check) {
         check.Expect(!row.ItemIDs.empty() || row.CanAddPreviousRewards, *table,
                      fmt::format("level {} lists nothing and does not offer the level before", row.Level));
     }
+    check.Expect(ShipItem::DoesExist(PirateRankRewards::FallbackItemId), *table,
+                 fmt::format("the item {} that stands in for a missing one is in no item table",
+                             PirateRankRewards::FallbackItemId));
 });
 
 const ContentRule rankAssets("Pirate rank reward assets", [](ContentCheck& check) {
