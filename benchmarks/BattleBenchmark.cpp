@@ -3,21 +3,26 @@
 #include "engine/base/Enum.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Engine.h"
+#include "game/ai/BrinkoAIEntity.h"
 #include "game/ai/BrinkoEnemy.h"
 #include "game/core/managers/GameManager.h"
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/core/pools/PoolObject.h"
+#include "game/hud/bars/UIStatusMarks.h"
 #include "game/items/ShipItem.h"
+#include "game/items/kinds/OrbitingItems.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/progression/quests/DailyQuest.h"
 #include "game/ship/BoatMotor.h"
 #include "game/ship/Ship.h"
+#include "game/world/pickups/CollectableItem.h"
 
 #include <algorithm>
 #include <array>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -117,12 +122,49 @@ std::map<std::string, PoolCopies> CopiesById() {
     return byId;
 }
 
+/// The pools that the hold's items and their fire take copies from, named as `CopiesById` names them. They are read off
+/// each item as its code hands them out: the bodies it takes (its weapon, or a ball for each of its spawns), the
+/// effects it gives them for flight, hits and splashes, the skull ring's regrowth glows, and for each status it
+/// applies, that status's effect, damage label and badge; with the labels that every hit throws, plain or critical.
+/// None of these bodies flashes at launch: a projectile drops the launch effect that it is given, and the cloud never
+/// plays its own.
+std::set<std::string> ItemPoolIds(const std::vector<Held<ShipItem>>& items) {
+    std::set<std::string> ids;
+    const auto add = [&](E_OBJECT_CATERGORY category, auto id) {
+        if (ToInt(id) >= 0)
+            ids.insert(fmt::format("{}/{}", category, id));
+    };
+    add(E_OBJECT_CATERGORY::SCREEN_LABEL, E_POOL_LABEL::DAMAGE_BASIC);
+    add(E_OBJECT_CATERGORY::SCREEN_LABEL, E_POOL_LABEL::DAMAGE_CRITICAL);
+    for (const Held<ShipItem>& item : items) {
+        add(E_OBJECT_CATERGORY::WEAPON, item->WeaponToFire);
+        if (const auto* balls = As<Item_WreckingBall>(item.Get()))
+            for (const WreckingBallSpawnData& spawn : balls->SpawnData)
+                add(E_OBJECT_CATERGORY::WEAPON, spawn.WeaponToSpawn);
+        if (const auto* skulls = As<Item_Skull>(item.Get()))
+            add(E_OBJECT_CATERGORY::WEAPON_VFX, skulls->RespawnVFX);
+        for (const E_POOL_VFX effect : {item->InAirVFX, item->OnHitVFX, item->OnSplashVFX})
+            add(E_OBJECT_CATERGORY::WEAPON_VFX, effect);
+        for (const StatusEffectData& status : item->StatusEffects) {
+            add(E_OBJECT_CATERGORY::WEAPON_VFX, status.VFX);
+            add(E_OBJECT_CATERGORY::SCREEN_LABEL, status.DamageText);
+            if (const std::optional<E_POOL_UI> badge = UIStatusMarks::BadgeOf(status.Effect))
+                add(E_OBJECT_CATERGORY::UI, *badge);
+        }
+    }
+    return ids;
+}
+
 /// The same hundred, with the ship carrying the weapons that circle, swing and drift about it, and turning hard to
-/// swing its balls. Once the pools have filled, the fight makes nothing from them: `made` counts the copies that any
-/// pool had to make in the measured minute, and any fails the benchmark, naming each id that grew with how many of its
-/// copies were still out at the end: with none out, the growth was a peak of demand; copies out and inactive may have
-/// been lost. So does a minute in which no enemy fired. `new_objects` counts what the minute left living that no pool
-/// holds as well: the flame ring's holders, which each firing makes, and the hunters that a sinking crowd calls out.
+/// swing its balls. Once the pools have filled, the items' fire makes nothing: any copy that the items' pools (see
+/// `ItemPoolIds`) had to make in the measured minute fails the benchmark, named with how many of its copies were still
+/// out at the end, and so does any object that the minute made outside the pools but the flame ring's holders, which
+/// each firing makes (`flame_holders`), and the crowd's own (`crowd_objects`: the wakes that its pickups leave to
+/// float, the hunters that it calls out). The crowd's pools (its drops, its sinkings, its cannon flashes) may still
+/// grow at a new peak of its demand: a health pickup never expires and this unhurt captain never collects one. They are
+/// counted as `crowd_made` and named in the label, and the benchmark fails if they lost a copy: one of theirs out but
+/// inactive, or an effect of theirs that grew and was not back in its pool at the end. So does a minute in which no
+/// enemy fired.
 void BattleWithItems(benchmark::State& state) {
     const Files::Path saves = bench::SetSail();
     // Its five minutes at sea would finish the day's sailing and sinking quests, whose reward screens pause the fight
@@ -161,43 +203,89 @@ void BattleWithItems(benchmark::State& state) {
 
     int hits = 0;
     ship.OnHit().Add(GameManager::Instance().Get(), [&] { ++hits; });
-    // Every pool that the fire and its hits draw from: the bodies, their effects, sounds and wakes, and what a sunk
-    // hull leaves to collect.
-    const BrinkoObjectManager& pools = *BrinkoObjectManager::Instance;
-    const auto copiesByPool = [&] {
-        // MESH is the last kind of pool.
-        std::array<int, static_cast<std::size_t>(E_OBJECT_CATERGORY::MESH) + 1> copies{};
-        for (std::size_t pool = 0; pool < copies.size(); ++pool)
-            copies[pool] = pools.CopiesMade(static_cast<E_OBJECT_CATERGORY>(pool));
-        return copies;
-    };
-    const auto settled = copiesByPool();
     const auto settledById = CopiesById();
     const ObjectId before = SceneObject::Create("Before").InstanceId();
     for (auto _ : state) {
         turn();
         bench::RunFrames(1);
     }
-    const auto after = copiesByPool();
+    const std::set<std::string> itemIds = ItemPoolIds(carried);
+    const auto byId = CopiesById();
+    std::string itemsGrew;
+    std::string crowdGrew;
+    std::string lost;
+    std::string unknown;
     int made = 0;
-    for (std::size_t pool = 0; pool < after.size(); ++pool)
-        made += std::max(0, after[pool] - settled[pool]);
-    std::string grown;
-    for (const auto& [id, copies] : CopiesById()) {
+    int crowdMade = 0;
+    std::set<std::string> containers;
+    const SceneObject& poolRoot = BrinkoObjectManager::Instance->Self();
+    for (int category = 0; category < poolRoot.ChildCount(); ++category)
+        for (int id = 0; id < poolRoot.Child(category).ChildCount(); ++id)
+            containers.insert(
+                fmt::format("{}/{}", poolRoot.Child(category).Name, poolRoot.Child(category).Child(id).Name));
+    for (const std::string& id : itemIds)
+        if (!containers.contains(id))
+            unknown += " " + id;
+    std::string outside;
+    for (const auto& [id, copies] : byId) {
         const auto was = settledById.find(id);
-        if (const int more = copies.Copies - (was != settledById.end() ? was->second.Copies : 0); more > 0)
-            grown += fmt::format(" {} x{} ({} out, {} of them inactive)", id, more, copies.Out, copies.OutInactive);
+        const int more = copies.Copies - (was != settledById.end() ? was->second.Copies : 0);
+        const std::string line =
+            fmt::format(" {} x{} ({} out, {} of them inactive)", id, more, copies.Out, copies.OutInactive);
+        if (itemIds.contains(id)) {
+            if (more > 0) {
+                made += more;
+                itemsGrew += line;
+            }
+            continue;
+        }
+        if (more > 0) {
+            crowdMade += more;
+            crowdGrew += line;
+        }
+        const bool effect = id.starts_with(fmt::format("{}/", E_OBJECT_CATERGORY::WEAPON_VFX));
+        if (copies.OutInactive > 0 || (more > 0 && effect && copies.Out > 0))
+            lost += line;
     }
     state.counters["hits"] = hits;
     state.counters["made"] = made;
-    state.counters["new_objects"] = static_cast<double>(std::ranges::count_if(
-        Lifetimes::Living(), [&](Object* object) { return As<SceneObject>(object) && object->InstanceId() > before; }));
-    if (GameManager::GameIsPaused())
+    state.counters["crowd_made"] = crowdMade;
+    // What the minute left living that no pool holds: the flame ring's holders, the wakes that the crowd's pickups
+    // leave to float, and the hunters that a sinking crowd calls out. Anything else was made outside the pools.
+    int flameHolders = 0;
+    int crowdObjects = 0;
+    std::map<std::string, int> madeOutside;
+    for (Object* object : Lifetimes::Living()) {
+        const auto* fresh = As<SceneObject>(object);
+        if (!fresh || object->InstanceId() <= before || fresh->GetInParents<PoolObject>(Inactive::Include))
+            continue;
+        if (const SceneObject* parent = fresh->Parent(); parent && parent->InstanceId() > before)
+            continue;
+        if (fresh->Name == "FlameHolder")
+            ++flameHolders;
+        else if (fresh->Get<CollectableItemWake>() || fresh->GetInParents<BrinkoAIEntity>(Inactive::Include))
+            ++crowdObjects;
+        else
+            ++madeOutside[fresh->Name];
+    }
+    for (const auto& [name, copies] : madeOutside)
+        outside += fmt::format(" {} x{}", name, copies);
+    state.counters["flame_holders"] = flameHolders;
+    state.counters["crowd_objects"] = crowdObjects;
+    if (!crowdGrew.empty())
+        state.SetLabel("the crowd's pools grew:" + crowdGrew);
+    if (!unknown.empty())
+        state.SkipWithError(("the items name pools that do not exist:" + unknown).c_str());
+    else if (GameManager::GameIsPaused())
         state.SkipWithError("a window paused the fight before or while it was measured");
     else if (hits == 0)
         state.SkipWithError("no enemy fired at the ship in the measured minute: it measured an empty sea");
-    else if (made > 0)
-        state.SkipWithError(("the fight's pools grew once they had filled:" + grown).c_str());
+    else if (!itemsGrew.empty())
+        state.SkipWithError(("the items' pools grew once they had filled:" + itemsGrew).c_str());
+    else if (!outside.empty())
+        state.SkipWithError(("the fight made objects outside the pools:" + outside).c_str());
+    else if (!lost.empty())
+        state.SkipWithError(("the fight lost pooled copies:" + lost).c_str());
     state.counters["items"] = static_cast<double>(carried.size());
     bench::EndRun(saves);
 }

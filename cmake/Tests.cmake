@@ -11,12 +11,13 @@ target_link_libraries(tests PRIVATE GTest::gmock GTest::gtest_main PkgConfig::Sd
 # These calls can be made to fail: see tests/support/FaultyDisk.h.
 target_link_options(tests PRIVATE LINKER:--wrap=open,--wrap=write,--wrap=fsync,--wrap=close,--wrap=rename)
 target_precompile_headers(tests PRIVATE src/engine/Precompiled.h <gmock/gmock.h>)
-# A sanitized test runs some twenty times slower than a release one, and on a busy machine slower still.
-# The longest, the attack table's shards, fire every attack in the game one after another.
+# A sanitized test runs some twenty times slower than a release one, and on a busy machine slower still: CI runs the
+# two checks and the story pilot side by side. The longest, the attack table's shards, fire every attack in the game
+# one after another. The limits are there to catch a test that hangs, not to time it.
 if(SKERROW_SANITIZE)
-    set(unit_seconds 1800)
+    set(unit_seconds 3600)
 else()
-    set(unit_seconds 300)
+    set(unit_seconds 900)
 endif()
 gtest_discover_tests(tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT ${unit_seconds})
 
@@ -118,8 +119,9 @@ add_test(NAME RoadBroadside COMMAND ${PROJECT_SOURCE_DIR}/tests/road/again.sh ${
                                     $<TARGET_FILE:skerrow> road-broadside)
 add_test(NAME RoadFinal COMMAND ${PROJECT_SOURCE_DIR}/tests/road/again.sh ${PROJECT_SOURCE_DIR}/tests/road/final.sh
                                 $<TARGET_FILE:skerrow> road-final)
-# The aimed items' road passes whole, but not yet five times in a row on a crowded machine (its shop and its gamepad's
-# mortar are the steps that still miss now and then): off until it does, so that it turns no one's ctest red.
+# The aimed items' road passes five times in a row on a crowded machine, but not yet on two crowded cores, where a
+# slow frame still finds a step of it that looks too soon or too late: off until it does, so that it turns no one's
+# ctest red.
 set_tests_properties(RoadAimed PROPERTIES DISABLED TRUE)
 # Saves, settings and content broken on purpose, case by case, in the real program on a virtual display.
 add_test(NAME Breakage COMMAND ${PROJECT_SOURCE_DIR}/tests/breakage/breakage.sh $<TARGET_FILE:skerrow> ${CMAKE_BINARY_DIR}

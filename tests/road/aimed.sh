@@ -36,6 +36,8 @@ slot() {
     xdotool keyup 1
 }
 turned() { (($(awk '/^ship:/ { n = 0 } /^enemy:/ && $4 == "turned" { n++ } END { print n + 0 }' "$work/game.log") > 0)); }
+# Whether the ship has gone down, and waits on the shipwrights' second chance.
+down() { (($(ship_health | awk '{ print $1 + 0 }') < 1)) && [[ -n $(ship) ]]; }
 
 step "A fired item bought at the harbour, fitted and sinking a ship"
 to_harbour
@@ -80,6 +82,12 @@ for _ in $(seq 12); do
     # goes where she will be a moment after the line, as her pace and the ship's from the last two lines tell.
     for _ in $(seq 8); do
         next_line
+        # A ship that goes down meanwhile brings the shipwrights' window, whose Let her sink a click at an enemy could
+        # press: she is patched up, and the skull's key pressed again.
+        if down; then
+            answer
+            break
+        fi
         enemy=$(hale_enemy)
         [[ -n $enemy ]] || enemy=$(nearest_enemy)
         [[ -n $enemy ]] || break
@@ -197,8 +205,15 @@ done
 hud_back || fail "the HUD did not come back after the keg's blast"
 shot keg-home
 sleep 1
-fast=$(turn_range 3 | cut -d' ' -f2)
+# A chest that she sails over as she circles holds her still until it is taken, and three lines without a move give no
+# turn to measure: the chest is taken and the lines read again.
+fast=
+for _ in $(seq 5); do
+    answer
+    fast=$(turn_range 3 | cut -d' ' -f2) && break
+done
 xdotool keyup d
+[[ -n $fast ]] || fail "the ship did not come round at all after the keg's blast"
 awk -v s="$slow" -v f="$fast" 'BEGIN { exit !(s < 0.7 * f) }' ||
     fail "the sea did not slow while the keg fell (she came round $slow degrees in a second, against $fast)"
 
@@ -210,15 +225,20 @@ brightness() { pixels -left 300 -top 200 -width 680 -height 300 | awk '{ s += $1
 stand_off 30
 afloat || fail "the ship did not sail on before the storm"
 clear_sky=$(brightness)
-darkened() { (($(brightness) * 10 < clear_sky * 8)); }
+# The sea's brightness changes with what sails into the picture, so the sky is judged by the look that found it dark,
+# not by a later one.
+dark_sky=$clear_sky
+darkened() {
+    dark_sky=$(brightness)
+    ((dark_sky * 10 < clear_sky * 8))
+}
 for _ in $(seq 10); do
     slot
     within 5 darkened && break
     stand_off 2
 done
-dark_sky=$(brightness)
 shot storm
-darkened || fail "the storm did not darken the sea ($dark_sky against $clear_sky)"
+((dark_sky * 10 < clear_sky * 8)) || fail "the storm did not darken the sea ($dark_sky against $clear_sky)"
 
 step "The spotter's mortar, aimed with a gamepad's reticle"
 # The virtual display takes no gamepad, and the kernel here offers no device to make one with, so the game's own

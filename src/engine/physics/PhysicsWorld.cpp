@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/base/Lists.h"
+#include "engine/base/Memory.h"
 #include "engine/base/Statics.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
@@ -179,10 +180,21 @@ void PhysicsWorld::Restart() {
     Events.Forget();
 }
 
+// Bodies, their components and their objects lie all over memory, so the walk asks ahead as the change walk does: for
+// the bodies furthest on, then their objects' poses, then their parents' poses.
 void PhysicsWorld::ReadScene() {
     CurrentTree();
-    for (BodyMotion* body : Bodies)
-        body->Read();
+    constexpr std::size_t Distance = 4;
+    const std::size_t count = Bodies.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 3 * Distance < count)
+            Memory::FetchLines(Bodies[i + 3 * Distance]->Source, sizeof(Body));
+        if (i + 2 * Distance < count)
+            Bodies[i + 2 * Distance]->Source->Self().FetchPose();
+        if (i + Distance < count)
+            Bodies[i + Distance]->Source->Self().FetchParentPose();
+        Bodies[i]->Read();
+    }
 }
 
 void PhysicsWorld::TieJoints() {
@@ -227,21 +239,19 @@ void PhysicsWorld::FindContacts() {
     if (Fixtures.empty())
         return;
     const LayerMatrix& layers = LayerMatrix::Get();
-    // Each trigger looks for what it overlaps in the trees of the layers that meet its own, and one trigger meets
-    // another from the older side only.
-    for (Fixture* trigger : Tree.Triggers()) {
-        const Vec3 reach = trigger->Extents + gContactBreakingThreshold;
-        Tree.ForEachNear(trigger->Shape.Center, reach, layers.Meeting(trigger->LeafLayer), [&](Fixture& other) {
-            if (&other == trigger || (other.IsTrigger && other.Serial < trigger->Serial) ||
-                other.Carrier() == trigger->Carrier() || !BoxesMeet(*trigger, other) ||
-                (trigger->IgnoresAny && trigger->Source.IsIgnoring(other.Source)))
-                return;
-            Fixture& older = trigger->Serial < other.Serial ? *trigger : other;
-            Fixture& newer = &older == trigger ? other : *trigger;
-            if (older.Shape.Overlaps(newer.Shape))
-                Events.AddOverlap(older, newer);
-        });
-    }
+    // Each trigger looks for what it overlaps on the layers that meet its own, and one trigger meets another from the
+    // older side only.
+    Tree.ForEachNearTrigger([&](int layer) { return layers.Meeting(layer); },
+                            [&](Fixture& trigger, Fixture& other) {
+                                if (&other == &trigger || (other.IsTrigger && other.Serial < trigger.Serial) ||
+                                    other.Carrier() == trigger.Carrier() || !BoxesMeet(trigger, other) ||
+                                    (trigger.IgnoresAny && trigger.Source.IsIgnoring(other.Source)))
+                                    return;
+                                Fixture& older = trigger.Serial < other.Serial ? trigger : other;
+                                Fixture& newer = &older == &trigger ? other : trigger;
+                                if (older.Shape.Overlaps(newer.Shape))
+                                    Events.AddOverlap(older, newer);
+                            });
     // Every fixture is in place on its object's layer by now, so a pair is judged from the fixtures alone as far as
     // possible: in a crowd, reaching each collider and object anew for every pair costs more than the test itself.
     Tree.ForEachPair([&](Fixture& first, Fixture& second, btBroadphasePair& pair) {

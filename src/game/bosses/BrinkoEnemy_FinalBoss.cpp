@@ -92,7 +92,8 @@ void BrinkoEnemy_FinalBoss::ResetCamera() {
         return;
     camera->RemoveOffsetType(E_CAMERA_OFFSET_TYPE::FINAL_BOSS);
     camera->AddOffsetType(E_CAMERA_OFFSET_TYPE::EXPLORATION);
-    camera->SetToTargetPosition();
+    // The ship is home, far from the arena: the camera stands over her at once, not easing in from the fight's view.
+    camera->CutToFollowOffset();
 }
 
 } // namespace skerrow

@@ -210,6 +210,8 @@ TEST_F(PhysicsTest, ChangesToAColliderOverAnOverlapAreNoticed) {
     EXPECT_THAT(after([&] { buoy.Self().SetLocalScale(Vec3(5)); }), entered);
     EXPECT_THAT(after([&] { buoy.Self().SetLayer(LayerNamed("NotRendered")); }), left);
     EXPECT_THAT(after([&] { buoy.Self().SetLayer(0); }), entered);
+    EXPECT_THAT(after([&] { shot.Self().SetLayer(LayerNamed("NotRendered")); }), left);
+    EXPECT_THAT(after([&] { shot.Self().SetLayer(0); }), entered);
     EXPECT_THAT(after([&] { Physics::IgnoreCollision(buoy, shot); }), left);
     EXPECT_THAT(after([&] { Physics::IgnoreCollision(shot, buoy, false); }), entered);
     EXPECT_THAT(after([&] { buoy.Self().SetParent(&shot.Self()); }), ElementsAre("exit Buoy", "exit Shot"));

@@ -64,7 +64,7 @@ TEST_F(Kraken, TheHeadsDeathTakesEveryArmWithIt) {
     EXPECT_EQ(Kills, 3) << "the head and the two arms still alive";
 }
 
-TEST_F(Kraken, ABiteHoldsTheShipUntilTheMouthLetsGoAsItWas) {
+TEST_F(Kraken, ABiteHoldsTheShipUntilTheMouthLetsGo) {
     auto& head = Awake(Rise<BrinkoEnemy_Kraken_Head>("Units/Kraken/Head", {0, 0, 6}));
     RunFrames();
     KrakenMouthAnimControlller& mouth = *head.Self().GetInChildren<KrakenHeadAnimController>()->KrakenMouth;
@@ -84,6 +84,21 @@ TEST_F(Kraken, ABiteHoldsTheShipUntilTheMouthLetsGoAsItWas) {
     mouth.DoneAttacking();
     EXPECT_TRUE(motor.CanMove);
     EXPECT_FALSE(hull.IsKinematic);
+}
+
+TEST_F(Kraken, AShipStoppedWhenBittenSailsOnceBothHaveLetGo) {
+    auto& head = Awake(Rise<BrinkoEnemy_Kraken_Head>("Units/Kraken/Head", {0, 0, 6}));
+    RunFrames();
+    KrakenMouthAnimControlller& mouth = *head.Self().GetInChildren<KrakenHeadAnimController>()->KrakenMouth;
+    BoatMotor& motor = *Player().MotorComponent();
+    mouth.TransformComponent->SetPosition(Player().Self().Position());
+    // Bitten while something else holds it still, and freed by that before the mouth lets go.
+    motor.Stop();
+    mouth.Attack();
+    motor.Resume();
+    mouth.DoneAttacking();
+    EXPECT_TRUE(motor.CanMove);
+    EXPECT_FALSE(Player().RigidbodyComponent()->IsKinematic);
 }
 
 TEST_F(Kraken, AShipAtNoHealthThatLivesAgainIsLetGo) {

@@ -5,6 +5,7 @@
 #include "game/bosses/final/FinalBossCinematic.h"
 #include "game/bosses/final/FinalBossStates.h"
 #include "game/bosses/final/StateMachine_FinalBoss.h"
+#include "game/core/camera/InGameCamera.h"
 #include "game/core/managers/GameManager.h"
 #include "game/hud/cards/UIBrinkoDragDropItem.h"
 #include "game/hud/slots/UIItemSlots.h"
@@ -65,6 +66,22 @@ TEST_F(FinalBoss, ASecondBlowOnADeadBossTellsOfTheVictoryOnceAndRefusesEveryPhas
     EXPECT_FALSE(Game().IsFightingFinalBoss);
     RunSeconds(BrinkoEnemy_FinalBoss::SHOW_DEATH_MESSAGE_DELAY + 0.5f);
     EXPECT_EQ(DeathMessages(), 1);
+}
+
+// The fight's view stands far behind the ship; home again, she must not start at the top edge of the normal view
+// and drift down into it: the camera stands at once where the type left highest puts it.
+TEST_F(FinalBoss, CarriedHomeAfterTheKillTheCameraStandsOverTheShipAtOnce) {
+    BrinkoEnemy_FinalBoss& boss = WakeBoss();
+    InGameCamera& eye = *InGameCamera::Instance();
+    eye.AddOffsetType(E_CAMERA_OFFSET_TYPE::FINAL_BOSS);
+    RunSeconds(4);
+    boss.OnFinalBossKilled();
+    RunFrames(2);
+    ASSERT_NE(eye.HighestOffsetType(), E_CAMERA_OFFSET_TYPE::FINAL_BOSS);
+    const Vec3 offset = eye.GetOffsetPosition(eye.HighestOffsetType());
+    EXPECT_EQ(eye.TargetOffset, offset);
+    EXPECT_LT(Distance(eye.Self().Position(), Player().GetDamageTargetPosition() + offset), 0.1f);
+    EXPECT_NEAR(eye.Self().Euler().x, InGameCamera::STARTING_X_ROTATION, 0.01f);
 }
 
 // Copies are woken as they are placed, so that the tentacles fight and, once sunk, let the leviathan surface.

@@ -118,6 +118,49 @@ TEST_F(AimedItems, AnItemLeftWhileItListensGivesTheWorldItsInputBackAndTakesNoPa
     EXPECT_FALSE(Scene::FindTagged("Cycle"));
 }
 
+// A shell fired at a touched unit strikes it, whether it sails or stands on a rock, near or at the end of its reach,
+// ahead or astern.
+struct TouchedUnit {
+    std::string_view Kind;
+    Vec3 Offset;
+    bool Awake = true;
+};
+
+class TouchedShells : public AimedItems, public testing::WithParamInterface<TouchedUnit> {};
+
+TEST_P(TouchedShells, StrikeTheUnitUnderTheTouch) {
+    auto& mortar = Equip<Item_ScreenToPosition>("spotters_mortar");
+    BrinkoAIEntity& unit =
+        GetParam().Awake ? Crew(GetParam().Kind, GetParam().Offset)
+                         : SpawnAt<BrinkoAIEntity>(GetParam().Kind, Player().Self().Position() + GetParam().Offset);
+    RunFrames(2);
+    const float before = unit.Health();
+    mortar.CooldownTimer = 0;
+    RunFrames(2);
+    mortar.OnOwningSlotPressed(true);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(mortar.IsListening());
+    const Vec2 at(InGameCamera::Instance()->CameraComp->WorldToScreen(unit.GetDamageTargetPosition()));
+    Input::Post(device::PointerDown{.Position = at});
+    RunFrames(2);
+    Input::Post(device::PointerUp{.Position = at});
+    RunFrames(2);
+    EXPECT_FALSE(mortar.IsListening());
+    RunSeconds(2);
+    EXPECT_LE(unit.Health(), before - 34) << before;
+}
+
+INSTANTIATE_TEST_SUITE_P(AimedItems, TouchedShells,
+                         testing::Values(TouchedUnit{"Units/Bandit/Ship_Small", {1, 0, 3}},
+                                         TouchedUnit{"Units/Bandit/Ship_Large", {-2, 0, 4}},
+                                         TouchedUnit{"Units/Bandit/Tower_Small", {1, 0, 3}},
+                                         TouchedUnit{"Units/Bandit/Tower_Small", {3, 0, 3.5f}},
+                                         TouchedUnit{"Units/Bandit/Tower_Small", {2, 0, -3.5f}},
+                                         TouchedUnit{"Units/Bandit/Tower_Small", {-2, 0.5f, 4}},
+                                         TouchedUnit{"Units/Bandit/Tower_Small", {1.5f, 0, 3}, false},
+                                         TouchedUnit{"Units/Bandit/Tower_Medium", {-3, 0, 3}},
+                                         TouchedUnit{"Units/Bandit/Tower_Large", {0, 0, 4.5f}}));
+
 // The marker.
 
 TEST_F(AimedItems, AMarkerFiresOnceEvenWhenTappedTwiceAndComesBackFromItsPoolAsNew) {

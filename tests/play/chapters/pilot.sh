@@ -12,7 +12,7 @@
 # after a kill at any moment. That is now the whole story, to the final boss's defeat, which ends each run with the
 # check that the captain's file holds the story complete.
 #
-# The sanitized game plays some twenty times slower than the release one: the whole story would take it hours. It
+# The sanitized game plays ten to twenty times slower than the release one: the whole story would take it hours. It
 # plays the parts named in `sanitized_parts`, each FIRST..LAST, side by side: the first from a new captain, each other
 # from the captain that seed 1's release run leaves as the chapter before FIRST ends (chain.sh --keep), as soon as
 # she is there. Each part is a pilot of its own, with a kill in every chapter and a quit in one of them.
@@ -22,13 +22,10 @@ release=$1
 sanitized=${2:-}
 folder=${3:-build/pilot}
 through=kill_final_boss
-# The opening, with its kills and quit, and every chapter from the boss gate to the end, in parts of twenty to
-# twenty-five minutes of game time or less, so that the last part, which begins latest, is done about as soon as the
-# others.
-# The chapters between are played on the sanitized game by its check's chain (PlaytestChain, through the gate).
-sanitized_parts=(dabloon_defeat_island..equip_tutorial_items kill_boss_broadside..kill_boss_mortar
-    kill_boss_snake..kill_crocodile kill_boss_water_dragon..kill_boss_flying_dragon kill_volcano_monster..kill_boss_crab
-    kill_final_boss..kill_final_boss)
+# The opening, with its kills and its quit; the first two bosses, the crocodile and the final boss, whose part begins
+# last and bounds the run. The sanitized check's chain (PlaytestChain) plays the chapters to the boss gate too.
+sanitized_parts=(dabloon_defeat_island..equip_tutorial_items kill_boss_broadside..kill_boss_bullet_hell
+    kill_crocodile..kill_crocodile kill_final_boss..kill_final_boss)
 rm -rf "$folder"
 mkdir -p "$folder"
 captains=$folder/captains

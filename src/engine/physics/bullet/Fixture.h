@@ -66,8 +66,8 @@ public:
     /// The box that the pair search last took it to fill, which holds its own box with some room to move.
     Vec3 PairBoxMin{0};
     Vec3 PairBoxMax{0};
-    /// Its place in the tree's list of triggers, if it is one.
-    int TriggerSlot = -1;
+    /// Its box among the triggers of the layer it was last placed on, if it is one.
+    btDbvtNode* TriggerLeaf = nullptr;
 
     BodyMotion* Carrier() const { return CarryingBody; }
     void SetCarrier(BodyMotion* carrier);

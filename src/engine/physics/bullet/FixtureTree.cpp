@@ -50,28 +50,34 @@ void FixtureTree::Place(Fixture& fixture, bool reshaped) {
     const Vec3 extents = fixture.Extents + gContactBreakingThreshold;
     const Vec3 min = fixture.Shape.Center - extents;
     const Vec3 max = fixture.Shape.Center + extents;
-    PlaceOnLayer(fixture, btDbvtVolume::FromMM(ToBullet(min), ToBullet(max)));
+    const btDbvtVolume box = btDbvtVolume::FromMM(ToBullet(min), ToBullet(max));
+    PlaceOnLayer(fixture, box);
     if (!fixture.IsTrigger) {
         RemoveFromTriggers(fixture);
         PlaceInPairs(fixture, min, max);
-    } else if (fixture.TriggerSlot < 0) {
-        RemoveFromPairs(fixture);
-        fixture.TriggerSlot = static_cast<int>(TriggerList.size());
-        TriggerList.push_back(&fixture);
+        return;
     }
+    RemoveFromPairs(fixture);
+    btDbvt& triggers = TriggerLayers[fixture.LeafLayer];
+    if (!fixture.TriggerLeaf) {
+        fixture.TriggerLeaf = triggers.insert(box, &fixture);
+        return;
+    }
+    btDbvtVolume grown = box;
+    triggers.update(fixture.TriggerLeaf, grown, LeafMargin);
 }
 
 void FixtureTree::Remove(Fixture& fixture) {
     RemoveFromPairs(fixture);
-    RemoveFromTriggers(fixture);
     RemoveFromLayer(fixture);
 }
 
 void FixtureTree::Restart() {
     Broadphase.resetPool(&Dispatcher);
-    for (btDbvt& tree : Layers)
-        if (!tree.m_root)
-            tree.clear();
+    for (auto* trees : {&Layers, &TriggerLayers})
+        for (btDbvt& tree : *trees)
+            if (!tree.m_root)
+                tree.clear();
 }
 
 void FixtureTree::PlaceOnLayer(Fixture& fixture, btDbvtVolume box) {
@@ -86,7 +92,9 @@ void FixtureTree::PlaceOnLayer(Fixture& fixture, btDbvtVolume box) {
     fixture.LeafLayer = layer;
 }
 
+// A trigger's box among the triggers is on the same layer, and moves with it.
 void FixtureTree::RemoveFromLayer(Fixture& fixture) {
+    RemoveFromTriggers(fixture);
     if (btDbvtNode* leaf = std::exchange(fixture.LayerLeaf, nullptr))
         Layers[fixture.LeafLayer].remove(leaf);
 }
@@ -116,13 +124,8 @@ void FixtureTree::RemoveFromPairs(Fixture& fixture) {
 }
 
 void FixtureTree::RemoveFromTriggers(Fixture& fixture) {
-    if (fixture.TriggerSlot < 0)
-        return;
-    Fixture& last = *TriggerList.back();
-    last.TriggerSlot = fixture.TriggerSlot;
-    TriggerList[fixture.TriggerSlot] = &last;
-    TriggerList.pop_back();
-    fixture.TriggerSlot = -1;
+    if (btDbvtNode* leaf = std::exchange(fixture.TriggerLeaf, nullptr))
+        TriggerLayers[fixture.LeafLayer].remove(leaf);
 }
 
 // The algorithm of a pair is chosen for the kinds of its two shapes, and its points were found on their old sizes, so

@@ -58,9 +58,20 @@ public:
         });
     }
 
-    /// Every trigger placed, in no particular order. Triggers need no contact points, so the pair search leaves them
-    /// out, and each looks for what it overlaps itself.
-    const std::vector<Fixture*>& Triggers() const { return TriggerList; }
+    /// Visits each placed trigger with every fixture whose box meets its own on a layer that `meeting` gives for the
+    /// trigger's layer, the trigger itself among them, in no particular order. Triggers need no contact points, so the
+    /// pair search leaves them out, and they look for what they overlap here. The triggers of a layer have a tree of
+    /// their own, which is walked against each tree that their layer meets, so a crowd of small shots close together
+    /// shares one walk of each tree instead of taking a walk of every tree each.
+    template <class Meeting, class Visit>
+    void ForEachNearTrigger(Meeting meeting, Visit visit) {
+        PairVisitor<Visit> visitor(visit);
+        for (btDbvt& triggers : TriggerLayers)
+            if (triggers.m_root)
+                ForEachLayer(meeting(static_cast<int>(&triggers - TriggerLayers.data())), [&](const btDbvt& tree) {
+                    triggers.collideTTpersistentStack(triggers.m_root, tree.m_root, visitor);
+                });
+    }
 
     /// Visits the solid pairs that are close and not on one body, in no particular order.
     template <class Visit>
@@ -93,6 +104,16 @@ private:
         Visit& Call;
     };
 
+    template <class Visit>
+    struct PairVisitor : btDbvt::ICollide {
+        explicit PairVisitor(Visit& visit) : Call(visit) {}
+        using btDbvt::ICollide::Process;
+        void Process(const btDbvtNode* trigger, const btDbvtNode* other) override {
+            Call(*static_cast<Fixture*>(trigger->data), *static_cast<Fixture*>(other->data));
+        }
+        Visit& Call;
+    };
+
     template <class Search>
     void ForEachLayer(LayerMask mask, Search search) const {
         for (uint32_t bits = mask.Bits; bits != 0; bits &= bits - 1)
@@ -119,7 +140,8 @@ private:
     btDbvtBroadphase Broadphase;
     /// One for each layer, to answer the queries: a search for land never walks the boxes of ships.
     std::array<btDbvt, LayerCount> Layers;
-    std::vector<Fixture*> TriggerList;
+    /// The triggers alone, by layer, each also in its layer's tree.
+    std::array<btDbvt, LayerCount> TriggerLayers;
     btAlignedObjectArray<const btDbvtNode*> Stack;
     /// Counts the pair searches.
     std::uint64_t Searches = 0;

@@ -180,8 +180,8 @@ void KrakenMouthAnimControlller::Attack() {
         hit.Land(*target, StrikePoint(*collider, centre));
         if (BoatMotor* motor = target->GetTransform().Get<BoatMotor>()) {
             const Ref<Body> body = target->RigidbodyComponent();
-            if (!FindIf(Held, [&](const Hold& each) { return each.Ship == target; }))
-                Held.push_back({target, motor->CanMove, body && body->IsKinematic});
+            if (!Contains(Held, target))
+                Held.push_back(target);
             if (body)
                 body->IsKinematic = true;
             motor->CanMove = false;
@@ -191,13 +191,13 @@ void KrakenMouthAnimControlller::Attack() {
 
 void KrakenMouthAnimControlller::DoneAttacking() {
     // A ship brought back by its second life has to sail again, so every ship held that still floats is let go.
-    for (const Hold& held : std::exchange(Held, {})) {
-        if (!held.Ship || held.Ship->IsDead())
+    for (const Ref<IDamageable>& held : std::exchange(Held, {})) {
+        if (!held || held->IsDead())
             continue;
-        if (BoatMotor* motor = held.Ship->GetTransform().Get<BoatMotor>())
-            motor->CanMove = held.CouldMove;
-        if (const Ref<Body> body = held.Ship->RigidbodyComponent())
-            body->IsKinematic = held.WasKinematic;
+        if (BoatMotor* motor = held->GetTransform().Get<BoatMotor>())
+            motor->CanMove = true;
+        if (const Ref<Body> body = held->RigidbodyComponent())
+            body->IsKinematic = false;
     }
 }
 

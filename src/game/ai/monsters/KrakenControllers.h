@@ -92,16 +92,10 @@ protected:
     void OnDisable() override { DoneAttacking(); }
 
 private:
-    /// How a held ship was before the bite, to be given back as it was.
-    struct Hold {
-        Ref<IDamageable> Ship;
-        bool CouldMove = true;
-        bool WasKinematic = false;
-    };
-
     Routine Follow();
 
-    std::vector<Hold> Held;
+    /// The ships in the mouth, let go to sail whatever stopped them before the bite, or they could stay stopped.
+    std::vector<Ref<IDamageable>> Held;
 };
 
 } // namespace skerrow

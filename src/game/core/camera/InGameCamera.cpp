@@ -131,6 +131,13 @@ void InGameCamera::SetToTargetRotation() {
     Self().SetLocalEuler(TargetFollowProps.Rotation);
 }
 
+void InGameCamera::CutToFollowOffset() {
+    TargetOffset = FollowPos;
+    HeightVelocity = {};
+    SetToTargetPosition();
+    SetToTargetRotation();
+}
+
 void InGameCamera::AddOffsetType(E_CAMERA_OFFSET_TYPE type) {
     CameraOffsetSettings.OffsetTypes.insert(type);
     const bool isFinalFight = HighestOffsetType() == E_CAMERA_OFFSET_TYPE::FINAL_BOSS;

@@ -69,6 +69,8 @@ public:
     Vec3 GetOffsetPosition(E_CAMERA_OFFSET_TYPE type) const { return TargetFollowProps.GetFollowPosition(type); }
     void SetToTargetPosition();
     void SetToTargetRotation();
+    /// Stands the camera at once where its easing was heading, as after a jump that carries the ship out of sight.
+    void CutToFollowOffset();
 
     void CameraShake();
     /// The offset, in pixels, shrinks the screen on every side.

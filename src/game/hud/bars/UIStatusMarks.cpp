@@ -15,19 +15,16 @@
 #include <vector>
 
 namespace skerrow {
-namespace {
 
-/// The kinds that have a badge, each its own, in the order of the effects.
-std::optional<E_POOL_UI> BadgeOf(E_STATUS_EFFECT effect) {
+REFLECT(UIStatusMarks, Component, FIELDS(Rise, Spacing));
+
+// The kinds that have a badge, each its own, in the order of the effects.
+std::optional<E_POOL_UI> UIStatusMarks::BadgeOf(E_STATUS_EFFECT effect) {
     const int kind = ToInt(effect);
     if (kind < ToInt(E_STATUS_EFFECT::DOT) || kind > ToInt(E_STATUS_EFFECT::KNOCKBACK))
         return std::nullopt;
     return static_cast<E_POOL_UI>(ToInt(E_POOL_UI::DOT) + kind);
 }
-
-} // namespace
-
-REFLECT(UIStatusMarks, Component, FIELDS(Rise, Spacing));
 
 UIStatusMarks* UIStatusMarks::OnTheHud(bool make) {
     InGameHUD* hud = InGameHUD::Instance.Get();

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/core/pools/PoolIds.h"
+#include "game/ship/StatusEffectData.h"
 
 #include <map>
+#include <optional>
 
 namespace skerrow {
 
@@ -20,6 +23,8 @@ public:
     static void Register(const StatusEffect& effect, IDamageable* holder);
     /// By the effect's InstanceId.
     static void Unregister(ObjectId id);
+    /// The badge that marks an effect of that kind, if it has one.
+    static std::optional<E_POOL_UI> BadgeOf(E_STATUS_EFFECT effect);
 
     /// Interface units above the point at which a unit's health bar hangs, and between two marks of one holder.
     float Rise = 56;
