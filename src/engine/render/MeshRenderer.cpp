@@ -8,9 +8,11 @@
 #include "engine/render/recipes/Model.h"
 #include "engine/render/sea/ShoreMap.h"
 #include "engine/scene/Reflect.h"
+#include "engine/scene/Scene.h"
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace skerrow {
 
@@ -84,6 +86,17 @@ const MeshRenderer::Shape& MeshRenderer::GetShape() const {
         LastBoundsRevision = 0;
     }
     return *Current;
+}
+
+void MeshRenderer::ForgetLandOutOfScene() {
+    std::set<ModelKey> drawn;
+    for (const MeshRenderer* renderer : Scene::FindAll<MeshRenderer>(Inactive::Include))
+        drawn.emplace(renderer->Model, renderer->Palette);
+    std::erase_if(Shape::Known, [&](const auto& known) {
+        const auto& [key, shape] = known;
+        return shape->Shores && shape.use_count() == 1 && !drawn.contains(key);
+    });
+    ForgetLandExcept(drawn);
 }
 
 const MeshHandle& MeshRenderer::GetMesh() const {

@@ -28,6 +28,10 @@ public:
     /// Draws this in place of the model. A copy of the renderer does not take it along.
     void SetMesh(MeshHandle mesh);
 
+    /// Lets go of the land models, and what was worked out from them, that no renderer in the scene draws, awake or
+    /// asleep: the islands of a sea that is gone. A sea drawn from other islands would otherwise keep them all.
+    static void ForgetLandOutOfScene();
+
     Bounds LocalBounds() const;
     Bounds WorldBounds() const override;
     void Submit(CameraPass& pass) const override;

@@ -4,7 +4,9 @@
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/ShoreCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/recipes/Model.h"
 #include "game/ai/BrinkoEnemy.h"
 #include "game/bosses/BrinkoBoss.h"
 #include "game/core/helpers/TransformExtensions.h"
@@ -60,6 +62,34 @@ TEST_P(WorldAtLevel, EverySlotIsFilledAndEverySpawnPointFacesOpenWater) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, WorldAtLevel, testing::Values(1, 5, 10, 20, 30));
+
+// A voyage in another level band draws other islands. The land of the last voyage that it did not draw again is let
+// go; what it drew again stays built.
+TEST_F(WorldTest, ANewVoyageKeepsOnlyTheLandOfItsOwnIslands) {
+    const auto land = [] {
+        std::set<ModelKey> held;
+        for (const ShoreCollider* shore : Scene::FindAll<ShoreCollider>(Inactive::Include)) {
+            const auto& renderer = shore->Self().Require<MeshRenderer>();
+            held.emplace(renderer.Model, renderer.Palette);
+        }
+        return held;
+    };
+    Build(1);
+    std::set<ModelKey> first = land();
+    // Only what was built can be let go.
+    std::erase_if(first, [](const ModelKey& model) { return !IsModelKept(model); });
+    Build(25);
+    const std::set<ModelKey> second = land();
+    std::vector<ModelKey> gone, again;
+    std::ranges::set_difference(first, second, std::back_inserter(gone));
+    std::ranges::set_intersection(first, second, std::back_inserter(again));
+    ASSERT_FALSE(gone.empty());
+    ASSERT_FALSE(again.empty());
+    for (const ModelKey& model : gone)
+        EXPECT_FALSE(IsModelKept(model)) << model.first << " in " << model.second;
+    for (const ModelKey& model : again)
+        EXPECT_TRUE(IsModelKept(model)) << model.first << " in " << model.second;
+}
 
 /// Open water within a cannon's shot of the place, where a hull fits.
 bool IsWithinShotOfWater(Vec3 place) {

@@ -12,7 +12,7 @@ namespace {
 
 std::optional<RecipeBook> LoadedBook;
 std::future<RecipeBook> LoadingBook;
-std::map<std::pair<std::string, std::string>, std::shared_ptr<const Model>> Built;
+std::map<ModelKey, std::shared_ptr<const Model>> Built;
 
 const ResetHook ForgetModels([] {
     LoadingBook = {};
@@ -43,6 +43,18 @@ std::shared_ptr<const Model> LoadModel(std::string_view name, std::string_view p
     if (!model)
         model = std::make_shared<Model>(Book().Build(name, palette));
     return model;
+}
+
+bool IsModelKept(const ModelKey& model) {
+    return Built.contains(model);
+}
+
+void ForgetLandExcept(const std::set<ModelKey>& wanted) {
+    std::erase_if(Built, [&](const auto& built) {
+        const auto& [key, model] = built;
+        return !model->Shores.empty() && !wanted.contains(key) && model.use_count() == 1 &&
+               model->Geometry.use_count() <= 1;
+    });
 }
 
 const std::vector<std::string>& ModelNames() {

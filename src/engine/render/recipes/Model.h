@@ -4,6 +4,7 @@
 #include "engine/render/Mesh.h"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,15 @@ struct Model {
 /// Builds a model such as "ships/sloop" on first use and keeps it. An empty palette means the recipe's own.
 /// An unknown name or a faulty recipe throws.
 std::shared_ptr<const Model> LoadModel(std::string_view name, std::string_view palette = {});
+
+/// A model's name and palette, as LoadModel takes them.
+using ModelKey = std::pair<std::string, std::string>;
+
+/// Whether the model is built and kept, so that asking for it builds nothing.
+bool IsModelKept(const ModelKey& model);
+/// Lets go of the kept models that have shores, the land of islands, unless `wanted` names them or something else
+/// still holds them. They are built again when next asked for.
+void ForgetLandExcept(const std::set<ModelKey>& wanted);
 
 /// Reads the recipes on another thread, so that the first LoadModel only waits for what is left. A mistake in them
 /// is reported by that call, as it would have been without.

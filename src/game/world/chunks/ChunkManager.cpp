@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/base/Memory.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Quality.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scene.h"
@@ -91,8 +92,10 @@ Routine ChunkManager::BuildWorld() {
     LoadingScreen->ToggleFuseBurnSound(false);
     PlaceStructures();
     ScatterProps(WorldDraw);
-    // Scattering makes and drops the colliders of props that are hidden as soon as they are placed; the room that they
-    // leave would not be filled again at sea.
+    // The last voyage's islands that this one did not draw again would stay built for good. Scattering makes and drops
+    // the colliders of props that are hidden as soon as they are placed. The room that either leaves would not be
+    // filled again at sea.
+    MeshRenderer::ForgetLandOutOfScene();
     Memory::GiveBackFreeRoom();
 
     LoadingScreen->IsWaitingForSelection = true;
