@@ -41,10 +41,12 @@ down() { (($(ship_health | awk '{ print $1 + 0 }') < 1)) && [[ -n $(ship) ]]; }
 
 step "A fired item bought at the harbour, fitted and sinking a ship"
 to_harbour
-# The fired items that a harbour sells and that fire by themselves at a ship: the rockets, the ordnance but for the
-# mines, which are laid astern for a chaser to sail into, where a ship that goes at the enemy leads none, the tenders'
-# harpoon, and the guns among the aimed items. The tenders' repairs sink no ship.
-buy_from_shop "$(ids_of Rockets Ordnance Tenders | grep -vx -e rumble_mines -e repair_parcels -e repair_burst
+# The fired items that a harbour sells and that fire by themselves at a ship: the rockets but for the homing rocket,
+# whose reach of three the first waters' ships keep just outside as they circle a ship that goes at them, the ordnance
+# but for the mines, which are laid astern for a chaser to sail into, where a ship that goes at the enemy leads none,
+# the tenders' harpoon, and the guns among the aimed items. The tenders' repairs sink no ship.
+buy_from_shop "$(ids_of Rockets Ordnance Tenders |
+    grep -vx -e homing_rocket -e rumble_mines -e repair_parcels -e repair_burst
     printf '%s\n' rifle long_rifle hex_doll)"
 shot bought
 echo "bought $bought"
