@@ -278,7 +278,7 @@ TEST_F(AimedItems, AnOilPatchRidesOnItsMarkerAndOnlyThenSlowsWhatItLiesOn) {
 }
 
 // The stream hangs a unit to the west of its marker, over the camera, and pours for its whole time unless the item
-// leaves its slot first, which stops it and takes the marker off the sea.
+// leaves its slot first, which takes the stream, falling drops and all, and the marker off the sea at once.
 TEST_F(AimedItems, FireRainPoursOverItsMarkerUntilItsTimeIsUpOrTheItemLeaves) {
     auto& rain = Equip<Item_ParticleToWorldDraggable>("fire_rain", 0);
     const auto pouring = [] {
@@ -298,7 +298,8 @@ TEST_F(AimedItems, FireRainPoursOverItsMarkerUntilItsTimeIsUpOrTheItemLeaves) {
         const auto markers = Active<WorldDraggable>();
         ASSERT_THAT(markers, SizeIs(1));
         ASSERT_THAT(pouring(), SizeIs(1));
-        const Vec3 source = pouring()[0]->Self().Position();
+        const Ref<Projectile_Particle> stream = pouring()[0];
+        const Vec3 source = stream->Self().Position();
         const Vec3 marker = markers[0]->Self().Position();
         EXPECT_NEAR(source.x, marker.x - 1, 0.01f);
         EXPECT_NEAR(source.z, marker.z, 0.01f);
@@ -308,6 +309,7 @@ TEST_F(AimedItems, FireRainPoursOverItsMarkerUntilItsTimeIsUpOrTheItemLeaves) {
             RunFrames(2);
             EXPECT_TRUE(Active<WorldDraggable>().empty());
             EXPECT_TRUE(pouring().empty());
+            EXPECT_FALSE(stream && stream->Self().IsActiveInScene());
             continue;
         }
         RunSeconds(rain.Lifetime - 2);
