@@ -273,7 +273,8 @@ two_about() { (($(awake_within 4) >= 2)); }
 # is fired again by other crowds until the stick has stepped the reticle and a shell has struck.
 stepped_once= struck=
 for try in $(seq 12); do
-    find_enemy 5
+    # Each try may sink the ships about her, and the next crowd may lie a long way down the coast.
+    find_enemy 5 240
     fight_until 20 two_about || true
     # A window that came up meanwhile, such as a daily quest's reward, holds the run and would take the press.
     answer
