@@ -107,6 +107,10 @@ std::optional<Vec3> NearestMissionMark() {
     return nearest;
 }
 
+bool IsUnderWay() {
+    return GameManager::GetPlayer() && GameManager::IsPlayerAlive() && !GameManager::GameIsPaused();
+}
+
 float TurnTowards(Vec3 heading, Vec3 wanted) {
     return std::atan2(heading.z * wanted.x - heading.x * wanted.z, heading.x * wanted.x + heading.z * wanted.z);
 }
@@ -331,7 +335,7 @@ std::string SailCloser(Playthrough& play, Vec3 place, float distance, std::strin
 }
 
 void CircleOnce(Playthrough& play, Vec3 center, float radius, RoundWatch* watch) {
-    if (!GameManager::GetPlayer() || !GameManager::IsPlayerAlive() || GameManager::GameIsPaused()) {
+    if (!IsUnderWay()) {
         if (!CollectQuestReward(play))
             OpenChestOnShow(play);
         play.Frame();

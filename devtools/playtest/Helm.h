@@ -29,6 +29,10 @@ float TurnTowards(Vec3 heading, Vec3 wanted);
 /// mark shows.
 std::optional<Vec3> NearestMissionMark();
 
+/// Whether the ship is afloat and the game runs, so that the helm steers her; otherwise a window holds the game, or her
+/// hull has given out, and what holds her is to be answered.
+bool IsUnderWay();
+
 /// Holds the helm keys that turn the ship's bow round to `wanted`, flat, and lets go of both once it points nearly
 /// there.
 void HoldHelmTowards(Playthrough& play, const Ship& ship, Vec3 wanted);
