@@ -95,6 +95,9 @@ void WidgetSystem::VisitAllTrees() {
 void WidgetSystem::Visit(const SceneObject& object, Inherited inherited) {
     if (!object.IsActive())
         return;
+    // What is destroyed during a frame is still laid out in it, so that its tree stays whole, but it is no longer
+    // painted: the frame that destroys a screen or a slot already shows it gone, and what took its place alone.
+    inherited.Doomed |= object.IsDoomed();
     for (Component* component : object.Components()) {
         // The walk passes every component of every object in the trees: each is asked its class once.
         const TypeInfo& type = component->RuntimeType();
@@ -113,7 +116,7 @@ void WidgetSystem::Visit(const SceneObject& object, Inherited inherited) {
         inherited.Greyed |= widget->Greyed;
         inherited.Parent = widget;
         widget->Stacked = inherited.Order;
-        if (!panel && widget->IsLive() && inherited.Shade.A > 0)
+        if (!panel && widget->IsLive() && !inherited.Doomed && !widget->IsDoomed() && inherited.Shade.A > 0)
             Pile.push_back({widget, inherited.Clipper, inherited.Shade, inherited.Greyed, inherited.Order});
         if (panel && panel->Clip != PanelClip::None) {
             inherited.Clipper = panel;

@@ -28,6 +28,8 @@ private:
         std::optional<ClipArea> Clip;
         Color Shade;
         bool Greyed = false;
+        /// Destroyed during this frame, with all below it.
+        bool Doomed = false;
         Stacking Order;
     };
 

@@ -1,6 +1,7 @@
 #include "game/weapons/ProjectileSmartKinds.h"
 
 #include "engine/scene/Reflect.h"
+#include "game/core/helpers/VectorExtensions.h"
 
 namespace skerrow {
 
@@ -28,7 +29,7 @@ void Projectile_Follow::StartFollow(Vec3 start, IDamageable* target, float heigh
 void Projectile_Follow::MoveTo(Vec3 next, std::optional<float> turnRate) {
     if (RotateToPath && next != Self().Position()) {
         const Quat along = Facing(next - Self().Position());
-        Self().SetRotation(turnRate ? Slerp(Self().Rotation(), along, *turnRate) : along);
+        Self().SetRotation(turnRate ? Lerp(Self().Rotation(), along, *turnRate) : along);
     }
     Self().SetPosition(next);
 }
@@ -48,7 +49,7 @@ Routine Projectile_Follow::Follow(Vec3 start, float height, float speedMultiplie
     // Without a target it dives at once.
     if (Target) {
         const Vec3 anchor = Self().Position();
-        const float chaseTime = Distance(anchor, Target->GetTransform().Position()) * timeFactor;
+        const float chaseTime = DistanceTo(anchor, Target->GetTransform()) * timeFactor;
         for (float t = 0; Target && t < chaseTime && t / chaseTime <= stopHoming;
              t += Time::Delta() * speedMultiplier) {
             MoveTo(Lerp(anchor, Target->GetDamageTargetPosition(), Clamp01(t / chaseTime)),

@@ -19,6 +19,8 @@ constexpr float StraightStart = 0.25f;
 constexpr float FarAimShare = 0.75f;
 constexpr float FarLowestHeight = 0.25f;
 constexpr float CloseTurnLimit = 30;
+/// Close in it aims at the target itself, but never below the sea.
+constexpr float CloseLowestHeight = 0;
 constexpr float SunkHeight = -0.015f;
 constexpr float SplashHeight = 0.05f;
 constexpr float SplashVolume = 3;
@@ -44,7 +46,7 @@ std::pair<Vec3, float> Projectile_TechMissile::AimPoint(const IDamageable& targe
     const Vec3 p = target.GetDamageTargetPosition();
     const Vec3 own = Self().Position();
     if (Distance(Vec2(p.x, p.z), Vec2(own.x, own.z)) < weave.Distance)
-        return {p, CloseTurnLimit};
+        return {WithY(p, std::max(p.y, CloseLowestHeight)), CloseTurnLimit};
     const auto clock = static_cast<float>(Time::Now());
     const float vertical = weave.VerticalOffset * std::sin(clock * Pi * weave.VerticalFreq);
     const float lateral = weave.LateralOffset * std::cos(clock * Pi * weave.LateralFreq);

@@ -36,6 +36,11 @@ protected:
 
     std::vector<Quad> Painted() {
         RunFrames();
+        return PaintedAsLaidOut();
+    }
+
+    /// What the last layout paints, before the frame has ended.
+    std::vector<Quad> PaintedAsLaidOut() {
         QuadList list;
         WidgetSystem::Draw(Root->Require<WidgetRoot>().CameraFor(Root->Layer())->GetView(), list);
         return {list.Quads().begin(), list.Quads().end()};
@@ -183,6 +188,20 @@ TEST_F(Widgets, ArePaintedByPanelDepthThenDepthThenTreeOrderAndInheritAlpha) {
         order.push_back(quad[0].Tint.R);
     EXPECT_THAT(order, testing::ElementsAre(1, 2, 3, 4));
     EXPECT_EQ(Painted().back()[0].Tint.A, 0.25f);
+}
+
+TEST_F(Widgets, WhatIsDestroyedDuringAFrameIsNoLongerPaintedInIt) {
+    Show(R"(
+  Kept: {components: {Sprite: {Image: Disc, Tint: [1, 0, 0]}}}
+  Gone: {components: {Sprite: {Image: Disc, Tint: [2, 0, 0]}}, children: {Below: {components: {Sprite: {Image: Disc, Tint: [3, 0, 0]}}}}}
+  Stripped: {components: {Sprite: {Image: Disc, Tint: [4, 0, 0]}}})");
+    Destroy(Root->FindChild("Gone"));
+    Destroy(Find<Sprite>("Stripped"));
+    WidgetSystem::LayOut();
+    std::vector<float> painted;
+    for (const Quad& quad : PaintedAsLaidOut())
+        painted.push_back(quad[0].Tint.R);
+    EXPECT_THAT(painted, testing::ElementsAre(1));
 }
 
 TEST_F(Widgets, AFillShowsThatShareOfTheImageOnTheRightSide) {

@@ -291,5 +291,25 @@ TEST_F(CardsTest, ARewardCardTurnsOnlyOnceDealtAndRisesWhenCollected) {
     EXPECT_FALSE(card.ColliderComp->IsEnabled());
 }
 
+// As the chests opened one after another on the captain's page deal theirs: the same cards, hidden once collected.
+TEST_F(CardsTest, ARewardCardDealtAgainAfterItWasCollectedLiesFaceDown) {
+    auto& card = Spawn("base: UI/Screens/RewardCard").Require<BrinkoRewardCard>();
+    const auto faceDown = [&] { return std::abs(std::remainder(card.Self().LocalEuler().y, 360.0f)) > 179; };
+    for (const char* item : {"crossbow", "Cannon_Brass"}) {
+        SCOPED_TRACE(item);
+        card.Self().SetActive(false);
+        card.SetupCard(ShipItem::GetItemById(item));
+        card.Self().SetActive(true);
+        RunSeconds(1.5f);
+        EXPECT_TRUE(faceDown());
+        card.OnClick();
+        RunSeconds(1.1f);
+        ASSERT_TRUE(card.IsRevealed());
+        EXPECT_FALSE(faceDown());
+        card.MoveCard();
+        RunSeconds(0.6f);
+    }
+}
+
 } // namespace
 } // namespace skerrow

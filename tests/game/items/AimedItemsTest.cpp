@@ -161,6 +161,54 @@ INSTANTIATE_TEST_SUITE_P(AimedItems, TouchedShells,
                                          TouchedUnit{"Units/Bandit/Tower_Medium", {-3, 0, 3}},
                                          TouchedUnit{"Units/Bandit/Tower_Large", {0, 0, 4.5f}}));
 
+// With a gamepad the shoulder starts the pick, the right stick steps the reticle past a ship that has gone meanwhile
+// and a nearer one beside the shell's path onto a tower, and the shoulder again fires at the tower alone.
+TEST_F(AimedItems, AGamepadReticleSteppedOntoATowerFiresTheShellAtIt) {
+    constexpr int Pad = 1;
+    const auto press = [](Key key) {
+        Input::Post(device::KeyMoved{key, 1, Pad});
+        RunFrames(2);
+        Input::Post(device::KeyMoved{key, 0, Pad});
+        RunSeconds(0.3f);
+    };
+    auto& mortar = Equip<Item_ScreenToPosition>("spotters_mortar");
+    BrinkoAIEntity& sunk = Crew("Units/Bandit/Ship_Small", {-1.5f, 0, 2});
+    // On a pad of its island, as the towers of a camp stand.
+    BrinkoAIEntity& tower = Crew("Units/Bandit/Tower_Small", {1, 0.3f, 4.2f});
+    // At anchor, nearer than the tower and half a length off the shell's line.
+    auto& nearer = SpawnAt<BrinkoAIEntity>("Units/Bandit/Ship_Small", Player().Self().Position() + Vec3(1.1f, 0, 2.5f));
+    Input::Post(device::GamepadConnected{Pad, "Pad"});
+    mortar.CooldownTimer = 0;
+    RunFrames(2);
+
+    press(Key::LeftShoulder);
+    ASSERT_TRUE(mortar.IsListening());
+    const Ref<SceneObject> holder = Scene::FindNamed("Cycle");
+    ASSERT_TRUE(holder);
+    const Ref<CycleTargets> cycle = holder->Get<CycleTargets>();
+    ASSERT_THAT(cycle->Targets, SizeIs(3));
+    Destroy(sunk.Self());
+    RunFrames(2);
+
+    const auto underReticle = [&] { return cycle->GetTargetAtIndex(cycle->CurrentIndex); };
+    for (int step = 0; step < 4 && underReticle().Get() != &tower; ++step)
+        press(Key::RightStickRight);
+    ASSERT_EQ(underReticle().Get(), &tower);
+    EXPECT_THAT(cycle->Targets, SizeIs(2));
+    EXPECT_LT(Distance(Flat(cycle->GetPosition()), Flat(tower.GetDamageTargetPosition())), 0.1f);
+    EXPECT_GT(cycle->GetPosition().y, tower.Self().Position().y) << "buried in the island";
+
+    const float towerBefore = tower.Health();
+    const float nearerBefore = nearer.Health();
+    RunSeconds(1);
+    press(Key::LeftShoulder);
+    EXPECT_FALSE(mortar.IsListening());
+    EXPECT_FALSE(Scene::FindNamed("Cycle"));
+    RunSeconds(3);
+    EXPECT_LE(tower.Health(), towerBefore - 34) << towerBefore;
+    EXPECT_EQ(nearer.Health(), nearerBefore);
+}
+
 // The marker.
 
 TEST_F(AimedItems, AMarkerFiresOnceEvenWhenTappedTwiceAndComesBackFromItsPoolAsNew) {
@@ -226,7 +274,7 @@ TEST_F(AimedItems, AnOilPatchRidesOnItsMarkerAndOnlyThenSlowsWhatItLiesOn) {
 }
 
 // The stream hangs a unit to the west of its marker, over the camera, and pours for its whole time unless the item
-// leaves its slot first, which stops it and takes the marker off the sea.
+// leaves its slot first, which takes the stream, falling drops and all, and the marker off the sea at once.
 TEST_F(AimedItems, FireRainPoursOverItsMarkerUntilItsTimeIsUpOrTheItemLeaves) {
     auto& rain = Equip<Item_ParticleToWorldDraggable>("fire_rain", 0);
     const auto pouring = [] {
@@ -246,7 +294,8 @@ TEST_F(AimedItems, FireRainPoursOverItsMarkerUntilItsTimeIsUpOrTheItemLeaves) {
         const auto markers = Active<WorldDraggable>();
         ASSERT_THAT(markers, SizeIs(1));
         ASSERT_THAT(pouring(), SizeIs(1));
-        const Vec3 source = pouring()[0]->Self().Position();
+        const Ref<Projectile_Particle> stream = pouring()[0];
+        const Vec3 source = stream->Self().Position();
         const Vec3 marker = markers[0]->Self().Position();
         EXPECT_NEAR(source.x, marker.x - 1, 0.01f);
         EXPECT_NEAR(source.z, marker.z, 0.01f);
@@ -256,6 +305,7 @@ TEST_F(AimedItems, FireRainPoursOverItsMarkerUntilItsTimeIsUpOrTheItemLeaves) {
             RunFrames(2);
             EXPECT_TRUE(Active<WorldDraggable>().empty());
             EXPECT_TRUE(pouring().empty());
+            EXPECT_FALSE(stream && stream->Self().IsActiveInScene());
             continue;
         }
         RunSeconds(rain.Lifetime - 2);

@@ -5,10 +5,12 @@
 #include "game/items/kinds/Item_Harpoon.h"
 #include "game/items/kinds/Item_Torpedo.h"
 #include "game/items/kinds/RepairShots.h"
+#include "game/items/kinds/SniperItems.h"
 #include "game/items/kinds/SplashItems.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/weapons/ProjectileSmart.h"
 #include "game/weapons/ProjectileSmartKinds.h"
+#include "game/weapons/Projectile_Single.h"
 #include "game/weapons/Projectile_TechMissile.h"
 #include "game/weapons/VerrinSmartProjectile.h"
 #include "game/weapons/WinchController.h"
@@ -27,6 +29,15 @@ protected:
         TargetDummy& enemy = Enemy(x, z);
         enemy.Self().GetOrAdd<Body>().IsKinematic = true;
         return enemy;
+    }
+
+    /// How many of this kind are in flight.
+    template <class T>
+    static std::size_t Live() {
+        return static_cast<std::size_t>(std::ranges::count_if(Lifetimes::Living(), [](Object* object) {
+            const auto* shot = As<T>(object);
+            return shot && shot->IsLive();
+        }));
     }
 };
 
@@ -109,12 +120,39 @@ TEST_F(FiredItems, ASwarmLeavesAtHalfSecondIntervals) {
     std::vector<std::size_t> flying;
     for (const float wait : {0.45f, 0.1f, 0.5f, 0.5f}) {
         RunSeconds(wait);
-        flying.push_back(std::ranges::count_if(Lifetimes::Living(), [](Object* object) {
-            const auto* missile = As<Projectile_TechMissile>(object);
-            return missile && missile->IsLive();
-        }));
+        flying.push_back(Live<Projectile_TechMissile>());
     }
     EXPECT_THAT(flying, ElementsAre(0u, 1u, 2u, 3u));
+}
+
+// A volley goes on while its target floats and its ship sails; a sunk target, or a ship changed for another, ends it.
+TEST_F(FiredItems, ASniperVolleyEndsWithItsTargetOrItsShip) {
+    enum class Midway { Nothing, TargetSinks, ShipChanges };
+    const struct {
+        Midway Then;
+        std::size_t Shots;
+    } table[] = {{Midway::Nothing, 3}, {Midway::TargetSinks, 1}, {Midway::ShipChanges, 1}};
+    for (const auto& row : table) {
+        SCOPED_TRACE(static_cast<int>(row.Then));
+        TargetDummy& enemy = Still(0, 4);
+        auto& rifle = Begin<Item_Sniper>("{type: Item_Sniper, WeaponToFire: SNIPER, NumProjectilesToFire: 3, "
+                                         "TimeBetweenFire: 0.2, BulletSpeed: 0.01}");
+        rifle.PlayerShip = &Player();
+        ASSERT_TRUE(rifle.GetTargets());
+        rifle.Fire();
+        if (row.Then == Midway::TargetSinks) {
+            enemy.HealthLeft = 0;
+        } else if (row.Then == Midway::ShipChanges) {
+            GameManager::ChangeShips();
+            DropAnchor();
+        }
+        RunSeconds(0.7f);
+        EXPECT_EQ(Live<Projectile_Single>(), row.Shots);
+        // A bullet lives four seconds; the next row starts on an empty sea.
+        Destroy(enemy.Self());
+        RunSeconds(4.1f);
+        EXPECT_EQ(Live<Projectile_Single>(), 0u);
+    }
 }
 
 // The battery's sweep turns clockwise from the bow; each hull that it finds gets a flight of its own, one flight
@@ -217,12 +255,7 @@ protected:
         RunFrames(1);
     }
 
-    static int Winches() {
-        return static_cast<int>(std::ranges::count_if(Lifetimes::Living(), [](Object* object) {
-            const auto* winch = As<WinchController_Advanced>(object);
-            return winch && winch->IsLive();
-        }));
-    }
+    static int Winches() { return static_cast<int>(Live<WinchController_Advanced>()); }
 };
 
 TEST_F(Harpoons, TwoBodiesStruckAreWinchedTogetherUntilTheHoldIsOver) {

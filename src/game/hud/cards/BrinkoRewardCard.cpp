@@ -231,10 +231,6 @@ void BrinkoRewardCard::OnDrag(Vec2 delta) {
         return;
     PlaySoundEffect(E_GAME_SFX::EQUIP_SAIL);
     MoveCard();
-    CanDrag = false;
-    SetColliderEnabled(false);
-    if (AnimationComponent)
-        AnimationComponent->SetEnabled(false);
     StopCardAudio();
 }
 
@@ -243,8 +239,10 @@ void BrinkoRewardCard::MoveCard() {
         return;
     CanDrag = false;
     SetColliderEnabled(false);
+    // Stopped rather than paused: a paused player keeps its clip through the card's hiding, and the card that the
+    // next chest deals would come up face up at the end of its last turn.
     if (AnimationComponent)
-        AnimationComponent->SetEnabled(false);
+        AnimationComponent->Stop();
     if (CardEffectsComp())
         CardEffectsComp()->StopParticles();
     for (const Ref<ParticleEmitter>& particles : RewardParticles)

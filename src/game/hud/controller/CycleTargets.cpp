@@ -111,7 +111,10 @@ void CycleTargets::PlaceReticle() {
     reticle.SetParent(nullptr);
     reticle.SetLocalScale(Vec3(1));
     reticle.SetRotation({});
-    reticle.SetPosition(WithY(hull.Position(), ReticleHeight));
+    // Flat at the target's foot: on the water under a hull, or on the pad that a tower stands on, where a reticle at
+    // the water's height would lie buried under the island.
+    const float foot = std::max(target->GetTransform().Position().y, 0.f) + ReticleHeight;
+    reticle.SetPosition(WithY(hull.Position(), foot));
     reticle.SetParent(&hull, Keep::WorldPose);
     if (!TargetReticle->IsPlaying())
         TargetReticle->Play();

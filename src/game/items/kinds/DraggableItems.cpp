@@ -84,7 +84,7 @@ Routine Item_ParticleToWorldDraggable::ToWorldDraggable(Ref<Projectile_Particle>
     }
     weapon->Self().SetActive(true);
     weapon->Self().LookAt(marker->Self().Position());
-    OnItemEnded = {this, [this, weapon, marker] { StopPouring(weapon, marker); }};
+    OnItemEnded = {this, [this, weapon, marker] { CancelPouring(weapon, marker); }};
 
     weapon->PlayParticle(false);
     for (const Ref<ParticleEmitter>& emitter : weapon->Self().GetAllInChildren<ParticleEmitter>())
@@ -118,6 +118,14 @@ void Item_ParticleToWorldDraggable::StopPouring(Ref<Projectile_Particle> weapon,
         weapon->StopParticle();
         InvokePauseable(StashLater(weapon), StreamStashDelay);
     }
+}
+
+// Leaving the slot takes the stream away at once, drops and all.
+void Item_ParticleToWorldDraggable::CancelPouring(Ref<Projectile_Particle> weapon, Ref<WorldDraggable> marker) {
+    Pouring.Stop();
+    if (marker)
+        marker->Cleanup();
+    StashOrDestroy(weapon);
 }
 
 void Item_ParticleToWorldDraggable::OnParticleStrike(int, Vec3 position) {

@@ -31,6 +31,7 @@ protected:
 private:
     void StartPouring(Ref<Projectile_Particle> weapon);
     void StopPouring(Ref<Projectile_Particle> weapon, Ref<WorldDraggable> marker);
+    void CancelPouring(Ref<Projectile_Particle> weapon, Ref<WorldDraggable> marker);
 
     RoutineHandle Pouring;
 };
