@@ -75,7 +75,7 @@ bool ClickIfOnShow(Playthrough& play, SceneObject* thing) {
 }
 
 /// The daily quests' reward window's own button, which the HUD keeps: a look at it costs nothing, where a search of
-/// the scene by name, asked after every frame, cost a sixth of a voyage's time.
+/// the whole scene by name, asked after every frame, took about a quarter of a chapter's processor time.
 SceneObject* QuestRewardsButton() {
     const InGameHUD* hud = InGameHUD::Instance.Get();
     if (!hud || !hud->Panel_QuestRewards || !hud->Panel_QuestRewards->CloseButton)
