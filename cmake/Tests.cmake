@@ -55,9 +55,13 @@ foreach(script IN LISTS failing_scripts)
 endforeach()
 
 # The story on one captain, each chapter's script taking up where the one before left off, through the boss gate:
-# the boss chapters after it would outlast every other test of a check, and the story pilot plays them.
-add_test(NAME PlaytestChain COMMAND ${PROJECT_SOURCE_DIR}/tests/play/chapters/chain.sh $<TARGET_FILE_DIR:playtest> chain
-                                    --to find_boss_gate)
+# the boss chapters after it would outlast every other test of a check, and the story pilot plays them. CI's pilot
+# plays the whole story on the sanitized game, each chapter killed on the way, which the sanitized check's chain would
+# only play in part again.
+if(NOT SKERROW_SANITIZE)
+    add_test(NAME PlaytestChain COMMAND ${PROJECT_SOURCE_DIR}/tests/play/chapters/chain.sh $<TARGET_FILE_DIR:playtest>
+                                        chain --to find_boss_gate)
+endif()
 # Side missions taken at the huts by the captain whom the story's opening leaves, one after the other.
 add_test(NAME PlaytestSides COMMAND ${PROJECT_SOURCE_DIR}/tests/play/sides/run.sh $<TARGET_FILE_DIR:playtest> sides)
 

@@ -10,6 +10,7 @@
 #include "game/core/managers/GameManager.h"
 #include "game/hud/InGameHUD.h"
 #include "game/progression/quests/UIQuestRewards.h"
+#include "game/screens/widgets/UITransactionButton.h"
 #include "game/ship/Ship.h"
 #include "game/ship/abilities/ActiveShipAbility.h"
 #include "game/world/map/Waypoint.h"
@@ -34,6 +35,8 @@ constexpr float Headway = 0.5f;
 constexpr float LongStretch = 30;
 /// How hard the helm pulls back onto a circle.
 constexpr float CircleGrip = 4;
+/// How long the voyage's end, the loading of the sea and the warm-up may take before the ship is under way again.
+constexpr double NewVoyageLimit = 90;
 
 const Ship& Hull() {
     const Ref<Ship> ship = GameManager::GetPlayer();
@@ -72,7 +75,7 @@ bool ClickIfOnShow(Playthrough& play, SceneObject* thing) {
 }
 
 /// The daily quests' reward window's own button, which the HUD keeps: a look at it costs nothing, where a search of
-/// the scene by name, asked after every frame, cost a sixth of a voyage's time.
+/// the whole scene by name, asked after every frame, took about a quarter of a chapter's processor time.
 SceneObject* QuestRewardsButton() {
     const InGameHUD* hud = InGameHUD::Instance.Get();
     if (!hud || !hud->Panel_QuestRewards || !hud->Panel_QuestRewards->CloseButton)
@@ -114,19 +117,19 @@ void HoldHelmTowards(Playthrough& play, const Ship& ship, Vec3 wanted) {
     play.SetKey(Key::A, turn < -AimSlack);
 }
 
-Vec3 ShoreWatch::Heading(Vec3 offset) {
+Vec3 ShoreWatch::Heading(Vec3 wanted, float left) {
     // Off to starboard and to larboard by turns, since a jetty or a crowd may hold her on one side; from the third
     // time she also falls back from the place, as out of a bay that opens away from it.
-    Vec3 aside = Attempts % 2 == 1 ? Vec3(offset.z, 0, -offset.x) : Vec3(-offset.z, 0, offset.x);
+    Vec3 aside = Attempts % 2 == 1 ? Vec3(wanted.z, 0, -wanted.x) : Vec3(-wanted.z, 0, wanted.x);
     if (Attempts >= BackOffFrom)
-        aside -= offset * BackOffShare;
+        aside -= wanted * BackOffShare;
     if (SheeringOff > 0) {
         SheeringOff -= Time::PhysicsStep;
         return aside;
     }
     // Only coming nearer than where she stuck counts: the way back from standing off does not.
-    if (const float distance = Length(offset); distance < Best - Headway) {
-        Best = distance;
+    if (left < Best - Headway) {
+        Best = left;
         SinceNearer = 0;
         WayBack = 0;
         Attempts = 0;
@@ -135,9 +138,9 @@ Vec3 ShoreWatch::Heading(Vec3 offset) {
         SheeringOff = SheerOffFor * ++Attempts;
         WayBack = SheeringOff;
         SinceNearer = 0;
-        return Heading(offset);
+        return Heading(wanted, left);
     }
-    return offset;
+    return wanted;
 }
 
 void LetGoOfTheHelm(Playthrough& play) {
@@ -167,13 +170,29 @@ void SteerUntil(Playthrough& play, Arguments& arguments, double limit, const std
     LetGoOfTheHelm(play);
 }
 
-void HoldHelmRound(Playthrough& play, const Ship& ship, Vec3 center, float radius) {
-    const Vec3 out = Flat(ship.Self().Position() - center);
+Vec3 HeadingRound(Vec3 position, Vec3 center, float radius) {
+    const Vec3 out = Flat(position - center);
     const float away = Length(out);
     const Vec3 radial = away > 0 ? out / away : Vec3(1, 0, 0);
     const Vec3 along(radial.z, 0, -radial.x);
     const float correction = std::clamp(CircleGrip * (away - radius) / radius, -1.5f, 1.5f);
-    HoldHelmTowards(play, ship, along - radial * correction);
+    return along - radial * correction;
+}
+
+Vec3 RoundWatch::Heading(Vec3 position, Vec3 center, float radius) {
+    const Vec3 out = Flat(position - center);
+    // The turn of her bearing from the centre since the last step, clockwise as the circle goes, as the way along the
+    // arc at her distance.
+    if (LastOut)
+        GoneRound += TurnTowards(*LastOut, out) * Length(out);
+    LastOut = out;
+    return Shore.Heading(HeadingRound(position, center, radius), std::abs(Length(out) - radius) - GoneRound);
+}
+
+void HoldHelmRound(Playthrough& play, const Ship& ship, Vec3 center, float radius, RoundWatch* watch) {
+    const Vec3 position = ship.Self().Position();
+    HoldHelmTowards(play, ship,
+                    watch ? watch->Heading(position, center, radius) : HeadingRound(position, center, radius));
 }
 
 void PatchWhenSinking(bool patches) {
@@ -190,15 +209,15 @@ void SailForPlace(Playthrough& play, const std::function<std::optional<Vec3>()>&
     ShoreWatch shore;
     play.WaitOut(
         [&] {
-            const std::optional<Vec3> mark = place();
-            if (!mark)
-                return std::string();
             // A hull that has given out waits for its second chance, which the answers below take while they can.
             if (!GameManager::IsPlayerAlive()) {
                 CollectQuestReward(play);
                 play.Frame();
                 return std::string("the ship is down");
             }
+            const std::optional<Vec3> mark = place();
+            if (!mark)
+                return std::string();
             const Ship& ship = Hull();
             const Vec3 offset = Flat(*mark - ship.Self().Position());
             if (Length(offset) <= distance)
@@ -227,7 +246,12 @@ bool CollectQuestReward(Playthrough& play, Answers answers) {
     // The daily quests' reward, whatever the game's state: it may also come up over a harbour's pages.
     if (ClickIfOnShow(play, QuestRewardsButton()))
         return true;
-    if (answers == Answers::QuestRewards || !GameManager::GameIsPaused())
+    if (answers == Answers::QuestRewards)
+        return false;
+    // Sunk for good, she sets sail again from the voyage's end, which may come up whether the game is paused or not.
+    if (PatchesWhenSinking && !GameManager::IsPlayerAlive() && ClickIfOnShow(play, "Retry"))
+        throw NewVoyage();
+    if (!GameManager::GameIsPaused())
         return false;
     // A new title's at a level, an island's hidden dabloon.
     for (const std::string_view button : {"Splendid", "Take it"})
@@ -237,7 +261,28 @@ bool CollectQuestReward(Playthrough& play, Answers answers) {
         return false;
     // A life in store is spent first; otherwise the patch asks to be paid for on a window of its own.
     const bool confirming = !FindLabels("Second Chance", Match::Whole).empty() && ClickIfOnShow(play, "Pay");
-    return confirming || ClickIfOnShow(play, "Use a life") || ClickIfOnShow(play, "Patch the hull");
+    if (confirming || ClickIfOnShow(play, "Use a life") || ClickIfOnShow(play, "Patch the hull"))
+        return true;
+    // With neither the life nor the price, the patch's button says what is short, and she lets her sink.
+    const bool unpaid = !FindLabels(UITransactionButton::NeedMoreGold, Match::Whole).empty() ||
+                        !FindLabels(UITransactionButton::NeedMoreGems, Match::Whole).empty();
+    return unpaid && ClickIfOnShow(play, "Let her sink");
+}
+
+void SetSailAgain(Playthrough& play) {
+    for (const Key key : {Key::A, Key::D, Key::Space})
+        play.SetKey(key, false);
+    play.WaitOut(
+        [&] {
+            const Ref<GameManager> game = GameManager::Instance();
+            if (game && game->CurrentGameState == GameManager::GameState::RUNNING && !GameManager::GameIsPaused() &&
+                GameManager::IsPlayerAlive())
+                return std::string();
+            if (!CollectQuestReward(play, Answers::QuestRewards))
+                OpenChestOnShow(play);
+            return std::string("the new voyage is not under way");
+        },
+        NewVoyageLimit);
 }
 
 bool OpenChestOnShow(Playthrough& play) {
@@ -285,15 +330,14 @@ std::string SailCloser(Playthrough& play, Vec3 place, float distance, std::strin
     return fmt::format("the ship is still {:.1f} from {}", Length(offset), what);
 }
 
-/// One frame of sailing clockwise round the centre, leaning in or out to hold the radius.
-void CircleOnce(Playthrough& play, Vec3 center, float radius) {
+void CircleOnce(Playthrough& play, Vec3 center, float radius, RoundWatch* watch) {
     if (!GameManager::GetPlayer() || !GameManager::IsPlayerAlive() || GameManager::GameIsPaused()) {
         if (!CollectQuestReward(play))
             OpenChestOnShow(play);
         play.Frame();
         return;
     }
-    HoldHelmRound(play, Hull(), center, radius);
+    HoldHelmRound(play, Hull(), center, radius, watch);
     play.Frame();
 }
 

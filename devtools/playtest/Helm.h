@@ -2,6 +2,7 @@
 
 #include "engine/base/Math.h"
 
+#include <exception>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -38,13 +39,22 @@ void LetGoOfTheHelm(Playthrough& play);
 /// the end.
 void SteerUntil(Playthrough& play, Arguments& arguments, double limit, const std::function<void()>& step);
 
+/// Thrown by the helm words once the ship has gone down for good and the voyage's end has been answered with Retry:
+/// the script takes the chapter up again from where a start at sea would (see `SetSailAgain`).
+struct NewVoyage : std::exception {};
+
+/// After the helm's Retry: lets go of the keys that the words held, and runs frames until the new voyage is under way
+/// with the ship afloat, answering on the way what a launch brings up. Fails if it does not come.
+void SetSailAgain(Playthrough& play);
+
 /// Which of the windows that hold the game a player answers without a thought.
 enum class Answers {
     /// The daily quests' reward, which a long voyage opens whenever it happens to finish a quest: clicked away at any
     /// moment, in a wait or a harbour as well as at sea.
     QuestRewards,
     /// Also, on the way under the helm words, a new title's at a level, an island's hidden dabloon, and the second
-    /// chance, with a life from her store or paid for (unless she has ordered otherwise).
+    /// chance, with a life from her store or paid for (unless she has ordered otherwise). A patch that she cannot pay,
+    /// with no life in store, lets her sink: the voyage's end is answered with Retry, and `NewVoyage` thrown.
     OnTheWay,
 };
 
@@ -58,7 +68,8 @@ bool CollectQuestReward(Playthrough& play, Answers answers = Answers::OnTheWay);
 /// game: opened, its cards turned over and collected, as a player does before sailing on. Says whether it was on show.
 bool OpenChestOnShow(Playthrough& play);
 /// The captain's standing order for the second chance while she sails by the helm words: take it, with a stored life
-/// or by paying the shipwrights (as she does unless told), or not.
+/// or by paying the shipwrights, and with neither let her sink and set sail again (as she does unless told), or leave
+/// the window to the script.
 void PatchWhenSinking(bool patches);
 /// Holds the ability's key while it is ready and the place still lies a long stretch away, as a player dashes on
 /// between the islands, and lets go of it otherwise.
@@ -66,9 +77,6 @@ void DashOnLongStretches(Playthrough& play, const Ship& ship, float distanceLeft
 /// One frame of sailing at a place, unless the ship is already within the distance of it. Says how far is left, or
 /// nothing once there.
 std::string SailCloser(Playthrough& play, Vec3 place, float distance, std::string_view what);
-/// One frame of sailing clockwise round the centre, leaning in or out to hold the radius. While the game is paused it
-/// answers what `CollectQuestReward` answers, and opens a chest swept up on the way.
-void CircleOnce(Playthrough& play, Vec3 center, float radius);
 
 /// Keeps a course for a place from running aground for good: when the ship has come no nearer for a few seconds,
 /// it is taken to be against a shore, and for a while the heading turns a quarter away before it makes for the
@@ -77,7 +85,9 @@ void CircleOnce(Playthrough& play, Vec3 center, float radius);
 class ShoreWatch {
 public:
     /// The heading to hold, this physics step, for the place that lies at `offset`.
-    Vec3 Heading(Vec3 offset);
+    Vec3 Heading(Vec3 offset) { return Heading(offset, Length(offset)); }
+    /// The same for any course that `wanted` heads along, whose headway is how far `left` has come down.
+    Vec3 Heading(Vec3 wanted, float left);
 
 private:
     double SinceNearer = 0;
@@ -88,9 +98,32 @@ private:
     float Best = std::numeric_limits<float>::max();
 };
 
+/// The heading that keeps a ship at `position` going clockwise round a place at that distance, leaning in or out to
+/// hold it.
+Vec3 HeadingRound(Vec3 position, Vec3 center, float radius);
+
+/// Keeps a course round a place from being held on a shore for good, as `ShoreWatch` keeps one for a place: her
+/// headway is the way that she has gone round it and come in or out to its distance, and when she makes none for a
+/// few seconds she stands off, for longer each time, and comes back to the circle.
+class RoundWatch {
+public:
+    /// The heading to hold, this physics step, for a ship at `position` going round `center` at `radius`.
+    Vec3 Heading(Vec3 position, Vec3 center, float radius);
+
+private:
+    ShoreWatch Shore;
+    /// Where she lay from the centre at the last step, and the way that she has gone round it since the first.
+    std::optional<Vec3> LastOut;
+    float GoneRound = 0;
+};
+
 /// Holds the helm keys that keep the ship going clockwise round a place at that distance, leaning in or out to hold
-/// it.
-void HoldHelmRound(Playthrough& play, const Ship& ship, Vec3 center, float radius);
+/// it; with a watch, also off a shore that holds her.
+void HoldHelmRound(Playthrough& play, const Ship& ship, Vec3 center, float radius, RoundWatch* watch = nullptr);
+
+/// One frame of sailing clockwise round the centre, as `HoldHelmRound` steers. While the game is paused it answers
+/// what `CollectQuestReward` answers, and opens a chest swept up on the way.
+void CircleOnce(Playthrough& play, Vec3 center, float radius, RoundWatch* watch = nullptr);
 
 /// How a ship sails for a place: straight on, or dashing on the long stretches as a player does between the islands.
 enum class Passage { Straight, Dash };

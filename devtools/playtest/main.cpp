@@ -1,3 +1,4 @@
+#include "devtools/playtest/Helm.h"
 #include "devtools/playtest/Playthrough.h"
 #include "devtools/playtest/pilot/Pilot.h"
 #include "devtools/playtest/script/PlayersWords.h"
@@ -37,6 +38,8 @@ void Run(Playthrough& play, const ScriptLine& line) {
         play.FailOnErrors();
     } catch (const QuitMoment&) {
         throw;
+    } catch (const NewVoyage&) {
+        throw;
     } catch (const std::exception& failure) {
         throw Failure(fmt::format("{}: {}\n    {}", line.Place, failure.what(), Trim(line.Text)));
     }
@@ -57,6 +60,38 @@ bool IsStandingOrder(const ScriptLine& line) {
     return false;
 }
 
+using ScriptPlace = std::vector<ScriptLine>::const_iterator;
+
+/// Where a script taken up at a line goes on: its first restart, the end of the steps right after it that bring the
+/// captain back to sea, and the last `resume-point` from there to the line, or else the end of those steps. A script
+/// with no restart goes on from its last `resume-point` at or before the line, if it has one.
+struct TakeUpPlace {
+    ScriptPlace Restart, BackAtSea, Resume;
+};
+
+TakeUpPlace TakeUpAt(const Files::Path& file, const std::vector<ScriptLine>& script, size_t at) {
+    TakeUpPlace place;
+    place.Restart = std::ranges::find_if(script, [](const ScriptLine& line) { return Is(line, "restart"); });
+    // The steps back to sea are those that the script includes right after its restart.
+    const std::string ownPlace = file.string() + ":";
+    const auto own = [&](const ScriptLine& line) { return line.Place.starts_with(ownPlace); };
+    place.BackAtSea =
+        place.Restart == script.end() ? script.begin() : std::find_if(place.Restart + 1, script.end(), own);
+    const auto takeUp = script.begin() + std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(at), std::ssize(script));
+    place.Resume = place.Restart == script.end() ? script.end() : place.BackAtSea;
+    for (auto line = place.BackAtSea; line < std::min(takeUp + 1, script.end()); ++line)
+        if (Is(*line, "resume-point"))
+            place.Resume = line;
+    if (takeUp < place.BackAtSea)
+        place.Resume = place.BackAtSea;
+    return place;
+}
+
+void Add(std::vector<NumberedLine>& lines, const std::vector<ScriptLine>& script, ScriptPlace from, ScriptPlace to) {
+    for (auto line = from; line < to; ++line)
+        lines.push_back({static_cast<size_t>(line - script.begin()), &*line});
+}
+
 /// The lines that a run plays. Taken up at a line, it plays the script's first restart and the steps after it that
 /// bring the captain back to sea, the standing orders and notes given before, and goes on from the last
 /// `resume-point` at or before that line; with none, from just after those steps.
@@ -66,35 +101,37 @@ std::vector<NumberedLine> LinesToPlay(const Options& settings, const Files::Path
         if (const std::optional<ScriptLine> stage = FirstStageLine(script))
             throw Failure(fmt::format("{}: no player can do this\n    {}", stage->Place, Trim(stage->Text)));
     std::vector<NumberedLine> lines;
-    const auto add = [&](size_t from, size_t to) {
-        for (size_t index = from; index < to; ++index)
-            lines.push_back({index, &script[index]});
-    };
     if (settings.TakeUpAt < 0) {
-        add(0, script.size());
+        Add(lines, script, script.begin(), script.end());
         return lines;
     }
-    const auto restart = std::ranges::find_if(script, [](const ScriptLine& line) { return Is(line, "restart"); });
-    if (restart == script.end())
+    const TakeUpPlace place = TakeUpAt(file, script, static_cast<size_t>(settings.TakeUpAt));
+    if (place.Restart == script.end())
         throw Failure(fmt::format("{} never restarts the game", file.string()));
-    // The steps back to sea are those that the script includes right after its restart.
-    const std::string ownPlace = file.string() + ":";
-    const auto own = [&](const ScriptLine& line) { return line.Place.starts_with(ownPlace); };
-    const auto backAtSea = std::find_if(restart + 1, script.end(), own);
-    const auto takeUp = script.begin() + std::min<std::ptrdiff_t>(settings.TakeUpAt, std::ssize(script));
-    auto resume = backAtSea;
-    for (auto line = backAtSea; line < std::min(takeUp + 1, script.end()); ++line)
-        if (Is(*line, "resume-point"))
-            resume = line;
-    if (takeUp < backAtSea)
-        resume = backAtSea;
-    add(static_cast<size_t>(restart - script.begin()), static_cast<size_t>(backAtSea - script.begin()));
+    Add(lines, script, place.Restart, place.BackAtSea);
     // The standing orders and notes given before that point hold for the rest of the script: given again on the
     // captain as she comes back, they count from her last save.
-    for (auto line = script.begin(); line < resume; ++line)
-        if ((line < restart || line >= backAtSea) && IsStandingOrder(*line))
+    for (auto line = script.begin(); line < place.Resume; ++line)
+        if ((line < place.Restart || line >= place.BackAtSea) && IsStandingOrder(*line))
             lines.push_back({static_cast<size_t>(line - script.begin()), &*line});
-    add(static_cast<size_t>(resume - script.begin()), script.size());
+    Add(lines, script, place.Resume, script.end());
+    return lines;
+}
+
+/// The lines that a run plays once the ship has gone down for good at a line and set sail again. She is at sea as
+/// after the steps that bring her back from a restart, and the script goes on as taken up there, with the standing
+/// orders that hold already; sunk before its restart, from the restart, which the chapter must come through.
+std::vector<NumberedLine> LinesAfterSinking(const Files::Path& file, const std::vector<ScriptLine>& script,
+                                            size_t sankAt) {
+    const TakeUpPlace place = TakeUpAt(file, script, sankAt);
+    if (place.Resume == script.end())
+        throw Failure(fmt::format("{}: the ship went down for good, and the script has no restart or resume-point to "
+                                  "go on from",
+                                  script[sankAt].Place));
+    std::vector<NumberedLine> lines;
+    const bool beforeRestart =
+        place.Restart != script.end() && script.begin() + static_cast<std::ptrdiff_t>(sankAt) < place.BackAtSea;
+    Add(lines, script, beforeRestart ? place.Restart : place.Resume, script.end());
     return lines;
 }
 
@@ -106,12 +143,29 @@ void QuitThroughMenus(Playthrough& play) {
         throw Failure(fmt::format("{} left the game running", play.Settings.QuitScript.string()));
 }
 
-/// Runs the lines, and gives way to the script that quits when its moment comes, or at the end if it has not come.
-void PlayLines(Playthrough& play, std::span<const NumberedLine> lines) {
+/// More voyages than this in one run, each ended by a sinking, and the script gives up.
+constexpr int MostVoyages = 4;
+
+/// Runs the lines, and gives way to the script that quits when its moment comes, or at the end if it has not come. A
+/// voyage that the helm words end with a Retry goes on where the script takes the chapter up again.
+void PlayLines(Playthrough& play, const Files::Path& file, const std::vector<ScriptLine>& script,
+               std::vector<NumberedLine> lines) {
     try {
-        for (const NumberedLine& line : lines) {
+        int voyages = 1;
+        for (size_t next = 0; next < lines.size();) {
+            const NumberedLine line = lines[next++];
             play.SetDoing(fmt::format("at line {} ({})", line.Index, line.Line->Place));
-            Run(play, *line.Line);
+            try {
+                Run(play, *line.Line);
+            } catch (const NewVoyage&) {
+                if (++voyages > MostVoyages)
+                    throw Failure(
+                        fmt::format("{}: the ship went down for good {} times", line.Line->Place, voyages - 1));
+                fmt::print("set sail again at frame {} {}\n", play.Frames(), play.Doing());
+                SetSailAgain(play);
+                lines = LinesAfterSinking(file, script, line.Index);
+                next = 0;
+            }
         }
     } catch (const QuitMoment&) {
         return QuitThroughMenus(play);
@@ -133,7 +187,7 @@ bool Play(Playthrough& play, const Files::Path& file) {
             Run(play, *line->Line);
         if (body == lines.end() || !starts(*body))
             play.Start(play.Settings.Scene);
-        PlayLines(play, {body, lines.end()});
+        PlayLines(play, file, script, std::vector<NumberedLine>(body, lines.end()));
         // At the title screen, where a script may end, no captain is loaded yet.
         if (play.Settings.AsPlayer && play.IsRunning() && PlayerProfile::LoadedProfile) {
             Arguments none({});

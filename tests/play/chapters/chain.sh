@@ -5,6 +5,7 @@
 # cheats is refused.
 #
 #   tests/play/chapters/chain.sh BIN_DIR [FOLDER] [--strict] [--from ID] [--to ID] [--seed N] [--pilot] [--keep DIR]
+#                                [--replay FOLDER]
 #
 # Without --strict the run stops, and passes, at the first chapter that has no script yet; with it, that fails.
 # --to ends the run, and passes, once that chapter has been played. --seed gives the seed of every game in the run.
@@ -18,6 +19,11 @@
 #
 # --keep copies her data folder to DIR/ID as each chapter ID is done, whole or not at all, for other runs to take up
 # with --from the next chapter.
+#
+# --replay FOLDER, with --pilot, plays the kills and the quit of the pilot that runs, or ran, on the same seed in FOLDER
+# from the captain that this run starts with: each chapter's frames, its restart and the chapter of the quit come from
+# that run, once it has them, and the chapter is not played straight here. The same game then takes the same course,
+# which a slower build (the sanitized one) can follow in parts, each from a captain that FOLDER's run kept.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 common=$(cd "$here/../common" && pwd)
@@ -30,6 +36,7 @@ from=""
 to=""
 seed=1
 keep=""
+replay=""
 while [ $# -gt 0 ]; do
     case $1 in
     --strict) strict=true ;;
@@ -38,6 +45,7 @@ while [ $# -gt 0 ]; do
     --to) to=$2; shift ;;
     --seed) seed=$2; shift ;;
     --keep) keep=$2; shift ;;
+    --replay) replay=$2; shift ;;
     *) folder=$1 ;;
     esac
     shift
@@ -45,8 +53,11 @@ done
 [ -n "$folder" ] || folder=$(mktemp -d)
 data=$folder/data
 # From the start, the first chapter's captain is a new one.
-[ -n "$from" ] || rm -rf "$data" "$folder/shots"
+[ -n "$from" ] || rm -rf "$data" "$folder/shots" "$folder/logs"
 mkdir -p "$data" "$folder/shots" "$folder/logs"
+# For a run that replays this one: whether it is still going, and where its quit falls.
+rm -f "$folder/ended" "$folder/quit"
+trap 'touch "$folder/ended"' EXIT
 
 chain=$("$bin/check-content" | sed -n 's/^story chain: //p')
 if [ -z "$chain" ]; then
@@ -116,9 +127,28 @@ for id in "${chapters[@]:$first}"; do
     scripted=$((scripted + 1))
     [ "$id" = "$to" ] && break
 done
+# A file of the replayed run's, once it holds PATTERN; nothing if that run ended without it.
+replayed() {
+    local file=$replay/$1 ended=false
+    until grep -qs -- "$2" "$file"; do
+        $ended && return
+        [ -f "$replay/ended" ] && ended=true || sleep 2
+    done
+    cat "$file"
+}
+
 quit_chapter=-1
-$pilot && [ "$scripted" -gt 0 ] && quit_chapter=$((first + $(draw "$seed" 1000 "$scripted")))
-$pilot && echo "chain: seed $seed; the game is quit through the menus in chapter $((quit_chapter + 1))"
+if $pilot && [ -n "$replay" ]; then
+    quit_id=$(replayed quit .)
+    [ -n "$quit_id" ] || fail "the run in $replay ended before it drew its quit"
+    for i in "${!chapters[@]}"; do [ "${chapters[$i]}" = "$quit_id" ] && quit_chapter=$i; done
+elif $pilot && [ "$scripted" -gt 0 ]; then
+    quit_chapter=$((first + $(draw "$seed" 1000 "$scripted")))
+fi
+if [ "$quit_chapter" -ge 0 ]; then
+    echo "${chapters[$quit_chapter]}" >"$folder/quit"
+    echo "chain: seed $seed; the game is quit through the menus in chapter $((quit_chapter + 1))"
+fi
 
 started=$([ -z "$from" ] && echo true || echo false)
 played=0
@@ -142,11 +172,16 @@ for id in "${chapters[@]}"; do
     if ! $pilot; then
         play "$logs.log" "$script" --data-dir "$data" --shots "$folder/shots/$id" || fail "the chapter $id failed"
     else
-        # Straight through, on a copy, for the chapter's time and the frame of its restart.
-        rm -rf "$folder/straight"
-        cp -a "$data" "$folder/straight"
-        play "$logs.log" "$script" --data-dir "$folder/straight" --shots "$folder/shots/$id" ||
-            fail "the chapter $id failed"
+        if [ -z "$replay" ]; then
+            # Straight through, on a copy, for the chapter's time and the frame of its restart.
+            rm -rf "$folder/straight"
+            cp -a "$data" "$folder/straight"
+            play "$logs.log" "$script" --data-dir "$folder/straight" --shots "$folder/shots/$id" ||
+                fail "the chapter $id failed"
+        else
+            replayed "logs/$id.log" '^passed .* frames$' >"$logs.log"
+            [ -s "$logs.log" ] || fail "the run in $replay ended before it played $id straight"
+        fi
         frames=$(sed -n 's/^passed .* in \([0-9]*\) frames$/\1/p' "$logs.log")
         restart=$(sed -n 's/^restart at frame \([0-9]*\)$/\1/p' "$logs.log" | head -1)
         [ -n "$frames" ] && [ -n "$restart" ] || fail "the chapter $id gave no frames or no restart"
@@ -155,7 +190,8 @@ for id in "${chapters[@]}"; do
         kill_at=$((restart + 1 + $(draw "$seed" "$index" "$span")))
         # The same on her own folder, killed on the way.
         play "$logs-killed.log" "$script" --data-dir "$data" --shots "$folder/shots/$id-killed" --kill-at "$kill_at"
-        grep -q "^killed at frame" "$logs-killed.log" || fail "the game of $id was not killed at frame $kill_at"
+        grep -q "^killed at frame" "$logs-killed.log" || fail "the game of $id was not killed at frame $kill_at$(
+            [ -z "$replay" ] || echo ", which the run in $replay reached")"
         take_up=$(line_at killed "$logs-killed.log")
         sailing=$(check_restart "$logs-after-kill.log" "the kill") || exit 1
         latest=$logs-after-kill.log

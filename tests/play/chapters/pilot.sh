@@ -12,20 +12,23 @@
 # after a kill at any moment. That is now the whole story, to the final boss's defeat, which ends each run with the
 # check that the captain's file holds the story complete.
 #
-# The sanitized game plays ten to twenty times slower than the release one: the whole story would take it hours. It
-# plays the parts named in `sanitized_parts`, each FIRST..LAST, side by side: the first from a new captain, each other
-# from the captain that seed 1's release run leaves as the chapter before FIRST ends (chain.sh --keep), as soon as
-# she is there. Each part is a pilot of its own, with a kill in every chapter and a quit in one of them.
+# The sanitized game plays about five times slower than the release one: the whole story in one run would take it most
+# of an hour. It plays the whole story on seed 1 in parts side by side, each beginning at a chapter of `sanitized_starts`
+# and ending before the next: the first from a new captain, each other from the captain that seed 1's release run
+# keeps (chain.sh --keep) as the chapter before it ends, as soon as she is there. Each part replays that run's pilot
+# (chain.sh --replay): the same kill in every chapter, and the same quit through the menus, without the straight play
+# that gave their frames.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 release=$1
 sanitized=${2:-}
 folder=${3:-build/pilot}
 through=kill_final_boss
-# The opening, with its kills and its quit; the first two bosses, the crocodile and the final boss, whose part begins
-# last and bounds the run. The sanitized check's chain (PlaytestChain) plays the chapters to the boss gate too.
-sanitized_parts=(dabloon_defeat_island..equip_tutorial_items kill_boss_broadside..kill_boss_bullet_hell
-    kill_crocodile..kill_crocodile kill_final_boss..kill_final_boss)
+# Where the sanitized parts begin. Each begins once seed 1's release run has played the chapters before it, so they
+# get shorter towards the end, where the final boss's part, which begins last, bounds the run: seed 1's release pilot
+# and the last part take about a fifth longer than that pilot alone.
+sanitized_starts=(dabloon_defeat_island kill_undead_enemies kill_boss_bullet_hell kill_boss_water_dragon
+    kill_volcano_monster kill_final_boss)
 rm -rf "$folder"
 mkdir -p "$folder"
 captains=$folder/captains
@@ -45,31 +48,59 @@ report() {
     sed "s/^/$1: /" "$folder/$1.log"
 }
 
-# A part of the story on the sanitized game: from a new captain, or from the one that seed 1's release run (the job
-# SEED_ONE) keeps after the chapter before FIRST, once it has.
+# A part of the story on the sanitized game, FIRST..LAST, replaying seed 1's release run (the job SEED_ONE): from a new
+# captain, or from the one that that run keeps after the chapter before FIRST, once it has.
 sanitized_part() {
-    local first=$1 last=$2 name=$3 before=""
+    local first=$1 last=$2 name=$3 before="" from=() status=0
     for id in "${chapters[@]}"; do
         [ "$id" = "$first" ] && break
         before=$id
     done
-    if [ -z "$before" ]; then
-        "$here/chain.sh" "$sanitized" "$folder/$name" --pilot --seed 1 --to "$last"
-        return
+    if [ -n "$before" ]; then
+        until [ -d "$captains/$before" ]; do
+            if ! kill -0 "$seed_one" 2>/dev/null; then
+                [ -d "$captains/$before" ] && break
+                echo "pilot: seed 1's release run left no captain after $before"
+                return 1
+            fi
+            sleep 5
+        done
+        mkdir -p "$folder/$name"
+        cp -a "$captains/$before" "$folder/$name/data"
+        echo "pilot: from seed 1's release captain after $before, at $((SECONDS - started)) s"
+        from=(--from "$first")
     fi
-    until [ -d "$captains/$before" ]; do
-        if ! kill -0 "$seed_one" 2>/dev/null; then
-            [ -d "$captains/$before" ] && break
-            echo "pilot: seed 1's release run left no captain after $before"
+    "$here/chain.sh" "$sanitized" "$folder/$name" --pilot --seed 1 --replay "$folder/seed-1" "${from[@]}" \
+        --to "$last" || status=$?
+    echo "pilot: this part ended at $((SECONDS - started)) s"
+    return $status
+}
+
+# The sanitized parts, FIRST..LAST each, from the chain and `sanitized_starts`: every chapter through THROUGH in one.
+sanitized_parts() {
+    local id part="" parts=()
+    for id in "${sanitized_starts[@]}"; do
+        if [[ " ${chapters[*]} " != *" $id "* ]]; then
+            echo "pilot: no chapter $id for a sanitized part to begin at" >&2
             return 1
         fi
-        sleep 5
     done
-    mkdir -p "$folder/$name"
-    cp -a "$captains/$before" "$folder/$name/data"
-    echo "pilot: from seed 1's release captain after $before, at $((SECONDS - started)) s"
-    "$here/chain.sh" "$sanitized" "$folder/$name" --pilot --seed 1 --from "$first" --to "$last"
+    for id in "${chapters[@]}"; do
+        if [[ " ${sanitized_starts[*]} " == *" $id "* ]]; then
+            [ -z "$part" ] || parts+=("$part")
+            part=$id..
+        fi
+        [ -n "$part" ] || { echo "pilot: no sanitized part begins at the first chapter, $id" >&2; return 1; }
+        part=${part%%..*}..$id
+        [ "$id" = "$through" ] && break
+    done
+    echo "${parts[@]}" "$part"
 }
+
+if [ -n "$sanitized" ]; then
+    line=$(sanitized_parts) || exit 1
+    read -r -a sanitized_parts <<<"$line"
+fi
 
 # All at once: the three fixed seeds, the random one and each sanitized part take a core.
 started=$SECONDS
@@ -117,7 +148,6 @@ for i in "${!parts[@]}"; do
     name=sanitized-${parts[$i]%%..*}
     wait "${!job}" || failed+=("the sanitized build, ${parts[$i]} on seed 1")
     report "$name"
-    echo "pilot: the sanitized build, ${parts[$i]} on seed 1, was done by $((SECONDS - started)) s"
 done
 
 if [ ${#failed[@]} -gt 0 ]; then

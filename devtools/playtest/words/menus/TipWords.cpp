@@ -20,5 +20,22 @@ const Command tipsAway("tips-away", "Clicks the note of the tool tip on show, if
                            }
                        });
 
+const Command dismiss("dismiss THING [within TIME]",
+                      "Clicks the thing once it is on show and a click reaches it, as a player answers a window "
+                      "that only some moments bring (a repair offered to a hull that needs none); when it has not "
+                      "come within the time, a second unless given, it does nothing.",
+                      [](Playthrough& play, Arguments& arguments) {
+                          const Word& thing = arguments.Next();
+                          const double limit = arguments.Take("within") ? arguments.Duration() : 1;
+                          const long end = play.Frames() + static_cast<long>(limit * FramesPerSecond);
+                          while (play.Frames() < end) {
+                              try {
+                                  return play.ClickAt(ClickablePlace(thing));
+                              } catch (const Missing&) {
+                                  play.Frame();
+                              }
+                          }
+                      });
+
 } // namespace
 } // namespace skerrow::playtest

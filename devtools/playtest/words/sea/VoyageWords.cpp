@@ -67,6 +67,8 @@ std::string VoyageOnce(Playthrough& play, Vec3 place, float distance) {
     if (!ship)
         throw Failure("there is no ship");
     if (!GameManager::IsPlayerAlive()) {
+        // The voyage's end, once she has gone down for good, shows with the game running.
+        CollectQuestReward(play);
         play.Frame();
         return "the ship is not afloat";
     }
@@ -117,8 +119,8 @@ const Command voyageAt("voyage-at THING DISTANCE [within TIME]",
 
 const Command patching("patch-when-sinking on|off",
                        "Has the helm words take the second chance whenever the hull gives out, with a stored life "
-                       "or by paying the shipwrights, as a captain with a full purse would, or leaves the screen to "
-                       "the script.",
+                       "or by paying the shipwrights, and with neither let her sink and set sail again with Retry, "
+                       "the script going on where it takes the chapter up; or leaves the screens to the script.",
                        [](Playthrough&, Arguments& arguments) {
                            const bool on = arguments.Take("on");
                            if (!on && !arguments.Take("off"))

@@ -32,9 +32,21 @@ const Probe story("story", "The id of the running story chapter, or none.", [](A
     return chapter ? chapter->ID : std::string("none");
 });
 
-const Probe chapters("chapters", "How many story chapters run.", [](Arguments&) -> Reading {
+long RunningChapters() {
     return std::ranges::count_if(Manager().ActiveMissions, [](Mission* mission) { return As<StoryMission>(mission); });
-});
+}
+
+const Probe chapters("chapters", "How many story chapters run.",
+                     [](Arguments&) -> Reading { return RunningChapters(); });
+
+// After the story's end no chapter comes back, so a captain taken up then is back once the run holds none.
+const Probe storyBack("story-back",
+                      "Whether the loaded captain's story runs as her file left it: her chapter, or none once the "
+                      "story is complete.",
+                      [](Arguments&) -> Reading {
+                          const bool ended = LoadedProfile().SavedStory.DidComplete;
+                          return RunningChapters() == (ended ? 0 : 1);
+                      });
 
 const Probe sideMissions("side-missions", "How many side missions run.", [](Arguments&) -> Reading {
     return std::ranges::count_if(Manager().ActiveMissions,
