@@ -19,6 +19,7 @@
 #include "game/world/chunks/Placeholders.h"
 #include "game/world/map/Cartographer.h"
 #include "game/world/volumes/ShopAccessVolume.h"
+#include "game/world/volumes/SpawnInBoxVolume.h"
 
 #include <set>
 
@@ -285,6 +286,21 @@ TEST(EmptyPositions, APlaceInRangeIsPreferredAndEachIsGivenOnce) {
     EXPECT_EQ(places.GetRandomPosition(elf).x, 90);
     EXPECT_EQ(places.GetPositionNear(elf, Vec3(5)), Vec3(0));
     EXPECT_EQ(places.GetPositionNear(E_WORLD_LOCALE::ORC, Vec3(5)), Vec3(0));
+}
+
+// The final fight's water reaches past the arena's slot: the ship is carried in below it, the crews that followed her
+// are set down beside her, and she circles close under the rim. Rocks and props strewn there would wall her in.
+TEST_F(WorldTest, NothingIsStrewnOnTheFinalFightsWater) {
+    for (const uint64_t runSeed : {1, 6, 9}) {
+        Random = RandomStream(runSeed);
+        Build(16, 7);
+        const auto arenas = World().GetIslandTriggers(Modifier::FINAL_BOSS);
+        ASSERT_EQ(arenas.size(), 1u);
+        const Vec3 centre = Flat(arenas.front()->Self().Position());
+        for (const SpawnInBoxVolume* volume : Scene::FindAll<SpawnInBoxVolume>())
+            for (const SceneObject* thing : volume->Self().Children())
+                EXPECT_GE(DistanceTo(Flat(thing->Position()), centre), 16) << thing->Name << " on run seed " << runSeed;
+    }
 }
 
 } // namespace
