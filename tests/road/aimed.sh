@@ -300,8 +300,10 @@ for try in $(seq 12); do
     shot reticle
     stepped=
     for _ in 1 2 3; do
+        # A push held for a fifth of a second steps again, which with two ships about her brings the reticle back to
+        # the first: the stick is let go sooner.
         pad axis rightx 1
-        sleep 0.3
+        sleep 0.1
         pad axis rightx 0
         if within 3 stepped; then
             stepped=1 stepped_once=1
