@@ -83,8 +83,6 @@ protected:
 private:
     bool PrepareLaunch(Vec3 start);
     Routine Fly(Arc arc);
-    /// Aims a following flight at where its target now is; false once the target has gone, which ends the flight.
-    bool TrackTarget(Arc& arc);
     void Turn(Vec3 nextPosition, Vec3 aim, bool hasMoved);
     void Sink();
 };

@@ -114,34 +114,21 @@ Routine Projectile_Smart::HandleFollowTargetAnimCurve(Arc arc, Ref<IDamageable> 
 Routine Projectile_Smart::Fly(Arc arc) {
     for (float time = 0; time < arc.Duration;) {
         co_await GameManager::WhilePaused();
-        if (!TrackTarget(arc))
-            co_return;
+        if (arc.IsFollowing) {
+            if (!arc.Target) {
+                if (!KeepAlive)
+                    DoDestroy();
+                co_return;
+            }
+            arc.Aim = arc.Target->GetDamageTargetPosition();
+        }
         const Vec3 next = arc.PositionAt(time);
         Turn(next, arc.Aim, time > 0);
         Self().SetPosition(next);
         time += Time::Delta();
         co_await NextFrame();
     }
-    // A long frame can end the flight well short of its mark, above a hull that it was about to strike: the shot
-    // comes down at the end of its arc, and the physics looks for a hit there before it splashes.
-    co_await GameManager::WhilePaused();
-    if (!TrackTarget(arc))
-        co_return;
-    Self().SetPosition(arc.PositionAt(arc.Duration));
-    co_await NextPhysicsStep();
     OnEndArc();
-}
-
-bool Projectile_Smart::TrackTarget(Arc& arc) {
-    if (!arc.IsFollowing)
-        return true;
-    if (!arc.Target) {
-        if (!KeepAlive)
-            DoDestroy();
-        return false;
-    }
-    arc.Aim = arc.Target->GetDamageTargetPosition();
-    return true;
 }
 
 void Projectile_Smart::Turn(Vec3 nextPosition, Vec3 aim, bool hasMoved) {

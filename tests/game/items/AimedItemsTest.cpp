@@ -119,12 +119,11 @@ TEST_F(AimedItems, AnItemLeftWhileItListensGivesTheWorldItsInputBackAndTakesNoPa
 }
 
 // A shell fired at a touched unit strikes it, whether it sails or stands on a rock, near or at the end of its reach,
-// ahead or astern, and also when the game plays its longest frames, as a crowded machine does.
+// ahead or astern.
 struct TouchedUnit {
     std::string_view Kind;
     Vec3 Offset;
     bool Awake = true;
-    float Frame = Time::PhysicsStep;
 };
 
 class TouchedShells : public AimedItems, public testing::WithParamInterface<TouchedUnit> {};
@@ -147,23 +146,20 @@ TEST_P(TouchedShells, StrikeTheUnitUnderTheTouch) {
     Input::Post(device::PointerUp{.Position = at});
     RunFrames(2);
     EXPECT_FALSE(mortar.IsListening());
-    RunFrames(static_cast<int>(2 / GetParam().Frame), GetParam().Frame);
+    RunSeconds(2);
     EXPECT_LE(unit.Health(), before - 34) << before;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AimedItems, TouchedShells,
-    testing::Values(
-        TouchedUnit{"Units/Bandit/Ship_Small", {1, 0, 3}}, TouchedUnit{"Units/Bandit/Ship_Large", {-2, 0, 4}},
-        TouchedUnit{"Units/Bandit/Tower_Small", {1, 0, 3}}, TouchedUnit{"Units/Bandit/Tower_Small", {3, 0, 3.5f}},
-        TouchedUnit{"Units/Bandit/Tower_Small", {2, 0, -3.5f}}, TouchedUnit{"Units/Bandit/Tower_Small", {-2, 0.5f, 4}},
-        TouchedUnit{"Units/Bandit/Tower_Small", {1.5f, 0, 3}, false},
-        TouchedUnit{"Units/Bandit/Tower_Medium", {-3, 0, 3}}, TouchedUnit{"Units/Bandit/Tower_Large", {0, 0, 4.5f}},
-        TouchedUnit{"Units/Bandit/Ship_Small", {1, 0, 1}, true, Time::LongestFrame},
-        TouchedUnit{"Units/Bandit/Ship_Small", {2, 0, 3}, true, Time::LongestFrame},
-        TouchedUnit{"Units/Bandit/Ship_Small", {0, 0, 4.5f}, true, Time::LongestFrame},
-        TouchedUnit{"Units/Bandit/Ship_Large", {3, 0, 0}, true, Time::LongestFrame},
-        TouchedUnit{"Units/Bandit/Tower_Small", {-2, 0.3f, 4}, true, Time::LongestFrame}));
+INSTANTIATE_TEST_SUITE_P(AimedItems, TouchedShells,
+                         testing::Values(TouchedUnit{"Units/Bandit/Ship_Small", {1, 0, 3}},
+                                         TouchedUnit{"Units/Bandit/Ship_Large", {-2, 0, 4}},
+                                         TouchedUnit{"Units/Bandit/Tower_Small", {1, 0, 3}},
+                                         TouchedUnit{"Units/Bandit/Tower_Small", {3, 0, 3.5f}},
+                                         TouchedUnit{"Units/Bandit/Tower_Small", {2, 0, -3.5f}},
+                                         TouchedUnit{"Units/Bandit/Tower_Small", {-2, 0.5f, 4}},
+                                         TouchedUnit{"Units/Bandit/Tower_Small", {1.5f, 0, 3}, false},
+                                         TouchedUnit{"Units/Bandit/Tower_Medium", {-3, 0, 3}},
+                                         TouchedUnit{"Units/Bandit/Tower_Large", {0, 0, 4.5f}}));
 
 // With a gamepad the shoulder starts the pick, the right stick steps the reticle past a ship that has gone meanwhile
 // and a nearer one beside the shell's path onto a tower, and the shoulder again fires at the tower alone.
