@@ -123,10 +123,6 @@ add_test(NAME RoadBroadside COMMAND ${PROJECT_SOURCE_DIR}/tests/road/again.sh ${
                                     $<TARGET_FILE:skerrow> road-broadside)
 add_test(NAME RoadFinal COMMAND ${PROJECT_SOURCE_DIR}/tests/road/again.sh ${PROJECT_SOURCE_DIR}/tests/road/final.sh
                                 $<TARGET_FILE:skerrow> road-final)
-# The aimed items' road passes five times in a row on a crowded machine, but not yet on two crowded cores, where a
-# slow frame still finds a step of it that looks too soon or too late: off until it does, so that it turns no one's
-# ctest red.
-set_tests_properties(RoadAimed PROPERTIES DISABLED TRUE)
 # Saves, settings and content broken on purpose, case by case, in the real program on a virtual display.
 add_test(NAME Breakage COMMAND ${PROJECT_SOURCE_DIR}/tests/breakage/breakage.sh $<TARGET_FILE:skerrow> ${CMAKE_BINARY_DIR}
                                breakage)

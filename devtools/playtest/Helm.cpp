@@ -107,6 +107,10 @@ std::optional<Vec3> NearestMissionMark() {
     return nearest;
 }
 
+bool IsUnderWay() {
+    return GameManager::GetPlayer() && GameManager::IsPlayerAlive() && !GameManager::GameIsPaused();
+}
+
 float TurnTowards(Vec3 heading, Vec3 wanted) {
     return std::atan2(heading.z * wanted.x - heading.x * wanted.z, heading.x * wanted.x + heading.z * wanted.z);
 }
@@ -117,19 +121,19 @@ void HoldHelmTowards(Playthrough& play, const Ship& ship, Vec3 wanted) {
     play.SetKey(Key::A, turn < -AimSlack);
 }
 
-Vec3 ShoreWatch::Heading(Vec3 wanted, float left) {
+Vec3 ShoreWatch::Heading(Vec3 offset) {
     // Off to starboard and to larboard by turns, since a jetty or a crowd may hold her on one side; from the third
     // time she also falls back from the place, as out of a bay that opens away from it.
-    Vec3 aside = Attempts % 2 == 1 ? Vec3(wanted.z, 0, -wanted.x) : Vec3(-wanted.z, 0, wanted.x);
+    Vec3 aside = Attempts % 2 == 1 ? Vec3(offset.z, 0, -offset.x) : Vec3(-offset.z, 0, offset.x);
     if (Attempts >= BackOffFrom)
-        aside -= wanted * BackOffShare;
+        aside -= offset * BackOffShare;
     if (SheeringOff > 0) {
         SheeringOff -= Time::PhysicsStep;
         return aside;
     }
     // Only coming nearer than where she stuck counts: the way back from standing off does not.
-    if (left < Best - Headway) {
-        Best = left;
+    if (const float distance = Length(offset); distance < Best - Headway) {
+        Best = distance;
         SinceNearer = 0;
         WayBack = 0;
         Attempts = 0;
@@ -138,9 +142,9 @@ Vec3 ShoreWatch::Heading(Vec3 wanted, float left) {
         SheeringOff = SheerOffFor * ++Attempts;
         WayBack = SheeringOff;
         SinceNearer = 0;
-        return Heading(wanted, left);
+        return Heading(offset);
     }
-    return wanted;
+    return offset;
 }
 
 void LetGoOfTheHelm(Playthrough& play) {
@@ -170,29 +174,13 @@ void SteerUntil(Playthrough& play, Arguments& arguments, double limit, const std
     LetGoOfTheHelm(play);
 }
 
-Vec3 HeadingRound(Vec3 position, Vec3 center, float radius) {
-    const Vec3 out = Flat(position - center);
+void HoldHelmRound(Playthrough& play, const Ship& ship, Vec3 center, float radius) {
+    const Vec3 out = Flat(ship.Self().Position() - center);
     const float away = Length(out);
     const Vec3 radial = away > 0 ? out / away : Vec3(1, 0, 0);
     const Vec3 along(radial.z, 0, -radial.x);
     const float correction = std::clamp(CircleGrip * (away - radius) / radius, -1.5f, 1.5f);
-    return along - radial * correction;
-}
-
-Vec3 RoundWatch::Heading(Vec3 position, Vec3 center, float radius) {
-    const Vec3 out = Flat(position - center);
-    // The turn of her bearing from the centre since the last step, clockwise as the circle goes, as the way along the
-    // arc at her distance.
-    if (LastOut)
-        GoneRound += TurnTowards(*LastOut, out) * Length(out);
-    LastOut = out;
-    return Shore.Heading(HeadingRound(position, center, radius), std::abs(Length(out) - radius) - GoneRound);
-}
-
-void HoldHelmRound(Playthrough& play, const Ship& ship, Vec3 center, float radius, RoundWatch* watch) {
-    const Vec3 position = ship.Self().Position();
-    HoldHelmTowards(play, ship,
-                    watch ? watch->Heading(position, center, radius) : HeadingRound(position, center, radius));
+    HoldHelmTowards(play, ship, along - radial * correction);
 }
 
 void PatchWhenSinking(bool patches) {
@@ -330,14 +318,14 @@ std::string SailCloser(Playthrough& play, Vec3 place, float distance, std::strin
     return fmt::format("the ship is still {:.1f} from {}", Length(offset), what);
 }
 
-void CircleOnce(Playthrough& play, Vec3 center, float radius, RoundWatch* watch) {
-    if (!GameManager::GetPlayer() || !GameManager::IsPlayerAlive() || GameManager::GameIsPaused()) {
+void CircleOnce(Playthrough& play, Vec3 center, float radius) {
+    if (!IsUnderWay()) {
         if (!CollectQuestReward(play))
             OpenChestOnShow(play);
         play.Frame();
         return;
     }
-    HoldHelmRound(play, Hull(), center, radius, watch);
+    HoldHelmRound(play, Hull(), center, radius);
     play.Frame();
 }
 

@@ -29,6 +29,10 @@ float TurnTowards(Vec3 heading, Vec3 wanted);
 /// mark shows.
 std::optional<Vec3> NearestMissionMark();
 
+/// Whether the ship is afloat and the game runs, so that the helm steers her; otherwise a window holds the game, or her
+/// hull has given out, and what holds her is to be answered.
+bool IsUnderWay();
+
 /// Holds the helm keys that turn the ship's bow round to `wanted`, flat, and lets go of both once it points nearly
 /// there.
 void HoldHelmTowards(Playthrough& play, const Ship& ship, Vec3 wanted);
@@ -85,9 +89,7 @@ std::string SailCloser(Playthrough& play, Vec3 place, float distance, std::strin
 class ShoreWatch {
 public:
     /// The heading to hold, this physics step, for the place that lies at `offset`.
-    Vec3 Heading(Vec3 offset) { return Heading(offset, Length(offset)); }
-    /// The same for any course that `wanted` heads along, whose headway is how far `left` has come down.
-    Vec3 Heading(Vec3 wanted, float left);
+    Vec3 Heading(Vec3 offset);
 
 private:
     double SinceNearer = 0;
@@ -98,32 +100,13 @@ private:
     float Best = std::numeric_limits<float>::max();
 };
 
-/// The heading that keeps a ship at `position` going clockwise round a place at that distance, leaning in or out to
-/// hold it.
-Vec3 HeadingRound(Vec3 position, Vec3 center, float radius);
-
-/// Keeps a course round a place from being held on a shore for good, as `ShoreWatch` keeps one for a place: her
-/// headway is the way that she has gone round it and come in or out to its distance, and when she makes none for a
-/// few seconds she stands off, for longer each time, and comes back to the circle.
-class RoundWatch {
-public:
-    /// The heading to hold, this physics step, for a ship at `position` going round `center` at `radius`.
-    Vec3 Heading(Vec3 position, Vec3 center, float radius);
-
-private:
-    ShoreWatch Shore;
-    /// Where she lay from the centre at the last step, and the way that she has gone round it since the first.
-    std::optional<Vec3> LastOut;
-    float GoneRound = 0;
-};
-
 /// Holds the helm keys that keep the ship going clockwise round a place at that distance, leaning in or out to hold
-/// it; with a watch, also off a shore that holds her.
-void HoldHelmRound(Playthrough& play, const Ship& ship, Vec3 center, float radius, RoundWatch* watch = nullptr);
+/// it.
+void HoldHelmRound(Playthrough& play, const Ship& ship, Vec3 center, float radius);
 
-/// One frame of sailing clockwise round the centre, as `HoldHelmRound` steers. While the game is paused it answers
-/// what `CollectQuestReward` answers, and opens a chest swept up on the way.
-void CircleOnce(Playthrough& play, Vec3 center, float radius, RoundWatch* watch = nullptr);
+/// One frame of sailing clockwise round the centre, leaning in or out to hold the radius. While the game is paused or
+/// her hull has given out it answers what `CollectQuestReward` answers, and opens a chest swept up on the way.
+void CircleOnce(Playthrough& play, Vec3 center, float radius);
 
 /// How a ship sails for a place: straight on, or dashing on the long stretches as a player does between the islands.
 enum class Passage { Straight, Dash };

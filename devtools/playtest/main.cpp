@@ -54,7 +54,7 @@ struct NumberedLine {
 /// A word that sets how the rest of a script plays or what it counts from, rather than doing something at sea.
 bool IsStandingOrder(const ScriptLine& line) {
     for (const std::string_view word :
-         {"note-gold", "note-ship", "note-ships", "patch-when-sinking", "close-quest-rewards"})
+         {"note-gold", "note-ship", "note-ships", "note-owns", "patch-when-sinking", "close-quest-rewards"})
         if (Is(line, word))
             return true;
     return false;

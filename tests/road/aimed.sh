@@ -41,10 +41,12 @@ down() { (($(ship_health | awk '{ print $1 + 0 }') < 1)) && [[ -n $(ship) ]]; }
 
 step "A fired item bought at the harbour, fitted and sinking a ship"
 to_harbour
-# The fired items that a harbour sells and that fire by themselves at a ship: the rockets, the ordnance but for the
-# mines, which are laid astern for a chaser to sail into, where a ship that goes at the enemy leads none, the tenders'
-# harpoon, and the guns among the aimed items. The tenders' repairs sink no ship.
-buy_from_shop "$(ids_of Rockets Ordnance Tenders | grep -vx -e rumble_mines -e repair_parcels -e repair_burst
+# The fired items that a harbour sells and that fire by themselves at a ship: the rockets but for the homing rocket,
+# whose reach of three the first waters' ships keep just outside as they circle a ship that goes at them, the ordnance
+# but for the mines, which are laid astern for a chaser to sail into, where a ship that goes at the enemy leads none,
+# the tenders' harpoon, and the guns among the aimed items. The tenders' repairs sink no ship.
+buy_from_shop "$(ids_of Rockets Ordnance Tenders |
+    grep -vx -e homing_rocket -e rumble_mines -e repair_parcels -e repair_burst
     printf '%s\n' rifle long_rifle hex_doll)"
 shot bought
 echo "bought $bought"
@@ -271,7 +273,8 @@ two_about() { (($(awake_within 4) >= 2)); }
 # is fired again by other crowds until the stick has stepped the reticle and a shell has struck.
 stepped_once= struck=
 for try in $(seq 12); do
-    find_enemy 5
+    # Each try may sink the ships about her, and the next crowd may lie a long way down the coast.
+    find_enemy 5 240
     fight_until 20 two_about || true
     # A window that came up meanwhile, such as a daily quest's reward, holds the run and would take the press.
     answer
@@ -297,8 +300,10 @@ for try in $(seq 12); do
     shot reticle
     stepped=
     for _ in 1 2 3; do
+        # A push held for a fifth of a second steps again, which with two ships about her brings the reticle back to
+        # the first: the stick is let go sooner.
         pad axis rightx 1
-        sleep 0.3
+        sleep 0.1
         pad axis rightx 0
         if within 3 stepped; then
             stepped=1 stepped_once=1

@@ -617,9 +617,10 @@ pick_quarry() {
         near_asleep_since=
     fi
 }
-# The ship sails at the nearest enemy, which wakes her camp, until one that is awake is that near her.
+# The ship sails at the nearest enemy, which wakes her camp, until one that is awake is that near her, for up to SECONDS
+# (ninety by default).
 find_enemy() {
-    local limit=$((SECONDS + 90)) enemy turn
+    local limit=$((SECONDS + ${2:-90})) enemy turn
     while ((SECONDS < limit)); do
         enemy_near "${1:-6}" && return 0
         answer
@@ -639,7 +640,7 @@ find_enemy() {
         fi
         next_line
     done
-    fail "no enemy came near the ship within a minute and a half ($(ship))"
+    fail "no enemy came near the ship within ${2:-90} s ($(ship))"
 }
 
 # Where the sea shows a place, in the window's pixels, from the ship's last printed place: the camera looks down at 65

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 
 namespace skerrow {
 
@@ -88,15 +87,11 @@ const MeshRenderer::Shape& MeshRenderer::GetShape() const {
     return *Current;
 }
 
-void MeshRenderer::ForgetLandOutOfScene() {
-    std::set<ModelKey> drawn;
+void MeshRenderer::KeepWhatTheSceneHolds() {
     for (const MeshRenderer* renderer : Scene::FindAll<MeshRenderer>(Inactive::Include))
-        drawn.emplace(renderer->Model, renderer->Palette);
-    std::erase_if(Shape::Known, [&](const auto& known) {
-        const auto& [key, shape] = known;
-        return shape->Shores && shape.use_count() == 1 && !drawn.contains(key);
-    });
-    ForgetLandExcept(drawn);
+        renderer->GetShape();
+    std::erase_if(Shape::Known, [](const auto& known) { return known.second.use_count() == 1; });
+    ForgetUnheldModels();
 }
 
 const MeshHandle& MeshRenderer::GetMesh() const {

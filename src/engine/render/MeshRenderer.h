@@ -28,9 +28,10 @@ public:
     /// Draws this in place of the model. A copy of the renderer does not take it along.
     void SetMesh(MeshHandle mesh);
 
-    /// Lets go of the land models, and what was worked out from them, that no renderer in the scene draws, awake or
-    /// asleep: the islands of a sea that is gone. A sea drawn from other islands would otherwise keep them all.
-    static void ForgetLandOutOfScene();
+    /// Works out the shape of every renderer in the scene, awake or asleep, so that none is built as it wakes, and lets
+    /// go of every shape and model that nothing holds any more: those of a sea that is gone, which the next may never
+    /// draw again.
+    static void KeepWhatTheSceneHolds();
 
     Bounds LocalBounds() const;
     Bounds WorldBounds() const override;

@@ -4,7 +4,6 @@
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/ShoreCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/recipes/Model.h"
 #include "game/ai/BrinkoEnemy.h"
@@ -20,6 +19,7 @@
 #include "game/world/chunks/Placeholders.h"
 #include "game/world/map/Cartographer.h"
 #include "game/world/volumes/ShopAccessVolume.h"
+#include "game/world/volumes/SpawnInBoxVolume.h"
 
 #include <set>
 
@@ -63,31 +63,26 @@ TEST_P(WorldAtLevel, EverySlotIsFilledAndEverySpawnPointFacesOpenWater) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, WorldAtLevel, testing::Values(1, 5, 10, 20, 30));
 
-// A voyage in another level band draws other islands. The land of the last voyage that it did not draw again is let
-// go; what it drew again stays built.
-TEST_F(WorldTest, ANewVoyageKeepsOnlyTheLandOfItsOwnIslands) {
-    const auto land = [] {
+// A voyage in another level band draws other islands, ships and towers. What the last voyage built and this one does
+// not hold is let go; all that its own sea holds, awake or asleep, is built while it loads.
+TEST_F(WorldTest, ANewVoyageKeepsTheModelsOfItsOwnSeaAndNoOthers) {
+    const auto models = [] {
         std::set<ModelKey> held;
-        for (const ShoreCollider* shore : Scene::FindAll<ShoreCollider>(Inactive::Include)) {
-            const auto& renderer = shore->Self().Require<MeshRenderer>();
-            held.emplace(renderer.Model, renderer.Palette);
-        }
+        for (const MeshRenderer* renderer : Scene::FindAll<MeshRenderer>(Inactive::Include))
+            if (!renderer->Model.empty())
+                held.emplace(renderer->Model, renderer->Palette);
         return held;
     };
     Build(1);
-    std::set<ModelKey> first = land();
-    // Only what was built can be let go.
-    std::erase_if(first, [](const ModelKey& model) { return !IsModelKept(model); });
+    const std::set<ModelKey> first = models();
     Build(25);
-    const std::set<ModelKey> second = land();
-    std::vector<ModelKey> gone, again;
+    const std::set<ModelKey> second = models();
+    std::vector<ModelKey> gone;
     std::ranges::set_difference(first, second, std::back_inserter(gone));
-    std::ranges::set_intersection(first, second, std::back_inserter(again));
     ASSERT_FALSE(gone.empty());
-    ASSERT_FALSE(again.empty());
     for (const ModelKey& model : gone)
         EXPECT_FALSE(IsModelKept(model)) << model.first << " in " << model.second;
-    for (const ModelKey& model : again)
+    for (const ModelKey& model : second)
         EXPECT_TRUE(IsModelKept(model)) << model.first << " in " << model.second;
 }
 
@@ -291,6 +286,21 @@ TEST(EmptyPositions, APlaceInRangeIsPreferredAndEachIsGivenOnce) {
     EXPECT_EQ(places.GetRandomPosition(elf).x, 90);
     EXPECT_EQ(places.GetPositionNear(elf, Vec3(5)), Vec3(0));
     EXPECT_EQ(places.GetPositionNear(E_WORLD_LOCALE::ORC, Vec3(5)), Vec3(0));
+}
+
+// The final fight's water reaches past the arena's slot: the ship is carried in below it, the crews that followed her
+// are set down beside her, and she circles close under the rim. Rocks and props strewn there would wall her in.
+TEST_F(WorldTest, NothingIsStrewnOnTheFinalFightsWater) {
+    for (const uint64_t runSeed : {1, 6, 9}) {
+        Random = RandomStream(runSeed);
+        Build(16, 7);
+        const auto arenas = World().GetIslandTriggers(Modifier::FINAL_BOSS);
+        ASSERT_EQ(arenas.size(), 1u);
+        const Vec3 centre = Flat(arenas.front()->Self().Position());
+        for (const SpawnInBoxVolume* volume : Scene::FindAll<SpawnInBoxVolume>())
+            for (const SceneObject* thing : volume->Self().Children())
+                EXPECT_GE(DistanceTo(Flat(thing->Position()), centre), 16) << thing->Name << " on run seed " << runSeed;
+    }
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "engine/ui/controls/Button.h"
 #include "game/core/helpers/DamageableExtensions.h"
 #include "game/core/helpers/VectorExtensions.h"
-#include "game/core/managers/GameManager.h"
 #include "game/missions/Mission.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/screens/story/UIMissionMenu.h"
@@ -42,7 +41,7 @@ const Command circleNearest(
         ShoreWatch shore;
         SteerUntil(play, arguments, SailLimit, [&] {
             SceneObject* nearest = NearestOf(FindThings(thing), PlayerShip().Self().Position(), IsAfloat);
-            if (!nearest || GameManager::GameIsPaused()) {
+            if (!nearest || !IsUnderWay()) {
                 CollectQuestReward(play);
                 play.Frame();
                 return;

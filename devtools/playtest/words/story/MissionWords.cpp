@@ -6,7 +6,6 @@
 #include "engine/scene/Scene.h"
 #include "game/core/camera/InGameCamera.h"
 #include "game/core/helpers/VectorExtensions.h"
-#include "game/core/managers/GameManager.h"
 #include "game/missions/MissionGiver.h"
 #include "game/missions/MissionManager.h"
 #include "game/profile/PlayerProfile.h"
@@ -113,7 +112,7 @@ const Command sailToBusyHut(
                 const Vec3 offset = offsetToHut();
                 if (Length(offset) <= distance)
                     return std::string();
-                if (!GameManager::GameIsPaused())
+                if (IsUnderWay())
                     HoldHelmTowards(play, PlayerShip(), shore.Heading(offset));
                 else
                     CollectQuestReward(play);

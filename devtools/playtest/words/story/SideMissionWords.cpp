@@ -38,7 +38,7 @@ const Command
                        if (SceneObject* nearest = NearestOf(found, ship->Self().Position());
                            nearest != std::exchange(sought, nearest))
                            shore = ShoreWatch();
-                       if (!GameManager::GameIsPaused())
+                       if (IsUnderWay())
                            HoldHelmTowards(play, *ship, shore.Heading(Flat(HeadingTo(ship->Self(), *sought))));
                        else
                            CollectQuestReward(play);

@@ -49,11 +49,10 @@ bool IsModelKept(const ModelKey& model) {
     return Built.contains(model);
 }
 
-void ForgetLandExcept(const std::set<ModelKey>& wanted) {
-    std::erase_if(Built, [&](const auto& built) {
-        const auto& [key, model] = built;
-        return !model->Shores.empty() && !wanted.contains(key) && model.use_count() == 1 &&
-               model->Geometry.use_count() <= 1;
+void ForgetUnheldModels() {
+    std::erase_if(Built, [](const auto& built) {
+        const std::shared_ptr<const Model>& model = built.second;
+        return model.use_count() == 1 && model->Geometry.use_count() <= 1;
     });
 }
 

@@ -4,7 +4,6 @@
 #include "engine/render/Mesh.h"
 
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,9 +37,8 @@ using ModelKey = std::pair<std::string, std::string>;
 
 /// Whether the model is built and kept, so that asking for it builds nothing.
 bool IsModelKept(const ModelKey& model);
-/// Lets go of the kept models that have shores, the land of islands, unless `wanted` names them or something else
-/// still holds them. They are built again when next asked for.
-void ForgetLandExcept(const std::set<ModelKey>& wanted);
+/// Lets go of the kept models whose mesh nothing else holds any more. They are built again when next asked for.
+void ForgetUnheldModels();
 
 /// Reads the recipes on another thread, so that the first LoadModel only waits for what is left. A mistake in them
 /// is reported by that call, as it would have been without.

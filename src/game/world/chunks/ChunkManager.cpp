@@ -92,10 +92,10 @@ Routine ChunkManager::BuildWorld() {
     LoadingScreen->ToggleFuseBurnSound(false);
     PlaceStructures();
     ScatterProps(WorldDraw);
-    // The last voyage's islands that this one did not draw again would stay built for good. Scattering makes and drops
-    // the colliders of props that are hidden as soon as they are placed. The room that either leaves would not be
-    // filled again at sea.
-    MeshRenderer::ForgetLandOutOfScene();
+    // What the last voyage built and this one does not hold would stay for good, and what this sea holds would be built
+    // at sea as it wakes. Scattering makes and drops the colliders of props that are hidden as soon as they are placed.
+    // The room that is left would not be filled again at sea.
+    MeshRenderer::KeepWhatTheSceneHolds();
     Memory::GiveBackFreeRoom();
 
     LoadingScreen->IsWaitingForSelection = true;
