@@ -12,6 +12,7 @@
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/BrinkoLayerManager.h"
 #include "game/core/statics/Places.h"
+#include "game/menus/loading/Screen_Loading.h"
 #include "game/missions/MissionGiver.h"
 #include "game/missions/StoryMissionGiver.h"
 #include "game/missions/story/Story_KillEnemyInChunk.h"
@@ -144,6 +145,28 @@ TEST_F(WorldTest, EveryEnemyOfTheStoryAndBossSlotsCanBeReachedAndSunk) {
                 << enemy->Self().DebugName();
         }
     }
+}
+
+// The loading bar runs down from three quarters as the slots are filled, one step for each, and stands at a quarter
+// once the last is.
+TEST_F(WorldTest, TheLoadingBarStepsWithEachSlotFilledAndEndsAtAQuarter) {
+    PlayerProfile::SaveProfile();
+    GameManager::ResetGameProperties();
+    ASSERT_TRUE(Scene::LoadNow(BrinkoLevelLoadManager::MediumWorldSceneName));
+    std::vector<float> shown;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const ChunkManager* world = ChunkManager::Current;
+            if (world && world->LoadingScreen && (shown.empty() || shown.back() != world->LoadingScreen->ProgressValue))
+                shown.push_back(world->LoadingScreen->ProgressValue);
+            return GameManager::GameHasStarted();
+        },
+        30));
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown.front(), 0.75f);
+    EXPECT_EQ(shown.back(), 0.25f);
+    EXPECT_TRUE(std::ranges::is_sorted(shown, std::greater()));
+    EXPECT_EQ(shown.size(), World().GetIslandTriggers().size() + 1);
 }
 
 TEST_F(WorldTest, TheElvesPortalCameLastAndMovedNoSlotOfTheGrid) {
