@@ -5,15 +5,12 @@
 #include "devtools/playtest/script/Things.h"
 #include "devtools/playtest/script/Vocabulary.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/GameManager.h"
 #include "game/hud/InGameHUD.h"
-#include "game/menus/modals/UIModalWindow.h"
 #include "game/progression/quests/UIQuestRewards.h"
 #include "game/progression/rewards/UILevelUpScreen.h"
-#include "game/screens/services/RepairButtons.h"
 #include "game/screens/widgets/UITransactionButton.h"
 #include "game/ship/Ship.h"
 #include "game/ship/abilities/ActiveShipAbility.h"
@@ -87,14 +84,9 @@ SceneObject* QuestRewardsButton() {
     return &hud->Panel_QuestRewards->CloseButton->Self();
 }
 
-/// The button of a window that may come up over anything at any moment and asks nothing: a new title's screen, which
-/// the HUD's queue brings when it comes to it, and the note that a repair offered to a sound hull is not needed. The
-/// title's screen is looked for only while the queue is busy, as a look through the whole scene costs.
-SceneObject* PassingWindowButton() {
-    if (const UIModalWindow* note = UIModalWindow::Window.Get();
-        ModalWindows::IsOpen(note) && note->ConfirmationText && note->ConfirmButton &&
-        (note->ConfirmationText->Text == ShipAtFullHealth || note->ConfirmationText->Text == FleetAtFullHealth))
-        return &note->ConfirmButton->Self();
+/// The button of a new title's screen, which the HUD's queue brings over anything when it comes to it. It is looked
+/// for only while the queue is busy, as a look through the whole scene costs.
+SceneObject* TitleButton() {
     const InGameHUD* hud = InGameHUD::Instance.Get();
     if (!hud || !hud->IsQueueBusy())
         return nullptr;
@@ -251,7 +243,7 @@ bool CollectQuestReward(Playthrough& play, Answers answers) {
     if (play.IsClickingBetweenFrames())
         return true;
     // The daily quests' reward, whatever the game's state: it may also come up over a harbour's pages.
-    if (ClickIfOnShow(play, QuestRewardsButton()) || ClickIfOnShow(play, PassingWindowButton()))
+    if (ClickIfOnShow(play, QuestRewardsButton()) || ClickIfOnShow(play, TitleButton()))
         return true;
     if (answers == Answers::QuestRewards)
         return false;

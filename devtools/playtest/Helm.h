@@ -54,8 +54,8 @@ void SetSailAgain(Playthrough& play);
 /// Which of the windows that hold the game a player answers without a thought.
 enum class Answers {
     /// The windows that may come up over anything and ask nothing, answered at any moment, in a wait or a harbour as
-    /// well as at sea: the daily quests' reward, which a long voyage opens whenever it happens to finish a quest, a new
-    /// title's at a level, and the note that a repair offered to a sound hull is not needed.
+    /// well as at sea: the daily quests' reward, which a long voyage opens whenever it happens to finish a quest, and a
+    /// new title's at a level.
     QuestRewards,
     /// Also, on the way under the helm words, an island's hidden dabloon, and the second chance, with a life from her
     /// store or paid for (unless she has ordered otherwise). A patch that she cannot pay,

@@ -77,7 +77,7 @@ void UIBuyHealthButton::GiveHealth() {
     if (UIConfirmationWindow_Health::IsPlayerDamaged())
         UIConfirmationWindow_Health_Menu::OpenWindow(*HealSettings);
     else
-        UIModalWindow::OpenWindow(ShipAtFullHealth, false, true);
+        UIModalWindow::OpenWindow("Your ship is at full health!", false, true);
 }
 
 // The harbour's fleet repair.
@@ -100,7 +100,7 @@ void UIOpenHarborHealMenu::TryOpenHarborHealMenu() {
         if (HealthConfig)
             UIConfirmationWindow_Health_Harbor::OpenWindow(*HealthConfig);
     } else {
-        UIModalWindow::OpenWindow(FleetAtFullHealth, false, true);
+        UIModalWindow::OpenWindow("You and companions are at full health!", false, true);
     }
 }
 
@@ -122,7 +122,7 @@ void UIFreeHeal::Heal() {
         return;
     // The hour's free repair is kept for a hull that needs it.
     if (!UIConfirmationWindow_Health::IsPlayerDamaged()) {
-        UIModalWindow::OpenWindow(ShipAtFullHealth, false, true);
+        UIModalWindow::OpenWindow("Your ship is at full health!", false, true);
         return;
     }
     Time = Cooldown;

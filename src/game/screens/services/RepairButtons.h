@@ -2,8 +2,6 @@
 
 #include "engine/scene/Component.h"
 
-#include <string_view>
-
 // The buttons that open the repair windows, and the free repair.
 namespace skerrow {
 
@@ -12,10 +10,6 @@ class ClipMachine;
 class HealthWindowSettings;
 class Label;
 class Sprite;
-
-/// What a repair offered to hulls that need none says instead.
-inline constexpr std::string_view ShipAtFullHealth = "Your ship is at full health!";
-inline constexpr std::string_view FleetAtFullHealth = "You and companions are at full health!";
 
 /// One repair offer of the harbour's services, which opens the repair window for it.
 class UIBuyHealthButton : public Component {
