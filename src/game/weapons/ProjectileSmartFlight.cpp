@@ -150,9 +150,9 @@ bool Projectile_Smart::SweepLastStretch(Arc& arc) {
         for (const CastHit& hit :
              Physics::CastSphereAll(shape.Center, shape.Radius, toEnd, length,
                                     LayerMatrix::Get().Meeting(Self().Layer()), Physics::NoLimit, Triggers::Ignore)) {
-            // A step finds what touches where the bodies stood as it began, so a hull that sailed into the shot
-            // during the frame's last step has not been met yet. A shot that has struck before was in its last
-            // stretch already and has been told of what it is in.
+            // A step finds what touches where the bodies stood as it began, so a hull that sailed onto the shot in
+            // the frame's last step has not met it yet. A shot that has struck already passes these by, since what
+            // it is in may be what it struck.
             if (hit.Distance <= 0 && SuccessfulHit)
                 continue;
             Self().SetPosition(from + toEnd * (hit.Distance / length));
