@@ -22,7 +22,7 @@ struct Form {
 };
 
 const std::vector<Form> Forms{
-    // The document alone; 13de3a5 and 0d4bf4d wrote the same.
+    // The document alone; the first writer, 3f9f241d, and 13de3a5 and 0d4bf4d wrote the same.
     {"2026-12-26-6f2913f.brnk"},
     // With a structure's info that must be escaped, and three things that only a newer build writes, which this
     // writer drops; 13de3a5, 0d4bf4d, bf50b35 and e4c9934 wrote the same.
