@@ -8,6 +8,7 @@
 #include "game/ai/BrinkoEnemy.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/GameManager.h"
+#include "game/ship/BoatMotor.h"
 #include "game/ship/Ship.h"
 
 #include <limits>
@@ -148,11 +149,35 @@ Ground GroundOf(Arguments& arguments) {
     return {mark, range};
 }
 
+/// The way to the foe in hand: a ship is sailed at until she is within twice the radius of it. A foe that never moves,
+/// such as a tower inland, may stand where a straight course runs her onto a shore out of her guns' reach, and circling
+/// it from there holds her on that shore: she comes within the radius itself, standing off along a shore that stops
+/// her, as a captain sails round to the side of the island nearest it.
+struct Approach {
+    Ref<BrinkoEnemy> Foe;
+    ShoreWatch Shore;
+
+    /// One frame of sailing for the foe, unless she is already near enough to circle it. Says whether she is.
+    bool SailFor(Playthrough& play, const Ref<BrinkoEnemy>& foe, float radius) {
+        if (foe->Self().Get<BoatMotor>())
+            return SailCloser(play, foe->Self().Position(), 2 * radius, "it").empty();
+        const Ship& ship = PlayerShip();
+        const Vec3 offset = Flat(HeadingTo(ship.Self(), foe->Self().Position()));
+        if (Length(offset) <= radius)
+            return true;
+        if (Foe != foe)
+            *this = {foe, {}};
+        HoldHelmTowards(play, ship, Shore.Heading(offset));
+        play.Frame();
+        return false;
+    }
+};
+
 /// One frame of the fight: at the nearest living enemy within reach, circling it at the radius, or, with none in
 /// reach or the game held by a window, the helm let go and the window answered. Kept to a mark's ground, it makes for
 /// the nearest enemy left there however far, and with none, circles the mark until more come.
 void FightOnce(Playthrough& play, float reach, float radius, const Ground& ground, std::optional<Key> mending,
-               long& frame) {
+               long& frame, Approach& approach) {
     const bool afloat = GameManager::IsPlayerAlive();
     const float sought = ground.Mark ? std::numeric_limits<float>::max() : reach;
     const Ref<BrinkoEnemy> foe =
@@ -168,7 +193,7 @@ void FightOnce(Playthrough& play, float reach, float radius, const Ground& groun
     else if (!foe) {
         if (SailCloser(play, *ground.Mark, ground.Range / 2, "the mark").empty())
             CircleOnce(play, *ground.Mark, ground.Range / 2);
-    } else if (SailCloser(play, foe->Self().Position(), 2 * radius, "it").empty())
+    } else if (approach.SailFor(play, foe, radius))
         CircleOnce(play, foe->Self().Position(), radius);
 }
 
@@ -176,23 +201,26 @@ const Command
     fight("fight REACH RADIUS [near-mark RANGE] [mending KEY] TIME|until CONDITION [within TIME]",
           "Takes on the nearest living enemy within that reach of the ship, as a captain whose guns fire by "
           "themselves does: sails at it and circles it at that distance, then on to the next, for a time or until "
-          "the condition holds. With none in reach it holds its course. With `near-mark`, it fights only the enemies "
-          "within that range of the mission mark, each in turn however far from the ship, and circles the mark while "
-          "none is left. With `mending`, the key of a mending item is pressed once a second while the hull is below "
-          "half.",
+          "the condition holds. A foe that never moves, such as a tower inland, it comes nearer, standing off along "
+          "a shore that stops the ship. With none in reach it holds its course. With `near-mark`, it fights only "
+          "the enemies within that range of the mission mark, each in turn however far from the ship, and circles "
+          "the mark while none is left. With `mending`, the key of a mending item is pressed once a second while "
+          "the hull is below half.",
           [](Playthrough& play, Arguments& arguments) {
               const auto reach = static_cast<float>(arguments.Number());
               const auto radius = static_cast<float>(arguments.Number());
               const Ground ground = GroundOf(arguments);
               const std::optional<Key> mending = PressedOnTheWay(arguments, "mending");
               long frame = 0;
+              Approach approach;
               if (!arguments.Take("until")) {
                   const long end = play.Frames() + static_cast<long>(arguments.Duration() * FramesPerSecond);
                   while (play.Frames() < end)
-                      FightOnce(play, reach, radius, ground, mending, frame);
+                      FightOnce(play, reach, radius, ground, mending, frame, approach);
                   return LetGoOfTheHelm(play);
               }
-              SteerUntil(play, arguments, SailLimit, [&] { FightOnce(play, reach, radius, ground, mending, frame); });
+              SteerUntil(play, arguments, SailLimit,
+                         [&] { FightOnce(play, reach, radius, ground, mending, frame, approach); });
           });
 
 } // namespace
