@@ -14,10 +14,20 @@ const ContentRule clipsFitTheirPlayers("Clip players", [](ContentCheck& check) {
         Rig::Check(player->Self(), player->GetClips());
 });
 
+/// Waits for nothing: it lasts until its object is deactivated or it is stopped.
+Routine Forever() {
+    for (;;)
+        co_await Seconds(3600);
+}
+
 } // namespace
 
 void ClipPlayer::OnEnable() {
     Animated::OnEnable();
+    // A component that is disabled hears nothing of its object's deactivation, but its routines end with it.
+    if (std::exchange(IsPaused, false) && !PauseWatch)
+        Forget();
+    PauseWatch.Stop();
     if (IsUndecided && PlayOnActivate && !Clips.All().empty()) {
         Play(Clips.All().front().Name, Speed);
         // Nobody has seen this clip yet, so one that gameplay plays instead need not fade from it.
@@ -26,8 +36,15 @@ void ClipPlayer::OnEnable() {
 }
 
 void ClipPlayer::OnDisable() {
-    if (Self().IsActiveInScene())
+    if (!Self().IsActiveInScene()) {
+        Forget();
         return;
+    }
+    IsPaused = true;
+    PauseWatch = StartRoutine(Forever());
+}
+
+void ClipPlayer::Forget() {
     Playing = false;
     IsUndecided = true;
     Speed = StartingSpeed;

@@ -6,7 +6,7 @@
 namespace skerrow {
 
 /// Plays one of its clips at a time on its object and the pieces below. Disabling it pauses the clip;
-/// deactivating the object stops it.
+/// deactivating the object stops it, paused or not, so that it starts afresh when next shown.
 class ClipPlayer : public Animated {
     REFLECTED(ClipPlayer);
 
@@ -50,12 +50,18 @@ protected:
     void Animate() override;
 
 private:
+    /// Back to how it was before it was first shown.
+    void Forget();
+
     ClipList Clips;
     Performance Stage;
     float StartingSpeed = 1;
     bool Playing = false;
     /// Nothing has been played or stopped since the object was activated.
     bool IsUndecided = true;
+    /// Runs while the player is paused; the object's deactivation ends it.
+    RoutineHandle PauseWatch;
+    bool IsPaused = false;
 };
 
 } // namespace skerrow

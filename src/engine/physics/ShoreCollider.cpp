@@ -1,7 +1,7 @@
 #include "engine/physics/ShoreCollider.h"
 
+#include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/recipes/Model.h"
 #include "engine/scene/Reflect.h"
 
 namespace skerrow {
@@ -47,21 +47,60 @@ Vec2 Post(const Outline& shore, size_t i) {
     return corner + Normalized(inward) * WallRadius;
 }
 
+/// Whether a line from the point towards +x crosses the ring an odd number of times.
+bool Encloses(const Outline& ring, Vec2 point) {
+    bool inside = false;
+    for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+        const Vec2 a = ring[i];
+        const Vec2 b = ring[j];
+        if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (b.x - a.x) * (point.y - a.y) / (b.y - a.y))
+            inside = !inside;
+    }
+    return inside;
+}
+
 } // namespace
 
 void ShoreCollider::OnCreate() {
-    // A copy of a live island brings its wall along.
-    if (Self().Get<ShoreStretch>())
-        return;
     const auto& land = Self().Require<MeshRenderer>();
     const auto model = LoadModel(land.Model, land.Palette);
+    // A copy of a live island brings its stretches along, but not the rings they were laid on.
+    const bool walled = Self().Get<ShoreStretch>() != nullptr;
     for (const Outline& outline : model->Shores) {
         const Outline shore = Simplified(outline);
+        Outline& wall = Walls.emplace_back();
         for (size_t i = 0; i < shore.size(); ++i)
-            AddStretch(Post(shore, i), Post(shore, i + 1), WallRadius);
+            wall.push_back(Post(shore, i));
+        if (!walled)
+            for (size_t i = 0; i < wall.size(); ++i)
+                AddStretch(wall[i], wall[(i + 1) % wall.size()], WallRadius);
     }
-    for (const Stroke& obstacle : model->Obstacles)
-        AddStretch(obstacle.From, obstacle.To, obstacle.Radius);
+    if (!walled)
+        for (const Stroke& obstacle : model->Obstacles)
+            AddStretch(obstacle.From, obstacle.To, obstacle.Radius);
+}
+
+bool ShoreCollider::IsInland(Vec3 worldPoint) const {
+    // Within a ring that lies within another, such as a lagoon's, is water again.
+    const Vec3 local = Self().ToLocal(worldPoint);
+    bool inland = false;
+    for (const Outline& wall : Walls)
+        inland ^= Encloses(wall, {local.x, local.z});
+    return inland;
+}
+
+const ShoreCollider* ShoreCollider::LandAt(Vec3 worldPoint, float reach, LayerMask mask) {
+    const ShoreCollider* checked = nullptr;
+    for (Collider* collider : Physics::OverlapSphere(worldPoint, reach, mask, Physics::NoLimit, Triggers::Ignore)) {
+        const auto* stretch = As<ShoreStretch>(collider);
+        const ShoreCollider* land = stretch ? stretch->Self().Get<ShoreCollider>() : nullptr;
+        if (!land || land == checked)
+            continue;
+        if (land->IsInland(worldPoint))
+            return land;
+        checked = land;
+    }
+    return nullptr;
 }
 
 void ShoreCollider::AddStretch(Vec2 from, Vec2 to, float radius) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/Collider.h"
+#include "engine/render/recipes/Model.h"
 
 namespace skerrow {
 
@@ -13,11 +14,21 @@ public:
     /// That of each stretch of the wall.
     float Glide = 0;
 
+    /// Whether a point lies within the wall's centre line, where no hull belongs: the wall itself keeps a hull out, so
+    /// one found there was pushed through it.
+    bool IsInland(Vec3 worldPoint) const;
+
+    /// The island in whose land a point lies, found among the walls within `reach` of it; null on open water.
+    static const ShoreCollider* LandAt(Vec3 worldPoint, float reach, LayerMask mask = AllLayers);
+
 protected:
     void OnCreate() override;
 
 private:
     void AddStretch(Vec2 from, Vec2 to, float radius);
+
+    /// The centre line of each ring of wall, in the land's own space.
+    std::vector<Outline> Walls;
 };
 
 /// One straight stretch of such a wall.

@@ -128,6 +128,8 @@ public:
     void ActivateBossHealthBar();
     /// Also destroys the bars.
     void DeactivateBossHealthBar();
+    /// Whether a boss's panel stands below the wanted bar, where nothing else may cover it.
+    bool IsBossHealthBarShown() const;
     void UpdateWantedBar(float fillPercent, float period);
     void UpdateWantedIcon(E_WANTED_STAGE wantedStage, bool active);
 

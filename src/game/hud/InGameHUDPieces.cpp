@@ -81,6 +81,10 @@ void InGameHUD::DeactivateBossHealthBar() {
     BossHealthbarAnimator->SetAnimatorTrigger(E_ANIM_MOVE_STATE::DOWN);
 }
 
+bool InGameHUD::IsBossHealthBarShown() const {
+    return BossHealthbarAnimator && BossHealthbarAnimator->Self().IsActiveInScene() && BossHealthbarAnimator->IsUp();
+}
+
 void InGameHUD::UpdateWantedBar(float fillPercent, float period) {
     BountyBar->UpdateWantedBar(fillPercent, period);
 }

@@ -129,6 +129,16 @@ TEST_F(AnimationTest, DisablingPausesAndReactivatingStartsOver) {
     player.Self().SetActive(true);
     RunFrames();
     EXPECT_EQ(TakeBeats(player), "oi");
+
+    // Hidden while paused, it starts over when shown and enabled again, as it would had it been playing.
+    RunFrames(40);
+    player.SetEnabled(false);
+    player.Self().SetActive(false);
+    player.Self().SetActive(true);
+    player.SetEnabled(true);
+    RunFrames();
+    EXPECT_EQ(TakeBeats(player), "oi");
+    EXPECT_LT(player.NormalizedTime(), 0.1f);
 }
 
 TEST_F(AnimationTest, SmoothKeysNeverOvershoot) {

@@ -1,14 +1,17 @@
 #include "game/menus/mainmenu/ProfileScreens.h"
 
 #include "engine/ui/Label.h"
+#include "engine/ui/controls/Bars.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/TextField.h"
 #include "engine/ui/interaction/UiInput.h"
+#include "game/items/ShipItem.h"
 #include "game/menus/mainmenu/MainMenuController.h"
 #include "game/menus/modals/UIModalWindow.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/profile/save/BrinkoSecurity.h"
 #include "game/profile/save/SaveTrouble.h"
+#include "game/ship/Ship.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FaultyDisk.h"
 
@@ -116,6 +119,30 @@ TEST_F(ProfileList, AnEntryOffersItsChestsOnlyWhereAChestScreenCanOpenThem) {
     for (const char* name : {"OpenChestMenu_IAP", "OpenChestMenu_Game"})
         controller.Menus.emplace_back(&Spawn(fmt::format("name: {}", name), &controller.Self()));
     EXPECT_TRUE(chestButton());
+}
+
+// Completion counts the whole catalogue, so a captain who has come by everything, read back from her file, is shown
+// wholly complete: no item or ship that she holds is lost on the way, and none that counts is out of reach.
+TEST_F(ProfileList, ACaptainWhoOwnsEveryItemAndShipIsShownWhollyComplete) {
+    Create("Bert");
+    PlayerProfile::LoadProfile("Bert");
+    PlayerProfile& bert = *PlayerProfile::LoadedProfile;
+    bert.IsFirstPlay = false;
+    const auto shown = [this] {
+        PlayerProfile::SaveProfile();
+        List->RefreshButtons(false);
+        const UIProfileButton& entry = *List->ButtonGrid->GetInChildren<UIProfileButton>();
+        return std::pair(entry.PercentText->Text, entry.PercentCompleteBar->GetValue());
+    };
+    EXPECT_NE(shown().first, "100%");
+
+    for (const Ref<ShipItem>& item : ShipItem::AllItems())
+        if (!item->IsConsumable())
+            bert.PlayerInventory.GiveItem(item->ID, 1);
+    for (const Ref<Ship>& ship : Ship::AllShips())
+        if (!bert.OwnsShip(ship->ID))
+            bert.GiveShip(ship.Get());
+    EXPECT_EQ(shown(), std::pair(std::string("100%"), 1.f));
 }
 
 TEST_F(ProfileList, AFailedSaveIsShownOnceForEachKindOfFailureUntilASaveWorks) {

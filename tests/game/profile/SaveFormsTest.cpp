@@ -22,7 +22,7 @@ struct Form {
 };
 
 const std::vector<Form> Forms{
-    // The document alone; 13de3a5 and 0d4bf4d wrote the same.
+    // The document alone; the first writer, 3f9f241d, and 13de3a5 and 0d4bf4d wrote the same.
     {"2026-12-26-6f2913f.brnk"},
     // With a structure's info that must be escaped, and three things that only a newer build writes, which this
     // writer drops; 13de3a5, 0d4bf4d, bf50b35 and e4c9934 wrote the same.
@@ -32,7 +32,7 @@ const std::vector<Form> Forms{
     {"2026-12-30-1737567.brnk"},
     {"2026-12-30-15333e6.brnk"},
     // A new profile's first save. Its wheel has no date, so it is drawn afresh as it is read: the first free spin.
-    // 0d4bf4d and its parent wrote the same.
+    // The first writer, 3f9f241d, and 6f2913f, 0d4bf4d and its parent wrote the same.
     {"2026-12-26-13de3a5-first.brnk", {"GameSave/SpinToWin/Prize: drawn afresh"}},
     // From here on a new profile starts with its wheel's prizes and its daily quests; this build writes the same.
     {"2026-12-29-14068e0-first.brnk", {"GameSave/SpinToWin/Prize: drawn afresh"}},

@@ -1,4 +1,6 @@
+#include "game/core/helpers/VectorExtensions.h"
 #include "game/world/Interaction.h"
+#include "game/world/OpenWater.h"
 #include "tests/game/ship/ShipTest.h"
 
 namespace skerrow {
@@ -33,6 +35,71 @@ TEST_F(ShipSailing, SlidesAlongAShoreWithoutStickingOrPassingThrough) {
         },
         20));
     EXPECT_GT(nearest, 2);
+}
+
+// The pirates' cove: a bay between two arms, with a jetty at its head. She sails in at the helm's pace or dashing, on
+// short and long frames, and is knocked at the western arm by shots.
+TEST_F(ShipSailing, NeverEndsInsideTheLandOfABayHoweverSheComesIn) {
+    ChangeTo("Bullhead");
+    SceneObject& cove = Spawn(
+        "{layer: StaticObstacles, components: {MeshRenderer: {Model: islands/cove}, ShoreCollider: {Glide: 0.6}}}");
+    RunFrames();
+    struct Approach {
+        float heading;
+        bool dash;
+        float frame;
+        float knock;
+    };
+    for (const Approach approach :
+         {Approach{-20, false, 1 / 60.f, 0}, Approach{-20, true, 1 / 60.f, 0}, Approach{-35, true, 1 / 12.f, 0},
+          Approach{-50, true, 1 / 12.f, 0}, Approach{-10, true, 1 / 8.f, 0}, Approach{0, true, 1 / 12.f, 0},
+          Approach{20, true, 1 / 12.f, 0}, Approach{-10, false, 1 / 60.f, 3}, Approach{-10, true, 1 / 12.f, 10},
+          Approach{0, false, 1 / 60.f, 10}}) {
+        Player().Self().SetPosition(cove.ToWorld({0.3f, 0, -5}));
+        Player().Self().SetEuler({0, approach.heading, 0});
+        Motor().Direction = approach.heading;
+        RunFrames(2);
+        if (approach.dash)
+            UseAbility();
+        float sinceKnock = 0;
+        for (int frame = 0; frame < RoundToInt(5 / approach.frame); ++frame) {
+            RunFrames(1, approach.frame);
+            if (approach.knock > 0 && (sinceKnock += approach.frame) > 0.5f) {
+                sinceKnock = 0;
+                Player().AddForce(cove.Right() * -approach.knock, Player().Self().Position());
+            }
+            ASSERT_FALSE(IsInLand(Player().Self().Position()))
+                << approach.heading << " " << approach.dash << " " << approach.frame << " " << approach.knock << " at "
+                << frame;
+        }
+    }
+}
+
+// However she got there, she is back on open water at once, and a ship on the water is left where she is.
+TEST_F(ShipSailing, AShipInsideLandIsSetBackOnTheWater) {
+    struct Case {
+        const char* model;
+        Vec3 place;
+        bool inLand;
+    };
+    for (const Case test : {Case{"islands/round", {0, 0, 0}, true}, Case{"islands/cove", {-2.5f, 0, 0}, true},
+                            Case{"islands/lagoon", {-2.2f, 0, -1.6f}, true},
+                            Case{"islands/lagoon", {0, 0, 0.5f}, false}, Case{"islands/cove", {0, 0, -2.6f}, false}}) {
+        SceneObject& island = Spawn(fmt::format(
+            "{{layer: StaticObstacles, position: [40, 0, 40], rotation: [0, 30, 0], components: {{MeshRenderer: "
+            "{{Model: {}}}, ShoreCollider: {{}}}}}}",
+            test.model));
+        RunFrames();
+        const Vec3 start = island.ToWorld(test.place);
+        Player().Self().SetPosition(start);
+        Player().Speed() = 0;
+        EXPECT_EQ(IsInLand(start), test.inLand) << test.model;
+        RunSeconds(1);
+        EXPECT_FALSE(IsInLand(Player().Self().Position())) << test.model;
+        EXPECT_EQ(Distance(Flat(Player().Self().Position()), Flat(start)) > 0.5f, test.inLand) << test.model;
+        Destroy(island);
+        RunFrames();
+    }
 }
 
 Bounds drawnFromCamera;

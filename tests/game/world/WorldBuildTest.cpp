@@ -12,6 +12,7 @@
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/BrinkoLayerManager.h"
 #include "game/core/statics/Places.h"
+#include "game/menus/loading/Screen_Loading.h"
 #include "game/missions/MissionGiver.h"
 #include "game/missions/StoryMissionGiver.h"
 #include "game/missions/story/Story_KillEnemyInChunk.h"
@@ -99,26 +100,36 @@ bool IsWithinShotOfWater(Vec3 place) {
     return false;
 }
 
-// A chapter that clears a slot waits for every enemy under it, the sleeping ones too: each lies within a shot of
-// open water, and each but a boss, whose own fight sinks it, goes down to a hit once it is let loose as the chapters
-// let theirs loose.
-TEST_F(WorldTest, EveryEnemyThatAChapterWaitsForCanBeReachedAndSunk) {
+// A chapter that clears a slot waits for every enemy under it, the sleeping ones too, and the story and boss slots
+// hold no enemy that a captain could not finish: each lies within a shot of open water, and each but a boss, whose own
+// fight sinks it, goes down to a hit once it is let loose as the chapters let theirs loose. Worlds differ by level and
+// seed, so a table of both.
+TEST_F(WorldTest, EveryEnemyOfTheStoryAndBossSlotsCanBeReachedAndSunk) {
     std::set<Modifier> cleared;
     for (const Ref<StoryMission>& chapter : StoryMission::GetOrderedStoryMissions())
         if (const auto* kill = As<Story_KillEnemyInChunk>(chapter); kill && kill->Modifier() != Modifier::NONE)
             cleared.insert(kill->Modifier());
     ASSERT_FALSE(cleared.empty());
-    for (const auto& [level, seed] : {std::pair(1, 5), std::pair(30, 91)}) {
+    for (const auto& [level, seed] :
+         {std::pair(1, 5), std::pair(4, 2718), std::pair(9, 31337), std::pair(15, 404), std::pair(30, 91)}) {
         Build(level, seed);
+        std::set<Modifier> found;
         std::vector<std::pair<Modifier, Ref<BrinkoEnemy>>> plain;
+        for (IslandTrigger* slot : World().GetIslandTriggers()) {
+            if (slot->IslandLocale != E_WORLD_LOCALE::NONE && !cleared.contains(slot->IslandModifier))
+                continue;
+            const Modifier modifier = slot->IslandModifier;
+            for (const Ref<BrinkoEnemy>& enemy : slot->Self().GetAllInChildren<BrinkoEnemy>(Inactive::Include)) {
+                found.insert(modifier);
+                EXPECT_TRUE(IsWithinShotOfWater(enemy->Self().Position()))
+                    << EnumName(modifier) << " at level " << level << ", seed " << seed << ": "
+                    << enemy->Self().DebugName();
+                if (!As<BrinkoBoss>(enemy.Get()))
+                    plain.emplace_back(modifier, enemy);
+            }
+        }
         for (const Modifier modifier : cleared)
-            for (IslandTrigger* slot : World().GetIslandTriggers(modifier))
-                for (const Ref<BrinkoEnemy>& enemy : slot->Self().GetAllInChildren<BrinkoEnemy>(Inactive::Include)) {
-                    EXPECT_TRUE(IsWithinShotOfWater(enemy->Self().Position()))
-                        << EnumName(modifier) << " at level " << level << ": " << enemy->Self().DebugName();
-                    if (!As<BrinkoBoss>(enemy.Get()))
-                        plain.emplace_back(modifier, enemy);
-                }
+            EXPECT_TRUE(found.contains(modifier)) << EnumName(modifier) << " has no enemy for its chapter to clear";
         for (const auto& [modifier, enemy] : plain) {
             enemy->Self().SetActive(true);
             if (!enemy->Self().IsActiveInScene())
@@ -130,9 +141,32 @@ TEST_F(WorldTest, EveryEnemyThatAChapterWaitsForCanBeReachedAndSunk) {
             ASSERT_TRUE(enemy);
             enemy->Hit(enemy->Shield() + enemy->GetMaxHealth() * 4, false, false, false);
             EXPECT_TRUE(enemy->GetDamageCollider() && enemy->GetMaxHealth() > 0 && enemy->IsDead())
-                << EnumName(modifier) << " at level " << level << ": " << enemy->Self().DebugName();
+                << EnumName(modifier) << " at level " << level << ", seed " << seed << ": "
+                << enemy->Self().DebugName();
         }
     }
+}
+
+// The loading bar runs down from three quarters as the slots are filled, one step for each, and stands at a quarter
+// once the last is.
+TEST_F(WorldTest, TheLoadingBarStepsWithEachSlotFilledAndEndsAtAQuarter) {
+    PlayerProfile::SaveProfile();
+    GameManager::ResetGameProperties();
+    ASSERT_TRUE(Scene::LoadNow(BrinkoLevelLoadManager::MediumWorldSceneName));
+    std::vector<float> shown;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const ChunkManager* world = ChunkManager::Current;
+            if (world && world->LoadingScreen && (shown.empty() || shown.back() != world->LoadingScreen->ProgressValue))
+                shown.push_back(world->LoadingScreen->ProgressValue);
+            return GameManager::GameHasStarted();
+        },
+        30));
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown.front(), 0.75f);
+    EXPECT_EQ(shown.back(), 0.25f);
+    EXPECT_TRUE(std::ranges::is_sorted(shown, std::greater()));
+    EXPECT_EQ(shown.size(), World().GetIslandTriggers().size() + 1);
 }
 
 TEST_F(WorldTest, TheElvesPortalCameLastAndMovedNoSlotOfTheGrid) {

@@ -22,6 +22,8 @@ public:
     Ref<Sprite> BG;
 
     void SetAnimatorTrigger(E_ANIM_MOVE_STATE moveState);
+    /// Whether it was last asked to show, though it may still be sliding in.
+    bool IsUp() const { return CurrentState == E_ANIM_MOVE_STATE::UP; }
 
 protected:
     /// As last asked for.

@@ -4,13 +4,16 @@
 #include "engine/scene/Reflect.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widget.h"
 #include "game/core/data/TimedActions.h"
 #include "game/core/managers/GameManager.h"
 #include "game/hud/InGameHUD.h"
 
+#include <algorithm>
+
 namespace skerrow {
 
-REFLECT(UINotificationWindow, Component, FIELDS(Icon, DisplayText));
+REFLECT(UINotificationWindow, Component, FIELDS(Icon, DisplayText, Banner, TopBelowBossBar));
 
 void UINotificationWindow::OpenWindow(std::string_view message, Callback<> onFinished) {
     OpenWindow(message, DefaultLifetime, std::move(onFinished));
@@ -97,6 +100,21 @@ void UINotificationWindow::OpenOldest() {
 void UINotificationWindow::OnCreate() {
     GameManager::OnPauseToggled.Add(this, &UINotificationWindow::OnPaused);
     GameManager::OnPlayerKilled.Add(this, &UINotificationWindow::RemoveWindow);
+    if (Banner && Banner->Anchor.Y.High)
+        Top = -Banner->Anchor.Y.High->Offset;
+    KeepClearOfBossBar();
+}
+
+void UINotificationWindow::OnLateUpdate() {
+    KeepClearOfBossBar();
+}
+
+// Each frame, since a fight's panel may come up or go while the banner is on show.
+void UINotificationWindow::KeepClearOfBossBar() {
+    if (!Banner || !Banner->Anchor.Y.High)
+        return;
+    const bool belowBossBar = InGameHUD::Instance && InGameHUD::Instance->IsBossHealthBarShown();
+    Banner->Anchor.Y.High->Offset = -(belowBossBar ? std::max(Top, TopBelowBossBar) : Top);
 }
 
 void UINotificationWindow::OnPaused(bool isPaused, int /*yieldTo*/) {

@@ -10,6 +10,7 @@ namespace skerrow {
 
 class Label;
 class Sprite;
+class Widget;
 
 /// A message waiting for the banner.
 struct NotificationData {
@@ -24,7 +25,8 @@ struct NotificationData {
 };
 
 /// The timed banner of the sea: a speaker and a line, one at a time, the rest waiting their turn. It hides while the
-/// game is paused, and its time stands still meanwhile; the ship's sinking throws it and its queue away.
+/// game is paused, and its time stands still meanwhile; the ship's sinking throws it and its queue away. While a boss's
+/// panel is up, the banner stands below it.
 class UINotificationWindow : public Component {
     REFLECTED(UINotificationWindow);
 
@@ -44,12 +46,17 @@ public:
 
     Ref<Sprite> Icon;
     Ref<Label> DisplayText;
+    /// Anchored by its top edge.
+    Ref<Widget> Banner;
+    /// The banner's top edge, down from the top of the screen, while a boss's panel is up.
+    float TopBelowBossBar = 0;
 
     static inline Ref<UINotificationWindow> Window;
     static inline std::deque<NotificationData> Notifications = Resettable(Notifications);
 
 protected:
     void OnCreate() override;
+    void OnLateUpdate() override;
 
 private:
     static void Open(std::string_view message, float lifetime, Callback<> onFinished,
@@ -58,6 +65,10 @@ private:
                                   std::string_view iconSpriteName);
     static void Expire(Ref<UINotificationWindow> banner, Callback<> onFinished);
     static void OpenOldest();
+    void KeepClearOfBossBar();
+
+    /// The banner's own top edge, as its content places it.
+    float Top = 0;
 };
 
 } // namespace skerrow

@@ -31,7 +31,8 @@ REFLECT(UIStoryMissionProgress, Component,
 REFLECT(UIKeyHolder, Component, FIELDS(Rarity, KeyGrid, KeyTemplate, GlowHolder, CollectChestButton, NotifcationGO),
         OPERATIONS(CollectChestByType));
 REFLECT(UIViewMissionProgress, Component,
-        FIELDS(ProgressTemplate, StoryProgressTemplate, KeyHolders, DefaultCellHeight, CellPadding, ScrollView, Grid),
+        FIELDS(ProgressTemplate, StoryProgressTemplate, KeyHolders, DefaultCellHeight, CellPadding, ScrollView, Grid,
+               EmptyNote, EmptyText, StoryToldText),
         OPERATIONS(RebuildUI));
 
 void GrowToFit(Sprite* background, Label* description, int padding) {
@@ -225,6 +226,13 @@ void UIViewMissionProgress::OnEnable() {
     RebuildUI();
 }
 
+void UIViewMissionProgress::ShowEmptyNote(bool listed, bool storyTold) {
+    if (!EmptyNote)
+        return;
+    EmptyNote->Self().SetActive(!listed);
+    EmptyNote->Text = storyTold ? StoryToldText : EmptyText;
+}
+
 void UIViewMissionProgress::FindParts() {
     if (!ScrollView)
         ScrollView = Self().GetInChildren<skerrow::ScrollView>(Inactive::Include);
@@ -247,14 +255,19 @@ void UIViewMissionProgress::RebuildUI() {
     }
     const float storyHeight = storyCard ? storyCard->GetBGHeight() : 0;
     Grid->CellHeight = !storyCard || storyHeight < 1 ? DefaultCellHeight : CellPadding + storyHeight;
+    bool listed = storyCard;
     if (manager && ProgressTemplate)
         for (const Held<Mission>& mission : manager->ActiveMissions)
             if (!As<StoryMission>(mission.Get()))
-                if (const auto card = TryAddChild<UIMissionProgress>(Grid->Self(), &ProgressTemplate->Self()))
+                if (const auto card = TryAddChild<UIMissionProgress>(Grid->Self(), &ProgressTemplate->Self())) {
                     card->Setup(mission.Get());
+                    listed = true;
+                }
     Grid->Reposition();
     if (ScrollView)
         ScrollView->ResetPosition();
+    const PlayerProfile* profile = PlayerProfile::LoadedProfile.Get();
+    ShowEmptyNote(listed, !chapter && profile && profile->GetStoryData().DidComplete);
     for (const Ref<UIKeyHolder>& holder : KeyHolders)
         if (holder)
             holder->RebuildUI();

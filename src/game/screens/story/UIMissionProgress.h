@@ -105,6 +105,11 @@ public:
     float CellPadding = 30;
     Ref<ScrollView> ScrollView;
     Ref<skerrow::Grid> Grid;
+    /// Shown in place of the cards while there are none, with the first text, or with the second once the story is
+    /// over.
+    Ref<Label> EmptyNote;
+    std::string EmptyText;
+    std::string StoryToldText;
 
     void RebuildUI();
 
@@ -113,6 +118,7 @@ protected:
 
 private:
     void FindParts();
+    void ShowEmptyNote(bool listed, bool storyTold);
 };
 
 /// Grows a card's background to fit its description, never shrinking it.

@@ -51,8 +51,9 @@ Routine ChunkManager::SpawnIslands() {
     const bool avoidNeighbours = BrinkoStatics::DoesMeetHighSystemRequirements();
     for (int i = 0; i < CountOf(slots); ++i) {
         FillSlot(*slots[i], slots, avoidNeighbours);
+        // Counts the slot just filled, so that the bar stands at its end once the last one is.
         LoadingScreen->ProgressValue =
-            Lerp(ProgressBeforeIslands, ProgressAfterIslands, static_cast<float>(i) / CountOf(slots));
+            Lerp(ProgressBeforeIslands, ProgressAfterIslands, static_cast<float>(i + 1) / CountOf(slots));
         co_await NextFrame();
     }
 }
