@@ -197,15 +197,25 @@ void FightOnce(Playthrough& play, float reach, float radius, const Ground& groun
         CircleOnce(play, foe->Self().Position(), radius);
 }
 
+/// Whether the condition holds on this frame; one that asks after something not there yet does not.
+bool HoldsNow(Arguments condition) {
+    try {
+        return Judge(condition).Holds;
+    } catch (const Missing&) {
+        return false;
+    }
+}
+
 const Command
-    fight("fight REACH RADIUS [near-mark RANGE] [mending KEY] TIME|until CONDITION [within TIME]",
+    fight("fight REACH RADIUS [near-mark RANGE] [mending KEY] TIME|until CONDITION [or TIME|within TIME]",
           "Takes on the nearest living enemy within that reach of the ship, as a captain whose guns fire by "
           "themselves does: sails at it and circles it at that distance, then on to the next, for a time or until "
           "the condition holds. A foe that never moves, such as a tower inland, it comes nearer, standing off along "
           "a shore that stops the ship. With none in reach it holds its course. With `near-mark`, it fights only "
           "the enemies within that range of the mission mark, each in turn however far from the ship, and circles "
           "the mark while none is left. With `mending`, the key of a mending item is pressed once a second while "
-          "the hull is below half.",
+          "the hull is below half. With `or TIME` it breaks off after that time, the condition still unmet, as a "
+          "captain leaves an enemy that lies beyond a shore and sails on; with `within TIME` that fails.",
           [](Playthrough& play, Arguments& arguments) {
               const auto reach = static_cast<float>(arguments.Number());
               const auto radius = static_cast<float>(arguments.Number());
@@ -219,7 +229,15 @@ const Command
                       FightOnce(play, reach, radius, ground, mending, frame, approach);
                   return LetGoOfTheHelm(play);
               }
-              SteerUntil(play, arguments, SailLimit,
+              Arguments condition = arguments.TakeUpTo("or");
+              if (arguments.Take("or")) {
+                  const long end = play.Frames() + static_cast<long>(arguments.Duration() * FramesPerSecond);
+                  arguments.ExpectEnd();
+                  while (play.Frames() < end && !HoldsNow(condition))
+                      FightOnce(play, reach, radius, ground, mending, frame, approach);
+                  return LetGoOfTheHelm(play);
+              }
+              SteerUntil(play, condition, SailLimit,
                          [&] { FightOnce(play, reach, radius, ground, mending, frame, approach); });
           });
 
