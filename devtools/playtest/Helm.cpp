@@ -10,6 +10,7 @@
 #include "game/core/managers/GameManager.h"
 #include "game/hud/InGameHUD.h"
 #include "game/progression/quests/UIQuestRewards.h"
+#include "game/progression/rewards/UILevelUpScreen.h"
 #include "game/screens/widgets/UITransactionButton.h"
 #include "game/ship/Ship.h"
 #include "game/ship/abilities/ActiveShipAbility.h"
@@ -81,6 +82,16 @@ SceneObject* QuestRewardsButton() {
     if (!hud || !hud->Panel_QuestRewards || !hud->Panel_QuestRewards->CloseButton)
         return nullptr;
     return &hud->Panel_QuestRewards->CloseButton->Self();
+}
+
+/// The button of a new title's screen, which the HUD's queue brings over anything when it comes to it. It is looked
+/// for only while the queue is busy, as a look through the whole scene costs.
+SceneObject* TitleButton() {
+    const InGameHUD* hud = InGameHUD::Instance.Get();
+    if (!hud || !hud->IsQueueBusy())
+        return nullptr;
+    const UILevelUpScreen* title = Scene::Find<UILevelUpScreen>();
+    return title && title->CloseButton ? &title->CloseButton->Self() : nullptr;
 }
 
 /// The same for a button of that text, looked for among the labels first, which costs less than a place that fails.
@@ -232,7 +243,7 @@ bool CollectQuestReward(Playthrough& play, Answers answers) {
     if (play.IsClickingBetweenFrames())
         return true;
     // The daily quests' reward, whatever the game's state: it may also come up over a harbour's pages.
-    if (ClickIfOnShow(play, QuestRewardsButton()))
+    if (ClickIfOnShow(play, QuestRewardsButton()) || ClickIfOnShow(play, TitleButton()))
         return true;
     if (answers == Answers::QuestRewards)
         return false;
@@ -241,10 +252,9 @@ bool CollectQuestReward(Playthrough& play, Answers answers) {
         throw NewVoyage();
     if (!GameManager::GameIsPaused())
         return false;
-    // A new title's at a level, an island's hidden dabloon.
-    for (const std::string_view button : {"Splendid", "Take it"})
-        if (ClickIfOnShow(play, button))
-            return true;
+    // An island's hidden dabloon.
+    if (ClickIfOnShow(play, "Take it"))
+        return true;
     if (!PatchesWhenSinking)
         return false;
     // A life in store is spent first; otherwise the patch asks to be paid for on a window of its own.

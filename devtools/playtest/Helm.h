@@ -53,11 +53,12 @@ void SetSailAgain(Playthrough& play);
 
 /// Which of the windows that hold the game a player answers without a thought.
 enum class Answers {
-    /// The daily quests' reward, which a long voyage opens whenever it happens to finish a quest: clicked away at any
-    /// moment, in a wait or a harbour as well as at sea.
+    /// The windows that may come up over anything and ask nothing, answered at any moment, in a wait or a harbour as
+    /// well as at sea: the daily quests' reward, which a long voyage opens whenever it happens to finish a quest, and a
+    /// new title's at a level.
     QuestRewards,
-    /// Also, on the way under the helm words, a new title's at a level, an island's hidden dabloon, and the second
-    /// chance, with a life from her store or paid for (unless she has ordered otherwise). A patch that she cannot pay,
+    /// Also, on the way under the helm words, an island's hidden dabloon, and the second chance, with a life from her
+    /// store or paid for (unless she has ordered otherwise). A patch that she cannot pay,
     /// with no life in store, lets her sink: the voyage's end is answered with Retry, and `NewVoyage` thrown.
     OnTheWay,
 };

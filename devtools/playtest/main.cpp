@@ -10,6 +10,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <map>
+
 using namespace skerrow;
 using namespace skerrow::playtest;
 
@@ -147,15 +149,43 @@ void QuitThroughMenus(Playthrough& play) {
 /// More voyages than this in one run, each ended by a sinking, and the script gives up.
 constexpr int MostVoyages = 4;
 
+/// The story chapter that runs, "none" once the story is over, or nothing while no captain is at sea.
+std::string RunningChapter() {
+    try {
+        Arguments none({});
+        return Probe::Named("story").Run(none).Text;
+    } catch (const Failure&) {
+        return {};
+    }
+}
+
+/// The chapter that ran as each line of the run began, by the line's place in the script.
+using ChaptersSeen = std::map<size_t, std::string>;
+
+/// Whether the chapter that the script played where it takes up again is over now, as a fight that ends it may sink
+/// her too: the chapter that ran as the last line played at or before that place began, unless none ran there.
+bool IsChapterOverAt(const ChaptersSeen& seen, size_t takeUp) {
+    const auto after = seen.upper_bound(takeUp);
+    if (after == seen.begin())
+        return false;
+    const std::string& then = std::prev(after)->second;
+    const std::string now = RunningChapter();
+    return !then.empty() && then != "none" && !now.empty() && now != then;
+}
+
 /// Runs the lines, and gives way to the script that quits when its moment comes, or at the end if it has not come. A
-/// voyage that the helm words end with a Retry goes on where the script takes the chapter up again.
+/// voyage that the helm words end with a Retry goes on where the script takes the chapter up again, or, when the
+/// chapter it played there has ended meanwhile, ends the script there, as a game taken up after its chapter's end
+/// has nothing of it left to play.
 void PlayLines(Playthrough& play, const Files::Path& file, const std::vector<ScriptLine>& script,
                std::vector<NumberedLine> lines) {
     try {
         int voyages = 1;
+        ChaptersSeen seen;
         for (size_t next = 0; next < lines.size();) {
             const NumberedLine line = lines[next++];
             play.SetDoing(fmt::format("at line {} ({})", line.Index, line.Line->Place));
+            seen[line.Index] = RunningChapter();
             try {
                 Run(play, *line.Line);
             } catch (const NewVoyage&) {
@@ -166,6 +196,10 @@ void PlayLines(Playthrough& play, const Files::Path& file, const std::vector<Scr
                 SetSailAgain(play);
                 lines = LinesAfterSinking(file, script, line.Index);
                 next = 0;
+                if (IsChapterOverAt(seen, lines.front().Index)) {
+                    fmt::print("the chapter of line {} is over: {} is at sea\n", lines.front().Index, RunningChapter());
+                    lines.clear();
+                }
             }
         }
     } catch (const QuitMoment&) {

@@ -12,6 +12,7 @@
 #include "game/core/managers/GameManager.h"
 #include "game/ship/PlayerPerk.h"
 #include "game/ship/Ship.h"
+#include "game/world/OpenWater.h"
 
 namespace skerrow {
 namespace {
@@ -183,7 +184,9 @@ void BrinkoAIManager::OnPerkRegistered(PlayerPerk& perk) {
     if (!boat)
         return;
     const float offset = Random.Value() * PerkBoatScatter;
-    boat->Self().SetPosition(player->Self().Position() + Vec3(offset, 0, offset));
+    const Vec3 beside = player->Self().Position() + Vec3(offset, 0, offset);
+    // Close by a shore the scatter can reach over its wall into the land behind, which would hold the boat for good.
+    boat->Self().SetPosition(IsInLand(beside) ? player->Self().Position() : beside);
     boat->Self().SetActive(true);
     boat->Activate();
 }

@@ -24,12 +24,12 @@ const ContentRule hudIsWhole("HUD", [](ContentCheck& check) {
     if (!hud)
         return;
     const bool isWired = AreSet(
-        hud->Panel_HUD, hud->UICam, hud->UI3DCam, hud->BossHealthbarAnimator, hud->WideBossHealthbarPrefab,
-        hud->NarrowBossHealthbarPrefab, hud->HudInfo, hud->HUD_WantedBar, hud->FollowBtnsContainer,
-        hud->SpecialButtonGrid, hud->MinimapHolderGo, hud->ShipWheelsGo, hud->Btn_TurnLeft, hud->Btn_TurnRight,
-        hud->Btn_PirateRank, hud->AbilityEventTrigger, hud->AbilityTexture, hud->AbilityCooldown, hud->AbilityGlow,
-        hud->AbilityGlowAlphaTween, hud->BountyContainer, hud->BountyBar, hud->WantedSprite, hud->WantedSpritesParent,
-        hud->PerkContainer, hud->HealthbarContainer, hud->LabelContainer, hud->TestButtons);
+        hud->Panel_HUD, hud->UICam, hud->UI3DCam, hud->BossHealthbarAnimator, hud->HuntersPanel,
+        hud->WideBossHealthbarPrefab, hud->NarrowBossHealthbarPrefab, hud->HudInfo, hud->HUD_WantedBar,
+        hud->FollowBtnsContainer, hud->SpecialButtonGrid, hud->MinimapHolderGo, hud->ShipWheelsGo, hud->Btn_TurnLeft,
+        hud->Btn_TurnRight, hud->Btn_PirateRank, hud->AbilityEventTrigger, hud->AbilityTexture, hud->AbilityCooldown,
+        hud->AbilityGlow, hud->AbilityGlowAlphaTween, hud->BountyContainer, hud->BountyBar, hud->WantedSprite,
+        hud->WantedSpritesParent, hud->PerkContainer, hud->HealthbarContainer, hud->LabelContainer, hud->TestButtons);
     if (!check.Expect(isWired, *hud, "one of the pieces that stay on screen is not set"))
         return;
 

@@ -17,6 +17,7 @@
 #include "game/hud/PlayerHealthContainer.h"
 #include "game/hud/UIMenuTab.h"
 #include "game/hud/bars/BossHealthbarAnimController.h"
+#include "game/hud/bars/BountyAnimController.h"
 #include "game/hud/bars/UIBountyBar.h"
 #include "game/hud/bars/UIHealthbar.h"
 #include "game/hud/displays/UIPlayerPerk.h"
@@ -76,9 +77,9 @@ REFLECT(InGameHUD, Component,
         FIELDS(MenuTab, Panel_ShopMenu, Panel_Options, Panel_EndGame, Panel_Stats, Panel_QuestRewards,
                Panel_DabloonMenu, Panel_PiratesCoveMenu, Panel_StoryMissionMenu, DailyQuestHud, UnlockLocaleButton,
                DeviceMenusToSpawn, IntroductionScreenPrefab, WideBossHealthbarPrefab, NarrowBossHealthbarPrefab,
-               Panel_HUD, UICam, UI3DCam, BossHealthbarAnimator, HudInfo, HUD_WantedBar, FollowBtnsContainer,
-               SpecialButtonGrid, MinimapHolderGo, ShipWheelsGo, Btn_TurnLeft, Btn_TurnRight, Btn_PirateRank,
-               AbilityEventTrigger, AbilityTexture, AbilityCooldown, AbilityGlow, AbilityGlowAlphaTween,
+               Panel_HUD, UICam, UI3DCam, BossHealthbarAnimator, HuntersPanel, HudInfo, HUD_WantedBar,
+               FollowBtnsContainer, SpecialButtonGrid, MinimapHolderGo, ShipWheelsGo, Btn_TurnLeft, Btn_TurnRight,
+               Btn_PirateRank, AbilityEventTrigger, AbilityTexture, AbilityCooldown, AbilityGlow, AbilityGlowAlphaTween,
                BountyContainer, BountyBar, WantedSprite, WantedSpritesParent, PerkContainer, HealthbarContainer,
                LabelContainer, TestButtons, HealthbarHeight, HealthShieldBarTweenTime, IsShopInRange),
         OPERATIONS(PauseGame, TogglePause, ToggleMap, CloseMap, ToggleCaptainsLog, OpenServicesMenu,

@@ -19,6 +19,7 @@ namespace skerrow {
 
 class AlphaTween;
 class BossHealthbarAnimController;
+class BountyAnimController;
 class Button;
 class Camera;
 class DailyQuest;
@@ -128,8 +129,8 @@ public:
     void ActivateBossHealthBar();
     /// Also destroys the bars.
     void DeactivateBossHealthBar();
-    /// Whether a boss's panel stands below the wanted bar, where nothing else may cover it.
-    bool IsBossHealthBarShown() const;
+    /// Whether a boss's or the hunters' panel stands below the wanted bar, where nothing else may cover it.
+    bool IsPanelBelowWantedBarShown() const;
     void UpdateWantedBar(float fillPercent, float period);
     void UpdateWantedIcon(E_WANTED_STAGE wantedStage, bool active);
 
@@ -259,6 +260,7 @@ public:
     Ref<Camera> UICam;
     Ref<Camera> UI3DCam;
     Ref<BossHealthbarAnimController> BossHealthbarAnimator;
+    Ref<BountyAnimController> HuntersPanel;
     Ref<SceneObject> HudInfo;
     Ref<SceneObject> HUD_WantedBar;
     Ref<SceneObject> FollowBtnsContainer;

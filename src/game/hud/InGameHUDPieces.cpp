@@ -12,6 +12,7 @@
 #include "game/core/helpers/TransformExtensions.h"
 #include "game/core/managers/GameManager.h"
 #include "game/hud/bars/BossHealthbarAnimController.h"
+#include "game/hud/bars/BountyAnimController.h"
 #include "game/hud/bars/UIBountyBar.h"
 #include "game/hud/bars/UIHealthbar.h"
 #include "game/hud/cards/UIBrinkoDragDropItem.h"
@@ -81,8 +82,11 @@ void InGameHUD::DeactivateBossHealthBar() {
     BossHealthbarAnimator->SetAnimatorTrigger(E_ANIM_MOVE_STATE::DOWN);
 }
 
-bool InGameHUD::IsBossHealthBarShown() const {
-    return BossHealthbarAnimator && BossHealthbarAnimator->Self().IsActiveInScene() && BossHealthbarAnimator->IsUp();
+bool InGameHUD::IsPanelBelowWantedBarShown() const {
+    const auto shown = [](const SlidingPanel* panel) {
+        return panel && panel->Self().IsActiveInScene() && panel->IsUp();
+    };
+    return shown(BossHealthbarAnimator.Get()) || shown(HuntersPanel.Get());
 }
 
 void InGameHUD::UpdateWantedBar(float fillPercent, float period) {

@@ -81,8 +81,13 @@ protected:
     Ref<SphereCollider> SphereColliderComp;
 
 private:
+    RoutineHandle Flight;
+
     bool PrepareLaunch(Vec3 start);
     Routine Fly(Arc arc);
+    /// Brings the shot to the end of its arc, striking on the way what the physics could not see between frames;
+    /// false once a strike has ended the flight.
+    bool SweepLastStretch(Arc& arc);
     void Turn(Vec3 nextPosition, Vec3 aim, bool hasMoved);
     void Sink();
 };

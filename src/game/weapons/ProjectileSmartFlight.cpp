@@ -2,6 +2,9 @@
 
 #include "engine/base/Random.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/LayerMatrix.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Volume.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/GameManager.h"
 #include "game/core/pools/BrinkoObjectManager.h"
@@ -68,25 +71,25 @@ bool Projectile_Smart::PrepareLaunch(Vec3 start) {
 void Projectile_Smart::FireAtTargetSinWave(bool shouldMirrorArc, Vec3 start, Vec3 target, float height,
                                            float travelTime, float accuracy) {
     if (PrepareLaunch(start))
-        StartRoutine(HandleFireSinWave(shouldMirrorArc, {start, height, travelTime, accuracy}, target));
+        Flight = StartRoutine(HandleFireSinWave(shouldMirrorArc, {start, height, travelTime, accuracy}, target));
 }
 
 void Projectile_Smart::FireAtTargetAnimCurve(bool shouldMirrorArc, Vec3 start, Vec3 target, float height,
                                              float travelTime, float accuracy) {
     if (PrepareLaunch(start))
-        StartRoutine(HandleFireAnimCurve(shouldMirrorArc, {start, height, travelTime, accuracy}, target));
+        Flight = StartRoutine(HandleFireAnimCurve(shouldMirrorArc, {start, height, travelTime, accuracy}, target));
 }
 
 void Projectile_Smart::FollowTargetSinWave(Vec3 start, IDamageable* target, float height, float travelTime,
                                            float accuracy) {
     if (PrepareLaunch(start))
-        StartRoutine(HandleFollowTargetSinWave({start, height, travelTime, accuracy}, target));
+        Flight = StartRoutine(HandleFollowTargetSinWave({start, height, travelTime, accuracy}, target));
 }
 
 void Projectile_Smart::FollowTargetAnimCurve(Vec3 start, IDamageable* target, float height, float travelTime,
                                              float accuracy) {
     if (PrepareLaunch(start))
-        StartRoutine(HandleFollowTargetAnimCurve({start, height, travelTime, accuracy}, target));
+        Flight = StartRoutine(HandleFollowTargetAnimCurve({start, height, travelTime, accuracy}, target));
 }
 
 Routine Projectile_Smart::HandleFireSinWave(bool shouldMirrorArc, Arc arc, Vec3 target) {
@@ -128,7 +131,38 @@ Routine Projectile_Smart::Fly(Arc arc) {
         time += Time::Delta();
         co_await NextFrame();
     }
+    if (arc.Duration > 0 && !SweepLastStretch(arc))
+        co_return;
     OnEndArc();
+}
+
+bool Projectile_Smart::SweepLastStretch(Arc& arc) {
+    if (arc.IsFollowing && arc.Target)
+        arc.Aim = arc.Target->GetDamageTargetPosition();
+    const Vec3 from = Self().Position();
+    const Vec3 end = arc.PositionAt(arc.Duration);
+    const Vec3 toEnd = end - from;
+    const float length = Length(toEnd);
+    // The physics meets the shot only where each frame leaves it, and a long frame can leave it well short of its
+    // mark, above the hull that it was coming down on: the last stretch strikes what it passes through on the way.
+    if (Fired && SphereColliderComp && SphereColliderComp->IsEnabled() && length > 0) {
+        const Volume shape = SphereColliderComp->WorldVolume();
+        for (const CastHit& hit :
+             Physics::CastSphereAll(shape.Center, shape.Radius, toEnd, length,
+                                    LayerMatrix::Get().Meeting(Self().Layer()), Physics::NoLimit, Triggers::Ignore)) {
+            // A step finds what touches where the bodies stood as it began, so a hull that sailed onto the shot in
+            // the frame's last step has not met it yet. A shot that has struck already passes these by, since what
+            // it is in may be what it struck.
+            if (hit.Distance <= 0 && SuccessfulHit)
+                continue;
+            Self().SetPosition(from + toEnd * (hit.Distance / length));
+            OnTriggerEnter(*hit.Collider);
+            if (!Flight || !Fired)
+                return false;
+        }
+    }
+    Self().SetPosition(end);
+    return true;
 }
 
 void Projectile_Smart::Turn(Vec3 nextPosition, Vec3 aim, bool hasMoved) {

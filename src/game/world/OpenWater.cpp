@@ -11,18 +11,18 @@ namespace {
 
 constexpr LayerMask Land = TERRAIN_LAYER_MASK | STATIC_OBSTACLE_LAYER_MASK;
 /// Room enough for the largest hull to turn.
-constexpr float Clearance = 1.5f;
+constexpr float TurningRoom = 1.5f;
 constexpr float RingStep = 1;
 constexpr float FarthestRing = 60;
 constexpr int PlacesOnRing = 24;
 /// Farther than any island is wide: no shore lies more than 6.5 from its middle.
 constexpr float FarEnough = 14;
 
-bool IsOpenWater(Vec3 place) {
-    return Physics::OverlapSphere(place, Clearance, Land, 1, Triggers::Ignore).empty() && !IsInLand(place);
-}
-
 } // namespace
+
+bool IsOpenWater(Vec3 place, float clearance) {
+    return Physics::OverlapSphere(place, clearance, Land, 1, Triggers::Ignore).empty() && !IsInLand(place);
+}
 
 bool IsInLand(Vec3 place) {
     return ShoreCollider::LandAt(place, FarEnough, Land) != nullptr;
@@ -30,13 +30,13 @@ bool IsInLand(Vec3 place) {
 
 Vec3 NearestOpenWater(Vec3 place) {
     place.y = 0;
-    if (IsOpenWater(place))
+    if (IsOpenWater(place, TurningRoom))
         return place;
     for (float radius = RingStep; radius <= FarthestRing; radius += RingStep) {
         for (int step = 0; step < PlacesOnRing; ++step) {
             const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(step) / PlacesOnRing;
             const Vec3 candidate = place + radius * Vec3(std::sin(angle), 0, -std::cos(angle));
-            if (IsOpenWater(candidate))
+            if (IsOpenWater(candidate, TurningRoom))
                 return candidate;
         }
     }

@@ -2,7 +2,10 @@
 #include "game/ai/EntityInformation.h"
 #include "game/ai/kinds/Friends.h"
 #include "game/ai/movement/AIBehavior_Movement.h"
+#include "game/core/helpers/VectorExtensions.h"
+#include "game/ship/BoatMotor.h"
 #include "game/ship/PlayerPerk.h"
+#include "game/world/OpenWater.h"
 #include "tests/game/ai/UnitsTest.h"
 
 namespace skerrow {
@@ -178,6 +181,27 @@ TEST_F(AIManager, ABoostHasOneBoatForAsLongAsItRuns) {
 
     PlayerPerk::OnPerkUnregistered.Raise(boost);
     EXPECT_TRUE(boat->IsDead());
+}
+
+TEST_F(AIManager, ABoostsBoatNeverAppearsInsideTheLandBesideTheShip) {
+    // The boat appears up to 2 to the north and east of the ship, where an island lies with its shore about 1 from her.
+    Player().MotorComponent()->Stop();
+    RunFrames();
+    const Vec3 ship = Flat(Player().Self().Position());
+    Spawn(fmt::format("{{layer: StaticObstacles, position: [{}, 0, {}], components: {{MeshRenderer: {{Model: "
+                      "islands/round}}, ShoreCollider: {{}}}}}}",
+                      ship.x + 3, ship.z + 3));
+    RunFrames();
+    PlayerPerk& boost = *PlayerPerkUtility::GetPerkByType(E_PERK_TYPE::GOLD);
+    for (int draw = 0; draw < 8; ++draw) {
+        PlayerPerk::OnPerkRegistered.Raise(boost);
+        const Ref boat = Manager().GetAIOfType<BrinkoFriend_PerkBoat>();
+        ASSERT_TRUE(boat);
+        const Vec3 at = boat->Self().Position();
+        EXPECT_FALSE(IsInLand(at)) << "draw " << draw << " came at " << at.x << "," << at.z;
+        PlayerPerk::OnPerkUnregistered.Raise(boost);
+        ASSERT_TRUE(RunUntil([] { return !Manager().GetAIOfType<BrinkoFriend_PerkBoat>(); }));
+    }
 }
 
 TEST_F(UnitCatalogues, QuestsFallBackOnWhatARaceHas) {

@@ -111,7 +111,8 @@ TEST_F(Bounties, KillsBringTheHuntersAndSinkingThemOpensTheNextStage) {
 
 TEST_F(Bounties, AmongIslandsTheHuntersArriveOnOpenWater) {
     // Beside an island the hunters come from a ring round the ship. Land over all of the ring but its first point must
-    // send them there; land over all of it still lets them come.
+    // send them there; land over all of it still lets them come. One point lies in the middle of an island, whose land
+    // within the shore's wall is hollow and farther from the wall than the room that the hunters ask for.
     const Vec3 ship = Flat(Player().GetDamageTargetPosition());
     const std::vector<Vec3> ring = BrinkoStatics::GetPositionsOnCircle(ship, 12, 20);
     Spawn(fmt::format(
@@ -122,7 +123,10 @@ TEST_F(Bounties, AmongIslandsTheHuntersArriveOnOpenWater) {
             "{{layer: StaticObstacles, position: [{}, 0, {}], components: {{SphereCollider: {{Radius: 4}}}}}}", at.x,
             at.z));
     };
-    for (size_t point = 1; point < ring.size(); ++point)
+    Spawn(fmt::format("{{layer: StaticObstacles, position: [{}, 0, {}], components: {{MeshRenderer: {{Model: "
+                      "islands/round}}, ShoreCollider: {{}}}}}}",
+                      ring[1].x, ring[1].z));
+    for (size_t point = 2; point < ring.size(); ++point)
         land(ring[point]);
     RunFrames();
     const auto arrival = [&](E_WANTED_STAGE stage) {
@@ -131,7 +135,7 @@ TEST_F(Bounties, AmongIslandsTheHuntersArriveOnOpenWater) {
         EXPECT_FALSE(hunters.empty());
         return hunters.empty() ? Vec3{} : Flat(hunters.back()->GetTransform().Parent()->Position());
     };
-    for (int draw = 0; draw < 4; ++draw) {
+    for (int draw = 0; draw < 8; ++draw) {
         const Vec3 at = arrival(E_WANTED_STAGE::SEA_PATROL);
         EXPECT_LT(Distance(at, ring[0]), 0.01f) << "draw " << draw << " came at " << at.x << "," << at.z;
     }

@@ -11,6 +11,7 @@
 #include "game/core/camera/InGameCamera.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/BrinkoLayerManager.h"
+#include "game/core/pools/BrinkoObjectManager.h"
 #include "game/hud/InGameHUD.h"
 #include "game/hud/buttons/UIWorldDragButton.h"
 #include "game/hud/controller/CycleTargets.h"
@@ -21,6 +22,7 @@
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/ship/StatusEffect.h"
 #include "game/weapons/CrosshairTimer.h"
+#include "game/weapons/ProjectileSmart.h"
 #include "game/weapons/Projectile_Particle.h"
 #include "game/weapons/WorldDraggable.h"
 #include "game/world/volumes/EntityActivationTrigger.h"
@@ -119,11 +121,12 @@ TEST_F(AimedItems, AnItemLeftWhileItListensGivesTheWorldItsInputBackAndTakesNoPa
 }
 
 // A shell fired at a touched unit strikes it, whether it sails or stands on a rock, near or at the end of its reach,
-// ahead or astern.
+// ahead or astern, and also when the game plays its longest frames, as a crowded machine does.
 struct TouchedUnit {
     std::string_view Kind;
     Vec3 Offset;
     bool Awake = true;
+    float Frame = Time::PhysicsStep;
 };
 
 class TouchedShells : public AimedItems, public testing::WithParamInterface<TouchedUnit> {};
@@ -146,20 +149,54 @@ TEST_P(TouchedShells, StrikeTheUnitUnderTheTouch) {
     Input::Post(device::PointerUp{.Position = at});
     RunFrames(2);
     EXPECT_FALSE(mortar.IsListening());
-    RunSeconds(2);
+    RunFrames(static_cast<int>(2 / GetParam().Frame), GetParam().Frame);
     EXPECT_LE(unit.Health(), before - 34) << before;
 }
 
-INSTANTIATE_TEST_SUITE_P(AimedItems, TouchedShells,
-                         testing::Values(TouchedUnit{"Units/Bandit/Ship_Small", {1, 0, 3}},
-                                         TouchedUnit{"Units/Bandit/Ship_Large", {-2, 0, 4}},
-                                         TouchedUnit{"Units/Bandit/Tower_Small", {1, 0, 3}},
-                                         TouchedUnit{"Units/Bandit/Tower_Small", {3, 0, 3.5f}},
-                                         TouchedUnit{"Units/Bandit/Tower_Small", {2, 0, -3.5f}},
-                                         TouchedUnit{"Units/Bandit/Tower_Small", {-2, 0.5f, 4}},
-                                         TouchedUnit{"Units/Bandit/Tower_Small", {1.5f, 0, 3}, false},
-                                         TouchedUnit{"Units/Bandit/Tower_Medium", {-3, 0, 3}},
-                                         TouchedUnit{"Units/Bandit/Tower_Large", {0, 0, 4.5f}}));
+INSTANTIATE_TEST_SUITE_P(
+    AimedItems, TouchedShells,
+    testing::Values(
+        TouchedUnit{"Units/Bandit/Ship_Small", {1, 0, 3}}, TouchedUnit{"Units/Bandit/Ship_Large", {-2, 0, 4}},
+        TouchedUnit{"Units/Bandit/Tower_Small", {1, 0, 3}}, TouchedUnit{"Units/Bandit/Tower_Small", {3, 0, 3.5f}},
+        TouchedUnit{"Units/Bandit/Tower_Small", {2, 0, -3.5f}}, TouchedUnit{"Units/Bandit/Tower_Small", {-2, 0.5f, 4}},
+        TouchedUnit{"Units/Bandit/Tower_Small", {1.5f, 0, 3}, false},
+        TouchedUnit{"Units/Bandit/Tower_Medium", {-3, 0, 3}}, TouchedUnit{"Units/Bandit/Tower_Large", {0, 0, 4.5f}},
+        TouchedUnit{"Units/Bandit/Ship_Small", {1, 0, 1}, true, Time::LongestFrame},
+        TouchedUnit{"Units/Bandit/Ship_Small", {2, 0, 3}, true, Time::LongestFrame},
+        TouchedUnit{"Units/Bandit/Ship_Small", {0, 0, 4.5f}, true, Time::LongestFrame},
+        TouchedUnit{"Units/Bandit/Ship_Large", {3, 0, 0}, true, Time::LongestFrame},
+        TouchedUnit{"Units/Bandit/Tower_Small", {-2, 0.3f, 4}, true, Time::LongestFrame},
+        TouchedUnit{"Units/Bandit/Ship_Small", {2, 0, 3}, true, 0.05f},
+        TouchedUnit{"Units/Bandit/Ship_Large", {3, 0, 0}, true, 0.05f}));
+
+// A mortar shell after a skiff under way strikes her however long the game's frames run, as a crowded machine plays
+// them: each skiff, near or far, ahead, abeam or astern, takes shells of a short, middling and long flight.
+class ShellsAtSkiffs : public AimedItems, public testing::WithParamInterface<float> {};
+
+TEST_P(ShellsAtSkiffs, StrikeEverySkiffTheyFollow) {
+    const float frame = GetParam();
+    int fired = 0;
+    int struck = 0;
+    for (const Vec3 offset : {Vec3{1, 0, 1}, Vec3{2, 0, 3}, Vec3{0, 0, 4.5f}, Vec3{3, 0, 0}, Vec3{-2, 0, 3},
+                              Vec3{-3, 0, -1}, Vec3{1, 0, -4}, Vec3{-1, 0, 2}})
+        for (const float travel : {0.5f, 0.7f, 0.9f}) {
+            BrinkoAIEntity& skiff = Crew("Units/Bandit/Ship_Small", offset);
+            const float before = skiff.Health();
+            auto& shell = *BrinkoObjectManager::Instance->GetWeapon<Projectile_Smart>(E_POOL_WEAPON::MORTAR_PLAYER);
+            shell.Self().SetLayerOfTree(LAYER_PLAYER);
+            shell.SetDamage(10);
+            shell.Self().SetActive(true);
+            shell.FollowTargetSinWave(Player().GetFirePosition(), &skiff, 1.2f, travel, 0.95f);
+            RunFrames(static_cast<int>(1.5f / frame), frame);
+            ++fired;
+            struck += skiff.Health() < before;
+            Destroy(skiff.Self());
+            RunFrames(2);
+        }
+    EXPECT_EQ(struck, fired);
+}
+
+INSTANTIATE_TEST_SUITE_P(AimedItems, ShellsAtSkiffs, testing::Values(Time::PhysicsStep, 0.05f, Time::LongestFrame));
 
 // With a gamepad the shoulder starts the pick, the right stick steps the reticle past a ship that has gone meanwhile
 // and a nearer one beside the shell's path onto a tower, and the shoulder again fires at the tower alone.

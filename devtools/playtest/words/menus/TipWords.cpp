@@ -29,6 +29,12 @@ const Command dismiss("dismiss THING [within TIME]",
                           const double limit = arguments.Take("within") ? arguments.Duration() : 1;
                           const long end = play.Frames() + static_cast<long>(limit * FramesPerSecond);
                           while (play.Frames() < end) {
+                              // A window answered in passing may be going under the click's place: it is looked
+                              // for again once that click is through.
+                              if (play.IsClickingBetweenFrames()) {
+                                  play.Frame();
+                                  continue;
+                              }
                               try {
                                   return play.ClickAt(ClickablePlace(thing));
                               } catch (const Missing&) {

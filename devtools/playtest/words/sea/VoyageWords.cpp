@@ -9,6 +9,7 @@
 #include "game/ship/Ship.h"
 
 #include <array>
+#include <optional>
 
 // Sailing for a far place as a player does, looking ahead and steering round the islands on the way.
 namespace skerrow::playtest {
@@ -100,17 +101,28 @@ const Command voyage("voyage X Z DISTANCE [within TIME]",
                      });
 
 const Command voyageAt("voyage-at THING DISTANCE [within TIME]",
-                       "Steers with the helm keys for a thing, round the land that lies between, until the ship is "
-                       "that near it, or it is gone.",
+                       "Steers with the helm keys for the nearest such thing, round the land that lies between, until "
+                       "the ship is that near it, or it is gone: a pickup swept up on the way, whose screen may hold "
+                       "the game, is gone too.",
                        [](Playthrough& play, Arguments& arguments) {
                            const Word& thing = arguments.Next();
                            const auto distance = static_cast<float>(arguments.Number());
                            const double limit = arguments.Take("within") ? arguments.Duration() : VoyageLimit;
+                           // She holds for the one she set out for: once it is taken, another of its kind far off
+                           // is no longer the place.
+                           std::optional<Ref<SceneObject>> aim;
                            play.WaitOut(
                                [&] {
-                                   const std::vector<SceneObject*> found = FindThings(thing);
-                                   return found.empty() ? std::string()
-                                                        : VoyageOnce(play, found.front()->Position(), distance);
+                                   if (!aim) {
+                                       const std::vector<SceneObject*> found = FindThings(thing);
+                                       if (found.empty())
+                                           return std::string();
+                                       aim = NearestOf(found, PlayerShip().Self().Position());
+                                   }
+                                   const SceneObject* held = aim->Get();
+                                   if (!held || !held->IsActiveInScene() || held->IsDoomed())
+                                       return std::string();
+                                   return VoyageOnce(play, held->Position(), distance);
                                },
                                limit);
                            play.SetKey(Key::Space, false);

@@ -15,6 +15,7 @@
 #include "game/services/audio/BrinkoBGMManager.h"
 #include "game/services/audio/BrinkoSFXManager.h"
 #include "game/ship/Ship.h"
+#include "game/world/OpenWater.h"
 
 namespace skerrow {
 namespace {
@@ -50,12 +51,12 @@ constexpr float IslandSearchRadius = 30;
 constexpr int RingPoints = 12;
 constexpr float RingRadius = 20;
 constexpr float OpenSeaDistance = 10;
-/// Hunters put down on an island would stay stuck on its shore and never come: a point of the ring must have this
-/// much open water about it.
+/// Hunters put down on an island would stay stuck on its shore, or inside it, and never come: a point of the ring must
+/// have this much open water about it.
 constexpr float HunterClearance = 2;
 
-bool IsOpenWater(Vec3 point) {
-    return Physics::OverlapSphere(point, HunterClearance, STATIC_OBSTACLE_LAYER_MASK, 1, Triggers::Ignore).empty();
+bool HasRoomForHunters(Vec3 point) {
+    return IsOpenWater(point, HunterClearance);
 }
 
 void ShowRating(float share, float seconds) {
@@ -180,7 +181,7 @@ std::vector<Vec3> BountyManager::FindAvailableSpawnPositions() {
         Flat(GameManager::GetPlayer()->GetDamageTargetPosition()), RingPoints, RingRadius);
     // Where land surrounds the ship on every side, the hunters must still come, from wherever the ring allows.
     std::vector<Vec3> open;
-    std::ranges::copy_if(ring, std::back_inserter(open), IsOpenWater);
+    std::ranges::copy_if(ring, std::back_inserter(open), HasRoomForHunters);
     return open.empty() ? ring : open;
 }
 

@@ -13,7 +13,7 @@
 
 namespace skerrow {
 
-REFLECT(UINotificationWindow, Component, FIELDS(Icon, DisplayText, Banner, TopBelowBossBar));
+REFLECT(UINotificationWindow, Component, FIELDS(Icon, DisplayText, Banner, TopBelowPanels));
 
 void UINotificationWindow::OpenWindow(std::string_view message, Callback<> onFinished) {
     OpenWindow(message, DefaultLifetime, std::move(onFinished));
@@ -102,19 +102,19 @@ void UINotificationWindow::OnCreate() {
     GameManager::OnPlayerKilled.Add(this, &UINotificationWindow::RemoveWindow);
     if (Banner && Banner->Anchor.Y.High)
         Top = -Banner->Anchor.Y.High->Offset;
-    KeepClearOfBossBar();
+    KeepClearOfPanels();
 }
 
 void UINotificationWindow::OnLateUpdate() {
-    KeepClearOfBossBar();
+    KeepClearOfPanels();
 }
 
-// Each frame, since a fight's panel may come up or go while the banner is on show.
-void UINotificationWindow::KeepClearOfBossBar() {
+// Each frame, since a fight's or a chase's panel may come up or go while the banner is on show.
+void UINotificationWindow::KeepClearOfPanels() {
     if (!Banner || !Banner->Anchor.Y.High)
         return;
-    const bool belowBossBar = InGameHUD::Instance && InGameHUD::Instance->IsBossHealthBarShown();
-    Banner->Anchor.Y.High->Offset = -(belowBossBar ? std::max(Top, TopBelowBossBar) : Top);
+    const bool lowered = InGameHUD::Instance && InGameHUD::Instance->IsPanelBelowWantedBarShown();
+    Banner->Anchor.Y.High->Offset = -(lowered ? std::max(Top, TopBelowPanels) : Top);
 }
 
 void UINotificationWindow::OnPaused(bool isPaused, int /*yieldTo*/) {

@@ -26,7 +26,7 @@ struct NotificationData {
 
 /// The timed banner of the sea: a speaker and a line, one at a time, the rest waiting their turn. It hides while the
 /// game is paused, and its time stands still meanwhile; the ship's sinking throws it and its queue away. While a boss's
-/// panel is up, the banner stands below it.
+/// or the hunters' panel is up, the banner stands below it.
 class UINotificationWindow : public Component {
     REFLECTED(UINotificationWindow);
 
@@ -48,8 +48,8 @@ public:
     Ref<Label> DisplayText;
     /// Anchored by its top edge.
     Ref<Widget> Banner;
-    /// The banner's top edge, down from the top of the screen, while a boss's panel is up.
-    float TopBelowBossBar = 0;
+    /// The banner's top edge, down from the top of the screen, while a boss's or the hunters' panel is up.
+    float TopBelowPanels = 0;
 
     static inline Ref<UINotificationWindow> Window;
     static inline std::deque<NotificationData> Notifications = Resettable(Notifications);
@@ -65,7 +65,7 @@ private:
                                   std::string_view iconSpriteName);
     static void Expire(Ref<UINotificationWindow> banner, Callback<> onFinished);
     static void OpenOldest();
-    void KeepClearOfBossBar();
+    void KeepClearOfPanels();
 
     /// The banner's own top edge, as its content places it.
     float Top = 0;
