@@ -57,6 +57,9 @@ public:
     void Frame();
     /// Ends the process at once, as a crash would: nothing is closed or saved.
     [[noreturn]] void Kill() const;
+    /// The script that quits has taken over: no later frame gives way to it again, even one that comes to the quit's
+    /// frame under way while it walks through the menus.
+    void BeginQuit() { HasQuit = true; }
     /// What the script is doing, for the report of a kill or a quit.
     void SetDoing(std::string doing) { Doings = std::move(doing); }
     const std::string& Doing() const { return Doings; }

@@ -139,6 +139,7 @@ std::vector<NumberedLine> LinesAfterSinking(const Files::Path& file, const std::
 
 void QuitThroughMenus(Playthrough& play) {
     fmt::print("quitting through the menus at frame {} {}\n", play.Frames(), play.Doing());
+    play.BeginQuit();
     for (const ScriptLine& line : ReadScript(play.Settings.QuitScript))
         Run(play, line);
     if (play.IsRunning())
@@ -205,8 +206,14 @@ void PlayLines(Playthrough& play, const Files::Path& file, const std::vector<Scr
         return QuitThroughMenus(play);
     }
     play.SetDoing(fmt::format("at the end, line {}", lines.empty() ? 0 : lines.back().Index + 1));
-    if (play.Settings.QuitAtFrame > 0 && play.IsRunning())
+    if (play.Settings.QuitAtFrame > 0 && play.IsRunning()) {
+        // The chapter that the script saw end opens the next one in its first seconds, and its opening window would
+        // close the pause menu under her: a player lets it come before she reaches for the menu.
+        play.BeginQuit();
+        for (int frame = 0; frame < 180 && play.IsRunning(); ++frame)
+            play.Frame();
         QuitThroughMenus(play);
+    }
 }
 
 bool Play(Playthrough& play, const Files::Path& file) {
