@@ -14,12 +14,45 @@
 #include "game/services/BrinkoServicesManager.h"
 #include "game/ship/Ship.h"
 
+#include <utility>
+
 namespace skerrow {
 
 namespace {
 
 constexpr float DeathAnimationSeconds = 20;
 constexpr float EscortRadius = 3;
+
+/// The ship that the kill put beyond harm; the carry-home lets harm reach her again.
+Ref<Ship> SparedUntilHome;
+
+void CameraToExploration() {
+    const Ref<InGameCamera> camera = InGameCamera::Instance();
+    if (!camera)
+        return;
+    camera->RemoveOffsetType(E_CAMERA_OFFSET_TYPE::FINAL_BOSS);
+    camera->AddOffsetType(E_CAMERA_OFFSET_TYPE::EXPLORATION);
+    // The ship is home, far from the arena: the camera stands over her at once, not easing in from the fight's view.
+    camera->CutToFollowOffset();
+}
+
+// The fight is won once the leviathan dies: whatever of the arena still fires, the towers of its rim included, cannot
+// sink the ship before the victory's message has run and she is home. A sinking would throw the message away, and
+// with it the carry-home.
+void SpareShipUntilHome() {
+    const Ref<Ship> ship = GameManager::GetPlayer();
+    if (!ship || ship->GodMode)
+        return;
+    ship->GodMode = true;
+    SparedUntilHome = ship;
+}
+
+void CarryHome() {
+    BrinkoEnemy_FinalBoss::TeleportToHumans();
+    CameraToExploration();
+    if (const Ref<Ship> ship = std::exchange(SparedUntilHome, nullptr))
+        ship->GodMode = false;
+}
 
 } // namespace
 
@@ -52,15 +85,16 @@ void BrinkoEnemy_FinalBoss::Kill() {
     if (GameManager::Instance())
         GameManager::Instance()->IsFightingFinalBoss = false;
     BrinkoServicesManager::ReportAchievementProgress(Achievement);
+    SpareShipUntilHome();
+    // Held back behind a reward screen, the message may outlast the wreck, which goes 20 s after the kill:
+    // its closing call needs nothing of the boss.
     InvokePauseable(
-        this,
-        [this] { UINotificationWindow::OpenWindow(DeathMessage, {this, &BrinkoEnemy_FinalBoss::OnFinalBossKilled}); },
+        this, [] { UINotificationWindow::OpenWindow(DeathMessage, Callback<>([] { CarryHome(); })); },
         SHOW_DEATH_MESSAGE_DELAY);
 }
 
 void BrinkoEnemy_FinalBoss::OnFinalBossKilled() {
-    TeleportToHumans();
-    ResetCamera();
+    CarryHome();
 }
 
 void BrinkoEnemy_FinalBoss::TeleportToHumans() {
@@ -87,13 +121,7 @@ void BrinkoEnemy_FinalBoss::TeleportToHumans() {
 }
 
 void BrinkoEnemy_FinalBoss::ResetCamera() {
-    const Ref<InGameCamera> camera = InGameCamera::Instance();
-    if (!camera)
-        return;
-    camera->RemoveOffsetType(E_CAMERA_OFFSET_TYPE::FINAL_BOSS);
-    camera->AddOffsetType(E_CAMERA_OFFSET_TYPE::EXPLORATION);
-    // The ship is home, far from the arena: the camera stands over her at once, not easing in from the fight's view.
-    camera->CutToFollowOffset();
+    CameraToExploration();
 }
 
 } // namespace skerrow
