@@ -26,16 +26,6 @@ constexpr float EscortRadius = 3;
 /// The ship that the kill put beyond harm; the carry-home lets harm reach her again.
 Ref<Ship> SparedUntilHome;
 
-void CameraToExploration() {
-    const Ref<InGameCamera> camera = InGameCamera::Instance();
-    if (!camera)
-        return;
-    camera->RemoveOffsetType(E_CAMERA_OFFSET_TYPE::FINAL_BOSS);
-    camera->AddOffsetType(E_CAMERA_OFFSET_TYPE::EXPLORATION);
-    // The ship is home, far from the arena: the camera stands over her at once, not easing in from the fight's view.
-    camera->CutToFollowOffset();
-}
-
 // The fight is won once the leviathan dies: whatever of the arena still fires, the towers of its rim included, cannot
 // sink the ship before the victory's message has run and she is home. A sinking would throw the message away, and
 // with it the carry-home.
@@ -49,7 +39,7 @@ void SpareShipUntilHome() {
 
 void CarryHome() {
     BrinkoEnemy_FinalBoss::TeleportToHumans();
-    CameraToExploration();
+    BrinkoEnemy_FinalBoss::ResetCamera();
     if (const Ref<Ship> ship = std::exchange(SparedUntilHome, nullptr))
         ship->GodMode = false;
 }
@@ -121,7 +111,13 @@ void BrinkoEnemy_FinalBoss::TeleportToHumans() {
 }
 
 void BrinkoEnemy_FinalBoss::ResetCamera() {
-    CameraToExploration();
+    const Ref<InGameCamera> camera = InGameCamera::Instance();
+    if (!camera)
+        return;
+    camera->RemoveOffsetType(E_CAMERA_OFFSET_TYPE::FINAL_BOSS);
+    camera->AddOffsetType(E_CAMERA_OFFSET_TYPE::EXPLORATION);
+    // The ship is home, far from the arena: the camera stands over her at once, not easing in from the fight's view.
+    camera->CutToFollowOffset();
 }
 
 } // namespace skerrow

@@ -29,7 +29,7 @@ public:
 
     /// Carries the ship home and gives the camera back to the voyage; the victory's message runs it as it closes.
     void OnFinalBossKilled();
-    void ResetCamera();
+    static void ResetCamera();
     /// Carries the ship, and the units in the fight about it, to the human waters' spawn point.
     static void TeleportToHumans();
 
