@@ -14,12 +14,35 @@
 #include "game/services/BrinkoServicesManager.h"
 #include "game/ship/Ship.h"
 
+#include <utility>
+
 namespace skerrow {
 
 namespace {
 
 constexpr float DeathAnimationSeconds = 20;
 constexpr float EscortRadius = 3;
+
+/// The ship that the kill put beyond harm; the carry-home lets harm reach her again.
+Ref<Ship> SparedUntilHome;
+
+// The fight is won once the leviathan dies: whatever of the arena still fires, the towers of its rim included, cannot
+// sink the ship before the victory's message has run and she is home. A sinking would throw the message away, and
+// with it the carry-home.
+void SpareShipUntilHome() {
+    const Ref<Ship> ship = GameManager::GetPlayer();
+    if (!ship || ship->GodMode)
+        return;
+    ship->GodMode = true;
+    SparedUntilHome = ship;
+}
+
+void CarryHome() {
+    BrinkoEnemy_FinalBoss::TeleportToHumans();
+    BrinkoEnemy_FinalBoss::ResetCamera();
+    if (const Ref<Ship> ship = std::exchange(SparedUntilHome, nullptr))
+        ship->GodMode = false;
+}
 
 } // namespace
 
@@ -52,15 +75,16 @@ void BrinkoEnemy_FinalBoss::Kill() {
     if (GameManager::Instance())
         GameManager::Instance()->IsFightingFinalBoss = false;
     BrinkoServicesManager::ReportAchievementProgress(Achievement);
+    SpareShipUntilHome();
+    // Held back behind a reward screen, the message may outlast the wreck, which goes 20 s after the kill:
+    // its closing call needs nothing of the boss.
     InvokePauseable(
-        this,
-        [this] { UINotificationWindow::OpenWindow(DeathMessage, {this, &BrinkoEnemy_FinalBoss::OnFinalBossKilled}); },
+        this, [] { UINotificationWindow::OpenWindow(DeathMessage, Callback<>([] { CarryHome(); })); },
         SHOW_DEATH_MESSAGE_DELAY);
 }
 
 void BrinkoEnemy_FinalBoss::OnFinalBossKilled() {
-    TeleportToHumans();
-    ResetCamera();
+    CarryHome();
 }
 
 void BrinkoEnemy_FinalBoss::TeleportToHumans() {

@@ -21,13 +21,15 @@ public:
     /// Stays awake in its arena however far the ship strays: it never moves, and each phase waits on its own volleys
     /// and summons, so a boss put to sleep mid-phase would never go on to the next.
     void Deactivate() override {}
-    /// Once only: a trident landing on a boss already dead does nothing.
+    /// Once only: a trident landing on a boss already dead does nothing. From the kill until she is carried home, the
+    /// ship cannot be sunk.
     void Kill() override;
     void AddImpulse(Vec3, Vec3) override {}
     void AddForce(Vec3, Vec3) override {}
 
+    /// Carries the ship home and gives the camera back to the voyage; the victory's message runs it as it closes.
     void OnFinalBossKilled();
-    void ResetCamera();
+    static void ResetCamera();
     /// Carries the ship, and the units in the fight about it, to the human waters' spawn point.
     static void TeleportToHumans();
 

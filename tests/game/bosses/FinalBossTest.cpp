@@ -84,6 +84,30 @@ TEST_F(FinalBoss, CarriedHomeAfterTheKillTheCameraStandsOverTheShipAtOnce) {
     EXPECT_NEAR(eye.Self().Euler().x, InGameCamera::STARTING_X_ROTATION, 0.01f);
 }
 
+// The leviathan dead, the arena's rim may still fire on the ship while the victory's message is on show. The fight is
+// won: she stays afloat whatever hits her, the message runs its course and carries her home, and once home she can be
+// hurt again.
+TEST_F(FinalBoss, HitToNothingDuringTheVictoryTheShipStaysAfloatAndIsCarriedHome) {
+    SceneObject& home = Spawn("{components: {PlayerSpawnPoint: {Locale: HUMAN}}}");
+    home.SetPosition(Player().Self().Position() + Vec3(60, 0, -80));
+    BrinkoEnemy_FinalBoss& boss = WakeBoss();
+    boss.Kill();
+    const int health = Player().Health();
+    RunSeconds(4);
+    Player().Hit(Player().MaxHealth() * 2);
+    RunSeconds(BrinkoEnemy_FinalBoss::SHOW_DEATH_MESSAGE_DELAY - 4 + 0.5f);
+    ASSERT_EQ(DeathMessages(), 1);
+    Player().Hit(Player().MaxHealth() * 2);
+    RunFrames(2);
+    EXPECT_EQ(DeathMessages(), 1) << "the message is still on show";
+    EXPECT_EQ(Player().Health(), health);
+
+    RunSeconds(UINotificationWindow::DefaultLifetime + 0.5f);
+    EXPECT_LT(Distance(Player().Self().Position(), home.Position()), 0.1f);
+    Player().Hit(1);
+    EXPECT_LT(Player().Health(), health);
+}
+
 // Copies are woken as they are placed, so that the tentacles fight and, once sunk, let the leviathan surface.
 TEST_F(FinalBoss, TheTentaclesFightAndOnceSunkTheBossSurfacesAndIdles) {
     BrinkoEnemy_FinalBoss& boss = WakeBoss();
