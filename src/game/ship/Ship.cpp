@@ -19,6 +19,8 @@ namespace skerrow {
 namespace {
 
 constexpr float TargetAllocationRadius = 7;
+/// How often she looks whether she lies inside land.
+constexpr float LandWatchPeriod = 0.5f;
 
 /// The first that passes the test, on the object or below it.
 template <class Shape>
@@ -69,10 +71,12 @@ void Ship::OnFirstFrame() {
     TimeAlive = Time::RealNow();
     PlayAnimation("Move", 1, Playback::Loop);
     GatherTargetsEvent = InvokePauseable(this, &Ship::GatherTargets, TARGET_ALLOC_INTERVAL, true);
+    LandWatchEvent = InvokePauseable(this, &Ship::KeepOutOfLand, LandWatchPeriod, true);
 }
 
 void Ship::OnDestroy() {
     RemovePauseableEvent(GatherTargetsEvent);
+    RemovePauseableEvent(LandWatchEvent);
 }
 
 void Ship::AddListeners() {

@@ -249,6 +249,8 @@ private:
     void ShowHealingStep(bool withEffect);
     void FinishHealing();
     Routine HealAfterLevelUp();
+    /// Sets the ship back on open water if she is found inside land.
+    void KeepOutOfLand();
     Routine RecoverFromPush(FrozenAxes frozenBefore);
     void ShowDeath();
 
@@ -276,6 +278,7 @@ private:
     Event<> CombatTutorialEvent;
     RoutineHandle BattleTickCoroutine;
     RoutineHandle ForceCoroutine;
+    TimedAction LandWatchEvent;
     std::vector<Ref<BrinkoAIEntity>> TeleportEnts;
     std::vector<Ref<SceneObject>> TeleportHits;
 

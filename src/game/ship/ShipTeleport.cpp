@@ -6,9 +6,11 @@
 #include "engine/physics/Physics.h"
 #include "game/ai/BrinkoAIEntity.h"
 #include "game/core/helpers/TransformExtensions.h"
+#include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/BrinkoLayerManager.h"
 #include "game/core/managers/GameManager.h"
 #include "game/ship/MovesWithShip.h"
+#include "game/world/OpenWater.h"
 
 #include <set>
 
@@ -19,6 +21,23 @@ constexpr float CarryRadius = 60;
 constexpr LayerMask CarriedLayers = ENEMY_LAYER_MASK | FRIENDLY_LAYER_MASK | NON_COMBAT_NPC_LAYER_MASK;
 
 } // namespace
+
+// A shore's wall keeps a hull out, and the land it rings is hollow: a ship that a push or a squeeze between two walls
+// got through would lie there for good, with nothing to sail against.
+void Ship::KeepOutOfLand() {
+    const Vec3 place = Flat(Self().Position());
+    if (!IsInLand(place))
+        return;
+    const Vec3 water = NearestOpenWater(place);
+    Log::Info("{} was inside land at ({:.1f}, {:.1f}); set back on the water at ({:.1f}, {:.1f})", ID, place.x, place.z,
+              water.x, water.z);
+    if (const Ref<Body> body = RigidbodyComponent()) {
+        body->Velocity = Vec3(0);
+        body->AngularVelocity = Vec3(0);
+    }
+    Self().SetPosition(water);
+    LastTransformPosition = water;
+}
 
 void Ship::OnPrePlayerTeleport() {
     for (Collider* collider : Physics::OverlapSphere(Self().Position(), CarryRadius, CarriedLayers)) {

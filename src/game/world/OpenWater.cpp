@@ -3,7 +3,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/ShoreCollider.h"
 #include "game/core/managers/BrinkoLayerManager.h"
+#include "game/core/statics/Places.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace skerrow {
@@ -22,6 +24,14 @@ constexpr float FarEnough = 14;
 
 bool IsOpenWater(Vec3 place, float clearance) {
     return Physics::OverlapSphere(place, clearance, Land, 1, Triggers::Ignore).empty() && !IsInLand(place);
+}
+
+std::vector<Vec3> OpenPlacesOnRing(Vec3 centre, int places, float radius, float clearance) {
+    std::vector<Vec3> ring = BrinkoStatics::GetPositionsOnCircle(centre, places, radius);
+    std::vector<Vec3> open;
+    std::ranges::copy_if(ring, std::back_inserter(open),
+                         [clearance](Vec3 place) { return IsOpenWater(place, clearance); });
+    return open.empty() ? ring : open;
 }
 
 bool IsInLand(Vec3 place) {

@@ -1,6 +1,8 @@
 #include "engine/physics/Body.h"
 #include "game/ai/BrinkoEntitySpawner.h"
 #include "game/ai/BrinkoFriend.h"
+#include "game/core/helpers/VectorExtensions.h"
+#include "game/core/statics/Places.h"
 #include "game/menus/modals/UINotificationWindow.h"
 #include "game/progression/quests/DailyQuest.h"
 #include "game/ship/BoatMotor.h"
@@ -127,6 +129,26 @@ protected:
 
     std::vector<Ref<BrinkoFriend>> Spawned;
 };
+
+TEST_F(Friends, AFriendArrivesOnOpenWaterAndNeverInsideAnIsland) {
+    // It comes from a ring round the ship. Land over all of it but its first point sends it there: solid land, and in
+    // one place an island whose land within the shore's wall is hollow, and whose middle lies far from that wall.
+    Player().MotorComponent()->Stop();
+    RunFrames();
+    const Vec3 ship = Flat(Player().GetDamageTargetPosition());
+    const std::vector<Vec3> ring = BrinkoStatics::GetPositionsOnCircle(ship, 12, 20);
+    Spawn(fmt::format("{{layer: StaticObstacles, position: [{}, 0, {}], components: {{MeshRenderer: {{Model: "
+                      "islands/round}}, ShoreCollider: {{}}}}}}",
+                      ring[1].x, ring[1].z));
+    for (size_t point = 2; point < ring.size(); ++point)
+        Spawn(fmt::format(
+            "{{layer: StaticObstacles, position: [{}, 0, {}], components: {{SphereCollider: {{Radius: 4}}}}}}",
+            ring[point].x, ring[point].z));
+    RunFrames();
+    const std::vector<Vec3> arrivals = GameManager::FindAvailableSpawnPositions();
+    ASSERT_EQ(arrivals.size(), 1u);
+    EXPECT_LT(Distance(arrivals.front(), ring[0]), 0.1f);
+}
 
 TEST_F(Friends, AFriendWithALifeLeftComesBackAfterItsDeathAndThenIsGone) {
     ASSERT_EQ(Spawned.size(), 1u);

@@ -75,6 +75,33 @@ TEST_F(ShipSailing, NeverEndsInsideTheLandOfABayHoweverSheComesIn) {
     }
 }
 
+// However she got there, she is back on open water at once, and a ship on the water is left where she is.
+TEST_F(ShipSailing, AShipInsideLandIsSetBackOnTheWater) {
+    struct Case {
+        const char* model;
+        Vec3 place;
+        bool inLand;
+    };
+    for (const Case test : {Case{"islands/round", {0, 0, 0}, true}, Case{"islands/cove", {-2.5f, 0, 0}, true},
+                            Case{"islands/lagoon", {-2.2f, 0, -1.6f}, true},
+                            Case{"islands/lagoon", {0, 0, 0.5f}, false}, Case{"islands/cove", {0, 0, -2.6f}, false}}) {
+        SceneObject& island = Spawn(fmt::format(
+            "{{layer: StaticObstacles, position: [40, 0, 40], rotation: [0, 30, 0], components: {{MeshRenderer: "
+            "{{Model: {}}}, ShoreCollider: {{}}}}}}",
+            test.model));
+        RunFrames();
+        const Vec3 start = island.ToWorld(test.place);
+        Player().Self().SetPosition(start);
+        Player().Speed() = 0;
+        EXPECT_EQ(IsInLand(start), test.inLand) << test.model;
+        RunSeconds(1);
+        EXPECT_FALSE(IsInLand(Player().Self().Position())) << test.model;
+        EXPECT_EQ(Distance(Flat(Player().Self().Position()), Flat(start)) > 0.5f, test.inLand) << test.model;
+        Destroy(island);
+        RunFrames();
+    }
+}
+
 Bounds drawnFromCamera;
 const FrameSystem drawProbe("ShipDrawProbe", Phase::Draw, [] {
     if (const SceneObject* camera = Scene::FindTagged("GameCamera"); camera && GameManager::GetPlayer())

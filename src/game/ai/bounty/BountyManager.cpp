@@ -8,7 +8,6 @@
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/BrinkoLayerManager.h"
 #include "game/core/managers/GameManager.h"
-#include "game/core/statics/Places.h"
 #include "game/hud/InGameHUD.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/services/audio/BrinkoAudioManager.h"
@@ -54,10 +53,6 @@ constexpr float OpenSeaDistance = 10;
 /// Hunters put down on an island would stay stuck on its shore, or inside it, and never come: a point of the ring must
 /// have this much open water about it.
 constexpr float HunterClearance = 2;
-
-bool HasRoomForHunters(Vec3 point) {
-    return IsOpenWater(point, HunterClearance);
-}
 
 void ShowRating(float share, float seconds) {
     if (InGameHUD::Instance)
@@ -177,12 +172,8 @@ Vec3 BountyManager::FindBountySpawnPosition() {
 }
 
 std::vector<Vec3> BountyManager::FindAvailableSpawnPositions() {
-    std::vector<Vec3> ring = BrinkoStatics::GetPositionsOnCircle(
-        Flat(GameManager::GetPlayer()->GetDamageTargetPosition()), RingPoints, RingRadius);
-    // Where land surrounds the ship on every side, the hunters must still come, from wherever the ring allows.
-    std::vector<Vec3> open;
-    std::ranges::copy_if(ring, std::back_inserter(open), HasRoomForHunters);
-    return open.empty() ? ring : open;
+    return OpenPlacesOnRing(Flat(GameManager::GetPlayer()->GetDamageTargetPosition()), RingPoints, RingRadius,
+                            HunterClearance);
 }
 
 void BountyManager::RemoveBounty() {

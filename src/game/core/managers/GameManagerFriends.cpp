@@ -5,7 +5,6 @@
 #include "engine/physics/Collider.h"
 #include "game/ai/BrinkoEntitySpawner.h"
 #include "game/ai/BrinkoFriend.h"
-#include "game/core/BrinkoStatics.h"
 #include "game/core/helpers/AnimationExtensions.h"
 #include "game/core/helpers/ListExtensions.h"
 #include "game/core/helpers/TransformExtensions.h"
@@ -14,6 +13,7 @@
 #include "game/missions/StoryMission.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/ship/Ship.h"
+#include "game/world/OpenWater.h"
 #include "game/world/triggers/Notifiers.h"
 
 namespace skerrow {
@@ -23,6 +23,9 @@ namespace {
 constexpr float ArrivalRadius = 20;
 constexpr int ArrivalPoints = 12;
 constexpr float Alongside = 1;
+/// A friend set down on an island, or inside its hollow land, would stay there: it arrives where it has this much
+/// open water about it.
+constexpr float ArrivalClearance = 2;
 /// Where along z a friend waits for its predecessor to sink.
 constexpr float ParkingLine = 100;
 
@@ -91,8 +94,8 @@ void ParkFor(BrinkoFriend& unit, float seconds) {
 } // namespace
 
 std::vector<Vec3> GameManager::FindAvailableSpawnPositions() {
-    return BrinkoStatics::GetPositionsOnCircle(Flat(GetPlayer()->GetDamageTargetPosition()), ArrivalPoints,
-                                               ArrivalRadius);
+    return OpenPlacesOnRing(Flat(GetPlayer()->GetDamageTargetPosition()), ArrivalPoints, ArrivalRadius,
+                            ArrivalClearance);
 }
 
 void GameManager::SpawnSavedFriendly(const SavedFriendlyAIData& saved) {
