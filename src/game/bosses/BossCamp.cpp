@@ -128,10 +128,17 @@ Routine BossCamp::UnaggroDistanceCheck() {
         // A ship swapped mid-fight must still be able to leave it, or no camp could ever fight again.
         if (!ship)
             ship = GameManager::GetPlayer();
-        if (ship && UnaggroPoint && ship->GetDamageTargetPosition().z <= UnaggroPoint->Position().z)
+        if (ship && UnaggroPoint && HasLeftArena(ship->GetDamageTargetPosition()))
             ResetCamp();
         co_await NextFrame();
     }
+}
+
+bool BossCamp::HasLeftArena(Vec3 ship) const {
+    // Back over the line of retreat; or as far off the other way, round the arena's shore, as a ship that came to a
+    // gate still shut and sailed on: that fight could never end, and no other boss would ever wake while it was on.
+    const Vec3 camp = Self().Position(), retreat = UnaggroPoint->Position();
+    return ship.z <= retreat.z || GetSqrDistXZ(ship, camp) > GetSqrDistXZ(retreat, camp);
 }
 
 void BossCamp::ResetCamp() {

@@ -47,6 +47,7 @@ protected:
 private:
     void CheckOnScreen();
     Routine UnaggroDistanceCheck();
+    bool HasLeftArena(Vec3 ship) const;
     Vec3 GetCenterPosition() const;
     void SpawnHealth(Vec3 position) const;
     /// Tells the game once the bounty bar has had time to come back, when there is one.

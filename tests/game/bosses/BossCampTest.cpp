@@ -105,6 +105,26 @@ TEST_F(BossCamps, RetreatingResetsTheFightAndReturningRestoresTheBoss) {
     ASSERT_TRUE(RunUntil([&] { return boss->IsAggro(); }, 2));
 }
 
+// A ship that came to a shut gate, which woke the camp, and sailed on round the arena's shore instead of back: a
+// fight that only the line of retreat ended held on for ever, and no other boss could ever wake for her.
+TEST_F(BossCamps, SailingOffRoundTheArenaEndsTheFightAsRetreatingDoes) {
+    const Vec3 table[] = {{0, 0, Site.z + 5}, {4.5f, 0, Site.z}, {-3.5f, 0, Site.z + 3}};
+    for (const Vec3 away : table) {
+        SCOPED_TRACE(fmt::format("{} {}", away.x, away.z));
+        BossCamp& camp = Pitch(1);
+        SailTo(Inside);
+        ASSERT_TRUE(CampIsFighting());
+        Player().Self().SetPosition(Site + Vec3(3, 0, 2));
+        RunSeconds(3.5f);
+        EXPECT_TRUE(CampIsFighting()) << "still in the arena, as near as the line of retreat";
+        Player().Self().SetPosition(away);
+        RunFrames(3);
+        EXPECT_FALSE(CampIsFighting());
+        Destroy(camp.Self());
+        RunFrames(2);
+    }
+}
+
 // The camp bosses that sail, whose ways of chasing know no way home by themselves: a reset that left one holding its
 // heading sent it on out of its lair and across the sea, and its chest came from wherever it fell.
 TEST_F(BossCamps, AResetBossSailsHomeWhateverItsWayOfChasing) {
