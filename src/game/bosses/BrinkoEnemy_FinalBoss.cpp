@@ -31,9 +31,9 @@ Ref<Ship> SparedUntilHome;
 // with it the carry-home.
 void SpareShipUntilHome() {
     const Ref<Ship> ship = GameManager::GetPlayer();
-    if (!ship || ship->GodMode)
+    if (!ship || SparedUntilHome == ship)
         return;
-    ship->GodMode = true;
+    ship->Spare(true);
     SparedUntilHome = ship;
 }
 
@@ -41,7 +41,7 @@ void CarryHome() {
     BrinkoEnemy_FinalBoss::TeleportToHumans();
     BrinkoEnemy_FinalBoss::ResetCamera();
     if (const Ref<Ship> ship = std::exchange(SparedUntilHome, nullptr))
-        ship->GodMode = false;
+        ship->Spare(false);
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "game/ship/SlotData.h"
 #include "game/ship/abilities/AbilityStatInfo.h"
 
+#include <algorithm>
+
 namespace skerrow {
 
 class ActiveShipAbility;
@@ -138,6 +140,11 @@ public:
     /// Tells nobody, unlike Hit and GiveHealth.
     void SetHealth(int health);
     int MaxHealth() const { return InitialHealth; }
+    /// Begins (true) or ends (false) one spell in which hits take no health, as under GodMode. The spells are counted,
+    /// so that neither the end of one nor GodMode turned off lifts another that overlaps it.
+    void Spare(bool spared) { SparedBy = std::max(0, SparedBy + (spared ? 1 : -1)); }
+    /// Under GodMode or a spell of sparing.
+    bool TakesNoHarm() const { return GodMode || SparedBy > 0; }
     virtual void UpdateDamageCondition();
     /// Takes the ship out of play for another to take its place. The object goes some seconds later.
     void DestroyPendingNewShip();
@@ -251,6 +258,7 @@ private:
     bool RidesOnAnother(const SceneObject& unit) const;
 
     int CurrentHealth = 0;
+    int SparedBy = 0;
     float CurrentArmor = 0;
     bool Dead = false;
     bool Targetable = false;

@@ -26,7 +26,7 @@ void Ship::Hit(int damageAmount, bool, bool playDeathSFX, bool) {
     PlaysDeathSFX = playDeathSFX;
 
     PlayerHealthContainer& display = PlayerHealthContainer::Container();
-    int damage = AbsorbWithShield(GodMode ? 0 : damageAmount);
+    int damage = AbsorbWithShield(TakesNoHarm() ? 0 : damageAmount);
     if (damage >= 1) {
         if (CurrentArmor > 0)
             damage = std::abs(CeilToInt((1 - CurrentArmor) * static_cast<float>(damage)));

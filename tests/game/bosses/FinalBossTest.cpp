@@ -11,6 +11,7 @@
 #include "game/hud/slots/UIItemSlots.h"
 #include "game/hud/trident/UITridentProgress.h"
 #include "game/items/Item_Trident.h"
+#include "game/menus/gameover/UISecondLifeScreen.h"
 #include "game/menus/modals/UINotificationWindow.h"
 #include "game/missions/MissionManager.h"
 #include "game/world/chunks/Placeholders.h"
@@ -106,6 +107,22 @@ TEST_F(FinalBoss, HitToNothingDuringTheVictoryTheShipStaysAfloatAndIsCarriedHome
     EXPECT_LT(Distance(Player().Self().Position(), home.Position()), 0.1f);
     Player().Hit(1);
     EXPECT_LT(Player().Health(), health);
+}
+
+// A second chance bought just before the kill ends its seconds of safety while the victory's message runs: its end must
+// not lift the victory's own.
+TEST_F(FinalBoss, ASecondChanceThatRunsOutDuringTheVictoryLeavesTheShipAfloat) {
+    BrinkoEnemy_FinalBoss& boss = WakeBoss();
+    Player().Hit(Player().Health() - 1);
+    GameManager::TogglePause(true);
+    Game().StartRoutine(SecondLife::Revive(nullptr, Player().MaxHealth()));
+    RunSeconds(1);
+    boss.Kill();
+    const int health = Player().Health();
+    RunSeconds(4);
+    Player().Hit(Player().MaxHealth() * 2);
+    RunFrames(2);
+    EXPECT_EQ(Player().Health(), health);
 }
 
 // Copies are woken as they are placed, so that the tentacles fight and, once sunk, let the leviathan surface.

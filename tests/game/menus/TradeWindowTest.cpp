@@ -12,6 +12,8 @@
 #include "game/ship/Ship.h"
 #include "tests/support/SeaTest.h"
 
+#include <ranges>
+
 namespace skerrow {
 namespace {
 
@@ -88,14 +90,38 @@ TEST_F(TradeWindows, ASecondLifeCostsMoreWithEachOfferOfARun) {
         {5, {.Gold = 900, .Emerald = 6, .Sapphire = 4, .Ruby = 2}},
         {6, {.Gold = 1100, .Emerald = 8, .Sapphire = 6, .Ruby = 4}},
     };
-    for (const auto& offer : offers) {
-        auto& screen = SpawnCopy(Resources::Require<UISecondLifeScreen_IAP>("UI/Screens/Screen_SecondLife_IAP"));
+    const auto open = []() -> UISecondLifeScreen_IAP& {
+        return SpawnCopy(Resources::Require<UISecondLifeScreen_IAP>("UI/Screens/Screen_SecondLife_IAP"));
+    };
+    const auto tell = [](UISecondLifeScreen_IAP& screen, const auto& offer) {
         screen.SetNumDeaths(offer.Offer);
-        EXPECT_EQ(screen.InitialCost, offer.Price) << "offer " << offer.Offer;
-        EXPECT_EQ(screen.SapphireText->Self().Parent()->IsActive(), offer.Price.Sapphire > 0);
+        EXPECT_EQ(screen.Price(), offer.Price) << "offer " << offer.Offer;
+        EXPECT_EQ(screen.SapphireText->Self().Parent()->IsActive(), offer.Price.Sapphire > 0)
+            << "offer " << offer.Offer;
+    };
+    for (const auto& offer : offers) {
+        auto& screen = open();
+        tell(screen, offer);
         Destroy(screen.Self());
         GameManager::TogglePause(false);
     }
+
+    // Told again, a screen prices each offer from its base alone, and charges what it shows.
+    auto& kept = open();
+    const Currency base = kept.InitialCost;
+    for (const auto& offer : offers)
+        tell(kept, offer);
+    for (const auto& offer : offers | std::views::reverse)
+        tell(kept, offer);
+    EXPECT_EQ(kept.InitialCost, base);
+    Profile().PlayerInventory.InitCurrency({.Gold = 1000, .Emerald = 10, .Sapphire = 10, .Ruby = 10});
+    kept.TryPurchaseSecondLife();
+    UIConfirmationWindow* window = Open<UIConfirmationWindow>();
+    ASSERT_TRUE(window);
+    window->Btn_Confirm->Click();
+    RunFrames(3);
+    EXPECT_EQ(Profile().PlayerInventory.PlayerCurrency,
+              (Currency{.Gold = 700, .Emerald = 10, .Sapphire = 10, .Ruby = 10}));
 }
 
 TEST_F(TradeWindows, ARevivedShipBlinksThroughTheSecondsInWhichNoShotHurtsHer) {
@@ -110,14 +136,14 @@ TEST_F(TradeWindows, ARevivedShipBlinksThroughTheSecondsInWhichNoShotHurtsHer) {
     EXPECT_EQ(Player().Health(), Player().MaxHealth());
     int faintFrames = 0, wholeFrames = 0;
     for (int frame = 0; frame < 150; ++frame) {
-        EXPECT_TRUE(Player().GodMode) << frame;
+        EXPECT_TRUE(Player().TakesNoHarm()) << frame;
         (faint() ? faintFrames : wholeFrames)++;
         RunFrames(1);
     }
     EXPECT_GT(faintFrames, 30);
     EXPECT_GT(wholeFrames, 30);
     RunSeconds(1);
-    EXPECT_FALSE(Player().GodMode);
+    EXPECT_FALSE(Player().TakesNoHarm());
     EXPECT_FALSE(faint());
 }
 

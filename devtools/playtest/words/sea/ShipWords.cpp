@@ -2,8 +2,11 @@
 #include "devtools/playtest/script/Things.h"
 #include "devtools/playtest/script/Vocabulary.h"
 #include "engine/base/Enum.h"
+#include "engine/scene/Scene.h"
 #include "game/core/helpers/DamageableExtensions.h"
 #include "game/core/managers/GameManager.h"
+#include "game/hud/cards/UIBrinkoDragDropItem.h"
+#include "game/hud/slots/UIItemSlots.h"
 #include "game/items/ShipItem.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/ship/Ship.h"
@@ -11,7 +14,18 @@
 namespace skerrow::playtest {
 namespace {
 
-/// Fills or empties a slot of the ship at sea, through the profile as the inventory screen does.
+/// The HUD's card for a slot of the ship, on which the player drops items.
+Ref<UIBrinkoDragDropItem> SlotCard(E_SLOT_TYPE type, int index) {
+    for (const Ref<UIItemSlots>& bar : Scene::FindAll<UIItemSlots>(Inactive::Include))
+        if (bar->SlotType.Type == type) {
+            const auto& cards = bar->GetItemSlots();
+            return index >= 0 && index < static_cast<int>(cards.size()) ? cards[index] : nullptr;
+        }
+    return nullptr;
+}
+
+/// Fills or empties a slot of the ship at sea through its card on the HUD, as a drop from the inventory does: the ship,
+/// the profile and the item bar all follow.
 void Equip(Playthrough& play, Arguments& arguments) {
     const std::string slotName = arguments.Text();
     const int index = arguments.Integer();
@@ -20,18 +34,25 @@ void Equip(Playthrough& play, Arguments& arguments) {
     if (!slot)
         throw Failure(fmt::format("'{}' is no slot type", slotName));
     PlayerProfile* profile = PlayerProfile::LoadedProfile;
-    if (!profile || !GameManager::GetPlayer())
+    const Ref<Ship> ship = GameManager::GetPlayer();
+    if (!profile || !ship)
         throw Failure("there is no ship");
+    const Ref<UIBrinkoDragDropItem> card = SlotCard(*slot, index);
+    if (!card)
+        throw Failure(fmt::format("the item bar has no {} slot {}", slotName, index));
     if (id == "empty") {
-        profile->RemoveItem(profile->NextShipID, *slot, index);
+        // As a card lifted off the bar and let go over nothing.
+        profile->RemoveItem(ship->ID, *slot, index);
+        card->SetItem({});
+        card->SavePlayerEquippedItems();
     } else {
         if (!ShipItem::DoesExist(id))
             throw Failure(fmt::format("there is no item '{}'", id));
-        profile->PlayerInventory.GiveItem(id, 1);
-        if (!profile->GiveItem(profile->NextShipID, *slot, id, index))
+        if (!card->Slot.IsMatchingSlot(id))
             throw Failure(fmt::format("'{}' does not go into {} slot {}", id, slotName, index));
+        profile->PlayerInventory.GiveItem(id, 1);
+        card->SetItem(id);
     }
-    PlayerProfile::RefreshShipInventory();
     play.Frame();
 }
 

@@ -17,6 +17,8 @@
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/ship/Ship.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
 
@@ -43,6 +45,22 @@ void ShowSpared(std::span<const Ref<MeshRenderer>> hull, bool faint) {
 void StartRevive(SceneObject& screen, int health) {
     if (const Ref<GameManager> game = GameManager::Instance())
         game->StartRoutine(SecondLife::Revive(&screen, health));
+}
+
+// The base price for the first two offers of a run, then more of each currency with each offer; no amount below 0.
+Currency PriceOf(const Currency& initialCost, int numDeaths) {
+    Currency cost = initialCost;
+    if (numDeaths >= 3) {
+        const int rise = 2 * numDeaths - 4;
+        cost.Gold += 100 * rise;
+        cost.Emerald += rise;
+        cost.Sapphire += rise;
+        cost.Ruby += rise;
+        cost.Diamond = 0;
+    }
+    for (int* amount : {&cost.Gold, &cost.Emerald, &cost.Sapphire, &cost.Ruby, &cost.Diamond})
+        *amount = std::max(*amount, 0);
+    return cost;
 }
 
 } // namespace
@@ -72,7 +90,7 @@ Routine Revive(Ref<SceneObject> screen, int health) {
     const Ref<Ship> ship = GameManager::GetPlayer();
     if (ship) {
         ship->GiveHealth(std::min(health, ship->MaxHealth()));
-        ship->GodMode = true;
+        ship->Spare(true);
     }
     co_await NextFrame();
     GameManager::TogglePause(false);
@@ -85,7 +103,7 @@ Routine Revive(Ref<SceneObject> screen, int health) {
     }
     ShowSpared(hull, false);
     if (ship)
-        ship->GodMode = false;
+        ship->Spare(false);
 }
 
 void Decline(SceneObject& screen, bool destroy) {
@@ -180,6 +198,7 @@ void UISecondLifeScreen_Consume::CancelConsumeLife() {
 // For currency.
 
 void UISecondLifeScreen_IAP::OnCreate() {
+    Cost = PriceOf(InitialCost, 1);
     PurchaseButton_Currency->Clicked.Set(this, &UISecondLifeScreen_IAP::TryPurchaseSecondLife);
     CancelButton->Clicked.Set(this, &UISecondLifeScreen_IAP::CloseMenu);
 }
@@ -193,33 +212,20 @@ void UISecondLifeScreen_IAP::OnUpdate() {
 }
 
 void UISecondLifeScreen_IAP::SetNumDeaths(int numDeaths) {
-    Currency& cost = InitialCost;
-    if (numDeaths >= 3) {
-        cost.Gold += 200 * numDeaths - 400;
-        cost.Emerald += 2 * numDeaths - 4;
-        cost.Sapphire += 2 * numDeaths - 4;
-        cost.Ruby += 2 * numDeaths - 4;
-        cost.Diamond = 0;
+    Cost = PriceOf(InitialCost, numDeaths);
+    const std::array<std::pair<int, Label*>, 5> entries{{{Cost.Gold, GoldText},
+                                                         {Cost.Emerald, EmeraldText},
+                                                         {Cost.Sapphire, SapphireText},
+                                                         {Cost.Ruby, RubyText},
+                                                         {Cost.Diamond, DiamondText}}};
+    for (const auto& [amount, label] : entries) {
+        if (!label)
+            continue;
+        label->Text = std::to_string(amount);
+        // The gold shows even at 0; a gem only when the offer asks for it.
+        if (label != GoldText.Get() && label->Self().Parent())
+            label->Self().Parent()->SetActive(amount > 0);
     }
-    cost.Gold = std::max(cost.Gold, 0);
-    const std::array<std::pair<int*, Label*>, 4> gems{{{&cost.Emerald, EmeraldText},
-                                                       {&cost.Sapphire, SapphireText},
-                                                       {&cost.Ruby, RubyText},
-                                                       {&cost.Diamond, DiamondText}}};
-    for (const auto& [amount, label] : gems)
-        if (*amount < 1) {
-            *amount = 0;
-            if (label && label->Self().Parent())
-                label->Self().Parent()->SetActive(false);
-        }
-    const std::array<std::pair<int, Label*>, 5> texts{{{cost.Gold, GoldText},
-                                                       {cost.Emerald, EmeraldText},
-                                                       {cost.Sapphire, SapphireText},
-                                                       {cost.Ruby, RubyText},
-                                                       {cost.Diamond, DiamondText}}};
-    for (const auto& [amount, label] : texts)
-        if (label)
-            label->Text = std::to_string(amount);
     // Alone, the gold stands larger and lower.
     if (GoldText && GoldText->Self().Parent()) {
         SceneObject& entry = *GoldText->Self().Parent();
@@ -231,15 +237,15 @@ void UISecondLifeScreen_IAP::SetNumDeaths(int numDeaths) {
     if (Grid)
         Grid->Reposition();
     if (UITransactionButton* button = Self().GetInChildren<UITransactionButton>())
-        button->UpdateButton(cost);
+        button->UpdateButton(Cost);
 }
 
 void UISecondLifeScreen_IAP::TryPurchaseSecondLife() {
     if (HasAnswered || Confirmation)
         return;
     PlayButtonPush();
-    Confirmation = UIConfirmationWindow::OpenWindow("Second Chance", *Icon, InitialCost, true,
-                                                    E_DEDICATED_GAME_SFX::MAKE_TRANSACTION);
+    Confirmation =
+        UIConfirmationWindow::OpenWindow("Second Chance", *Icon, Cost, true, E_DEDICATED_GAME_SFX::MAKE_TRANSACTION);
     if (Confirmation)
         Confirmation->OnWindow.Add(this, &UISecondLifeScreen_IAP::Purchase);
 }
@@ -247,7 +253,7 @@ void UISecondLifeScreen_IAP::TryPurchaseSecondLife() {
 void UISecondLifeScreen_IAP::Purchase() {
     if (std::exchange(HasAnswered, true) || !PlayerProfile::LoadedProfile)
         return;
-    PlayerProfile::LoadedProfile->PlayerInventory.TakeCurreny(InitialCost);
+    PlayerProfile::LoadedProfile->PlayerInventory.TakeCurreny(Cost);
     StartRevive(Self(), std::numeric_limits<int>::max());
 }
 

@@ -17,8 +17,10 @@ class UISecondLifeScreen_IAP : public Component {
     REFLECTED(UISecondLifeScreen_IAP);
 
 public:
-    /// The offers of this run so far, this one included. Called once, just after the screen is made.
+    /// Prices and shows this offer from InitialCost and the offers of this run so far, this one included: the same
+    /// count gives the same price however often the screen is told.
     void SetNumDeaths(int numDeaths);
+    const Currency& Price() const { return Cost; }
     void TryPurchaseSecondLife();
     void CloseMenu();
 
@@ -28,7 +30,7 @@ public:
     Ref<Sprite> Icon;
     Ref<Arrangement> Grid;
     Ref<Label> GoldText, EmeraldText, SapphireText, RubyText, DiamondText;
-    /// Negative amounts hold a currency back until later offers.
+    /// The base price; negative amounts hold a currency back until later offers.
     Currency InitialCost{.Gold = 300, .Emerald = 0, .Sapphire = -2, .Ruby = -4, .Diamond = 0};
 
 protected:
@@ -40,6 +42,7 @@ private:
     void Purchase();
 
     Ref<UIConfirmationWindow> Confirmation;
+    Currency Cost;
     bool HasAnswered = false;
 };
 

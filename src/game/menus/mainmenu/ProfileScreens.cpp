@@ -65,7 +65,8 @@ REFLECT(UIProfileButton, Component,
         FIELDS(ButtonComponent, NameText, DeleteProfileButton, ChestButtonComponent, NumChestsText, InstructionsText,
                GoodsText, GoldText, EmeraldText, SapphireText, RubyText, DiamondText, XPBar, XPText, PercentCompleteBar,
                PercentText));
-REFLECT(UIProfile, Component, FIELDS(PlayButton, ShopButton, FadePanelUI, FadeTime, CaptainText, GoldText),
+REFLECT(UIProfile, Component,
+        FIELDS(PlayButton, ShopButton, FadePanelUI, FadeTime, CaptainText, GoldText, ChestsButton),
         OPERATIONS(CloseMenu, PlayGame, GoToShopMenu));
 
 // The list.
@@ -430,12 +431,29 @@ void UIProfile::OnEnable() {
             chests->UpdateChestCount();
     }
     ShowGold();
+    ShownChests = -1;
+    ShowChests();
     BrinkoAnalyticsManager::ScreenVisit("Profile");
     BrinkoStatics::EnableMenuNavigation(&PlayButton->Self());
 }
 
 void UIProfile::OnDisable() {
     SetMixer(E_MIXER_TYPE::DEFAULT);
+}
+
+void UIProfile::OnUpdate() {
+    ShowChests();
+}
+
+// Chests can come into store while the screen is up, as the prize wheel pays one.
+void UIProfile::ShowChests() {
+    const int chests = PlayerProfile::LoadedProfile ? PlayerProfile::LoadedProfile->GetNumChests() : 0;
+    if (!ChestsButton || chests == ShownChests)
+        return;
+    ShownChests = chests;
+    ChestsButton->SetAvailable(chests > 0);
+    if (UIChestCounter* badge = ChestsButton->Self().GetInChildren<UIChestCounter>(Inactive::Include))
+        badge->UpdateChestCount();
 }
 
 Routine UIProfile::WaitThenExecute(Callback<> action, float seconds) {

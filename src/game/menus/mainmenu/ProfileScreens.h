@@ -147,14 +147,21 @@ public:
     Ref<Label> CaptainText;
     /// The captain's gold, which an advert adds to here.
     Ref<Label> GoldText;
+    /// Opens the chests in store. With none it stands greyed and lets clicks through, rather than answer nothing.
+    Ref<Button> ChestsButton;
 
 protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnUpdate() override;
 
 private:
     void ShowGold();
+    void ShowChests();
+
+    /// The count that the chests' button last showed, so that its look is only set again when the count changes.
+    int ShownChests = -1;
 
     bool IsLaunching = false;
 };
