@@ -189,8 +189,8 @@ bool IsFoe(const BrinkoEnemy& enemy, const Ground& ground) {
 /// One frame of the fight: at the nearest living enemy within reach, circling it at the radius, or, with the game held
 /// by a window, the helm let go and the window answered. With none in reach it makes for the nearest ship that is
 /// after her, as the hunters are, and with none such keeps station where the last foe left her reach rather than sail
-/// on blind. Kept to a mark's ground, it makes for the nearest enemy left there however far, and with
-/// none, circles the mark until more come.
+/// on blind. Kept to a mark's ground, it makes for the nearest enemy left there however far, and with none, circles
+/// the mark until more come.
 void FightOnce(Playthrough& play, float reach, float radius, const Ground& ground, std::optional<Key> mending,
                long& frame, Approach& approach) {
     if (!GameManager::IsPlayerAlive() || GameManager::GameIsPaused()) {
@@ -216,8 +216,11 @@ void FightOnce(Playthrough& play, float reach, float radius, const Ground& groun
     } else if (ground.Mark) {
         if (SailCloser(play, *ground.Mark, ground.Range / 2, "the mark").empty())
             CircleOnce(play, *ground.Mark, ground.Range / 2);
-    } else
-        CircleOnce(play, approach.Station ? *approach.Station : *(approach.Station = Flat(ship)), radius);
+    } else {
+        if (!approach.Station)
+            approach.Station = Flat(ship);
+        CircleOnce(play, *approach.Station, radius);
+    }
 }
 
 /// Whether the condition holds on this frame; one that asks after something not there yet does not.
@@ -236,11 +239,11 @@ const Command
           "the condition holds. A foe that never moves, such as a tower inland, it comes nearer, standing off along "
           "a shore that stops the ship. With none in reach it makes for the nearest ship that is after her not "
           "far off, as the hunters are, and with none keeps station, circling where the last foe left her reach. "
-          "With `near-mark`, it fights only "
-          "the enemies within that range of the mission mark, each in turn however far from the ship, and circles "
-          "the mark while none is left. With `mending`, the key of a mending item is pressed once a second while "
-          "the hull is below half. With `or TIME` it breaks off after that time, the condition still unmet, as a "
-          "captain leaves an enemy that lies beyond a shore and sails on; with `within TIME` that fails.",
+          "With `near-mark`, it fights only the enemies within that range of the mission mark, each in turn however "
+          "far from the ship, and circles the mark while none is left. With `mending`, the key of a mending item is "
+          "pressed once a second while the hull is below half. With `or TIME` it breaks off after that time, the "
+          "condition still unmet, as a captain leaves an enemy that lies beyond a shore and sails on; with `within "
+          "TIME` that fails.",
           [](Playthrough& play, Arguments& arguments) {
               const auto reach = static_cast<float>(arguments.Number());
               const auto radius = static_cast<float>(arguments.Number());
