@@ -1,0 +1,71 @@
+#include "devtools/playtest/script/Things.h"
+#include "devtools/playtest/script/Vocabulary.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/WidgetRoot.h"
+#include "engine/ui/interaction/HitBox.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+// How a screen reads in a window of the size at hand: letters that a shrinking box has made too small to read, and
+// parts that the window's edge cuts.
+namespace skerrow::playtest {
+namespace {
+
+const Probe textSize("text-size THING",
+                     "The size of a label's smallest letters as they are drawn, after any shrinking to fit its box and "
+                     "any scale above it, in the interface's units (a window is 1080 high); a card's as its camera "
+                     "shows it.",
+                     [](Arguments& arguments) {
+                         SceneObject& object = FindThing(arguments.Next());
+                         auto* label = object.Get<Label>();
+                         if (!label)
+                             throw Failure(fmt::format("{} is no label", object.Path()));
+                         const std::span<PlacedGlyph> glyphs = label->Glyphs();
+                         if (glyphs.empty())
+                             throw Missing(fmt::format("{} shows no text", object.Path()));
+                         const float size = std::ranges::min(glyphs, {}, &PlacedGlyph::FontSize).FontSize;
+                         const auto foot = ScreenPointOf(object, object.ToWorld(Vec3(0)));
+                         const auto head = ScreenPointOf(object, object.ToWorld(Vec3(0, size, 0)));
+                         if (!foot || !head)
+                             throw Missing(fmt::format("{} is not part of a screen", object.Path()));
+                         return Distance(*foot, *head) * WidgetRoot::UnitsPerPixel(WidgetRoot::Of(object));
+                     });
+
+const Probe edgeGap("edge-gap THING",
+                    "The pixels between its widget's rectangle and the nearest edge of the window; below 0 where it "
+                    "runs past one.",
+                    [](Arguments& arguments) {
+                        const Rect area = ScreenArea(FindThing(arguments.Next()));
+                        const Vec2 least = glm::min(area.Min, Screen::Size() - area.Max);
+                        return std::min(least.x, least.y);
+                    });
+
+/// The rectangle round what the object shows: a label's text, or else its active children's rectangles together.
+Rect ShownArea(SceneObject& object) {
+    if (object.Get<Label>())
+        return ScreenArea(object);
+    std::optional<Rect> area;
+    for (SceneObject* child : object.Children())
+        if (child->IsActiveInScene() && child->Get<Widget>()) {
+            const Rect part = ScreenArea(*child);
+            Enclose(area, part.Min);
+            Enclose(area, part.Max);
+        }
+    if (!area)
+        throw Missing(fmt::format("{} shows nothing", object.Path()));
+    return *area;
+}
+
+const Probe lean("lean THING WITHIN",
+                 "The pixels by which the middle of what the thing shows (a label's text, or else its children "
+                 "together) stands right of the middle of the other's rectangle; below 0 to the left.",
+                 [](Arguments& arguments) {
+                     const Rect shown = ShownArea(FindThing(arguments.Next()));
+                     const Rect within = ScreenArea(FindThing(arguments.Next()));
+                     return shown.Centre().x - within.Centre().x;
+                 });
+
+} // namespace
+} // namespace skerrow::playtest
