@@ -229,7 +229,7 @@ void SailForPlace(Playthrough& play, const std::function<std::optional<Vec3>()>&
                 DashOnLongStretches(play, ship, open ? Length(offset) : 0);
                 play.Frame();
             } else {
-                CollectQuestReward(play);
+                AnswerWhatHolds(play);
                 play.Frame();
             }
             return fmt::format("the ship is still {:.1f} from the place", Length(offset));
@@ -267,6 +267,11 @@ bool CollectQuestReward(Playthrough& play, Answers answers) {
     return unpaid && ClickIfOnShow(play, "Let her sink");
 }
 
+void AnswerWhatHolds(Playthrough& play) {
+    if (!CollectQuestReward(play))
+        OpenChestOnShow(play);
+}
+
 void SetSailAgain(Playthrough& play) {
     for (const Key key : {Key::A, Key::D, Key::Space})
         play.SetKey(key, false);
@@ -286,12 +291,15 @@ void SetSailAgain(Playthrough& play) {
 bool OpenChestOnShow(Playthrough& play) {
     if (FindThings(Word{"@UIOpenChest_Game"}).empty())
         return false;
+    // A lesson's note that came up over the cards stands between them and Collect until it is clicked away.
+    const Word note{"@UIToolTipBasic/Note"};
+    if (!FindThings(note).empty() && ClickIfOnShow(play, note))
+        return true;
     if (ClickIfOnShow(play, "Collect"))
         return true;
     if (!ClickIfOnShow(play, "Open"))
         return false;
     play.Wait(ChestOpens);
-    const Word note{"@UIToolTipBasic/Note"};
     for (int tip = 0; tip < MostTips && !FindThings(note).empty(); ++tip) {
         play.Click(note);
         play.Wait(TipGoes);
@@ -309,8 +317,6 @@ bool OpenChestOnShow(Playthrough& play) {
     return true;
 }
 
-/// One frame of sailing at a place, unless the ship is already within the distance of it. Says how far is left, or
-/// nothing once there.
 std::string SailCloser(Playthrough& play, Vec3 place, float distance, std::string_view what) {
     // A hull that has given out waits for the second chance, which the captain may have ordered paid.
     if (!GameManager::GetPlayer() || !GameManager::IsPlayerAlive()) {
@@ -324,14 +330,13 @@ std::string SailCloser(Playthrough& play, Vec3 place, float distance, std::strin
     if (!GameManager::GameIsPaused())
         SteerTowards(play, offset);
     else
-        CollectQuestReward(play);
+        AnswerWhatHolds(play);
     return fmt::format("the ship is still {:.1f} from {}", Length(offset), what);
 }
 
 void CircleOnce(Playthrough& play, Vec3 center, float radius) {
     if (!IsUnderWay()) {
-        if (!CollectQuestReward(play))
-            OpenChestOnShow(play);
+        AnswerWhatHolds(play);
         play.Frame();
         return;
     }

@@ -72,6 +72,9 @@ bool CollectQuestReward(Playthrough& play, Answers answers = Answers::OnTheWay);
 /// A chest that the ship sweeps up in a fight, or that the pirate pass pays at a launch, opens its screen and holds the
 /// game: opened, its cards turned over and collected, as a player does before sailing on. Says whether it was on show.
 bool OpenChestOnShow(Playthrough& play);
+/// While a window holds the game under the helm words: answers what `CollectQuestReward` answers, or else opens a
+/// chest swept up on the way, as a player does before sailing on.
+void AnswerWhatHolds(Playthrough& play);
 /// The captain's standing order for the second chance while she sails by the helm words: take it, with a stored life
 /// or by paying the shipwrights, and with neither let her sink and set sail again (as she does unless told), or leave
 /// the window to the script.
@@ -79,8 +82,8 @@ void PatchWhenSinking(bool patches);
 /// Holds the ability's key while it is ready and the place still lies a long stretch away, as a player dashes on
 /// between the islands, and lets go of it otherwise.
 void DashOnLongStretches(Playthrough& play, const Ship& ship, float distanceLeft);
-/// One frame of sailing at a place, unless the ship is already within the distance of it. Says how far is left, or
-/// nothing once there.
+/// One frame of sailing at a place, unless the ship is already within the distance of it, answering what
+/// `AnswerWhatHolds` answers while the game is paused. Says how far is left, or nothing once there.
 std::string SailCloser(Playthrough& play, Vec3 place, float distance, std::string_view what);
 
 /// Keeps a course for a place from running aground for good: when the ship has come no nearer for a few seconds,
@@ -106,7 +109,7 @@ private:
 void HoldHelmRound(Playthrough& play, const Ship& ship, Vec3 center, float radius);
 
 /// One frame of sailing clockwise round the centre, leaning in or out to hold the radius. While the game is paused or
-/// her hull has given out it answers what `CollectQuestReward` answers, and opens a chest swept up on the way.
+/// her hull has given out it answers what `AnswerWhatHolds` answers.
 void CircleOnce(Playthrough& play, Vec3 center, float radius);
 
 /// How a ship sails for a place: straight on, or dashing on the long stretches as a player does between the islands.
@@ -115,7 +118,7 @@ enum class Passage { Straight, Dash };
 /// Sails by the helm keys for a place, as a player follows a mark on the map, until the ship is within `distance` of
 /// it or `place` gives none (the mark has been served or taken away). Off a shore that holds the ship, so that it comes
 /// no nearer for a few seconds, it sheers off along the shore a while (see `ShoreWatch`) and tries again. While the
-/// game is paused it answers what `CollectQuestReward` answers. Fails after `limit` seconds.
+/// game is paused it answers what `AnswerWhatHolds` answers. Fails after `limit` seconds.
 void SailForPlace(Playthrough& play, const std::function<std::optional<Vec3>()>& place, float distance, double limit,
                   Passage passage = Passage::Straight);
 

@@ -97,6 +97,7 @@ void Playthrough::OnEveryLaunch(std::function<void()> step) {
 }
 
 void Playthrough::Frame() {
+    ++Steps;
     Clock::Advance(TimeSpan::Seconds(Time::PhysicsStep));
     if (!Running)
         return;
@@ -144,7 +145,8 @@ void Playthrough::Wait(double seconds) {
 }
 
 void Playthrough::WaitOut(const std::function<std::string()>& obstacle, double seconds) {
-    for (int framesLeft = FramesIn(seconds);; --framesLeft) {
+    const long end = Steps + FramesIn(seconds);
+    for (;;) {
         std::string reason;
         try {
             reason = obstacle();
@@ -153,7 +155,7 @@ void Playthrough::WaitOut(const std::function<std::string()>& obstacle, double s
         }
         if (reason.empty())
             return;
-        if (framesLeft <= 0)
+        if (Steps >= end)
             throw Failure(fmt::format("gave up after {:g} s: {}", seconds, reason));
         Frame();
     }

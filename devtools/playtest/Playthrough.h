@@ -66,7 +66,8 @@ public:
     /// The frames run so far, over every launch.
     long Frames() const { return static_cast<long>(Timings.Count()); }
     void Wait(double seconds);
-    /// Runs frames until `obstacle` returns an empty text, and fails with its last text when the time is up.
+    /// Runs frames until `obstacle` returns an empty text, and fails with its last text when the time is up. The time
+    /// is the game's: the frames that `obstacle` runs itself count towards it as well as those run between its calls.
     void WaitOut(const std::function<std::string()>& obstacle, double seconds);
 
     /// These two take effect in the next frame.
@@ -121,6 +122,8 @@ private:
     /// The frames after which a click between frames is let go, and after which the game has seen it whole.
     long ReleaseAfter = -1;
     long ClickSeenBy = -1;
+    /// Every step of game time so far, a frame of the game's or one with no game running.
+    long Steps = 0;
     uint64_t Launches = 0;
     bool Running = false;
     bool HasGamepad = false;

@@ -156,6 +156,8 @@ Ground GroundOf(Arguments& arguments) {
 struct Approach {
     Ref<BrinkoEnemy> Foe;
     ShoreWatch Shore;
+    /// Where she keeps station while no foe is in reach and none is known to be after her.
+    std::optional<Vec3> Station;
 
     /// One frame of sailing for the foe, unless she is already near enough to circle it. Says whether she is.
     bool SailFor(Playthrough& play, const Ref<BrinkoEnemy>& foe, float radius) {
@@ -165,36 +167,60 @@ struct Approach {
         const Vec3 offset = Flat(HeadingTo(ship.Self(), foe->Self().Position()));
         if (Length(offset) <= radius)
             return true;
-        if (Foe != foe)
-            *this = {foe, {}};
+        if (Foe != foe) {
+            Foe = foe;
+            Shore = {};
+        }
         HoldHelmTowards(play, ship, Shore.Heading(offset));
         play.Frame();
         return false;
     }
 };
 
-/// One frame of the fight: at the nearest living enemy within reach, circling it at the radius, or, with none in
-/// reach or the game held by a window, the helm let go and the window answered. Kept to a mark's ground, it makes for
-/// the nearest enemy left there however far, and with none, circles the mark until more come.
+/// With none in reach, a ship that is after her within this is sailed at, as the hunters are, which the wanted rating
+/// sets on her from about half as far; one farther off is left to come to her.
+constexpr float ChaserReach = 40;
+
+/// Whether the enemy is one to take on: afloat and on the fight's ground.
+bool IsFoe(const BrinkoEnemy& enemy, const Ground& ground) {
+    return !enemy.IsDead() && ground.Holds(enemy);
+}
+
+/// One frame of the fight: at the nearest living enemy within reach, circling it at the radius, or, with the game held
+/// by a window, the helm let go and the window answered. With none in reach it makes for the nearest ship that is
+/// after her, as the hunters are, and with none such keeps station where the last foe left her reach rather than sail
+/// on blind. Kept to a mark's ground, it makes for the nearest enemy left there however far, and with none, circles
+/// the mark until more come.
 void FightOnce(Playthrough& play, float reach, float radius, const Ground& ground, std::optional<Key> mending,
                long& frame, Approach& approach) {
-    const bool afloat = GameManager::IsPlayerAlive();
-    const float sought = ground.Mark ? std::numeric_limits<float>::max() : reach;
-    const Ref<BrinkoEnemy> foe =
-        afloat
-            ? NearestTo<BrinkoEnemy>(PlayerShip().Self().Position(), sought,
-                                     [&](const BrinkoEnemy& enemy) { return !enemy.IsDead() && ground.Holds(enemy); })
-            : Ref<BrinkoEnemy>();
-    if (!afloat || GameManager::GameIsPaused() || (!foe && !ground.Mark)) {
+    if (!GameManager::IsPlayerAlive() || GameManager::GameIsPaused()) {
         LetGoOfTheHelm(play);
-        CollectQuestReward(play);
-    } else if (Mends(mending, frame))
+        AnswerWhatHolds(play);
+        return;
+    }
+    const Vec3 ship = PlayerShip().Self().Position();
+    const float sought = ground.Mark ? std::numeric_limits<float>::max() : reach;
+    Ref<BrinkoEnemy> foe =
+        NearestTo<BrinkoEnemy>(ship, sought, [&](const BrinkoEnemy& enemy) { return IsFoe(enemy, ground); });
+    if (foe || ground.Mark)
+        approach.Station.reset();
+    else
+        foe = NearestTo<BrinkoEnemy>(ship, ChaserReach, [&](const BrinkoEnemy& enemy) {
+            return IsFoe(enemy, ground) && enemy.IsAggro() && enemy.Self().Get<BoatMotor>();
+        });
+    if (Mends(mending, frame))
         play.Press(*mending);
-    else if (!foe) {
+    else if (foe) {
+        if (approach.SailFor(play, foe, radius))
+            CircleOnce(play, foe->Self().Position(), radius);
+    } else if (ground.Mark) {
         if (SailCloser(play, *ground.Mark, ground.Range / 2, "the mark").empty())
             CircleOnce(play, *ground.Mark, ground.Range / 2);
-    } else if (approach.SailFor(play, foe, radius))
-        CircleOnce(play, foe->Self().Position(), radius);
+    } else {
+        if (!approach.Station)
+            approach.Station = Flat(ship);
+        CircleOnce(play, *approach.Station, radius);
+    }
 }
 
 /// Whether the condition holds on this frame; one that asks after something not there yet does not.
@@ -211,11 +237,13 @@ const Command
           "Takes on the nearest living enemy within that reach of the ship, as a captain whose guns fire by "
           "themselves does: sails at it and circles it at that distance, then on to the next, for a time or until "
           "the condition holds. A foe that never moves, such as a tower inland, it comes nearer, standing off along "
-          "a shore that stops the ship. With none in reach it holds its course. With `near-mark`, it fights only "
-          "the enemies within that range of the mission mark, each in turn however far from the ship, and circles "
-          "the mark while none is left. With `mending`, the key of a mending item is pressed once a second while "
-          "the hull is below half. With `or TIME` it breaks off after that time, the condition still unmet, as a "
-          "captain leaves an enemy that lies beyond a shore and sails on; with `within TIME` that fails.",
+          "a shore that stops the ship. With none in reach it makes for the nearest ship that is after her not "
+          "far off, as the hunters are, and with none keeps station, circling where the last foe left her reach. "
+          "With `near-mark`, it fights only the enemies within that range of the mission mark, each in turn however "
+          "far from the ship, and circles the mark while none is left. With `mending`, the key of a mending item is "
+          "pressed once a second while the hull is below half. With `or TIME` it breaks off after that time, the "
+          "condition still unmet, as a captain leaves an enemy that lies beyond a shore and sails on; with `within "
+          "TIME` that fails.",
           [](Playthrough& play, Arguments& arguments) {
               const auto reach = static_cast<float>(arguments.Number());
               const auto radius = static_cast<float>(arguments.Number());

@@ -58,9 +58,9 @@ Vec3 OpenHeading(Vec3 from, Vec3 bearing, float distance) {
 
 /// One frame of the voyage, unless the ship is within the distance of the place. Says how far is left.
 std::string VoyageOnce(Playthrough& play, Vec3 place, float distance) {
-    // A screen that holds the game, a second chance among them, comes before the helm.
+    // A screen that holds the game, a second chance or a chest swept up on the way among them, comes before the helm.
     if (GameManager::GameIsPaused()) {
-        CollectQuestReward(play);
+        AnswerWhatHolds(play);
         play.Frame();
         return "the game is paused";
     }
