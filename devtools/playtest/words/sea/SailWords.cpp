@@ -197,15 +197,6 @@ void FightOnce(Playthrough& play, float reach, float radius, const Ground& groun
         CircleOnce(play, foe->Self().Position(), radius);
 }
 
-/// Whether the condition holds on this frame; one that asks after something not there yet does not.
-bool HoldsNow(Arguments condition) {
-    try {
-        return Judge(condition).Holds;
-    } catch (const Missing&) {
-        return false;
-    }
-}
-
 const Command
     fight("fight REACH RADIUS [near-mark RANGE] [mending KEY] TIME|until CONDITION [or TIME|within TIME]",
           "Takes on the nearest living enemy within that reach of the ship, as a captain whose guns fire by "
