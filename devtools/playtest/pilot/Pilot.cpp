@@ -155,7 +155,12 @@ Vec3 Pilot::Heading(const Ship& ship, Vec3 place) {
     const auto roused = std::ranges::count_if(Scene::FindAll<BrinkoEnemy>(),
                                               [](const Ref<BrinkoEnemy>& enemy) { return IsRoused(*enemy); });
     const bool hardPressed = health < MendBelow || (roused >= Outnumbered && health < MendOutnumberedBelow);
+    const bool wasMending = Mending;
     Mending = Mood == Temper::Careful && Hails < MostHails && (hardPressed || (Mending && health < FightAbove));
+    // Beaten off the island she was calling at, by what her guns cannot sink, a captain saving up leaves it to the
+    // round's end rather than pay the yard again and again to sail back into the same fire.
+    if (SavesUp && Mending && !wasMending && CallingAt)
+        Called.insert(*CallingAt);
     Chasing = false;
     Gathering = false;
     // With no repair ship known, there is nothing to break off for: the captain fights on.
@@ -331,6 +336,7 @@ std::optional<Vec3> Pilot::NextIsland(Vec3 place) {
     const std::vector<Ref<Island>> islands = Scene::FindAll<Island>(Inactive::Include);
     const auto nearestUncalled = [&]() {
         std::optional<Vec3> nearest;
+        CallingAt.reset();
         for (const Ref<Island>& island : islands) {
             const Vec3 at = island->Self().Position();
             if (!IsWaterFor(at))
@@ -338,8 +344,10 @@ std::optional<Vec3> Pilot::NextIsland(Vec3 place) {
             if (GetSqrDistXZ(at, place) < CallSquared)
                 Called.insert(island.Id());
             else if (!Called.contains(island.Id()) &&
-                     (!nearest || GetSqrDistXZ(at, place) < GetSqrDistXZ(*nearest, place)))
+                     (!nearest || GetSqrDistXZ(at, place) < GetSqrDistXZ(*nearest, place))) {
                 nearest = at;
+                CallingAt = island.Id();
+            }
         }
         return nearest;
     };

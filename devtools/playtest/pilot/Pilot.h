@@ -67,6 +67,9 @@ public:
     /// Until it has died so many times, the pilot sinks its own ship after a minute afloat, to try the retry again and
     /// again.
     int Retries = 0;
+    /// A careful captain saving up for something dearer that she will buy herself passes the harbours by and keeps to
+    /// the sea: she neither shops for the cheapest item nor looks into the HUD's menus.
+    bool SavesUp = false;
     Voyage Log;
 
 private:
@@ -163,6 +166,8 @@ private:
     double Idle = 0;
     bool Mending = false;
     std::set<ObjectId> Called;
+    /// The island that the ship last made for on her round of calls.
+    std::optional<ObjectId> CallingAt;
     /// The kills when the round of calls began, and how many of the farther waters a careful captain has gone on
     /// into, having emptied those before them.
     int KillsAtRound = 0;

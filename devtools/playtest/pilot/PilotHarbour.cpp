@@ -49,7 +49,7 @@ std::optional<int> Pilot::CheapestStockPrice() {
 }
 
 bool Pilot::WantsToShop() const {
-    if (Mood != Temper::Careful || HasBought || Frames < ShopAgainAt || !PlayerProfile::LoadedProfile)
+    if (Mood != Temper::Careful || SavesUp || HasBought || Frames < ShopAgainAt || !PlayerProfile::LoadedProfile)
         return false;
     const std::optional<int> price = CheapestStockPrice();
     return price && PlayerProfile::LoadedProfile->PlayerInventory.PlayerCurrency.Gold >= std::max(*price, NeededGold);

@@ -93,7 +93,8 @@ bool Pilot::AnswerUnknownWindow() {
 }
 
 bool Pilot::VisitMenu() {
-    if (Frames == 0 || Frames % VisitEvery != 0 || !GameManager::IsPlayerAlive() || GameManager::GameIsPaused())
+    if (SavesUp || Frames == 0 || Frames % VisitEvery != 0 || !GameManager::IsPlayerAlive() ||
+        GameManager::GameIsPaused())
         return false;
     // A button that is hidden for now (the pirate rank before it is earned) passes its turn.
     return TryClick(Word{MenuButtons[static_cast<size_t>(Frames / VisitEvery) % MenuButtons.size()], false});

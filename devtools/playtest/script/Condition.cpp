@@ -54,4 +54,12 @@ Verdict Judge(Arguments& arguments) {
     return {holds, fmt::format("saw \"{}\"", seen)};
 }
 
+bool HoldsNow(Arguments condition) {
+    try {
+        return Judge(condition).Holds;
+    } catch (const Missing&) {
+        return false;
+    }
+}
+
 } // namespace skerrow::playtest

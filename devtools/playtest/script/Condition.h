@@ -13,4 +13,7 @@ struct Verdict {
 /// Reads and tests `[not] PROBE ARGUMENTS [OPERATOR VALUE]`. Without an operator the probe must answer true or false.
 Verdict Judge(Arguments& arguments);
 
+/// Whether the condition holds on this frame; one that asks after something not there yet does not.
+bool HoldsNow(Arguments condition);
+
 } // namespace skerrow::playtest

@@ -223,15 +223,6 @@ void FightOnce(Playthrough& play, float reach, float radius, const Ground& groun
     }
 }
 
-/// Whether the condition holds on this frame; one that asks after something not there yet does not.
-bool HoldsNow(Arguments condition) {
-    try {
-        return Judge(condition).Holds;
-    } catch (const Missing&) {
-        return false;
-    }
-}
-
 const Command
     fight("fight REACH RADIUS [near-mark RANGE] [mending KEY] TIME|until CONDITION [or TIME|within TIME]",
           "Takes on the nearest living enemy within that reach of the ship, as a captain whose guns fire by "
