@@ -13,25 +13,26 @@
 namespace skerrow::playtest {
 namespace {
 
-const Probe textSize("text-size THING",
-                     "The size of a label's smallest letters as they are drawn, after any shrinking to fit its box and "
-                     "any scale above it, in the interface's units (a window is 1080 high); a card's as its camera "
-                     "shows it.",
-                     [](Arguments& arguments) {
-                         SceneObject& object = FindThing(arguments.Next());
-                         auto* label = object.Get<Label>();
-                         if (!label)
-                             throw Failure(fmt::format("{} is no label", object.Path()));
-                         const std::span<PlacedGlyph> glyphs = label->Glyphs();
-                         if (glyphs.empty())
-                             throw Missing(fmt::format("{} shows no text", object.Path()));
-                         const float size = std::ranges::min(glyphs, {}, &PlacedGlyph::FontSize).FontSize;
-                         const auto foot = ScreenPointOf(object, object.ToWorld(Vec3(0)));
-                         const auto head = ScreenPointOf(object, object.ToWorld(Vec3(0, size, 0)));
-                         if (!foot || !head)
-                             throw Missing(fmt::format("{} is not part of a screen", object.Path()));
-                         return Distance(*foot, *head) * WidgetRoot::UnitsPerPixel(WidgetRoot::Of(object));
-                     });
+const Probe textSize(
+    "text-size THING",
+    "The size of a label's smallest letters as they are drawn, after any shrinking to fit its box and "
+    "any scale above it, in the interface's units (1080 to the window's height, more below 4:3); a card's as its "
+    "camera shows it.",
+    [](Arguments& arguments) {
+        SceneObject& object = FindThing(arguments.Next());
+        auto* label = object.Get<Label>();
+        if (!label)
+            throw Failure(fmt::format("{} is no label", object.Path()));
+        const std::span<PlacedGlyph> glyphs = label->Glyphs();
+        if (glyphs.empty())
+            throw Missing(fmt::format("{} shows no text", object.Path()));
+        const float size = std::ranges::min(glyphs, {}, &PlacedGlyph::FontSize).FontSize;
+        const auto foot = ScreenPointOf(object, object.ToWorld(Vec3(0)));
+        const auto head = ScreenPointOf(object, object.ToWorld(Vec3(0, size, 0)));
+        if (!foot || !head)
+            throw Missing(fmt::format("{} is not part of a screen", object.Path()));
+        return Distance(*foot, *head) * WidgetRoot::UnitsPerPixel(WidgetRoot::Of(object));
+    });
 
 const Probe edgeGap("edge-gap THING",
                     "The pixels between its widget's rectangle and the nearest edge of the window; below 0 where it "
