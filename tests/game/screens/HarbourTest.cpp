@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/controls/Button.h"
@@ -16,6 +17,7 @@
 #include "game/screens/inventory/UIInventory.h"
 #include "game/screens/inventory/UISortCardsWindow.h"
 #include "game/screens/shop/UIBuyItemsMenu.h"
+#include "game/screens/widgets/UIScaleOnHover_InventoryItemCard.h"
 #include "game/screens/widgets/UITransactionButton.h"
 #include "game/world/volumes/ShopAccessVolume.h"
 #include "tests/support/SeaTest.h"
@@ -77,6 +79,32 @@ TEST_F(Harbour, TheHoldOpensOnTheLastNewItemAndClosingResumesTheGame) {
     EXPECT_FALSE(Tabs().Self().IsActive());
     EXPECT_FALSE(GameManager::GameIsPaused());
     EXPECT_FALSE(Purse().IsItemNew("crossbow"));
+}
+
+// Each step of a gamepad's right stick brings the next card of the hold to the middle; the focus stays on the button
+// over the middle card, and the card there is the one that swells, step after step.
+TEST_F(Harbour, TheRightStickLeavesTheFocusOnTheSwelledMiddleCardOfTheHold) {
+    Purse().PlayerItems.clear();
+    for (const char* id : {"Armor_Iron", "crossbow", "Cannon"}) {
+        Purse().GiveItem(id, 1);
+        Purse().SetItemState(id, false);
+    }
+    Input::Post(device::GamepadConnected{1, "Pad"});
+    Tabs().OpenPlayerInventoryMenu();
+    RunSeconds(1);
+    SceneObject& button = *Hold().ScaleCenteredCardButton();
+    const auto& swell = button.Require<UIScaleOnHover_InventoryItemCard>();
+    for (const int step : {1, 1, -1, -1}) {
+        Hold().OnScrollHorizontal(step);
+        RunFrames(2);
+        SCOPED_TRACE(Hold().GetCenteredItem()->ID);
+        EXPECT_EQ(UiInput::Focused().Get(), &button);
+        for (const Ref<BrinkoItemCard>& card : Hold().AllCards())
+            if (card->Self().IsActiveInScene())
+                EXPECT_EQ(card->DragIcon->Self().LocalScale(),
+                          card == Hold().GetCenteredBrinkoCard() ? swell.HoveredScale : swell.DefaultScale)
+                    << card->Item()->ID;
+    }
 }
 
 TEST_F(Harbour, APurchaseTakesItsPriceOnceAndShortMoneyBuysNothing) {

@@ -292,9 +292,9 @@ void UIInventory::CenterOnCard(const std::string& id) {
 }
 
 void UIInventory::OnScrollHorizontal(int horizontal) {
-    if (ScaleButton)
-        if (auto* scale = ScaleButton->Get<UIScaleOnHover_InventoryItemCard>())
-            scale->OnHover(false);
+    auto* swell = ScaleButton ? ScaleButton->Get<UIScaleOnHover_InventoryItemCard>() : nullptr;
+    if (swell)
+        swell->OnHover(false);
     if (!CanScroll() || !CenterOnChild)
         return;
     SceneObject& row = CenterOnChild->Self();
@@ -304,9 +304,12 @@ void UIInventory::OnScrollHorizontal(int horizontal) {
         return;
     const int target = std::clamp((centred ? centred->SiblingIndex() : 0) + horizontal, 0, last);
     CenterOnChild->CenterOn(&row.Child(target));
-    // The focus goes to the button over the newly centred card, whose swell the step put out, rather than nowhere:
-    // the next press of A lifts the card in view, and the d-pad leads on from it.
-    UiInput::SetHovered(ScaleButton.Get());
+    // The focus goes to the button over the newly centred card, which swells, rather than nowhere: the next press of A
+    // lifts the card in view, and the d-pad leads on from it.
+    if (swell)
+        swell->TakeFocus();
+    else
+        UiInput::SetHovered(ScaleButton.Get());
 }
 
 bool UIInventory::CanEquipItem() const {

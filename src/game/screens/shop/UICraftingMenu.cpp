@@ -290,9 +290,9 @@ void UICraftingMenu::CenterOnLater(Ref<SceneObject> card) {
 // The gamepad.
 
 void UICraftingMenu::OnScrollHorizontal(int horizontal) {
-    if (ScaleButton)
-        if (auto* scale = ScaleButton->Get<UIScaleOnHover_InventoryItemCard>())
-            scale->OnHover(false);
+    auto* swell = ScaleButton ? ScaleButton->Get<UIScaleOnHover_InventoryItemCard>() : nullptr;
+    if (swell)
+        swell->OnHover(false);
     if (!CanScroll() || !CenterOnChild)
         return;
     SceneObject& row = CenterOnChild->Self();
@@ -301,9 +301,12 @@ void UICraftingMenu::OnScrollHorizontal(int horizontal) {
     const Ref<SceneObject> centred = CenterOnChild->centeredObject();
     const int target = std::clamp((centred ? centred->SiblingIndex() : 0) + horizontal, 0, row.ChildCount() - 1);
     CenterOnChild->CenterOn(&row.Child(target));
-    // The keys' focus is the hover here: it goes back to the button over the newly centred card, whose swell the
-    // step put out, so that Submit lifts that card.
-    UiInput::SetHovered(ScaleButton.Get());
+    // The keys' focus is the hover here: it goes back to the button over the newly centred card, which swells, so
+    // that Submit lifts that card.
+    if (swell)
+        swell->TakeFocus();
+    else
+        UiInput::SetHovered(ScaleButton.Get());
 }
 
 ItemCard* UICraftingMenu::GetCenteredCard() const {

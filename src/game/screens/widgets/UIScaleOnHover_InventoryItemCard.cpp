@@ -1,6 +1,7 @@
 #include "game/screens/widgets/UIScaleOnHover_InventoryItemCard.h"
 
 #include "engine/scene/Reflect.h"
+#include "engine/ui/interaction/UiInput.h"
 #include "game/core/statics/Menus.h"
 #include "game/hud/cards/ItemCard.h"
 #include "game/hud/cards/UIBrinkoDragDrop.h"
@@ -26,6 +27,11 @@ void UIScaleOnHover_InventoryItemCard::OnHover(bool isOver) {
         return;
     if (const Ref<SceneObject> icon = CurrentTargetToScale())
         icon->SetLocalScale(isOver ? HoveredScale : DefaultScale);
+}
+
+void UIScaleOnHover_InventoryItemCard::TakeFocus() {
+    UiInput::SetHovered(&Self());
+    OnHover(true);
 }
 
 void UIScaleOnHover_InventoryItemCard::OnDisable() {

@@ -20,6 +20,9 @@ public:
     /// The icon of the centred card, or nothing.
     Ref<SceneObject> CurrentTargetToScale();
     void OnHover(bool isOver) override;
+    /// Gives this button the keys' focus and swells the card centred under it now: a button that had the focus already
+    /// hears no new hover when the carousel brings another card under it.
+    void TakeFocus();
     void OnPress(bool) override {}
 
 protected:
