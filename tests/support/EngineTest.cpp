@@ -1,5 +1,7 @@
 #include "tests/support/EngineTest.h"
 
+#include "engine/base/DateTime.h"
+
 namespace skerrow {
 namespace {
 
@@ -9,6 +11,9 @@ namespace fs = std::filesystem;
 
 EngineTest::EngineTest() : TemporaryFolder(Files::MakeTemporaryFolder("skerrow-test")) {
     Files::SetDataFolder(TemporaryFolder / "data");
+    // A stopped clock outlasts the game's reset, as it must for a play script's restart; here it would carry one
+    // test's moment into the next that the same process runs.
+    Clock::Release();
     Engine::Reset();
     Log::SetSink([this](Log::Level level, std::string_view message) {
         (level == Log::Level::Error ? Errors : Messages).emplace_back(message);

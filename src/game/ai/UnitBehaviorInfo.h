@@ -36,6 +36,18 @@ struct UnitBehaviorInfo {
     bool IsLost = false;
     int WaypointIdx = 0;
 
+    // Land that holds the unit fast, so that glancing off it gets it nowhere, is worked along instead: the unit keeps
+    // it on one hand until it sees its target again.
+    /// 1 or -1 while working along the shore, else 0.
+    int ShoreHand = 0;
+    /// The way along the shore, flat.
+    Vec3 ShoreWay;
+    /// Where the unit was when it last made way with land in its path, and when.
+    Vec3 HeadwayMark;
+    double HeadwaySince = 0;
+    /// When land last stood between the unit and its target.
+    double LastObstructed = -1;
+
     // The unit's place in its formation.
     int ForwardUnitModifier = 0;
     int LateralUnitModifier = 0;

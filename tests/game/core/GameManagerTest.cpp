@@ -1,4 +1,5 @@
 #include "engine/physics/Body.h"
+#include "game/ai/BrinkoAIManager.h"
 #include "game/ai/BrinkoEntitySpawner.h"
 #include "game/ai/BrinkoFriend.h"
 #include "game/core/helpers/VectorExtensions.h"
@@ -172,6 +173,21 @@ TEST_F(Friends, AFriendSunkAfterTheShipKeepsItsPaidLivesForTheNextRun) {
     EXPECT_EQ(Spawned.size(), 1u);
     EXPECT_EQ(SavedLives(), 1);
     EXPECT_EQ(OnDisk()->SavedFriendlyAI.size(), 1u);
+}
+
+// Hired for the captain, not for her hull: two of a kind are as many as she may have, in a new ship as in the old.
+TEST_F(Friends, FriendsHiredBeforeAShipChangeStillCountAsTheCaptains) {
+    ASSERT_EQ(Spawned.size(), 1u);
+    const std::string kind = Spawned.back()->ShipName();
+    GameManager::SpawnSavedFriendly(*Spawned.back(), 2, "deckhand_2");
+    RunFrames(2);
+    const BrinkoAIManager& manager = *GameManager::AI_MANAGER;
+    ASSERT_FALSE(manager.CanSpawnMercenaryWithName(kind));
+    GameManager::ChangeShips();
+    RunFrames(2);
+    EXPECT_FALSE(manager.CanSpawnMercenaryWithName(kind));
+    RunSeconds(11);
+    EXPECT_FALSE(manager.CanSpawnMercenaryWithName(kind)) << "once the old hull is gone";
 }
 
 } // namespace

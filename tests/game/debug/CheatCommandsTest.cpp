@@ -1,3 +1,4 @@
+#include "engine/base/DateTime.h"
 #include "engine/base/Files.h"
 #include "engine/base/Text.h"
 #include "engine/render/Quality.h"
@@ -427,11 +428,16 @@ TEST_F(CheatCommands, ARandomLoadoutArmsTheNewShipOnceItSails) {
 TEST_F(CheatCommands, SeasonCommandsShortenFinishAndSkipTheSeason) {
     const Ref<BattlePass::BattlePassSeason> season = BattlePass::BattlePassSeason::Current();
     ASSERT_TRUE(season);
+    // On a stopped clock, so that the minute left cannot change between the commands but by the step made here.
+    Clock::Set(DateTime::Of({2030, 6, 3, 12, 0, 59}));
     Messages.clear();
     Run("Shorten End Date");
+    EXPECT_THAT(Messages, testing::ElementsAre("Season Expires in 0 Days, 0 Hours, 1 Mins",
+                                               "Warning: Season will not change unless all tiers are complete."));
+    Clock::Advance(TimeSpan::Seconds(30));
+    Messages.clear();
     Run("Get Profile Season Info");
     EXPECT_THAT(Messages, testing::Contains("Season Expires in 0 Days, 0 Hours, 0 Mins"));
-    EXPECT_THAT(Messages, testing::Contains("Warning: Season will not change unless all tiers are complete."));
 
     Run("Finish Current Season");
     const int last = season->Tiers.back().RequiredRank;

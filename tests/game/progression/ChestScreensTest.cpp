@@ -1,12 +1,15 @@
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/Scene.h"
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/hud/InGameHUD.h"
 #include "game/hud/cards/BrinkoRewardCard.h"
 #include "game/items/ShipItem.h"
+#include "game/menus/mainmenu/MainMenuController.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/progression/rewards/BossItemReward.h"
 #include "game/progression/rewards/ChestRewardsData.h"
 #include "game/progression/rewards/UIOpenChest_Game.h"
+#include "game/progression/rewards/UIOpenChest_IAP.h"
 #include "game/world/pickups/CollectableItem_Chest.h"
 #include "tests/support/SeaTest.h"
 
@@ -147,6 +150,41 @@ TEST_F(ChestScreens, CardsMustAllBeTurnedBeforeTheyAreCollectedAndThenTheRunGoes
     RunSeconds(1.5f);
     EXPECT_FALSE(screen.Self().IsActiveInScene());
     EXPECT_FALSE(GameManager::GameIsPaused()) << "the HUD's queue is told that the screen has closed";
+}
+
+// A card of coins, turned over, spills them from its foot: on the chest screen of the captains' page as on the one at
+// sea.
+TEST_F(ChestScreens, ATurnedCardOfCoinsShowersThemOnTheTitleScreenAsAtSea) {
+    for (const bool title : {false, true}) {
+        SCOPED_TRACE(title ? "the captains' page" : "at sea");
+        UIOpenChest* screen = nullptr;
+        if (title) {
+            Scene::LoadNow("MainMenu");
+            RunFrames(2);
+            Profile().PlayerInventory.GiveChest(E_ITEM_RARITY::RARE, 1);
+            MainMenuController::Instance->OpenChestMenu(true);
+            RunSeconds(2);
+            screen = Scene::Find<UIOpenChest_IAP>();
+        } else {
+            screen = &QueueChest(true);
+        }
+        ASSERT_TRUE(screen);
+        screen->OpenChest();
+        RunSeconds(3);
+        ASSERT_FALSE(screen->Cards.empty());
+        BrinkoRewardCard& card = *screen->Cards.front();
+        const Ref<ShipItem> gold = ShipItem::GetItemById("gold_common");
+        gold->Init();
+        card.SetupCard(gold.Get());
+        card.OnClick();
+        RunSeconds(1.5f);
+
+        const std::vector<Ref<ParticleEmitter>> showers = card.RewardTransform->GetAllInChildren<ParticleEmitter>();
+        ASSERT_FALSE(showers.empty()) << "no shower under the card's foot";
+        EXPECT_TRUE(showers.front()->IsPlaying());
+        EXPECT_GT(showers.front()->LiveCount(), 0);
+        EXPECT_EQ(showers.front()->Self().Layer(), card.Self().Layer());
+    }
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "game/world/chunks/ChunkManager.h"
 #include "game/world/map/Waypoint.h"
 
+#include <algorithm>
 #include <set>
 
 namespace skerrow::playtest {
@@ -85,6 +86,16 @@ const Probe goldSinceNote("gold-since-note",
                               return PlayerProfile::LoadedProfile->PlayerInventory.GetCurrency().Gold -
                                      notedPurse.Gold - PassPayInPurseSinceNote().Gold;
                           });
+const Probe paymentsOwed("payments-owed",
+                         "How many payments the run still owes the player, such as coins swept up and not yet "
+                         "counted into the purse, which closing the game makes at once.",
+                         [](Arguments&) -> Reading {
+                             const GameManager* game = GameManager::Instance();
+                             return game ? static_cast<int>(std::ranges::count_if(
+                                               game->WaitingPayments,
+                                               [](const TimedAction& entry) { return entry && entry->Action; }))
+                                         : 0;
+                         });
 const Probe gemsSinceNote("gems-since-note EMERALD|SAPPHIRE|RUBY|DIAMOND",
                           "The gems of that currency gained since `note-gold`, or lost when below 0, beside those of "
                           "the pirate pass's tiers paid since.",

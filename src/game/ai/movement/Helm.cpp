@@ -12,6 +12,25 @@ namespace {
 
 /// How far ahead of the bow a ship that keeps its heading is sent.
 constexpr float HeadingReach = 3;
+/// A ship that has come no further than this with land in her way, for that long, with at least that much speed
+/// asked of her motor, is held fast by the land.
+constexpr float Headway = 0.25f;
+constexpr double HeldFastAfter = 1.5;
+constexpr float UnderPower = 0.5f;
+/// Land that has not hidden her target for this long is behind her.
+constexpr double ClearOfLand = 0.5;
+/// How far along the shore she looks for open water, when she is held fast.
+constexpr float ShoreLookout = 10;
+/// As she works along the shore: how far off it she feels for it, and how far ahead for its next face.
+constexpr float ShoreBeside = 2.5f;
+constexpr float ShoreAhead = 2;
+/// How quickly her way turns round the end of a face, a share of a right angle and more, in a second.
+constexpr float RoundingRate = 2;
+
+/// Along a shore with that normal, the way that keeps the land on one hand; the other hand is the opposite.
+Vec3 AlongShore(Vec3 normal) {
+    return Normalized(Cross(Axis::Up, Flat(normal)));
+}
 
 } // namespace
 
@@ -44,13 +63,74 @@ bool Helm::IsLandBetween(Vec3 destination) const {
 void Helm::Deflect(Vec3 origin, float range, std::optional<Vec3> newTarget) {
     const std::optional<CastHit> hit =
         Physics::CastRay(origin, Info.TargetPos - origin, range, STATIC_OBSTACLE_LAYER_MASK);
-    if (!hit)
-        return;
+    WatchForHeldFast(hit ? &*hit : nullptr);
     const Vec3 eye = Unit.GetDamageTargetPosition();
-    const Vec3 glancing = Normalized(glm::reflect(DirectionTo(eye, hit->Point), hit->Normal));
-    Info.TargetPos = newTarget.value_or(Info.TargetPos);
-    Course = hit->Point + glancing;
+    if (hit)
+        Info.TargetPos = newTarget.value_or(Info.TargetPos);
+    if (Info.ShoreHand != 0)
+        Course = eye + WorkAlongTheShore() * HeadingReach;
+    else if (hit)
+        Course = hit->Point + Normalized(glm::reflect(DirectionTo(eye, hit->Point), hit->Normal));
+    else
+        return;
     Rudder = Dot(Hull.Right(), DirectionTo(eye, Course));
+}
+
+Vec3 Helm::WorkAlongTheShore() const {
+    const float hand = static_cast<float>(Info.ShoreHand);
+    const Vec3 eye = Unit.GetDamageTargetPosition();
+    const Vec3 landward = Cross(Axis::Up, Info.ShoreWay) * hand;
+    if (const std::optional<CastHit> beside = Physics::CastRay(eye, landward, ShoreBeside, STATIC_OBSTACLE_LAYER_MASK))
+        Info.ShoreWay = AlongShore(beside->Normal) * hand;
+    else
+        // Past the end of the shore's face: round it, towards the land.
+        Info.ShoreWay = Normalized(Info.ShoreWay + landward * (RoundingRate * Time::Delta()));
+    // Land across her way is the next face, round the inside of a bend.
+    if (const std::optional<CastHit> ahead =
+            Physics::CastRay(eye, Info.ShoreWay, ShoreAhead, STATIC_OBSTACLE_LAYER_MASK))
+        Info.ShoreWay = AlongShore(ahead->Normal) * hand;
+    return Info.ShoreWay;
+}
+
+void Helm::WatchForHeldFast(const CastHit* hit) const {
+    const double now = Time::Now();
+    const Vec3 here = Flat(Position());
+    // Land met afresh starts a fresh watch.
+    const bool fresh = now - Info.LastObstructed > ClearOfLand;
+    if (fresh)
+        Info.ShoreHand = 0;
+    Info.LastObstructed = now;
+    const BoatMotor& motor = Motor();
+    const bool underPower = motor.CanMove && !Info.IsStopped && motor.MaxSpeed * motor.MaxSpeedModifier >= UnderPower;
+    const bool landInTheWay = hit || Info.ShoreHand != 0;
+    if (fresh || !landInTheWay || !underPower || Distance(here, Info.HeadwayMark) > Headway) {
+        Info.HeadwayMark = here;
+        Info.HeadwaySince = now;
+    } else if (now - Info.HeadwaySince <= HeldFastAfter) {
+        return;
+    } else if (Info.ShoreHand == 0) {
+        Info.ShoreHand = OpenerHand(hit->Normal);
+        Info.ShoreWay = AlongShore(hit->Normal) * static_cast<float>(Info.ShoreHand);
+        Info.HeadwaySince = now;
+    } else {
+        Info.ShoreHand = -Info.ShoreHand;
+        Info.ShoreWay = -Info.ShoreWay;
+        Info.HeadwaySince = now;
+    }
+}
+
+int Helm::OpenerHand(Vec3 normal) const {
+    const Vec3 eye = Unit.GetDamageTargetPosition();
+    const auto room = [&](Vec3 way) {
+        const std::optional<CastHit> hit = Physics::CastRay(eye, way, ShoreLookout, STATIC_OBSTACLE_LAYER_MASK);
+        return hit ? hit->Distance : ShoreLookout;
+    };
+    const Vec3 way = AlongShore(normal);
+    const float ahead = room(way);
+    const float behind = room(-way);
+    if (ahead != behind)
+        return ahead > behind ? 1 : -1;
+    return Dot(way, Info.TargetPos - eye) >= 0 ? 1 : -1;
 }
 
 void Helm::Sail() const {

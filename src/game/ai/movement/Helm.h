@@ -6,6 +6,8 @@
 
 namespace skerrow {
 
+struct CastHit;
+
 /// One unit's steering for one frame: a behaviour lays a course with it and then sails.
 class Helm {
 public:
@@ -35,7 +37,10 @@ public:
     float Bearing() const;
 
     bool IsLandBetween(Vec3 destination) const;
-    /// Steers off the nearest land that a ray towards TargetPos meets, and if there is any, aims TargetPos anew.
+    /// Steers off the nearest land that a ray towards TargetPos meets, and if there is any, aims TargetPos anew. It
+    /// glances off: for the point that the ray's reflection gives. In a bend of the shore that only drives her into
+    /// the next face, so once she has lain there, motor running, for a while, she works along the shore instead, away
+    /// from the bend, keeping the land on the same hand until her target is in sight again.
     void Deflect(Vec3 origin, float range, std::optional<Vec3> newTarget = {});
 
     /// Sails the frame's course: through the motor, or as an order to the ship's own steering.
@@ -44,6 +49,15 @@ public:
     void KeepHeading() const;
     /// Stops, and leaves the fight.
     void DropAnchor() const;
+
+private:
+    /// Keeps watch, on a frame that land hides her target, for her being held fast by it, and picks or turns about
+    /// the hand on which she keeps the shore; `hit` is where the ray towards TargetPos meets land, if it does.
+    void WatchForHeldFast(const CastHit* hit) const;
+    /// Her way along the shore, this frame: along the face beside her, round its end, or on to the next face ahead.
+    Vec3 WorkAlongTheShore() const;
+    /// The hand, along the shore with that normal, that has the more open water from her.
+    int OpenerHand(Vec3 normal) const;
 };
 
 } // namespace skerrow

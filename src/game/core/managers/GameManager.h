@@ -201,6 +201,8 @@ private:
     Routine DeathRoutine();
 
     void RetirePlayerFor(const Ship& successor);
+    /// The units that sailed with the retired ship, friends and summons, sail on with her successor.
+    static void HandOverUnits(const Ship& retired, Ship& successor);
     void OnFriendKilledCallback(BrinkoFriend& unit);
     void OnEnemyKilledCallback(IBrinkoAI& unit, bool giveRewards);
     void OnDestructableDestroyedCallback(IDestructable& prop, bool giveRewards);

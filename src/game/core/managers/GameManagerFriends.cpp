@@ -3,6 +3,7 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
+#include "game/ai/BrinkoAIManager.h"
 #include "game/ai/BrinkoEntitySpawner.h"
 #include "game/ai/BrinkoFriend.h"
 #include "game/core/helpers/AnimationExtensions.h"
@@ -114,6 +115,14 @@ void GameManager::SpawnSavedFriendly(const BrinkoFriend& kind, int numLives, con
         ParkFor(unit, activationDelay);
     PlayerProfile::LoadedProfile->GiveFriendlyAI(unit);
     OnFriendSpawned.Raise(unit);
+}
+
+void GameManager::HandOverUnits(const Ship& retired, Ship& successor) {
+    if (!AI_MANAGER)
+        return;
+    for (IBrinkoAI* unit : AI_MANAGER->GetBattleAIs())
+        if (unit && unit->Owner.Get() == &retired)
+            unit->Owner = &successor;
 }
 
 void GameManager::OnFriendKilledCallback(BrinkoFriend& unit) {

@@ -124,7 +124,8 @@ Ref<Ship> GameManager::RespawnShip() {
     }
 
     const float healthFraction = PLAYER ? PLAYER->GetHealthDelta() : 1;
-    if (PLAYER)
+    const Ref<Ship> retired = PLAYER;
+    if (retired)
         RetirePlayerFor(*model);
 
     const SceneObject& point = *SpawnStartData.SpawnPoint;
@@ -133,6 +134,8 @@ Ref<Ship> GameManager::RespawnShip() {
     ship.SetHealthPercent(healthFraction);
     ship.MotorComponent()->SetEnabled(true);
     PLAYER = ship;
+    if (retired)
+        HandOverUnits(*retired, ship);
     // Beside her before anything asks what lies about her: the map gathers the islands round the trigger as she spawns.
     if (EntityActivationTrigger* trigger = ACTIVATION_TRIGGER)
         trigger->MoveToPlayer();

@@ -16,8 +16,9 @@ class UIBrinkoLabel;
 struct Currency;
 enum class E_CURRENCY_TYPE : int;
 
-/// The pools of the sea scene. Its children are the categories, theirs are one container for each id, and a container
-/// holds the id's template followed by the copies that are waiting. See docs/pools.md.
+/// The pools of a scene: the sea's, and the title's for its chests, quests and shop. Its children are the categories,
+/// theirs are one container for each id, and a container holds the id's template followed by the copies that are
+/// waiting. See docs/pools.md.
 ///
 /// A getter hands out an inactive object at the top of the scene, for the caller to place, activate and later Stash.
 /// When it cannot, it logs an error and gives an empty Ref.

@@ -129,7 +129,7 @@ void ItemCard::SetupCard(const std::string& itemId, E_INVENTORY_TYPE inventoryTy
 }
 
 void ItemCard::TryStashCard() {
-    // A body copied in the menus has no pool to go back to.
+    // A body copied in a scene without pools has none to go back to.
     if (Body && !(BrinkoObjectManager::Instance && Stash(Body)))
         Destroy(Body->Self());
     Body = nullptr;
@@ -139,7 +139,7 @@ void ItemCard::SetupCardMesh(E_INVENTORY_TYPE inventoryType) {
     TryStashCard();
     if (BrinkoObjectManager::Instance)
         Body = BrinkoObjectManager::Instance->GetUI<CardEffects>(BodyPool(*CardItem));
-    // The menus have no pools, so a card shown there gets a copy of the body's template, destroyed when put away.
+    // In a scene without pools a card gets a copy of the body's template, destroyed when put away.
     else if (const auto* original = Resources::Load<CardEffects>("Pools/UI/" + EnumName(BodyPool(*CardItem))))
         Body = &SpawnCopy(*original);
     if (Body) {

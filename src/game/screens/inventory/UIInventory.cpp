@@ -304,7 +304,9 @@ void UIInventory::OnScrollHorizontal(int horizontal) {
         return;
     const int target = std::clamp((centred ? centred->SiblingIndex() : 0) + horizontal, 0, last);
     CenterOnChild->CenterOn(&row.Child(target));
-    UiInput::SetHovered(nullptr);
+    // The focus goes to the button over the newly centred card, whose swell the step put out, rather than nowhere:
+    // the next press of A lifts the card in view, and the d-pad leads on from it.
+    UiInput::SetHovered(ScaleButton.Get());
 }
 
 bool UIInventory::CanEquipItem() const {

@@ -3,6 +3,7 @@
 #include "game/ai/BrinkoEnemy.h"
 #include "game/ai/movement/AircraftMovement.h"
 #include "game/ai/movement/HomingMovement.h"
+#include "game/core/helpers/VectorExtensions.h"
 #include "tests/support/SeaTest.h"
 
 namespace skerrow {
@@ -56,6 +57,48 @@ TEST_F(Movement, EveryKindClosesInOnTheShip) {
         unit.Aggro();
         EXPECT_TRUE(RunUntil([&] { return Length(unit.Self().Position()) < 5.5f; }, 20)) << movement->AssetName();
         DestroyNow(unit.Self());
+    }
+}
+
+// Land between a chaser and the ship, bent round her so that glancing off the face ahead only drives her into the
+// next: she must work her way out along the shore and round it to come.
+TEST_F(Movement, AChaserHeldInABendOfTheShoreWorksHerWayOutAndComes) {
+    struct Box {
+        Vec3 Centre;
+        Vec3 Size;
+    };
+    struct Bend {
+        const char* Shore;
+        std::vector<Box> Land;
+        Vec3 Start;
+        Vec3 Facing;
+    };
+    const Bend bends[] = {
+        {"two faces meeting",
+         {{{-10, 0, -21.5f}, {20, 3, 3}}, {{-7.5f, 0, -29}, {3, 3, 20}}},
+         {-9.7f, 0, -23.8f},
+         {2, 0, 1}},
+        {"a bay that opens away from the ship",
+         {{{-10, 0, -21.5f}, {14, 3, 3}}, {{-15.5f, 0, -29}, {3, 3, 14}}, {{-4.5f, 0, -29}, {3, 3, 14}}},
+         {-7, 0, -24},
+         {1, 0, 1}},
+    };
+    for (const Bend& bend : bends) {
+        std::vector<Ref<SceneObject>> land;
+        for (const Box& box : bend.Land) {
+            constexpr auto yaml = "{{layer: StaticObstacles, components: {{BoxCollider: {{Size: [{}, {}, {}]}}}}}}";
+            SceneObject& piece = Spawn(fmt::format(yaml, box.Size.x, box.Size.y, box.Size.z));
+            piece.SetPosition(box.Centre);
+            land.emplace_back(piece);
+        }
+        Player().RigidbodyComponent()->Velocity = Axis::Forward * 1.7f;
+        BrinkoEnemy& unit = Enemy(Resources::Require<AIBehavior_Movement>("AI/Movement/Follow"), bend.Start);
+        unit.Self().LookAt(bend.Start + bend.Facing);
+        unit.Aggro();
+        EXPECT_TRUE(RunUntil([&] { return Length(Flat(unit.Self().Position())) < 8; }, 60)) << bend.Shore;
+        DestroyNow(unit.Self());
+        for (const Ref<SceneObject>& piece : land)
+            DestroyNow(*piece);
     }
 }
 
