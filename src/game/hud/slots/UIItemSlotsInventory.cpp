@@ -12,16 +12,17 @@ namespace skerrow {
 namespace {
 
 constexpr float GlowY = -60;
+/// Nearer than this to its ghost, a bar is left where it stands.
+constexpr float GhostReach = 0.01f;
 
 } // namespace
 
 void UIItemSlots::ShopToggled(bool open, bool canInteract) {
-    if (GhostBG && open) {
-        GhostBG->LayOutNow();
-        Self().SetPosition(GhostBG->Self().Position());
-    } else if (GhostBG) {
+    OnGhost = GhostBG && open;
+    if (OnGhost)
+        StandOnGhost();
+    else if (GhostBG)
         Self().SetLocalPosition(StartPosition);
-    }
     GlowBG->Self().SetActive(false);
     for (const Ref<UIBrinkoDragDropItem>& slot : ItemSlots) {
         slot->ToggleDraggable(open && canInteract);
@@ -35,6 +36,18 @@ void UIItemSlots::ShopToggled(bool open, bool canInteract) {
         }
     }
     LayOut(open ? *GridSizeInfo.ShopOpenedGridSize : *GridSizeInfo.DefaultGridSize);
+}
+
+void UIItemSlots::StandOnGhost() {
+    GhostBG->LayOutNow();
+    const Vec3 ghost = GhostBG->Self().Position();
+    if (Distance(ghost, Self().Position()) > GhostReach)
+        Self().SetPosition(ghost);
+}
+
+void UIItemSlots::OnLateUpdate() {
+    if (OnGhost && GhostBG)
+        StandOnGhost();
 }
 
 void UIItemSlots::ToggleItemsDraggable(bool state) {
