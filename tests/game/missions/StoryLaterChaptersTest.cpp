@@ -1,4 +1,5 @@
 #include "engine/animation/SplineMover.h"
+#include "engine/base/Random.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
@@ -20,6 +21,7 @@
 #include "game/screens/story/UIStoryTowerMenus.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/ship/ShipLookupTable.h"
+#include "game/world/OpenWater.h"
 #include "game/world/triggers/ContactComponents.h"
 #include "tests/game/world/WorldTest.h"
 
@@ -149,6 +151,33 @@ TEST_F(LaterChapters, TheUndeadIsleKeepsOneBatAboutAndARestoredFindStartsInTheDa
     EXPECT_EQ(InGameCamera::Instance()->HighestOffsetType(), E_CAMERA_OFFSET_TYPE::UNDEAD_COMBAT);
     RunSeconds(10.1f);
     EXPECT_NE(InGameCamera::Instance()->HighestOffsetType(), E_CAMERA_OFFSET_TYPE::UNDEAD_COMBAT);
+}
+
+TEST_F(LaterChapters, ABatDrawnWithinAnIslandComesOnOpenWaterInstead) {
+    // The same draw twice: first to learn where the bat would come, then with an island laid over that place, where
+    // its keel would hold it for good and keep the next bat away.
+    auto& chapter = Give<Story_KillUndeadEnemies>("kill_undead_enemies");
+    ASSERT_TRUE(chapter.BatSpawnerGo);
+    BatSpawner& spawner = *chapter.BatSpawnerGo;
+    constexpr uint64_t seed = 8842;
+    Random = RandomStream(seed);
+    spawner.SpawnBat();
+    ASSERT_TRUE(spawner.Enemy);
+    const Vec3 drawn = Flat(spawner.Enemy->Self().Position());
+    Sink(*spawner.Enemy);
+    Spawn(fmt::format("{{layer: Terrain, position: [{}, 0, {}], components: {{MeshRenderer: {{Model: islands/round}}, "
+                      "ShoreCollider: {{}}}}}}",
+                      drawn.x, drawn.z));
+    RunFrames();
+    ASSERT_TRUE(IsInLand(drawn));
+    Random = RandomStream(seed);
+    spawner.SpawnBat();
+    ASSERT_TRUE(spawner.Enemy);
+    const Vec3 place = Flat(spawner.Enemy->Self().Position());
+    EXPECT_TRUE(IsOpenWater(place, BatSpawner::Clearance)) << place.x << "," << place.z;
+    const float distance = DistanceTo(place, Flat(Player().Self().Position()));
+    EXPECT_GE(distance, BatSpawner::NearRadius - 0.01f);
+    EXPECT_LE(distance, BatSpawner::FarRadius + 0.01f);
 }
 
 TEST_F(LaterChapters, TheSavedShipIsTowedToAShopAndBecomesThePlayersAcrossARestart) {

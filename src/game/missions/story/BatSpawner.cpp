@@ -7,6 +7,7 @@
 #include "game/core/managers/GameManager.h"
 #include "game/core/statics/Places.h"
 #include "game/ship/Ship.h"
+#include "game/world/OpenWater.h"
 
 namespace skerrow {
 
@@ -34,12 +35,20 @@ void BatSpawner::SpawnBat() {
     const Ref<Ship> ship = GameManager::GetPlayer();
     if (!ship || !EnemyPrefab)
         return;
-    // Points 4 to 10 of ten lie from 144 degrees round to the x axis: behind and beside a ship that heads north.
-    const int point = Random.Int(FirstPoint, LastPoint + 1);
-    const float radius = Random.Float(NearRadius, FarRadius);
-    const Vec3 position =
-        WithY(BrinkoStatics::GetPositionOnCircle(ship->Self().Position(), point, CirclePoints, radius), FlyingHeight);
-    BrinkoEnemy& bat = SpawnCopy(*EnemyPrefab, position, Quat());
+    // Points 4 to 10 of ten lie from 144 degrees round to the x axis: behind and beside a ship that heads north. Its
+    // keel is on the water, so a place within an island's shore is drawn again: a bat set down there would never
+    // get out, and no other would come while it lived.
+    const auto drawPlace = [&] {
+        const int point = Random.Int(FirstPoint, LastPoint + 1);
+        const float radius = Random.Float(NearRadius, FarRadius);
+        return Flat(BrinkoStatics::GetPositionOnCircle(ship->Self().Position(), point, CirclePoints, radius));
+    };
+    Vec3 place = drawPlace();
+    for (int draw = 1; draw < Draws && !IsOpenWater(place, Clearance); ++draw)
+        place = drawPlace();
+    if (!IsOpenWater(place, Clearance))
+        place = NearestOpenWater(place);
+    BrinkoEnemy& bat = SpawnCopy(*EnemyPrefab, WithY(place, FlyingHeight), Quat());
     bat.Self().SetActive(true);
     bat.Activate();
     Enemy = &bat;

@@ -17,6 +17,9 @@ public:
     static constexpr int FirstPoint = 4, LastPoint = 10;
     static constexpr float NearRadius = 15, FarRadius = 30;
     static constexpr float FlyingHeight = 1.5f;
+    /// Tries at a place on open water with this much room about it, before the open water nearest the last.
+    static constexpr int Draws = 8;
+    static constexpr float Clearance = 1;
 
     FloatRange SpawnTimerRange;
     Ref<BrinkoEnemy> EnemyPrefab;
