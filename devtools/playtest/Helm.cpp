@@ -194,8 +194,8 @@ void HoldHelmRound(Playthrough& play, const Ship& ship, Vec3 center, float radiu
     HoldHelmTowards(play, ship, along - radial * correction);
 }
 
-void PatchWhenSinking(bool patches) {
-    PatchesWhenSinking = patches;
+bool PatchWhenSinking(bool patches) {
+    return std::exchange(PatchesWhenSinking, patches);
 }
 
 void DashOnLongStretches(Playthrough& play, const Ship& ship, float distanceLeft) {

@@ -77,8 +77,8 @@ bool OpenChestOnShow(Playthrough& play);
 void AnswerWhatHolds(Playthrough& play);
 /// The captain's standing order for the second chance while she sails by the helm words: take it, with a stored life
 /// or by paying the shipwrights, and with neither let her sink and set sail again (as she does unless told), or leave
-/// the window to the script.
-void PatchWhenSinking(bool patches);
+/// the window to the script. Returns the order it replaces.
+bool PatchWhenSinking(bool patches);
 /// Holds the ability's key while it is ready and the place still lies a long stretch away, as a player dashes on
 /// between the islands, and lets go of it otherwise.
 void DashOnLongStretches(Playthrough& play, const Ship& ship, float distanceLeft);
