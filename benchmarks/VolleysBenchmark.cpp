@@ -49,6 +49,8 @@ double ProcessorMilliseconds() {
 /// rockets and ten fire ships are in flight.
 void Volleys(benchmark::State& state) {
     const Files::Path saves = bench::SetSail();
+    // The volleys sink enough of the crowd to call out the hunters, whom every world keeps ready.
+    bench::BuildHuntersCamps();
     bench::SurroundWithEnemies(100);
     GameManager::GetPlayer()->GatherTargets();
 

@@ -42,6 +42,8 @@ struct UnitBehaviorInfo {
     int ShoreHand = 0;
     /// The way along the shore, flat.
     Vec3 ShoreWay;
+    /// How far, in radians, her way has turned round the end of a face since she last felt the shore beside her.
+    float ShoreRounded = 0;
     /// Where the unit was when it last made way with land in its path, and when.
     Vec3 HeadwayMark;
     double HeadwaySince = 0;

@@ -24,8 +24,13 @@ constexpr float ShoreLookout = 10;
 /// As she works along the shore: how far off it she feels for it, and how far ahead for its next face.
 constexpr float ShoreBeside = 2.5f;
 constexpr float ShoreAhead = 2;
-/// How quickly her way turns round the end of a face, a share of a right angle and more, in a second.
+/// How quickly her way turns round the end of a face, a share of a right angle and more, in a second. It turns only
+/// while she heads along it, within this cosine: coming about onto her way swings her off the face, and a way that
+/// turned on meanwhile would run on ahead of her bow, round and round.
 constexpr float RoundingRate = 2;
+constexpr float RoundingHeading = 0.7f;
+/// The most her way turns round an end without finding the shore again: a face's end is rounded within it.
+constexpr float MostRounding = glm::pi<float>();
 
 /// Along a shore with that normal, the way that keeps the land on one hand; the other hand is the opposite.
 Vec3 AlongShore(Vec3 normal) {
@@ -67,8 +72,9 @@ void Helm::Deflect(Vec3 origin, float range, std::optional<Vec3> newTarget) {
     const Vec3 eye = Unit.GetDamageTargetPosition();
     if (hit)
         Info.TargetPos = newTarget.value_or(Info.TargetPos);
-    if (Info.ShoreHand != 0)
-        Course = eye + WorkAlongTheShore() * HeadingReach;
+    const std::optional<Vec3> along = Info.ShoreHand != 0 ? WorkAlongTheShore() : std::nullopt;
+    if (along)
+        Course = eye + *along * HeadingReach;
     else if (hit)
         Course = hit->Point + Normalized(glm::reflect(DirectionTo(eye, hit->Point), hit->Normal));
     else
@@ -76,19 +82,33 @@ void Helm::Deflect(Vec3 origin, float range, std::optional<Vec3> newTarget) {
     Rudder = Dot(Hull.Right(), DirectionTo(eye, Course));
 }
 
-Vec3 Helm::WorkAlongTheShore() const {
+std::optional<Vec3> Helm::WorkAlongTheShore() const {
     const float hand = static_cast<float>(Info.ShoreHand);
     const Vec3 eye = Unit.GetDamageTargetPosition();
     const Vec3 landward = Cross(Axis::Up, Info.ShoreWay) * hand;
-    if (const std::optional<CastHit> beside = Physics::CastRay(eye, landward, ShoreBeside, STATIC_OBSTACLE_LAYER_MASK))
+    if (const std::optional<CastHit> beside =
+            Physics::CastRay(eye, landward, ShoreBeside, STATIC_OBSTACLE_LAYER_MASK)) {
         Info.ShoreWay = AlongShore(beside->Normal) * hand;
-    else
+        Info.ShoreRounded = 0;
+    } else if (Dot(Flat(Hull.Forward()), Info.ShoreWay) >= RoundingHeading) {
         // Past the end of the shore's face: round it, towards the land.
-        Info.ShoreWay = Normalized(Info.ShoreWay + landward * (RoundingRate * Time::Delta()));
+        const float turn = RoundingRate * Time::Delta();
+        Info.ShoreWay = Normalized(Info.ShoreWay + landward * turn);
+        Info.ShoreRounded += std::atan(turn);
+        if (Info.ShoreRounded > MostRounding) {
+            // No shore within reach: she is off it, and glances off the land as any ship does, watched afresh.
+            Info.ShoreHand = 0;
+            Info.HeadwayMark = Flat(Position());
+            Info.HeadwaySince = Time::Now();
+            return std::nullopt;
+        }
+    }
     // Land across her way is the next face, round the inside of a bend.
     if (const std::optional<CastHit> ahead =
-            Physics::CastRay(eye, Info.ShoreWay, ShoreAhead, STATIC_OBSTACLE_LAYER_MASK))
+            Physics::CastRay(eye, Info.ShoreWay, ShoreAhead, STATIC_OBSTACLE_LAYER_MASK)) {
         Info.ShoreWay = AlongShore(ahead->Normal) * hand;
+        Info.ShoreRounded = 0;
+    }
     return Info.ShoreWay;
 }
 
@@ -111,10 +131,12 @@ void Helm::WatchForHeldFast(const CastHit* hit) const {
     } else if (Info.ShoreHand == 0) {
         Info.ShoreHand = OpenerHand(hit->Normal);
         Info.ShoreWay = AlongShore(hit->Normal) * static_cast<float>(Info.ShoreHand);
+        Info.ShoreRounded = 0;
         Info.HeadwaySince = now;
     } else {
         Info.ShoreHand = -Info.ShoreHand;
         Info.ShoreWay = -Info.ShoreWay;
+        Info.ShoreRounded = 0;
         Info.HeadwaySince = now;
     }
 }

@@ -54,8 +54,10 @@ private:
     /// Keeps watch, on a frame that land hides her target, for her being held fast by it, and picks or turns about
     /// the hand on which she keeps the shore; `hit` is where the ray towards TargetPos meets land, if it does.
     void WatchForHeldFast(const CastHit* hit) const;
-    /// Her way along the shore, this frame: along the face beside her, round its end, or on to the next face ahead.
-    Vec3 WorkAlongTheShore() const;
+    /// Her way along the shore, this frame: along the face beside her, round its end, or on to the next face ahead;
+    /// none once she has rounded half a turn without feeling the shore again, for then there is none to keep beside
+    /// her.
+    std::optional<Vec3> WorkAlongTheShore() const;
     /// The hand, along the shore with that normal, that has the more open water from her.
     int OpenerHand(Vec3 normal) const;
 };

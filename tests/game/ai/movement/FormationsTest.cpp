@@ -82,6 +82,10 @@ TEST_F(Movement, AChaserHeldInABendOfTheShoreWorksHerWayOutAndComes) {
          {{{-10, 0, -21.5f}, {14, 3, 3}}, {{-15.5f, 0, -29}, {3, 3, 14}}, {{-4.5f, 0, -29}, {3, 3, 14}}},
          {-7, 0, -24},
          {1, 0, 1}},
+        {"a spit that runs out from the shore",
+         {{{-8, 0, 0}, {8, 3, 8}}, {{-13.5f, 0, 0}, {3, 3, 1}}},
+         {-15.6f, 0, 0.1f},
+         {1, 0, 0.1f}},
     };
     for (const Bend& bend : bends) {
         std::vector<Ref<SceneObject>> land;
