@@ -17,6 +17,7 @@
 #include "game/hud/cards/UIBrinkoDragDrop.h"
 #include "game/hud/displays/UIStatusEffect.h"
 #include "game/hud/layout/BrinkoWarpText.h"
+#include "game/items/ItemStats.h"
 #include "game/items/Item_Fetch.h"
 #include "game/items/ShipItem.h"
 #include "game/profile/PlayerProfile.h"
@@ -117,15 +118,19 @@ void ItemCard::SetupCard(const std::string& itemId, E_INVENTORY_TYPE inventoryTy
         DragIcon->SetAlpha(1);
     if (NameText)
         NameText->SetText(CardItem->ItemName, CardItem->CurveConfig);
-    if (DescriptionText)
-        DescriptionText->Text = CardItem->GetItemDescriptionForCard();
-    if (StatsText) {
-        StatsText->Text = CardItem->GetItemStatsForCard();
-        if (As<Item_Fetch>(CardItem.Get()))
-            StatsText->Align = WidgetPivot::Center;
-    }
+    ShowTexts(*CardItem);
+    if (StatsText && As<Item_Fetch>(CardItem.Get()))
+        StatsText->Align = WidgetPivot::Center;
     OnItemUpdated.Raise(itemId);
     OnItemCardUpdated.Raise(itemId, Body && Body->DarkOverlayEnabled());
+}
+
+void ItemCard::ShowTexts(const ShipItem& item) {
+    ItemStats::CardTexts texts = ItemStats::SplitForCard(item.GetItemDescriptionForCard(), item.GetItemStatsForCard());
+    if (DescriptionText)
+        DescriptionText->Text = std::move(texts.Description);
+    if (StatsText)
+        StatsText->Text = std::move(texts.Stats);
 }
 
 void ItemCard::TryStashCard() {

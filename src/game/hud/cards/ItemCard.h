@@ -70,6 +70,8 @@ protected:
     void SetupCardMesh(E_INVENTORY_TYPE inventoryType);
     void InitStatusEffects();
     void SetupDragIcon();
+    /// The item's description and stats in their boxes.
+    void ShowTexts(const ShipItem& item);
     void OnDragCallback(SceneObject* dragged, Vec2 delta);
     void SetEffectIconsClickable(bool clickable);
     /// Replaces the item without a setup.
