@@ -5,6 +5,8 @@
 #include "game/hud/cards/CardEffects.h"
 #include "game/screens/inventory/InventoryType.h"
 
+#include <optional>
+
 namespace skerrow {
 
 class BrinkoWarpText;
@@ -79,7 +81,13 @@ protected:
     Ref<HitBox> EffectIconsBox() const;
 
 private:
+    /// The description stands at the top of the room that its box and the stats' box share in the card's layout,
+    /// and the stats right under its text: the stats keep their size, the description shrinks into what is left.
+    void ShareTextRoom();
+
     Ref<ShipItem> CardItem;
+    /// The top and foot of that room, taken from the boxes as first laid out.
+    std::optional<Vec2> TextRoom;
     Ref<CardEffects> Body;
 };
 
