@@ -16,4 +16,12 @@ std::string LastRow(std::string_view label, std::string_view value);
 /// The three rows that most cards have: an amount, the cooldown and the range.
 std::string Block(std::string_view label, std::string_view amount, float cooldown, std::string_view range);
 
+/// What a card shows in its two boxes. Some items end their description with figures of their own, such as a
+/// splash's radius; those rows go with the stats, set as theirs are, so that they line up and read at one size.
+struct CardTexts {
+    std::string Description;
+    std::string Stats;
+};
+CardTexts SplitForCard(std::string_view description, std::string_view stats);
+
 } // namespace skerrow::ItemStats

@@ -5,6 +5,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/interaction/Navigable.h"
+#include "engine/ui/interaction/UiInput.h"
 #include "engine/ui/layout/Arrangement.h"
 #include "game/core/helpers/TextExtensions.h"
 #include "game/core/helpers/ViewExtensions.h"
@@ -45,10 +47,9 @@ REFLECT(UIPlayerPerk_TimeRemaining, Component, FIELDS(PerkSprite, PerkText));
 
 void UIBuyPerksMenu::OpenMenu() {
     PlayButtonPush();
-    if (const Ref<UIBuyPerksMenu> menu = BrinkoStatics::OpenMenuOnce(BuyPerksMenu, "Screen_BuyPerks")) {
+    // The keys' focus goes to the card that the shelf centres on its first frame.
+    if (const Ref<UIBuyPerksMenu> menu = BrinkoStatics::OpenMenuOnce(BuyPerksMenu, "Screen_BuyPerks"))
         menu->ShowTimeRemaining();
-        BrinkoStatics::EnableMenuNavigation(&menu->Self());
-    }
 }
 
 void UIBuyPerksMenu::OnCreate() {
@@ -79,6 +80,30 @@ void UIBuyPerksMenu::OnEnable() {
 // The carousel picks its own first card, the one nearest the middle of the shelf, so that the shelf opens full.
 void UIBuyPerksMenu::OnFirstFrame() {
     PerkInfoPanel->SetActive(false);
+    FocusCentredCard();
+}
+
+// The shelf follows the keys: a card whose button the arrows reach comes to the middle.
+void UIBuyPerksMenu::OnUpdate() {
+    const UIBuyPerkButton* focused = FocusedCard();
+    if (focused && CenterOnChild && CenterOnChild->centeredObject() != &focused->Self())
+        CenterOnChild->CenterOn(&focused->Self());
+}
+
+UIBuyPerkButton* UIBuyPerksMenu::FocusedCard() const {
+    const Ref<SceneObject> focus = UiInput::Focused();
+    if (!focus || IsPanelShown())
+        return nullptr;
+    for (const Ref<UIBuyPerkButton>& button : BuyPerkButtons)
+        if (button && focus->IsWithin(button->Self()))
+            return button.Get();
+    return nullptr;
+}
+
+void UIBuyPerksMenu::FocusCentredCard() {
+    const Ref<SceneObject> centred = CenterOnChild ? CenterOnChild->centeredObject() : nullptr;
+    if (const Navigable* button = centred ? centred->GetInChildren<Navigable>() : nullptr)
+        UiInput::SetHovered(&button->Self());
 }
 
 void UIBuyPerksMenu::SetButtonPerks() {
@@ -128,6 +153,12 @@ void UIBuyPerksMenu::OnScrollHorizontal(int step) {
 }
 
 void UIBuyPerksMenu::OnCenterCallback(SceneObject& centered) {
+    // A turn by the stick or the wheel takes the focus along when it was on a card, or on nothing shown on this page
+    // (on the panel's hidden button, when the page opens).
+    const Ref<SceneObject> focus = UiInput::Focused();
+    if (!IsPanelShown() && !ModalWindows::IsOpen(UIModalWindow::Window.Get()) &&
+        (!focus || !focus->IsActiveInScene() || !focus->IsWithin(Self()) || FocusedCard()))
+        FocusCentredCard();
     for (const Ref<UIBuyPerkButton>& button : BuyPerkButtons) {
         if (!button)
             continue;

@@ -58,9 +58,14 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnFirstFrame() override;
+    void OnUpdate() override;
 
 private:
     bool IsPanelShown() const;
+    /// The card whose button holds the keys' focus, if any.
+    UIBuyPerkButton* FocusedCard() const;
+    /// Hands the keys' focus to the centred card's button.
+    void FocusCentredCard();
     /// Refuses a perk that the purse does not cover; otherwise fills and shows the panel.
     void ShowPanelFor(const PlayerPerk& perk);
 };

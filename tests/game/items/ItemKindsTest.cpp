@@ -1,6 +1,7 @@
 #include "engine/animation/SplineMover.h"
 #include "game/core/managers/BrinkoLayerManager.h"
 #include "game/hud/PlayerHealthContainer.h"
+#include "game/items/ItemStats.h"
 #include "game/items/kinds/ArmorItems.h"
 #include "game/items/kinds/Consumables.h"
 #include "game/items/kinds/GunItems.h"
@@ -252,6 +253,41 @@ TEST_F(ItemCards, ShowTheFiguresOfTheirKind) {
     };
     for (const auto& [yaml, text] : cases)
         EXPECT_EQ(BuildAsset<ShipItem>(yaml).GetItemStatsForCard(), text);
+}
+
+// A splash's radius, which the description carries, is shown as the last row of the stats.
+TEST_F(ItemCards, SetTheFiguresOfADescriptionAmongTheStats) {
+    const auto& grenade = BuildAsset<ShipItem>(
+        "{type: Item_AOEProjectile, ItemDescription: Bursts among the crowd., DamageRange: [18, 24], "
+        "BaseCooldownTime: 2.4, AttackRange: [0.5, 4.5], StatusEffects: [{Effect: SPLASH, Radius: 1.4}]}");
+    const ItemStats::CardTexts texts =
+        ItemStats::SplitForCard(grenade.GetItemDescriptionForCard(), grenade.GetItemStatsForCard());
+    EXPECT_EQ(texts.Description, "Bursts among the crowd.");
+    EXPECT_EQ(texts.Stats,
+              grenade.GetItemStatsForCard() + "<line-height=90%>\n" + ItemStats::LastRow("Splash Radius", "1.4"));
+
+    const std::pair<std::string_view, std::string_view> untouched[] = {
+        {"Honest iron.", "<line-height=1%><align=left>Range</align>\n<align=right>5</align>"},
+        {"Two lines\nof prose.", ""},
+        {"", "1 Ruby"},
+    };
+    for (const auto& [description, stats] : untouched) {
+        const ItemStats::CardTexts shown = ItemStats::SplitForCard(description, stats);
+        EXPECT_EQ(shown.Description, description);
+        EXPECT_EQ(shown.Stats, stats);
+    }
+}
+
+// Every item of the catalogue: no row is left in the prose, and none of the prose goes to the stats.
+TEST_F(ItemCards, OfEveryItemKeepTheirRowsOutOfTheDescription) {
+    for (const Ref<ShipItem>& item : ShipItem::AllItems()) {
+        SCOPED_TRACE(item->ID);
+        const ItemStats::CardTexts texts =
+            ItemStats::SplitForCard(item->GetItemDescriptionForCard(), item->GetItemStatsForCard());
+        EXPECT_EQ(texts.Description.find("<line-height"), std::string::npos);
+        EXPECT_EQ(texts.Description.find("Radius"), std::string::npos);
+        EXPECT_TRUE(texts.Stats.starts_with(item->GetItemStatsForCard()));
+    }
 }
 
 } // namespace

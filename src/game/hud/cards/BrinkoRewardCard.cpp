@@ -132,10 +132,7 @@ void BrinkoRewardCard::SetupCard(const ShipItem* item) {
     SetupDragIcon();
     if (NameText && NameText->Self().IsActiveInScene())
         NameText->SetText(item->ItemName, item->CurveConfig);
-    if (DescriptionText)
-        DescriptionText->Text = item->GetItemDescriptionForCard();
-    if (StatsText)
-        StatsText->Text = item->GetItemStatsForCard();
+    ShowTexts(*item);
     if (!AnimationComponent)
         AnimationComponent = Self().GetInChildren<ClipPlayer>(Inactive::Include);
     if (AnimationComponent)

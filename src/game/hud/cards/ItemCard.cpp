@@ -17,6 +17,7 @@
 #include "game/hud/cards/UIBrinkoDragDrop.h"
 #include "game/hud/displays/UIStatusEffect.h"
 #include "game/hud/layout/BrinkoWarpText.h"
+#include "game/items/ItemStats.h"
 #include "game/items/Item_Fetch.h"
 #include "game/items/ShipItem.h"
 #include "game/profile/PlayerProfile.h"
@@ -31,6 +32,15 @@ constexpr Vec3 BodyPosition{0, 0, -1.4f};
 constexpr Vec3 BodyScale{1.3f, 1.33f, 1};
 constexpr float EffectRowWidth = 463;
 constexpr float EffectIconsDepth = 10;
+/// Between the description's last line and the first row of stats.
+constexpr float TextsGap = 2;
+/// Above a text's own height in its box, so that a box made to measure never shrinks what it holds.
+constexpr float FitSlack = 1.5f;
+// The icon sits in the body's ring; an active item's, larger, a little lower.
+constexpr float IconHeight = 47;
+constexpr float ActiveIconHeight = 43;
+constexpr float IconSize = 80;
+constexpr float ActiveIconSize = 88;
 
 E_POOL_UI BodyPool(const ShipItem& item) {
     if (item.ItemType == E_ITEM_TYPE::CONSUMABLE || ShipItem::IsFetchItem(item.ID))
@@ -117,15 +127,45 @@ void ItemCard::SetupCard(const std::string& itemId, E_INVENTORY_TYPE inventoryTy
         DragIcon->SetAlpha(1);
     if (NameText)
         NameText->SetText(CardItem->ItemName, CardItem->CurveConfig);
-    if (DescriptionText)
-        DescriptionText->Text = CardItem->GetItemDescriptionForCard();
-    if (StatsText) {
-        StatsText->Text = CardItem->GetItemStatsForCard();
-        if (As<Item_Fetch>(CardItem.Get()))
-            StatsText->Align = WidgetPivot::Center;
-    }
+    ShowTexts(*CardItem);
+    if (StatsText && As<Item_Fetch>(CardItem.Get()))
+        StatsText->Align = WidgetPivot::Center;
     OnItemUpdated.Raise(itemId);
     OnItemCardUpdated.Raise(itemId, Body && Body->DarkOverlayEnabled());
+}
+
+void ItemCard::ShowTexts(const ShipItem& item) {
+    ItemStats::CardTexts texts = ItemStats::SplitForCard(item.GetItemDescriptionForCard(), item.GetItemStatsForCard());
+    if (DescriptionText)
+        DescriptionText->Text = std::move(texts.Description);
+    if (StatsText)
+        StatsText->Text = std::move(texts.Stats);
+    ShareTextRoom();
+}
+
+void ItemCard::ShareTextRoom() {
+    if (!DescriptionText || !StatsText)
+        return;
+    Label& description = *DescriptionText;
+    Label& stats = *StatsText;
+    const auto top = [](const Label& label) { return label.Self().LocalPosition().y + label.Size.y / 2; };
+    const auto foot = [](const Label& label) { return label.Self().LocalPosition().y - label.Size.y / 2; };
+    const auto place = [](Label& label, float height, float topAt) {
+        label.Size.y = height;
+        const Vec3 at = label.Self().LocalPosition();
+        label.Self().SetLocalPosition({at.x, topAt - height / 2, at.z});
+    };
+    if (!TextRoom)
+        TextRoom = Vec2(top(description), foot(stats));
+    const float room = TextRoom->x - TextRoom->y;
+    place(stats, room, TextRoom->x);
+    const float statsHeight = stats.Text.empty() ? 0 : std::min(stats.RenderedSize().y + FitSlack, room);
+    const float gap = statsHeight > 0 ? TextsGap : 0;
+    place(description, std::max(room - statsHeight - gap, 1.0f), TextRoom->x);
+    const float descriptionHeight = description.Text.empty() ? 0 : description.RenderedSize().y + FitSlack;
+    if (descriptionHeight > 0)
+        place(description, descriptionHeight, TextRoom->x);
+    place(stats, std::max(statsHeight, 1.0f), TextRoom->x - descriptionHeight - (descriptionHeight > 0 ? gap : 0));
 }
 
 void ItemCard::TryStashCard() {
@@ -293,9 +333,9 @@ void ItemCard::SetupDragIcon() {
     const bool active = CardItem->ItemType == E_ITEM_TYPE::ACTIVE_ITEM;
     SceneObject& icon = DragIcon->Self();
     const Vec3 at = icon.LocalPosition();
-    icon.SetLocalPosition({at.x, active ? 20.0f : 25.0f, at.z});
+    icon.SetLocalPosition({at.x, active ? ActiveIconHeight : IconHeight, at.z});
     if (DragIcon->Icon)
-        DragIcon->Icon->Size = Vec2(active ? 110 : 100);
+        DragIcon->Icon->Size = Vec2(active ? ActiveIconSize : IconSize);
 }
 
 void ItemCard::PlayAnimation(E_ANIM_STATE state) {

@@ -5,6 +5,8 @@
 #include "game/hud/cards/CardEffects.h"
 #include "game/screens/inventory/InventoryType.h"
 
+#include <optional>
+
 namespace skerrow {
 
 class BrinkoWarpText;
@@ -70,6 +72,8 @@ protected:
     void SetupCardMesh(E_INVENTORY_TYPE inventoryType);
     void InitStatusEffects();
     void SetupDragIcon();
+    /// The item's description and stats in their boxes.
+    void ShowTexts(const ShipItem& item);
     void OnDragCallback(SceneObject* dragged, Vec2 delta);
     void SetEffectIconsClickable(bool clickable);
     /// Replaces the item without a setup.
@@ -77,7 +81,13 @@ protected:
     Ref<HitBox> EffectIconsBox() const;
 
 private:
+    /// The description stands at the top of the room that its box and the stats' box share in the card's layout,
+    /// and the stats right under its text: the stats keep their size, the description shrinks into what is left.
+    void ShareTextRoom();
+
     Ref<ShipItem> CardItem;
+    /// The top and foot of that room, taken from the boxes as first laid out.
+    std::optional<Vec2> TextRoom;
     Ref<CardEffects> Body;
 };
 

@@ -22,8 +22,8 @@ namespace skerrow {
 REFLECT_RECORD(ChestVFXData, FIELDS(ChestAnim, IdleChestParticle, OpenChestParticle, IdleChestGlowParticle));
 REFLECT(UIOpenChestHelper, Component, FIELDS(ChestData, ChestMeshCollider));
 REFLECT(UIOpenChest, Component,
-        FIELDS(CardGrid, SpawnCards, CloseButton, CloseButtonText, GlowSprites, Hint, DelayParticleStart,
-               DelayParticleFinish, DelayNextCard, DelayMoveCardUp),
+        FIELDS(CardGrid, SpawnCards, CloseButton, CloseButtonText, GlowSprites, Hint, ClosedHint, OpenHint, TurnedHint,
+               DelayParticleStart, DelayParticleFinish, DelayNextCard, DelayMoveCardUp),
         OPERATIONS(ChestButtonClicked));
 
 namespace {
@@ -137,9 +137,19 @@ void UIOpenChest::ChangeCloseButtonState(const std::string& text, CloseLook look
     });
 }
 
+void UIOpenChest::ShowHint() {
+    Label* hint = Hint ? Hint->Get<Label>() : nullptr;
+    if (!hint)
+        return;
+    const std::string& text = AllCardsDeactivated() && !ChestOpened          ? ClosedHint
+                              : AllCardsDeactivated() || !AllCardsRevealed() ? OpenHint
+                                                                             : TurnedHint;
+    if (hint->Text != text)
+        hint->Text = text;
+}
+
 void UIOpenChest::SetCloseButton(const std::string& text, CloseLook look, Callback<> onClick, int key) {
-    if (Hint)
-        Hint->SetActive(AllCardsDeactivated() || !AllCardsRevealed());
+    ShowHint();
     if (std::exchange(ShownButtonKey, key) != key)
         ChangeCloseButtonState(text, look, std::move(onClick));
 }

@@ -52,8 +52,11 @@ public:
     Ref<Button> CloseButton;
     Ref<Label> CloseButtonText;
     std::vector<Ref<SceneObject>> GlowSprites;
-    /// How to open a chest, shown until every card lies face up.
+    /// What to do next: open the chest, turn its cards over, then collect them.
     Ref<SceneObject> Hint;
+    std::string ClosedHint = "Click the chest to open it";
+    std::string OpenHint = "Turn over each card";
+    std::string TurnedHint = "Collect yer plunder";
     float DelayParticleStart = 0.1f;
     float DelayParticleFinish = 0.5f;
     float DelayNextCard = 0.35f;
@@ -103,6 +106,7 @@ protected:
     static bool InSeaScene();
 
 private:
+    void ShowHint();
     void SpawnCardCopies();
     void LinkNavigation();
 
