@@ -14,22 +14,15 @@ void CardCarouselInput::OnScrollHorizontal(int step) {
         swell->OnHover(false);
     if (!CanScroll() || !CenterOnChild)
         return;
-    SceneObject& row = CenterOnChild->Self();
-    const int last = std::min(row.ChildCount(), std::max(DealtCards(), 1)) - 1;
-    if (last < 0)
-        return;
-    const Ref<SceneObject> centred = CenterOnChild->centeredObject();
-    CenterOnChild->CenterOn(&row.Child(std::clamp((centred ? centred->SiblingIndex() : 0) + step, 0, last)));
+    // Among the cards on show: the hold deals fewer than it has, and the anvil hides those that no recipe of what lies
+    // on it uses.
+    CenterOnChild->Step(step);
     // The focus goes back to the button over the newly centred card, which swells, rather than nowhere: the next press
     // of Submit lifts the card in view, and the d-pad leads on from it.
     if (swell)
         swell->TakeFocus();
     else
         UiInput::SetHovered(ScaleButton.Get());
-}
-
-int CardCarouselInput::DealtCards() const {
-    return CenterOnChild ? CenterOnChild->Self().ChildCount() : 0;
 }
 
 ItemCard* CardCarouselInput::GetCenteredCard() const {

@@ -15,16 +15,12 @@ public:
     SceneObject* ScaleCenteredCardButton() const final { return ScaleButton.Get(); }
     bool CanScroll() const final { return ScrollAllowed; }
     void SetCanScroll(bool canScroll) final { ScrollAllowed = canScroll; }
-    /// Centres the card that many along, stopping at the ends of those dealt, and hands the focus to the button over
-    /// it.
+    /// Centres the card on show that many along, stopping at the ends, and hands the focus to the button over it.
     void OnScrollHorizontal(int step) final;
     ItemCard* GetCenteredCard() const final;
     Ref<ShipItem> GetCenteredItem() const final;
 
 protected:
-    /// How many of the row's cards, from the first, are dealt; the rest wait hidden. All of them unless said otherwise.
-    virtual int DealtCards() const;
-
     /// Made by the menu over its carousel.
     Ref<SceneObject> ScaleButton;
 

@@ -248,13 +248,13 @@ void UIInventory::SortCards(bool focusOnFirst) {
         FocusOnFirstCard();
 }
 
-int UIInventory::DealtCards() const {
+int UIInventory::ShownCardCount() const {
     return std::min(CountOf(Items), CountOf(Cards));
 }
 
 void UIInventory::CenterOnIndex() {
     // A bought special item can leave the index past the end of a shorter stock.
-    const int shown = DealtCards();
+    const int shown = ShownCardCount();
     if (!CenterOnChild || shown == 0)
         return;
     SceneObject& row = CenterOnChild->Self();

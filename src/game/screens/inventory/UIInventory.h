@@ -74,7 +74,6 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    int DealtCards() const override;
 
 private:
     void UpdateCards(int index);
@@ -94,6 +93,7 @@ private:
     Routine DeactivateCallback();
     void OnDragStarted();
     void OnDragEnded();
+    int ShownCardCount() const;
 
     std::vector<Ref<ShipItem>> Items;
     std::vector<Ref<BrinkoItemCard>> Cards;
