@@ -22,12 +22,22 @@ Component* ComponentNamed(const SceneObject& object, std::string_view className)
     return found ? *found : nullptr;
 }
 
+/// Whether the object has a component of that class. A ship counts only if she is the captain's: the hull she has just
+/// left lies a while longer in the scene, disabled and out of sight, ahead of the new one.
+bool HasComponentNamed(const SceneObject& object, std::string_view className) {
+    const Component* component = ComponentNamed(object, className);
+    if (!component || !component->IsA(Ship::StaticType()))
+        return component != nullptr;
+    const Ref<Ship> captains = GameManager::GetPlayer();
+    return !captains || &captains->Self() == &object;
+}
+
 void CollectMatches(std::span<SceneObject* const> among, std::string_view name, std::vector<SceneObject*>& found) {
     for (SceneObject* object : among) {
         if (!object->IsActiveInScene() || object->IsDoomed())
             continue;
-        const bool matches =
-            name == "*" || object->Name == name || (name.starts_with('@') && ComponentNamed(*object, name.substr(1)));
+        const bool matches = name == "*" || object->Name == name ||
+                             (name.starts_with('@') && HasComponentNamed(*object, name.substr(1)));
         if (matches && !Contains(found, object))
             found.push_back(object);
         if (name != "*")

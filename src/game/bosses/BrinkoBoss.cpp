@@ -2,6 +2,7 @@
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Reflect.h"
 #include "game/ai/UnitBehaviorInfo.h"
@@ -104,6 +105,20 @@ float BrinkoBoss::GetRightDot() const {
 
 float BrinkoBoss::GetForwardDot() const {
     return Dot(OffsetToPlayer(), Self().Forward());
+}
+
+float BrinkoBoss::GetDistanceSqrToPlayer() const {
+    const Ref<Ship> player = GameManager::GetPlayer();
+    const Ref<Body> own = RigidbodyComponent();
+    const Ref<Body> theirs = player ? player->RigidbodyComponent() : nullptr;
+    if (!own || !theirs)
+        return std::numeric_limits<float>::max();
+    return GetSqrDistXZ(own->Self().Position(), theirs->Self().Position());
+}
+
+void BrinkoBoss::SetKinematic(bool kinematic) {
+    if (const Ref<Body> body = RigidbodyComponent())
+        body->IsKinematic = kinematic;
 }
 
 void BrinkoBoss::PlayFollowVFX(E_POOL_VFX vfx, Vec3 position, Quat rotation, bool worldSpace) {

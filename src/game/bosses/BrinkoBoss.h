@@ -48,6 +48,8 @@ public:
     /// The player's offset from the boss along its beam (starboard positive) and its keel, in world units.
     float GetRightDot() const;
     float GetForwardDot() const;
+    /// Flat and squared, between the boss's body and the ship's; the greatest float while either has none.
+    float GetDistanceSqrToPlayer() const;
 
 protected:
     void OnCreate() override;
@@ -57,6 +59,8 @@ protected:
     void SendHome();
     /// The boss fights where it stands again: about its own start, or about its island's middle when it has one.
     void HoldGround(bool aboutIsland = false);
+    /// Whether the body is moved by the boss alone, not by the physics.
+    void SetKinematic(bool kinematic);
 
 private:
     /// Nothing while there is no player.

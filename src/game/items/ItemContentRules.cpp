@@ -154,7 +154,7 @@ const ContentRule firedItemsHaveTheirBodies("Fired items", [](ContentCheck& chec
             ExpectWeapon<Projectile_Mine>(check, *item);
         if (As<Item_StickyBomb>(item))
             ExpectWeapon<Projectile_Sticky>(check, *item);
-        if (As<Item_BasicProjectile_Heal>(item) || As<Item_SplashHealEntitiesInRange>(item))
+        if (As<Item_RepairShot>(item))
             ExpectWeapon<ProjectileSmart_SameLayer>(check, *item);
         if (item->WeaponToFire == E_POOL_WEAPON::TBOMB)
             if (const auto* bomb = ExpectWeapon<TbombProjectile>(check, *item))

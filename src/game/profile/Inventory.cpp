@@ -119,18 +119,22 @@ void Inventory::TakeLife() {
 
 void Inventory::GiveChest(E_ITEM_RARITY rarity, int amount) {
     Increase(SavedChests[rarity], amount);
+    OnChestsChanged.Raise();
 }
 
 void Inventory::GiveGameChest(E_ITEM_RARITY rarity, int amount) {
     Increase(SavedGameChests[rarity], amount);
+    OnChestsChanged.Raise();
 }
 
 void Inventory::TakeChest(E_ITEM_RARITY rarity) {
     TakeOne(SavedChests, rarity);
+    OnChestsChanged.Raise();
 }
 
 void Inventory::TakeGameChest(E_ITEM_RARITY rarity) {
     TakeOne(SavedGameChests, rarity);
+    OnChestsChanged.Raise();
 }
 
 std::vector<Inventory::ChestRarityData> Inventory::GetChestRarities() const {

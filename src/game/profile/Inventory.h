@@ -37,6 +37,8 @@ public:
     static inline Event<> OnTransactionWithItem;
     /// Currencies or goods changed, or an item was bought, sold or used up.
     static inline Event<> OnCurrencyUpdated;
+    /// A chest was stowed or taken out.
+    static inline Event<> OnChestsChanged;
     /// These carry the rich text that the HUD floats for a pickup.
     static inline Event<const std::string&> ThrowGoldText;
     static inline Event<const std::string&> ThrowGoodsText;

@@ -141,6 +141,23 @@ TEST_F(Crafting, TheAnvilPreviewsWhatIsMissingAndForgesOnlyAnExactRecipe) {
     EXPECT_TRUE(anvil.currBlueprint) << "lifting the extra cannon off meets the recipe again";
 }
 
+TEST_F(Crafting, TheRightStickStepsOnlyOverTheCardsThatTheAnvilLeavesShown) {
+    Open(Forge());
+    PressLevel(0);
+    Anvil().TryAddItem("Cannon");
+    RunSeconds(1);
+    ASSERT_EQ(ShownCards(), (std::vector<std::string>{"Cannon", "long_gun"}));
+    // The cards that no recipe of the cannon uses wait hidden ahead of it in the row.
+    std::vector<std::string> centred;
+    for (const int step : {-1, 1, 1, -1, -1}) {
+        menu->OnScrollHorizontal(step);
+        RunFrames(2);
+        const Ref<ShipItem> item = menu->GetCenteredItem();
+        centred.push_back(item ? item->ID : "a hidden card");
+    }
+    EXPECT_EQ(centred, (std::vector<std::string>{"Cannon", "long_gun", "long_gun", "Cannon", "Cannon"}));
+}
+
 TEST_F(Crafting, TheLargerRecipeThatHoldsTheItemsIsChosenFirst) {
     Open(Forge(3));
     PressLevel(2);

@@ -154,20 +154,6 @@ void BrinkoBoss_FlyingDragon::OnPauseToggled(bool isPaused, int) {
         AnimatorComp->SetEnabled(!isPaused);
 }
 
-void BrinkoBoss_FlyingDragon::SetKinematic(bool kinematic) {
-    if (const Ref<Body> body = RigidbodyComponent())
-        body->IsKinematic = kinematic;
-}
-
-float BrinkoBoss_FlyingDragon::GetDistanceSqrToPlayer() const {
-    const Ref<Ship> player = GameManager::GetPlayer();
-    const Ref<Body> own = RigidbodyComponent();
-    const Ref<Body> theirs = player ? player->RigidbodyComponent() : nullptr;
-    if (!own || !theirs)
-        return std::numeric_limits<float>::max();
-    return GetSqrDistXZ(own->Self().Position(), theirs->Self().Position());
-}
-
 void BrinkoBoss_FlyingDragon::Aggro() {
     BrinkoBoss::Aggro();
     HoldGround();

@@ -80,7 +80,6 @@ public:
     void DeactivateBoss() override;
     void Kill() override;
 
-    float GetDistanceSqrToPlayer() const;
     /// The model, which flies while the boss's own object stays put.
     SceneObject* Model() const;
 
@@ -104,7 +103,6 @@ private:
     /// Moves the model in a straight line over the time, holding while the game is paused.
     Routine Glide(Vec3 from, Vec3 to, float duration, bool attackOnTheWay = false);
     void FaceTowards(Vec3 point) const;
-    void SetKinematic(bool kinematic);
 
     RoutineHandle BattleCoroutine;
     bool MayBite = true;

@@ -222,20 +222,6 @@ void BrinkoBoss_Shark::OnPauseToggled(bool isPaused, int) {
         AnimatorComp->SetEnabled(!isPaused);
 }
 
-void BrinkoBoss_Shark::SetKinematic(bool kinematic) {
-    if (const Ref<Body> body = RigidbodyComponent())
-        body->IsKinematic = kinematic;
-}
-
-float BrinkoBoss_Shark::GetDistanceSqrToPlayer() const {
-    const Ref<Ship> player = GameManager::GetPlayer();
-    const Ref<Body> own = RigidbodyComponent();
-    const Ref<Body> theirs = player ? player->RigidbodyComponent() : nullptr;
-    if (!own || !theirs)
-        return std::numeric_limits<float>::max();
-    return GetSqrDistXZ(own->Self().Position(), theirs->Self().Position());
-}
-
 void BrinkoBoss_Shark::AllowAttackAfter(float seconds) {
     InvokePauseable(this, [this] { CanAttack = true; }, seconds);
 }

@@ -100,8 +100,6 @@ public:
     void DeactivateBoss() override;
     void Kill() override;
 
-    /// Flat and squared, between the shark's body and the ship's.
-    float GetDistanceSqrToPlayer() const;
     /// Whether the battle routine is under way.
     bool IsFighting() const { return static_cast<bool>(BattleCoroutine); }
 
@@ -121,7 +119,6 @@ private:
     Routine Attack(std::string trigger);
     Routine Stun();
     Routine PlayBreathingSound();
-    void SetKinematic(bool kinematic);
     /// Lets every ship go and rests both hands, so that nothing stays held by a shark out of the fight.
     void ReleaseAll();
     void AllowAttackAfter(float seconds);

@@ -163,20 +163,6 @@ Ref<CapsuleCollider> BrinkoBoss_WaterDragon::GetDamageCollider() const {
     return nullptr;
 }
 
-float BrinkoBoss_WaterDragon::GetDistanceSqrToPlayer() const {
-    const Ref<Ship> player = GameManager::GetPlayer();
-    const Ref<Body> own = RigidbodyComponent();
-    const Ref<Body> theirs = player ? player->RigidbodyComponent() : nullptr;
-    if (!own || !theirs)
-        return std::numeric_limits<float>::max();
-    return GetSqrDistXZ(own->Self().Position(), theirs->Self().Position());
-}
-
-void BrinkoBoss_WaterDragon::SetKinematic(bool kinematic) {
-    if (const Ref<Body> body = RigidbodyComponent())
-        body->IsKinematic = kinematic;
-}
-
 void BrinkoBoss_WaterDragon::PlayBodyEffects(bool play) {
     if (Self().ChildCount() <= BodyEffectsChild)
         return;

@@ -74,8 +74,6 @@ public:
     void Kill() override;
     Ref<CapsuleCollider> GetDamageCollider() const override;
 
-    float GetDistanceSqrToPlayer() const;
-
 protected:
     void OnCreate() override;
     void OnUpdate() override;
@@ -90,7 +88,6 @@ private:
     Routine SpitAttackState();
     Routine PlayAttackAnimation(std::string trigger);
     Routine Stun();
-    void SetKinematic(bool kinematic);
     void PlayBodyEffects(bool play);
 
     RoutineHandle BattleCoroutine;

@@ -60,13 +60,13 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnLateUpdate() override;
     /// For a card of this bar's type.
     virtual void OnDragStart(bool dragging) = 0;
     void ResizeForDrag(bool dragging);
 
 private:
     void StandOnGhost();
+    void FollowWindowOnGhost(bool follow);
     void ListenToDrags();
     /// One entry for each slot, empty ones included.
     std::vector<Ref<ShipItem>> Loadout() const;
@@ -75,7 +75,7 @@ private:
     std::vector<Ref<UIBrinkoDragDropItem>> ItemSlots;
     /// Local, so that it still holds after the window is resized.
     Vec3 StartPosition{0};
-    /// While the shop or the hold is open the bar stands on its ghost, and follows it when the window changes size:
+    /// While the shop or the hold is open the bar stands on its ghost, and follows it when the window changes shape:
     /// the bar's own anchors keep its place at sea, which would carry it off a narrower window.
     bool OnGhost = false;
     Ref<Ship> Player;

@@ -1,6 +1,7 @@
 #include "game/hud/slots/UIItemSlots.h"
 
 #include "engine/ui/Sprite.h"
+#include "engine/ui/WidgetRoot.h"
 #include "game/core/data/Variable.h"
 #include "game/core/helpers/TransformExtensions.h"
 #include "game/hud/InGameHUD.h"
@@ -19,6 +20,7 @@ constexpr float GhostReach = 0.01f;
 
 void UIItemSlots::ShopToggled(bool open, bool canInteract) {
     OnGhost = GhostBG && open;
+    FollowWindowOnGhost(OnGhost);
     if (OnGhost)
         StandOnGhost();
     else if (GhostBG)
@@ -39,15 +41,24 @@ void UIItemSlots::ShopToggled(bool open, bool canInteract) {
 }
 
 void UIItemSlots::StandOnGhost() {
+    // The holder's anchors first, so that the frame's layout finds nothing left to move the bar by.
+    if (Widget* holder = Self().GetInParents<Widget>(Inactive::Include))
+        holder->LayOutNow();
     GhostBG->LayOutNow();
     const Vec3 ghost = GhostBG->Self().Position();
     if (Distance(ghost, Self().Position()) > GhostReach)
         Self().SetPosition(ghost);
 }
 
-void UIItemSlots::OnLateUpdate() {
-    if (OnGhost && GhostBG)
-        StandOnGhost();
+// Only a new shape of the window moves the ghost while the bar stands on it, and the bar's own anchors would carry the
+// bar off it: the bar stands on it again after each layout in which the interface's root changed.
+void UIItemSlots::FollowWindowOnGhost(bool follow) {
+    WidgetRoot* root = WidgetRoot::Of(Self());
+    if (!root)
+        return;
+    root->Placed.Remove(this, &UIItemSlots::StandOnGhost);
+    if (follow)
+        root->Placed.Add(this, &UIItemSlots::StandOnGhost);
 }
 
 void UIItemSlots::ToggleItemsDraggable(bool state) {

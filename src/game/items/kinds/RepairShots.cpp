@@ -53,10 +53,11 @@ std::string RepairStats(int amount, float cooldown, FloatRange range) {
 
 } // namespace
 
-REFLECT(Item_BasicProjectile_Heal, Item_BasicProjectile, FIELDS(HealAmount));
-REFLECT(Item_SplashHealEntitiesInRange, Item_BasicProjectile, FIELDS(HealAmount));
+REFLECT(Item_RepairShot, Item_BasicProjectile, FIELDS(HealAmount));
+REFLECT(Item_BasicProjectile_Heal, Item_RepairShot);
+REFLECT(Item_SplashHealEntitiesInRange, Item_RepairShot);
 
-bool Item_BasicProjectile_Heal::GetTargets() {
+bool Item_RepairShot::GetTargets() {
     if (!PlayerShip)
         return false;
     const auto patient = ChoosePatient(*PlayerShip, MaxRange(), Entities);
@@ -66,11 +67,15 @@ bool Item_BasicProjectile_Heal::GetTargets() {
 }
 
 // Looked for again as it fires: a friend mended or sunk meanwhile leaves the item waiting, its cooldown over.
-void Item_BasicProjectile_Heal::Fire() {
+void Item_RepairShot::Fire() {
     if (GetTargets())
         Item_BasicProjectile::Fire();
     else
         IsFiring = false;
+}
+
+std::string Item_RepairShot::GetItemStatsForCard() const {
+    return RepairStats(HealAmount, BaseCooldownTime, AttackRange);
 }
 
 void Item_BasicProjectile_Heal::ApplyProjectileProperties(Projectile_Smart& projectile) {
@@ -84,26 +89,6 @@ void Item_BasicProjectile_Heal::OnProjectileHit(Projectile& projectile, Vec3 pos
     Item_BasicProjectile::OnProjectileHit(projectile, position, damage, hitEnt);
     if (IsFriend(hitEnt))
         StartRoutine(hitEnt->GiveHealthOverTime(HealAmount, NUM_HEAL_STEPS, false));
-}
-
-std::string Item_BasicProjectile_Heal::GetItemStatsForCard() const {
-    return RepairStats(HealAmount, BaseCooldownTime, AttackRange);
-}
-
-bool Item_SplashHealEntitiesInRange::GetTargets() {
-    if (!PlayerShip)
-        return false;
-    const auto patient = ChoosePatient(*PlayerShip, MaxRange(), Entities);
-    if (patient)
-        TargetInfo = patient;
-    return patient != nullptr;
-}
-
-void Item_SplashHealEntitiesInRange::Fire() {
-    if (GetTargets())
-        Item_BasicProjectile::Fire();
-    else
-        IsFiring = false;
 }
 
 void Item_SplashHealEntitiesInRange::ApplyProjectileProperties(Projectile_Smart& projectile) {
@@ -122,10 +107,6 @@ void Item_SplashHealEntitiesInRange::OnProjectileHit(Projectile& projectile, Vec
     Item_BasicProjectile::OnProjectileHit(projectile, position, damage, hitEnt);
     if (IsFriend(hitEnt))
         hitEnt->GiveHealth(HealAmount);
-}
-
-std::string Item_SplashHealEntitiesInRange::GetItemStatsForCard() const {
-    return RepairStats(HealAmount, BaseCooldownTime, AttackRange);
 }
 
 } // namespace skerrow

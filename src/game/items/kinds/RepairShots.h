@@ -6,14 +6,12 @@ namespace skerrow {
 
 class IBrinkoAI;
 
-/// Lobs repair parcels at the most damaged friend near the ship, which mend it a little each second.
-class Item_BasicProjectile_Heal : public Item_BasicProjectile {
-    REFLECTED(Item_BasicProjectile_Heal);
+/// Lobs its repairs at the most damaged friend near the ship, and waits, its cooldown over, while none within reach
+/// needs them.
+class Item_RepairShot : public Item_BasicProjectile {
+    REFLECTED(Item_RepairShot);
 
 public:
-    static constexpr int NUM_HEAL_STEPS = 10;
-
-    /// In all, over the steps; the remainder of the division is not given.
     int HealAmount = 1;
     /// The friends found by the last search.
     std::vector<Ref<IBrinkoAI>> Entities;
@@ -21,23 +19,24 @@ public:
     bool GetTargets() override;
     void Fire() override;
     std::string GetItemStatsForCard() const override;
+};
+
+/// Lobs repair parcels, which mend the friend a little each second.
+class Item_BasicProjectile_Heal : public Item_RepairShot {
+    REFLECTED(Item_BasicProjectile_Heal);
+
+public:
+    /// Over which the amount is given in all; the remainder of the division is not given.
+    static constexpr int NUM_HEAL_STEPS = 10;
 
 protected:
     void ApplyProjectileProperties(Projectile_Smart& projectile) override;
     void OnProjectileHit(Projectile& projectile, Vec3 position, int damage, IDamageable* hitEnt) override;
 };
 
-/// Lobs a repair burst at the most damaged friend near the ship, which mends it at once.
-class Item_SplashHealEntitiesInRange : public Item_BasicProjectile {
+/// Lobs a repair burst, which mends the friend at once.
+class Item_SplashHealEntitiesInRange : public Item_RepairShot {
     REFLECTED(Item_SplashHealEntitiesInRange);
-
-public:
-    int HealAmount = 1;
-    std::vector<Ref<IBrinkoAI>> Entities;
-
-    bool GetTargets() override;
-    void Fire() override;
-    std::string GetItemStatsForCard() const override;
 
 protected:
     void ApplyProjectileProperties(Projectile_Smart& projectile) override;

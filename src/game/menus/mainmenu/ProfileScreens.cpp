@@ -407,6 +407,7 @@ void UIProfile::OnCreate() {
         FadePanelUI->Alpha = 0;
     }
     Inventory::OnCurrencyUpdated.Add(this, &UIProfile::ShowGold);
+    Inventory::OnChestsChanged.Add(this, &UIProfile::ShowChests);
     DebugProfile::AddTo(Self());
 }
 
@@ -441,11 +442,8 @@ void UIProfile::OnDisable() {
     SetMixer(E_MIXER_TYPE::DEFAULT);
 }
 
-void UIProfile::OnUpdate() {
-    ShowChests();
-}
-
-// Chests can come into store while the screen is up, as the prize wheel pays one.
+// Counted as the screen opens, for whichever captain is loaded, and again whenever a chest comes into store or is
+// opened while it is up, as the prize wheel pays one.
 void UIProfile::ShowChests() {
     const int chests = PlayerProfile::LoadedProfile ? PlayerProfile::LoadedProfile->GetNumChests() : 0;
     if (!ChestsButton || chests == ShownChests)

@@ -154,7 +154,6 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnUpdate() override;
 
 private:
     void ShowGold();

@@ -8,7 +8,6 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/interaction/Navigable.h"
-#include "engine/ui/interaction/UiInput.h"
 #include "engine/ui/layout/Arrangement.h"
 #include "engine/ui/layout/ScrollView.h"
 #include "game/core/helpers/TransformExtensions.h"
@@ -29,7 +28,6 @@
 #include "game/missions/kinds/Mission_Fetch.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/screens/inventory/UISortCardsWindow.h"
-#include "game/screens/widgets/UIScaleOnHover_InventoryItemCard.h"
 #include "game/screens/widgets/UITransactionButton.h"
 #include "game/services/BrinkoAnalyticsManager.h"
 #include "game/services/audio/BrinkoAudioManager.h"
@@ -291,39 +289,9 @@ void UIInventory::CenterOnCard(const std::string& id) {
     CallAfter(CenterDelay, {this, &UIInventory::CenterOnIndex});
 }
 
-void UIInventory::OnScrollHorizontal(int horizontal) {
-    auto* swell = ScaleButton ? ScaleButton->Get<UIScaleOnHover_InventoryItemCard>() : nullptr;
-    if (swell)
-        swell->OnHover(false);
-    if (!CanScroll() || !CenterOnChild)
-        return;
-    SceneObject& row = CenterOnChild->Self();
-    const Ref<SceneObject> centred = CenterOnChild->centeredObject();
-    const int last = std::min(row.ChildCount(), std::max(ShownCardCount(), 1)) - 1;
-    if (last < 0)
-        return;
-    const int target = std::clamp((centred ? centred->SiblingIndex() : 0) + horizontal, 0, last);
-    CenterOnChild->CenterOn(&row.Child(target));
-    // The focus goes to the button over the newly centred card, which swells, rather than nowhere: the next press of A
-    // lifts the card in view, and the d-pad leads on from it.
-    if (swell)
-        swell->TakeFocus();
-    else
-        UiInput::SetHovered(ScaleButton.Get());
-}
-
 bool UIInventory::CanEquipItem() const {
     const Ref<ShipItem> item = GetCenteredItem();
     return item && BrinkoStatics::CanTryEquipItem(item->ID);
-}
-
-ItemCard* UIInventory::GetCenteredCard() const {
-    return CenterOnChild ? CenterOnChild->CenteredCard() : nullptr;
-}
-
-Ref<ShipItem> UIInventory::GetCenteredItem() const {
-    const ItemCard* card = GetCenteredCard();
-    return card ? card->Item() : nullptr;
 }
 
 Ref<BrinkoItemCard> UIInventory::GetCenteredBrinkoCard() const {

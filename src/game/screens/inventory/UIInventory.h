@@ -3,7 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "game/core/data/Ranges.h"
-#include "game/hud/controller/IHasControllerInput.h"
+#include "game/hud/controller/CardCarouselInput.h"
 #include "game/screens/inventory/InventoryType.h"
 
 namespace skerrow {
@@ -14,7 +14,6 @@ class Grid;
 class Panel;
 class ShipItem;
 class Sprite;
-class UIBrinkoCenterOnChild;
 class UIConfirmationWindow;
 class UIControllerScroll;
 class UIInventoryTransactionButton;
@@ -23,7 +22,7 @@ class Widget;
 /// The harbour's carousel of item cards, with a strip of buttons under the centred one. It looks through the
 /// catalogue, buys from the item shop's stock, shows what a mission needs, and shows the player's own items, which are
 /// sold here and equipped by dragging a card onto the HUD's slots.
-class UIInventory : public Component, public IHasControllerInput {
+class UIInventory : public Component, public CardCarouselInput {
     REFLECTED(UIInventory);
 
 public:
@@ -46,7 +45,6 @@ public:
     /// The invisible button over the centred card, which keys and gamepads select.
     Ref<SceneObject> CenteredCardButton;
     Ref<skerrow::Panel> Panel;
-    Ref<UIBrinkoCenterOnChild> CenterOnChild;
     Ref<UIControllerScroll> ControllerScroll;
     /// Where the row stands: low while looking, high while buying or selling.
     float GridHeightLow = 47;
@@ -70,13 +68,7 @@ public:
     void SellItem();
     void PrePurchaseItemCheck();
 
-    SceneObject* ScaleCenteredCardButton() const override { return ScaleButton.Get(); }
-    bool CanScroll() const override { return ScrollAllowed; }
-    void SetCanScroll(bool canScroll) override { ScrollAllowed = canScroll; }
-    void OnScrollHorizontal(int horizontal) override;
     bool CanEquipItem() const override;
-    ItemCard* GetCenteredCard() const override;
-    Ref<ShipItem> GetCenteredItem() const override;
 
 protected:
     void OnCreate() override;
@@ -105,9 +97,7 @@ private:
 
     std::vector<Ref<ShipItem>> Items;
     std::vector<Ref<BrinkoItemCard>> Cards;
-    Ref<SceneObject> ScaleButton;
     ObjectId PreviousCardID = 0;
-    bool ScrollAllowed = true;
     /// From the purchase button's click until its window has answered, so that a second click buys nothing more.
     bool IsPurchasing = false;
     Ref<UIConfirmationWindow> PurchaseWindow;

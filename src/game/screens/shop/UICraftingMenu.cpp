@@ -17,7 +17,6 @@
 #include "game/profile/PlayerProfile.h"
 #include "game/screens/shop/UICraftingDropArea.h"
 #include "game/screens/structures/UIStructureMenuWidgets.h"
-#include "game/screens/widgets/UIScaleOnHover_InventoryItemCard.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/structures/StructureKinds.h"
 #include "game/structures/StructureService.h"
@@ -285,37 +284,6 @@ void UICraftingMenu::CenterOnLater(Ref<SceneObject> card) {
                 CenterOnChild->CenterOn(card.Get());
         },
         RecentreDelay);
-}
-
-// The gamepad.
-
-void UICraftingMenu::OnScrollHorizontal(int horizontal) {
-    auto* swell = ScaleButton ? ScaleButton->Get<UIScaleOnHover_InventoryItemCard>() : nullptr;
-    if (swell)
-        swell->OnHover(false);
-    if (!CanScroll() || !CenterOnChild)
-        return;
-    SceneObject& row = CenterOnChild->Self();
-    if (row.ChildCount() == 0)
-        return;
-    const Ref<SceneObject> centred = CenterOnChild->centeredObject();
-    const int target = std::clamp((centred ? centred->SiblingIndex() : 0) + horizontal, 0, row.ChildCount() - 1);
-    CenterOnChild->CenterOn(&row.Child(target));
-    // The keys' focus is the hover here: it goes back to the button over the newly centred card, which swells, so
-    // that Submit lifts that card.
-    if (swell)
-        swell->TakeFocus();
-    else
-        UiInput::SetHovered(ScaleButton.Get());
-}
-
-ItemCard* UICraftingMenu::GetCenteredCard() const {
-    return CenterOnChild ? CenterOnChild->CenteredCard() : nullptr;
-}
-
-Ref<ShipItem> UICraftingMenu::GetCenteredItem() const {
-    const ItemCard* card = GetCenteredCard();
-    return card ? card->Item() : nullptr;
 }
 
 bool UICraftingMenu::CanEquipItem() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/hud/controller/IHasControllerInput.h"
+#include "game/hud/controller/CardCarouselInput.h"
 #include "game/screens/structures/UIStructureMenu.h"
 
 #include <string>
@@ -10,20 +10,18 @@ namespace skerrow {
 
 class Blueprint;
 class BrinkoCraftingCard;
-class UIBrinkoCenterOnChild;
 class UIControllerScroll;
 
 /// The forge's screen. Its services are the forge's levels; an owned one opens the forge itself, a carousel of the
 /// items of that level's rarity above an anvil. What the anvil forges runs on the forge's first service, whichever
 /// level opened it.
-class UICraftingMenu : public UIStructureMenu, public IHasControllerInput {
+class UICraftingMenu : public UIStructureMenu, public CardCarouselInput {
     REFLECTED(UICraftingMenu);
 
 public:
     Ref<SceneObject> CraftingOverlay;
     Ref<BrinkoCraftingCard> CardTemplate;
     Ref<SceneObject> ScaleButtonTemplate;
-    Ref<UIBrinkoCenterOnChild> CenterOnChild;
     Ref<UIControllerScroll> ControllerScroll;
     std::vector<Ref<BrinkoCraftingCard>> Cards;
 
@@ -45,13 +43,7 @@ public:
     void OnCenterCallback();
     bool IsCrafting() const;
 
-    SceneObject* ScaleCenteredCardButton() const override { return ScaleButton.Get(); }
-    bool CanScroll() const override { return ScrollAllowed; }
-    void SetCanScroll(bool canScroll) override { ScrollAllowed = canScroll; }
-    void OnScrollHorizontal(int horizontal) override;
     bool CanEquipItem() const override;
-    ItemCard* GetCenteredCard() const override;
-    Ref<ShipItem> GetCenteredItem() const override;
 
 protected:
     void OnCreate() override;
@@ -60,9 +52,6 @@ protected:
 private:
     void ShowCraftingOverlay(bool shown);
     void CenterOnLater(Ref<SceneObject> card);
-
-    Ref<SceneObject> ScaleButton;
-    bool ScrollAllowed = true;
 };
 
 } // namespace skerrow
