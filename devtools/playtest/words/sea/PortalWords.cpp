@@ -74,7 +74,7 @@ public:
         const bool inRing = LiesInRing(Portal, ship);
         switch (Leg) {
         case Course::In:
-            if (inRing && Play.Frames() - EnteredAt > static_cast<long>(TakenWithin * 60)) {
+            if (inRing && Play.Frames() - EnteredAt > static_cast<long>(TakenWithin * FramesPerSecond)) {
                 StandOffFrom(middle, at);
                 return "the portal turned her away";
             }
