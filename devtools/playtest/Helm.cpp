@@ -4,9 +4,11 @@
 #include "devtools/playtest/script/Condition.h"
 #include "devtools/playtest/script/Things.h"
 #include "devtools/playtest/script/Vocabulary.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/helpers/VectorExtensions.h"
+#include "game/core/managers/BrinkoLayerManager.h"
 #include "game/core/managers/GameManager.h"
 #include "game/hud/InGameHUD.h"
 #include "game/progression/quests/UIQuestRewards.h"
@@ -16,6 +18,7 @@
 #include "game/ship/abilities/ActiveShipAbility.h"
 #include "game/world/map/Waypoint.h"
 
+#include <array>
 #include <limits>
 
 namespace skerrow::playtest {
@@ -97,6 +100,46 @@ SceneObject* TitleButton() {
 /// The same for a button of that text, looked for among the labels first, which costs less than a place that fails.
 bool ClickIfOnShow(Playthrough& play, std::string_view button) {
     return !FindLabels(button, Match::Whole).empty() && ClickIfOnShow(play, Word{std::string(button), true});
+}
+
+/// How far ahead the captain looks for land: less than an island slot's spacing, and well within the waters that
+/// the ship's neighbourhood keeps awake.
+constexpr float LookAhead = 7;
+/// About the half breadth of a hull and a little water beside it.
+constexpr float Clearance = 0.45f;
+/// About a hull's length.
+constexpr float HullLength = 1.5f;
+/// The headings tried, in turn, off the bearing of the place: the nearest clear one is taken.
+constexpr std::array<float, 14> Swerves{0, 20, -20, 40, -40, 60, -60, 85, -85, 115, -115, 150, -150, 180};
+/// How far the water is clear that way, up to the look ahead, along the hull's middle and both its sides. Rays
+/// miss the land that they start in, so a ship aground still finds the way off.
+float ClearWater(Vec3 from, Vec3 direction, float reach) {
+    const Vec3 side = Vec3(direction.z, 0, -direction.x) * Clearance;
+    float clear = reach;
+    for (const Vec3 start : {from, from + side, from - side})
+        if (const std::optional<CastHit> land =
+                Physics::CastRay(start, direction, reach, STATIC_OBSTACLE_LAYER_MASK, Triggers::Ignore))
+            clear = std::min(clear, land->Distance);
+    return clear;
+}
+
+/// The heading nearest the bearing along which open water runs as far as the look ahead, or, with land all round,
+/// the one with the most water.
+Vec3 OpenHeading(Vec3 from, Vec3 bearing, float distance) {
+    const float reach = std::min(LookAhead, distance);
+    Vec3 best = bearing;
+    float most = -1;
+    for (const float swerve : Swerves) {
+        const Vec3 heading = AngleAxis(swerve, Vec3(0, 1, 0)) * bearing;
+        const float clear = ClearWater(from, heading, reach);
+        if (clear >= reach)
+            return heading;
+        if (clear > most) {
+            most = clear;
+            best = heading;
+        }
+    }
+    return best;
 }
 
 /// How long the chest's lid takes to open, a card to turn over, and the last card to settle before Collect.
@@ -194,8 +237,8 @@ void HoldHelmRound(Playthrough& play, const Ship& ship, Vec3 center, float radiu
     HoldHelmTowards(play, ship, along - radial * correction);
 }
 
-void PatchWhenSinking(bool patches) {
-    PatchesWhenSinking = patches;
+bool PatchWhenSinking(bool patches) {
+    return std::exchange(PatchesWhenSinking, patches);
 }
 
 void DashOnLongStretches(Playthrough& play, const Ship& ship, float distanceLeft) {
@@ -332,6 +375,43 @@ std::string SailCloser(Playthrough& play, Vec3 place, float distance, std::strin
     else
         AnswerWhatHolds(play);
     return fmt::format("the ship is still {:.1f} from {}", Length(offset), what);
+}
+
+bool IsOpenWaterTo(Vec3 from, Vec3 place) {
+    const Vec3 offset = Flat(place - from);
+    // The last length of the way is left out: a ship or a place may lie close under a shore of its own.
+    const float reach = Length(offset) - HullLength;
+    return reach <= 0 || ClearWater(Flat(from) + Vec3(0, 0.3f, 0), offset / Length(offset), reach) >= reach;
+}
+
+std::string VoyageCloser(Playthrough& play, Vec3 place, float distance, std::string_view what, Passage passage) {
+    // A screen that holds the game, a second chance or a chest swept up on the way among them, comes before the helm.
+    if (GameManager::GameIsPaused()) {
+        AnswerWhatHolds(play);
+        play.Frame();
+        return "the game is paused";
+    }
+    const Ref<Ship> ship = GameManager::GetPlayer();
+    if (!ship)
+        throw Failure("there is no ship");
+    if (!GameManager::IsPlayerAlive()) {
+        // The voyage's end, once she has gone down for good, shows with the game running.
+        CollectQuestReward(play);
+        play.Frame();
+        return "the ship is not afloat";
+    }
+    const Vec3 from = Flat(ship->Self().Position()) + Vec3(0, 0.3f, 0);
+    const Vec3 offset = Flat(place - from);
+    const float away = Length(offset);
+    if (away <= distance)
+        return {};
+    const Vec3 heading = OpenHeading(from, offset / away, away);
+    HoldHelmTowards(play, *ship, heading);
+    // Only on open water dead ahead: a dash into a shore costs the turn that would have cleared it.
+    if (passage == Passage::Dash)
+        DashOnLongStretches(play, *ship, heading == offset / away ? away : 0);
+    play.Frame();
+    return fmt::format("the ship is still {:.1f} from {}", away, what);
 }
 
 void CircleOnce(Playthrough& play, Vec3 center, float radius) {

@@ -77,8 +77,8 @@ bool OpenChestOnShow(Playthrough& play);
 void AnswerWhatHolds(Playthrough& play);
 /// The captain's standing order for the second chance while she sails by the helm words: take it, with a stored life
 /// or by paying the shipwrights, and with neither let her sink and set sail again (as she does unless told), or leave
-/// the window to the script.
-void PatchWhenSinking(bool patches);
+/// the window to the script. Returns the order it replaces.
+bool PatchWhenSinking(bool patches);
 /// Holds the ability's key while it is ready and the place still lies a long stretch away, as a player dashes on
 /// between the islands, and lets go of it otherwise.
 void DashOnLongStretches(Playthrough& play, const Ship& ship, float distanceLeft);
@@ -114,6 +114,15 @@ void CircleOnce(Playthrough& play, Vec3 center, float radius);
 
 /// How a ship sails for a place: straight on, or dashing on the long stretches as a player does between the islands.
 enum class Passage { Straight, Dash };
+
+/// Whether open water runs from one place to the other, wide enough for a hull, up to about a length short of it.
+bool IsOpenWaterTo(Vec3 from, Vec3 place);
+/// One frame of sailing for a place as a player does who looks ahead: on the heading nearest its bearing that runs
+/// clear of land for a few lengths, round the islands between, unless the ship is already within the distance of it.
+/// A window that holds the game is answered as `AnswerWhatHolds` answers it. Says how far is left, or nothing once
+/// there.
+std::string VoyageCloser(Playthrough& play, Vec3 place, float distance, std::string_view what,
+                         Passage passage = Passage::Dash);
 
 /// Sails by the helm keys for a place, as a player follows a mark on the map, until the ship is within `distance` of
 /// it or `place` gives none (the mark has been served or taken away). Off a shore that holds the ship, so that it comes

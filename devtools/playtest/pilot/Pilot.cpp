@@ -2,6 +2,7 @@
 
 #include "devtools/playtest/Helm.h"
 #include "devtools/playtest/Playthrough.h"
+#include "engine/base/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -216,8 +217,14 @@ void Pilot::NoteAbility(const Ship& ship) {
     if (!ability)
         return;
     const bool loaded = !ability->HasFiredActiveAbility;
-    if (AbilityWasLoaded && !loaded)
-        fmt::print("pilot: {} fired its {}, {} in all\n", ship.ID, ability->AbilityName, ++AbilityFirings);
+    if (AbilityWasLoaded && !loaded) {
+        const std::string note =
+            fmt::format("pilot: {} fired its {}, {} in all", ship.ID, ability->AbilityName, ++AbilityFirings);
+        if (PrintsAbilities)
+            fmt::print("{}\n", note);
+        else
+            Log::Info("{}", note);
+    }
     AbilityWasLoaded = loaded;
 }
 

@@ -70,6 +70,8 @@ public:
     /// A careful captain saving up for something dearer that she will buy herself passes the harbours by and keeps to
     /// the sea: she neither shops for the cheapest item nor looks into the HUD's menus.
     bool SavesUp = false;
+    /// Whether each firing of the ship's ability is printed, as the soak shows it; otherwise it goes to the log.
+    bool PrintsAbilities = true;
     Voyage Log;
 
 private:
@@ -121,7 +123,7 @@ private:
     static bool HasItsMarks(const Ship& ship);
     /// Whether the ship carries harpoons that are ready to fire.
     static bool HarpoonsLoaded();
-    /// Prints each firing of the ship's ability, with the count so far.
+    /// Notes each firing of the ship's ability, with the count so far.
     void NoteAbility(const Ship& ship);
     /// An item aimed by hand, or the zombie ship's ability, waits for a touch: the captain gives it the nearest enemy
     /// in the fight, as a player would.

@@ -114,16 +114,20 @@ const Command circle("circle X Z RADIUS [from THING] [pressing KEY] [mending KEY
 const Command
     shadow("shadow THING RADIUS until CONDITION [within TIME]",
            "Keeps circling a thing that moves, at that distance, sailing back to it when it draws away, until "
-           "the condition holds.",
+           "the condition holds. While it is gone she lies to, answering what holds the game.",
            [](Playthrough& play, Arguments& arguments) {
                const Word& thing = arguments.Next();
                const auto radius = static_cast<float>(arguments.Number());
                arguments.Expect("until");
                SteerUntil(play, arguments, SailLimit, [&] {
                    const std::vector<SceneObject*> found = FindThings(thing);
-                   if (found.empty())
+                   if (found.empty()) {
+                       // Out of sight for now (under the waves, or out of the waters kept awake): she lies to, and
+                       // answers what holds the game meanwhile, a second chance among them.
+                       if (!IsUnderWay())
+                           AnswerWhatHolds(play);
                        play.Frame();
-                   else if (SailCloser(play, found.front()->Position(), 2 * radius, "it").empty())
+                   } else if (SailCloser(play, found.front()->Position(), 2 * radius, "it").empty())
                        CircleOnce(play, found.front()->Position(), radius);
                });
            });
@@ -149,10 +153,12 @@ Ground GroundOf(Arguments& arguments) {
     return {mark, range};
 }
 
-/// The way to the foe in hand: a ship is sailed at until she is within twice the radius of it. A foe that never moves,
-/// such as a tower inland, may stand where a straight course runs her onto a shore out of her guns' reach, and circling
-/// it from there holds her on that shore: she comes within the radius itself, standing off along a shore that stops
-/// her, as a captain sails round to the side of the island nearest it.
+/// The way to the foe in hand. A ship is sailed for, round the land between as a voyage steers, until she is within
+/// twice the radius of it with open water between, or within the radius itself: one beyond a shore, held there as she
+/// is, would never come out to her. A foe that never moves, such as a tower inland, may stand where a straight course
+/// runs her onto a shore out of her guns' reach, and circling it from there holds her on that shore: she comes within
+/// the radius itself, standing off along a shore that stops her, as a captain sails round to the side of the island
+/// nearest it.
 struct Approach {
     Ref<BrinkoEnemy> Foe;
     ShoreWatch Shore;
@@ -161,10 +167,13 @@ struct Approach {
 
     /// One frame of sailing for the foe, unless she is already near enough to circle it. Says whether she is.
     bool SailFor(Playthrough& play, const Ref<BrinkoEnemy>& foe, float radius) {
-        if (foe->Self().Get<BoatMotor>())
-            return SailCloser(play, foe->Self().Position(), 2 * radius, "it").empty();
         const Ship& ship = PlayerShip();
         const Vec3 offset = Flat(HeadingTo(ship.Self(), foe->Self().Position()));
+        if (foe->Self().Get<BoatMotor>()) {
+            if (Length(offset) <= 2 * radius && IsOpenWaterTo(ship.Self().Position(), foe->Self().Position()))
+                return true;
+            return VoyageCloser(play, foe->Self().Position(), radius, "it", Passage::Straight).empty();
+        }
         if (Length(offset) <= radius)
             return true;
         if (Foe != foe) {
@@ -214,7 +223,7 @@ void FightOnce(Playthrough& play, float reach, float radius, const Ground& groun
         if (approach.SailFor(play, foe, radius))
             CircleOnce(play, foe->Self().Position(), radius);
     } else if (ground.Mark) {
-        if (SailCloser(play, *ground.Mark, ground.Range / 2, "the mark").empty())
+        if (VoyageCloser(play, *ground.Mark, ground.Range / 2, "the mark", Passage::Straight).empty())
             CircleOnce(play, *ground.Mark, ground.Range / 2);
     } else {
         if (!approach.Station)
@@ -226,10 +235,11 @@ void FightOnce(Playthrough& play, float reach, float radius, const Ground& groun
 const Command
     fight("fight REACH RADIUS [near-mark RANGE] [mending KEY] TIME|until CONDITION [or TIME|within TIME]",
           "Takes on the nearest living enemy within that reach of the ship, as a captain whose guns fire by "
-          "themselves does: sails at it and circles it at that distance, then on to the next, for a time or until "
-          "the condition holds. A foe that never moves, such as a tower inland, it comes nearer, standing off along "
-          "a shore that stops the ship. With none in reach it makes for the nearest ship that is after her not "
-          "far off, as the hunters are, and with none keeps station, circling where the last foe left her reach. "
+          "themselves does: sails at it, round the land between as a voyage does, and circles it at that distance, "
+          "then on to the next, for a time or until the condition holds. A foe that never moves, such as a tower "
+          "inland, it comes nearer, standing off along a shore that stops the ship. With none in reach it makes for "
+          "the nearest ship that is after her not far off, as the hunters are, and with none keeps station, "
+          "circling where the last foe left her reach. "
           "With `near-mark`, it fights only the enemies within that range of the mission mark, each in turn however "
           "far from the ship, and circles the mark while none is left. With `mending`, the key of a mending item is "
           "pressed once a second while the hull is below half. With `or TIME` it breaks off after that time, the "
