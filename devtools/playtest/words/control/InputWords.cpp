@@ -1,4 +1,5 @@
 #include "devtools/playtest/Playthrough.h"
+#include "devtools/playtest/script/Condition.h"
 #include "devtools/playtest/script/Things.h"
 #include "devtools/playtest/script/Vocabulary.h"
 #include "engine/input/Input.h"
@@ -20,8 +21,35 @@ Vec2 ReadPair(Arguments& arguments) {
     return {x, arguments.Number()};
 }
 
-const Command press("press KEY", "Presses a key for one frame.",
-                    [](Playthrough& play, Arguments& arguments) { play.Press(ReadKey(arguments)); });
+/// How long `press KEY until` goes on pressing without a limit of its own.
+constexpr double PressingPatience = 30;
+
+/// Presses the key, and again once a second while the condition does not hold, as a player presses again a key that
+/// the game held back (a pause asked for while a cinematic has the helm).
+void Press(Playthrough& play, Arguments& arguments) {
+    const Key key = ReadKey(arguments);
+    if (!arguments.Take("until"))
+        return play.Press(key);
+    const Arguments condition = arguments.TakeUpTo("within");
+    const double patience = arguments.Take("within") ? arguments.Duration() : PressingPatience;
+    long frame = 0;
+    play.WaitOut(
+        [&] {
+            Arguments words = condition;
+            const Verdict verdict = Judge(words);
+            if (verdict.Holds)
+                return std::string();
+            if (frame++ % FramesPerSecond == 0)
+                play.Press(key);
+            return verdict.Seen;
+        },
+        patience);
+}
+
+const Command press("press KEY [until CONDITION [within TIME]]",
+                    "Presses a key for one frame; with `until`, again once a second until the condition holds, giving "
+                    "up after 30 s.",
+                    Press);
 
 const Command hold("hold KEY [TIME]", "Holds a key for a time, or until `release`.",
                    [](Playthrough& play, Arguments& arguments) {

@@ -6,6 +6,7 @@
 #include "devtools/playtest/script/Vocabulary.h"
 #include "devtools/playtest/words/saves/PassPay.h"
 #include "game/profile/PlayerProfile.h"
+#include "game/ship/SlotType.h"
 
 #include <filesystem>
 #include <map>
@@ -15,6 +16,19 @@ namespace {
 
 /// The parts of a profile that play earns and spends, each under its name.
 using Record = std::map<std::string, std::string>;
+
+/// A ship's fittings, slot by slot. An empty slot counts as none, so that a ship given and not yet fitted out, whose
+/// slots are not laid out until the game loads her, reads the same once they are.
+std::string FittingsOf(const skerrow::PlayerShip& ship) {
+    std::string text;
+    for (const E_SLOT_TYPE slotType : {E_SLOT_TYPE::ACTIVE, E_SLOT_TYPE::PASSIVE, E_SLOT_TYPE::SUMMON}) {
+        const std::vector<std::string> slots = ship.GetItemsBySlot(slotType);
+        for (size_t i = 0; i < slots.size(); ++i)
+            if (!slots[i].empty())
+                text += fmt::format("{}{}[{}] {}", text.empty() ? "" : " ", EnumName(slotType), i, slots[i]);
+    }
+    return text;
+}
 
 Record RecordOf(const PlayerProfile& profile) {
     const Inventory& inventory = profile.PlayerInventory;
@@ -37,7 +51,7 @@ Record RecordOf(const PlayerProfile& profile) {
     for (const auto& [rarity, count] : inventory.SavedGameChests)
         record[fmt::format("found chest {}", EnumName(rarity))] = fmt::format("{}", count);
     for (const skerrow::PlayerShip& ship : profile.PlayerShips)
-        record["ship " + ship.ShipId] = Join(ship.GetAllItems(), " ", [](const std::string& id) { return id; });
+        record["ship " + ship.ShipId] = FittingsOf(ship);
     for (const SavedMissionData& mission : profile.SavedMissions)
         record["mission " + mission.ID] =
             fmt::format("{} of {} [{}]", mission.CurrentProgress, mission.TargetProgress, mission.MissionInfo);
