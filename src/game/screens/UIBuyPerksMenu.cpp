@@ -144,12 +144,8 @@ void UIBuyPerksMenu::ShowTimeRemaining() {
 }
 
 void UIBuyPerksMenu::OnScrollHorizontal(int step) {
-    if (!CenterOnChild || BuyPerkButtons.empty())
-        return;
-    const Ref<SceneObject> centered = CenterOnChild->centeredObject();
-    const int last = static_cast<int>(BuyPerkButtons.size()) - 1;
-    const int index = std::clamp((centered ? centered->SiblingIndex() : 0) + step, 0, last);
-    CenterOnChild->CenterOn(&BuyPerkButtons[index]->Self());
+    if (CenterOnChild)
+        CenterOnChild->Step(step);
 }
 
 void UIBuyPerksMenu::OnCenterCallback(SceneObject& centered) {
