@@ -31,7 +31,7 @@ namespace {
 constexpr Vec3 BodyPosition{0, 0, -1.4f};
 constexpr Vec3 BodyScale{1.3f, 1.33f, 1};
 constexpr float EffectRowWidth = 463;
-/// The effects' icons stand beside the icon's ring, with the texts in front of the body.
+/// The effects' icons stand in front of the body, with the texts.
 constexpr float EffectIconsDepth = -12;
 /// Between the description's last line and the first row of stats.
 constexpr float TextsGap = 2;
