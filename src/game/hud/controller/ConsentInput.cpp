@@ -34,6 +34,21 @@ Navigable* Usable(SceneObject* object) {
 
 } // namespace
 
+void ConsentInput::OnCreate() {
+    UiInput::OnFocusChanged.Add(this, &ConsentInput::FollowFocus);
+}
+
+// The interface's own arrows take the stick's push when they move the focus: the choice follows them.
+void ConsentInput::FollowFocus(SceneObject* focus) {
+    if (!IsEnabled() || !Self().IsActiveInScene() || !BrinkoStatics::IsControllerConnected())
+        return;
+    if (Navigable* moved = focus ? focus->Get<Navigable>() : nullptr;
+        moved && CurrentSelected && moved != CurrentSelected.Get()) {
+        Choose(*moved);
+        CurrentTimer = MaxTimer;
+    }
+}
+
 void ConsentInput::OnFirstFrame() {
     if (!BrinkoStatics::IsControllerConnected() || !FirstSelected)
         return;
@@ -49,15 +64,8 @@ void ConsentInput::OnUpdate() {
         ScrollbarGo->SetValue(Clamp(ScrollbarGo->GetValue() - Input::Axis(VerticalAxis) * ScrollPerFrame, 0, 1));
     if (Glow && ConfirmButton)
         Glow->SetLocalScale(ConfirmButton->LocalScale());
-    const Ref<SceneObject> focus = UiInput::Focused();
-    if (!focus && CurrentSelected)
+    if (!UiInput::Focused() && CurrentSelected)
         UiInput::SetHovered(&CurrentSelected->Self());
-    // The interface's own arrows take the stick's push when they move the focus: the choice follows them.
-    if (Navigable* moved = focus ? focus->Get<Navigable>() : nullptr;
-        moved && CurrentSelected && moved != CurrentSelected.Get()) {
-        Choose(*moved);
-        CurrentTimer = MaxTimer;
-    }
     CurrentTimer -= Time::Delta();
     if (const float push = Input::Axis("Vertical"); push != 0 && CurrentTimer <= 0)
         ProcessInput(push);

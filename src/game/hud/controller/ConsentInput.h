@@ -27,10 +27,12 @@ public:
     void SetSelected(Navigable* selected);
 
 protected:
+    void OnCreate() override;
     void OnFirstFrame() override;
     void OnUpdate() override;
 
 private:
+    void FollowFocus(SceneObject* focus);
     void ProcessInput(float push);
     void Choose(Navigable& next);
 
