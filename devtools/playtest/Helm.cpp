@@ -18,8 +18,13 @@
 #include "game/ship/abilities/ActiveShipAbility.h"
 #include "game/world/map/Waypoint.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <limits>
+#include <numbers>
+#include <queue>
 
 namespace skerrow::playtest {
 namespace {
@@ -140,6 +145,101 @@ Vec3 OpenHeading(Vec3 from, Vec3 bearing, float distance) {
         }
     }
     return best;
+}
+
+/// The side of the chart's squares, in which the captain reads a way round the land: about a hull's breadth.
+constexpr float ChartSquare = 1;
+/// A square is open water while no land lies within this share of its side from its middle: more than half its
+/// diagonal, so that no shore runs between two neighbouring open squares.
+constexpr float SquareClearance = 0.75f;
+/// How far beyond the ship and the place the chart reaches, for a way round an island.
+constexpr float ChartMargin = 30;
+/// At most this many squares on a side: a longer voyage reads the chart coarser.
+constexpr int MostSquares = 200;
+/// Seconds without headway after which the captain reads a way off the chart.
+constexpr double ReadsTheChartAfter = 4;
+/// The points of the way, from the next on, among which the farthest in plain water is steered for.
+constexpr std::size_t WayLookedAlong = 40;
+/// A place sailed for that moves this far from where the way leads is sailed for afresh.
+constexpr float WayHoldsFor = 4;
+
+/// The way over open water from the ship to the place, or to where the chart comes nearest it, square by square from
+/// her, ending at the place itself; none when no open water leads from her.
+std::vector<Vec3> WayOverOpenWater(Vec3 from, Vec3 place, float distance) {
+    const float west = std::min(from.x, place.x) - ChartMargin;
+    const float south = std::min(from.z, place.z) - ChartMargin;
+    const float east = std::max(from.x, place.x) + ChartMargin;
+    const float north = std::max(from.z, place.z) + ChartMargin;
+    const float square = std::max({ChartSquare, (east - west) / MostSquares, (north - south) / MostSquares});
+    const int columns = static_cast<int>(std::ceil((east - west) / square)) + 1;
+    const int rows = static_cast<int>(std::ceil((north - south) / square)) + 1;
+    const auto middle = [&](int cell) {
+        return Vec3(west + static_cast<float>(cell % columns) * square, from.y,
+                    south + static_cast<float>(cell / columns) * square);
+    };
+    const auto cellAt = [&](Vec3 point) {
+        const int column = std::clamp(static_cast<int>(std::lround((point.x - west) / square)), 0, columns - 1);
+        const int row = std::clamp(static_cast<int>(std::lround((point.z - south) / square)), 0, rows - 1);
+        return row * columns + column;
+    };
+    // Each square is sounded once, when the search first comes to it.
+    enum class Sounding : std::uint8_t { Unknown, Open, Land };
+    std::vector<Sounding> soundings(static_cast<std::size_t>(columns * rows), Sounding::Unknown);
+    const auto isOpen = [&](int cell) {
+        Sounding& sounding = soundings[static_cast<std::size_t>(cell)];
+        if (sounding == Sounding::Unknown)
+            sounding = Physics::OverlapSphere(middle(cell), SquareClearance * square, STATIC_OBSTACLE_LAYER_MASK, 1,
+                                              Triggers::Ignore)
+                               .empty()
+                           ? Sounding::Open
+                           : Sounding::Land;
+        return sounding == Sounding::Open;
+    };
+    const auto left = [&](int cell) { return DistanceTo(Flat(middle(cell)), Flat(place)); };
+
+    // The shortest way by the eight neighbours, nearest the place first; her own square counts as open, since she
+    // may lie against a shore.
+    const int start = cellAt(from);
+    std::vector<float> sailed(soundings.size(), std::numeric_limits<float>::max());
+    std::vector<int> cameFrom(soundings.size(), -1);
+    using Open = std::pair<float, int>;
+    std::priority_queue<Open, std::vector<Open>, std::greater<>> frontier;
+    sailed[static_cast<std::size_t>(start)] = 0;
+    frontier.emplace(left(start), start);
+    int end = start;
+    while (!frontier.empty()) {
+        const auto [guess, cell] = frontier.top();
+        frontier.pop();
+        const float here = sailed[static_cast<std::size_t>(cell)];
+        if (guess > here + left(cell) + 1e-3f)
+            continue;
+        if (left(cell) < left(end))
+            end = cell;
+        if (left(cell) <= distance + square)
+            break;
+        const int column = cell % columns;
+        const int row = cell / columns;
+        for (int dz = -1; dz <= 1; ++dz)
+            for (int dx = -1; dx <= 1; ++dx) {
+                if ((dx == 0 && dz == 0) || column + dx < 0 || column + dx >= columns || row + dz < 0 ||
+                    row + dz >= rows)
+                    continue;
+                const int next = cell + dz * columns + dx;
+                const float step = (dx != 0 && dz != 0 ? std::numbers::sqrt2_v<float> : 1.f) * square;
+                if (here + step >= sailed[static_cast<std::size_t>(next)] || !isOpen(next))
+                    continue;
+                sailed[static_cast<std::size_t>(next)] = here + step;
+                cameFrom[static_cast<std::size_t>(next)] = cell;
+                frontier.emplace(here + step + left(next), next);
+            }
+    }
+    if (end == start)
+        return {};
+    std::vector<Vec3> way{Flat(place) + Vec3(0, from.y, 0)};
+    for (int cell = end; cell != start; cell = cameFrom[static_cast<std::size_t>(cell)])
+        way.push_back(middle(cell));
+    std::ranges::reverse(way);
+    return way;
 }
 
 /// How long the chest's lid takes to open, a card to turn over, and the last card to settle before Collect.
@@ -384,7 +484,26 @@ bool IsOpenWaterTo(Vec3 from, Vec3 place) {
     return reach <= 0 || ClearWater(Flat(from) + Vec3(0, 0.3f, 0), offset / Length(offset), reach) >= reach;
 }
 
-std::string VoyageCloser(Playthrough& play, Vec3 place, float distance, std::string_view what, Passage passage) {
+Vec3 Navigator::Aim(Vec3 from, Vec3 place, float away) {
+    if (!Way.empty() && (IsOpenWaterTo(from, place) || DistanceTo(Flat(place), Flat(WayTo)) > WayHoldsFor)) {
+        // The place lies in plain water ahead now, or has moved off the way: the look-ahead takes her on.
+        Way.clear();
+        Best = std::numeric_limits<float>::max();
+    }
+    if (Way.empty())
+        return place;
+    for (std::size_t point = std::min(Way.size(), Next + WayLookedAlong); point-- > Next + 1;)
+        if (IsOpenWaterTo(from, Way[point])) {
+            Next = point;
+            break;
+        }
+    // Within a length of the point she steers for, the next one is taken, so that she never stops on it.
+    if (Next + 1 < Way.size() && DistanceTo(Flat(from), Flat(Way[Next])) < HullLength && away > HullLength)
+        ++Next;
+    return Way[Next];
+}
+
+std::string Navigator::Closer(Playthrough& play, Vec3 place, float distance, std::string_view what, Passage passage) {
     // A screen that holds the game, a second chance or a chest swept up on the way among them, comes before the helm.
     if (GameManager::GameIsPaused()) {
         AnswerWhatHolds(play);
@@ -405,11 +524,31 @@ std::string VoyageCloser(Playthrough& play, Vec3 place, float distance, std::str
     const float away = Length(offset);
     if (away <= distance)
         return {};
-    const Vec3 heading = OpenHeading(from, offset / away, away);
+    const Vec3 aim = Flat(Aim(from, place, away) - from);
+    const float toAim = Length(aim);
+    const Vec3 bearing = toAim > 0.01f ? aim / toAim : offset / away;
+    const Vec3 heading = OpenHeading(from, bearing, std::max(toAim, std::min(away, HullLength)));
+
+    // What is left to sail, along the way while she follows one: no headway on it for a while, and she reads a way
+    // off the chart, afresh each time.
+    float left = Way.empty() ? away : toAim;
+    for (std::size_t point = Next + 1; point < Way.size(); ++point)
+        left += DistanceTo(Flat(Way[point - 1]), Flat(Way[point]));
+    if (left < Best - Headway) {
+        Best = left;
+        SinceNearer = 0;
+    } else if ((SinceNearer += Time::PhysicsStep) > ReadsTheChartAfter) {
+        Way = WayOverOpenWater(from, place, distance);
+        Next = 0;
+        WayTo = place;
+        Best = std::numeric_limits<float>::max();
+        SinceNearer = 0;
+    }
+
     HoldHelmTowards(play, *ship, heading);
     // Only on open water dead ahead: a dash into a shore costs the turn that would have cleared it.
     if (passage == Passage::Dash)
-        DashOnLongStretches(play, *ship, heading == offset / away ? away : 0);
+        DashOnLongStretches(play, *ship, heading == bearing ? left : 0);
     play.Frame();
     return fmt::format("the ship is still {:.1f} from {}", away, what);
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace skerrow {
 class Ship;
@@ -117,12 +118,32 @@ enum class Passage { Straight, Dash };
 
 /// Whether open water runs from one place to the other, wide enough for a hull, up to about a length short of it.
 bool IsOpenWaterTo(Vec3 from, Vec3 place);
-/// One frame of sailing for a place as a player does who looks ahead: on the heading nearest its bearing that runs
-/// clear of land for a few lengths, round the islands between, unless the ship is already within the distance of it.
-/// A window that holds the game is answered as `AnswerWhatHolds` answers it. Says how far is left, or nothing once
-/// there.
-std::string VoyageCloser(Playthrough& play, Vec3 place, float distance, std::string_view what,
-                         Passage passage = Passage::Dash);
+/// Sailing for a place as a player does who looks ahead: on the heading nearest its bearing that runs clear of land
+/// for a few lengths, round the islets between. When that makes no headway for a few seconds, as off a shore whose far
+/// side holds the place, where the clear heading swings from one end of the shore to the other, the captain reads a
+/// way to it off the chart, over open water round the land, and follows it until the place lies in plain water ahead.
+/// One navigator is kept for one course, frame after frame.
+class Navigator {
+public:
+    /// One frame of the voyage, unless the ship is already within the distance of the place. A window that holds the
+    /// game is answered as `AnswerWhatHolds` answers it. Says how far is left, or nothing once there.
+    std::string Closer(Playthrough& play, Vec3 place, float distance, std::string_view what,
+                       Passage passage = Passage::Dash);
+
+private:
+    /// Where to steer for, this frame, from `from`: the farthest point of the chart's way in plain water, or the
+    /// place itself.
+    Vec3 Aim(Vec3 from, Vec3 place, float away);
+
+    /// The way read off the chart, from where she lost headway, and the first of its points not yet passed.
+    std::vector<Vec3> Way;
+    std::size_t Next = 0;
+    /// The place the way leads to, which a ship sailed for moves away from.
+    Vec3 WayTo;
+    /// What is left to sail, the least so far, and how long since she came nearer than that.
+    float Best = std::numeric_limits<float>::max();
+    double SinceNearer = 0;
+};
 
 /// Sails by the helm keys for a place, as a player follows a mark on the map, until the ship is within `distance` of
 /// it or `place` gives none (the mark has been served or taken away). Off a shore that holds the ship, so that it comes

@@ -162,6 +162,9 @@ Ground GroundOf(Arguments& arguments) {
 struct Approach {
     Ref<BrinkoEnemy> Foe;
     ShoreWatch Shore;
+    /// The voyage to the ship in hand, and to the mark.
+    Navigator Course;
+    Navigator ToMark;
     /// Where she keeps station while no foe is in reach and none is known to be after her.
     std::optional<Vec3> Station;
 
@@ -169,17 +172,18 @@ struct Approach {
     bool SailFor(Playthrough& play, const Ref<BrinkoEnemy>& foe, float radius) {
         const Ship& ship = PlayerShip();
         const Vec3 offset = Flat(HeadingTo(ship.Self(), foe->Self().Position()));
-        if (foe->Self().Get<BoatMotor>()) {
-            if (Length(offset) <= 2 * radius && IsOpenWaterTo(ship.Self().Position(), foe->Self().Position()))
-                return true;
-            return VoyageCloser(play, foe->Self().Position(), radius, "it", Passage::Straight).empty();
-        }
-        if (Length(offset) <= radius)
-            return true;
         if (Foe != foe) {
             Foe = foe;
             Shore = {};
+            Course = {};
         }
+        if (foe->Self().Get<BoatMotor>()) {
+            if (Length(offset) <= 2 * radius && IsOpenWaterTo(ship.Self().Position(), foe->Self().Position()))
+                return true;
+            return Course.Closer(play, foe->Self().Position(), radius, "it", Passage::Straight).empty();
+        }
+        if (Length(offset) <= radius)
+            return true;
         HoldHelmTowards(play, ship, Shore.Heading(offset));
         play.Frame();
         return false;
@@ -223,7 +227,7 @@ void FightOnce(Playthrough& play, float reach, float radius, const Ground& groun
         if (approach.SailFor(play, foe, radius))
             CircleOnce(play, foe->Self().Position(), radius);
     } else if (ground.Mark) {
-        if (VoyageCloser(play, *ground.Mark, ground.Range / 2, "the mark", Passage::Straight).empty())
+        if (approach.ToMark.Closer(play, *ground.Mark, ground.Range / 2, "the mark", Passage::Straight).empty())
             CircleOnce(play, *ground.Mark, ground.Range / 2);
     } else {
         if (!approach.Station)

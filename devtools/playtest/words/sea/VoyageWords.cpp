@@ -24,7 +24,8 @@ const Command voyage("voyage X Z DISTANCE [within TIME]",
                          const auto distance = static_cast<float>(arguments.Number());
                          const double limit = arguments.Take("within") ? arguments.Duration() : VoyageLimit;
                          const Vec3 place(x, 0, z);
-                         play.WaitOut([&] { return VoyageCloser(play, place, distance, "the place"); }, limit);
+                         Navigator voyage;
+                         play.WaitOut([&] { return voyage.Closer(play, place, distance, "the place"); }, limit);
                          play.SetKey(Key::Space, false);
                          LetGoOfTheHelm(play);
                      });
@@ -40,6 +41,7 @@ const Command voyageAt("voyage-at THING DISTANCE [within TIME]",
                            // She holds for the one she set out for: once it is taken, another of its kind far off
                            // is no longer the place.
                            std::optional<Ref<SceneObject>> aim;
+                           Navigator voyage;
                            play.WaitOut(
                                [&] {
                                    if (!aim) {
@@ -51,7 +53,7 @@ const Command voyageAt("voyage-at THING DISTANCE [within TIME]",
                                    const SceneObject* held = aim->Get();
                                    if (!held || !held->IsActiveInScene() || held->IsDoomed())
                                        return std::string();
-                                   return VoyageCloser(play, held->Position(), distance, "it");
+                                   return voyage.Closer(play, held->Position(), distance, "it");
                                },
                                limit);
                            play.SetKey(Key::Space, false);
