@@ -50,6 +50,8 @@ struct UnitBehaviorInfo {
     /// The nearest the unit has come to its target since land came between them, and when it last came nearer.
     float NearestApproach = 0;
     double ApproachSince = 0;
+    /// The way along the land that it last ran, glancing off it since then; zero when none.
+    Vec3 GlanceWay;
     /// When land last stood between the unit and its target.
     double LastObstructed = -1;
 

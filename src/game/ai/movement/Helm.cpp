@@ -17,8 +17,8 @@ constexpr float HeadingReach = 3;
 constexpr float Headway = 0.25f;
 constexpr double HeldFastAfter = 1.5;
 constexpr float UnderPower = 0.5f;
-/// A ship glancing off land that has come no nearer her target by this much for that long only paces along the shore
-/// behind which it lies: a long face sends her back and forth along it for good.
+/// A ship glancing off land that turns back along it, having come no nearer her target by this much for that long, only
+/// paces along the shore behind which it lies: a long face sends her back and forth along it for good.
 constexpr float Approach = 1;
 constexpr double HeldOffAfter = 4;
 /// Land that has not hidden her target for this long is behind her.
@@ -131,8 +131,10 @@ void Helm::WatchForHeldFast(const CastHit* hit) const {
     if (fresh || Info.ShoreHand != 0 || toTarget < Info.NearestApproach - Approach) {
         Info.NearestApproach = toTarget;
         Info.ApproachSince = now;
+        Info.GlanceWay = {};
     }
-    if (hit && Info.ShoreHand == 0 && underPower && now - Info.ApproachSince > HeldOffAfter) {
+    const bool turnedBack = hit && Info.ShoreHand == 0 && TurnsBackAlong(*hit);
+    if (turnedBack && underPower && now - Info.ApproachSince > HeldOffAfter) {
         TakeToTheShore(hit->Normal);
     } else if (fresh || !landInTheWay || !underPower || Distance(here, Info.HeadwayMark) > Headway) {
         Info.HeadwayMark = here;
@@ -147,6 +149,16 @@ void Helm::WatchForHeldFast(const CastHit* hit) const {
         Info.ShoreRounded = 0;
         Info.HeadwaySince = now;
     }
+}
+
+bool Helm::TurnsBackAlong(const CastHit& hit) const {
+    const Vec3 along = AlongShore(hit.Normal);
+    const float running = Dot(Normalized(Flat(Hull.Forward())), along);
+    // Only a run along the face, close enough to work along it from there.
+    if (std::abs(running) < RoundingHeading || hit.Distance > ShoreBeside)
+        return false;
+    const Vec3 way = running > 0 ? along : -along;
+    return Dot(std::exchange(Info.GlanceWay, way), way) < 0;
 }
 
 void Helm::TakeToTheShore(Vec3 normal) const {

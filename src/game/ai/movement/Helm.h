@@ -59,6 +59,9 @@ private:
     /// none once she has rounded half a turn without feeling the shore again, for then there is none to keep beside
     /// her.
     std::optional<Vec3> WorkAlongTheShore() const;
+    /// Whether, glancing off the face that `hit` lies on, she now runs along it, close by, the other way from the last
+    /// time.
+    bool TurnsBackAlong(const CastHit& hit) const;
     /// Starts working along the shore with that normal, on the hand with the more open water.
     void TakeToTheShore(Vec3 normal) const;
     /// The hand, along the shore with that normal, that has the more open water from her.
