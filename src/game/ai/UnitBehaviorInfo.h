@@ -36,8 +36,8 @@ struct UnitBehaviorInfo {
     bool IsLost = false;
     int WaypointIdx = 0;
 
-    // Land that holds the unit fast, so that glancing off it gets it nowhere, is worked along instead: the unit keeps
-    // it on one hand until it sees its target again.
+    // Land that holds the unit fast, or that it only paces to and fro behind, so that glancing off it gets it nowhere,
+    // is worked along instead: the unit keeps it on one hand until it sees its target again.
     /// 1 or -1 while working along the shore, else 0.
     int ShoreHand = 0;
     /// The way along the shore, flat.
@@ -47,6 +47,11 @@ struct UnitBehaviorInfo {
     /// Where the unit was when it last made way with land in its path, and when.
     Vec3 HeadwayMark;
     double HeadwaySince = 0;
+    /// The nearest the unit has come to its target since land came between them, and when it last came nearer.
+    float NearestApproach = 0;
+    double ApproachSince = 0;
+    /// The way along the land that it last ran, glancing off it since then; zero when none.
+    Vec3 GlanceWay;
     /// When land last stood between the unit and its target.
     double LastObstructed = -1;
 

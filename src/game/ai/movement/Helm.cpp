@@ -17,6 +17,10 @@ constexpr float HeadingReach = 3;
 constexpr float Headway = 0.25f;
 constexpr double HeldFastAfter = 1.5;
 constexpr float UnderPower = 0.5f;
+/// A ship glancing off land that turns back along it, having come no nearer her target by this much for that long, only
+/// paces along the shore behind which it lies: a long face sends her back and forth along it for good.
+constexpr float Approach = 1;
+constexpr double HeldOffAfter = 4;
 /// Land that has not hidden her target for this long is behind her.
 constexpr double ClearOfLand = 0.5;
 /// How far along the shore she looks for open water, when she is held fast.
@@ -99,7 +103,7 @@ std::optional<Vec3> Helm::WorkAlongTheShore() const {
             // No shore within reach: she is off it, and glances off the land as any ship does, watched afresh.
             Info.ShoreHand = 0;
             Info.HeadwayMark = Flat(Position());
-            Info.HeadwaySince = Time::Now();
+            Info.HeadwaySince = Info.ApproachSince = Time::Now();
             return std::nullopt;
         }
     }
@@ -123,22 +127,46 @@ void Helm::WatchForHeldFast(const CastHit* hit) const {
     const BoatMotor& motor = Motor();
     const bool underPower = motor.CanMove && !Info.IsStopped && motor.MaxSpeed * motor.MaxSpeedModifier >= UnderPower;
     const bool landInTheWay = hit || Info.ShoreHand != 0;
-    if (fresh || !landInTheWay || !underPower || Distance(here, Info.HeadwayMark) > Headway) {
+    const float toTarget = Distance(here, Flat(Info.TargetPos));
+    if (fresh || Info.ShoreHand != 0 || toTarget < Info.NearestApproach - Approach) {
+        Info.NearestApproach = toTarget;
+        Info.ApproachSince = now;
+        Info.GlanceWay = {};
+    }
+    const bool turnedBack = hit && Info.ShoreHand == 0 && TurnsBackAlong(*hit);
+    if (turnedBack && underPower && now - Info.ApproachSince > HeldOffAfter) {
+        TakeToTheShore(hit->Normal);
+    } else if (fresh || !landInTheWay || !underPower || Distance(here, Info.HeadwayMark) > Headway) {
         Info.HeadwayMark = here;
         Info.HeadwaySince = now;
     } else if (now - Info.HeadwaySince <= HeldFastAfter) {
         return;
     } else if (Info.ShoreHand == 0) {
-        Info.ShoreHand = OpenerHand(hit->Normal);
-        Info.ShoreWay = AlongShore(hit->Normal) * static_cast<float>(Info.ShoreHand);
-        Info.ShoreRounded = 0;
-        Info.HeadwaySince = now;
+        TakeToTheShore(hit->Normal);
     } else {
         Info.ShoreHand = -Info.ShoreHand;
         Info.ShoreWay = -Info.ShoreWay;
         Info.ShoreRounded = 0;
         Info.HeadwaySince = now;
     }
+}
+
+bool Helm::TurnsBackAlong(const CastHit& hit) const {
+    const Vec3 along = AlongShore(hit.Normal);
+    const float running = Dot(Normalized(Flat(Hull.Forward())), along);
+    // Only a run along the face, close enough to work along it from there.
+    if (std::abs(running) < RoundingHeading || hit.Distance > ShoreBeside)
+        return false;
+    const Vec3 way = running > 0 ? along : -along;
+    return Dot(std::exchange(Info.GlanceWay, way), way) < 0;
+}
+
+void Helm::TakeToTheShore(Vec3 normal) const {
+    Info.ShoreHand = OpenerHand(normal);
+    Info.ShoreWay = AlongShore(normal) * static_cast<float>(Info.ShoreHand);
+    Info.ShoreRounded = 0;
+    Info.HeadwayMark = Flat(Position());
+    Info.HeadwaySince = Time::Now();
 }
 
 int Helm::OpenerHand(Vec3 normal) const {

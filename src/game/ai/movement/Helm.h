@@ -51,13 +51,19 @@ public:
     void DropAnchor() const;
 
 private:
-    /// Keeps watch, on a frame that land hides her target, for her being held fast by it, and picks or turns about
-    /// the hand on which she keeps the shore; `hit` is where the ray towards TargetPos meets land, if it does.
+    /// Keeps watch, on a frame that land hides her target, for her being held fast by it or pacing behind it, and picks
+    /// or turns about the hand on which she keeps the shore; `hit` is where the ray towards TargetPos meets land, if it
+    /// does.
     void WatchForHeldFast(const CastHit* hit) const;
     /// Her way along the shore, this frame: along the face beside her, round its end, or on to the next face ahead;
     /// none once she has rounded half a turn without feeling the shore again, for then there is none to keep beside
     /// her.
     std::optional<Vec3> WorkAlongTheShore() const;
+    /// Whether, glancing off the face that `hit` lies on, she now runs along it, close by, the other way from the last
+    /// time.
+    bool TurnsBackAlong(const CastHit& hit) const;
+    /// Starts working along the shore with that normal, on the hand with the more open water.
+    void TakeToTheShore(Vec3 normal) const;
     /// The hand, along the shore with that normal, that has the more open water from her.
     int OpenerHand(Vec3 normal) const;
 };

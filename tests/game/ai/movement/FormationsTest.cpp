@@ -61,7 +61,8 @@ TEST_F(Movement, EveryKindClosesInOnTheShip) {
 }
 
 // Land between a chaser and the ship, bent round her so that glancing off the face ahead only drives her into the
-// next: she must work her way out along the shore and round it to come.
+// next, or so long that glancing off it only sends her pacing to and fro: she must work her way out along the shore
+// and round it to come.
 TEST_F(Movement, AChaserHeldInABendOfTheShoreWorksHerWayOutAndComes) {
     struct Box {
         Vec3 Centre;
@@ -72,6 +73,7 @@ TEST_F(Movement, AChaserHeldInABendOfTheShoreWorksHerWayOutAndComes) {
         std::vector<Box> Land;
         Vec3 Start;
         Vec3 Facing;
+        float Within = 60;
     };
     const Bend bends[] = {
         {"two faces meeting",
@@ -86,6 +88,7 @@ TEST_F(Movement, AChaserHeldInABendOfTheShoreWorksHerWayOutAndComes) {
          {{{-8, 0, 0}, {8, 3, 8}}, {{-13.5f, 0, 0}, {3, 3, 1}}},
          {-15.6f, 0, 0.1f},
          {1, 0, 0.1f}},
+        {"a long wall with the ship straight behind it", {{{0, 0, -12}, {16, 3, 1}}}, {0.3f, 0, -20}, {0, 0, 1}, 30},
     };
     for (const Bend& bend : bends) {
         std::vector<Ref<SceneObject>> land;
@@ -99,7 +102,7 @@ TEST_F(Movement, AChaserHeldInABendOfTheShoreWorksHerWayOutAndComes) {
         BrinkoEnemy& unit = Enemy(Resources::Require<AIBehavior_Movement>("AI/Movement/Follow"), bend.Start);
         unit.Self().LookAt(bend.Start + bend.Facing);
         unit.Aggro();
-        EXPECT_TRUE(RunUntil([&] { return Length(Flat(unit.Self().Position())) < 8; }, 60)) << bend.Shore;
+        EXPECT_TRUE(RunUntil([&] { return Length(Flat(unit.Self().Position())) < 8; }, bend.Within)) << bend.Shore;
         DestroyNow(unit.Self());
         for (const Ref<SceneObject>& piece : land)
             DestroyNow(*piece);

@@ -1,5 +1,6 @@
 #include "game/bosses/kinds/BrinkoBoss_Snake.h"
 
+#include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/GameManager.h"
 #include "game/ship/BoatMotor.h"
 #include "tests/game/ai/UnitsTest.h"
@@ -105,6 +106,18 @@ TEST_F(Snakes, APausedGameHoldsTheHeadsDash) {
     }
     GameManager::TogglePause(false);
     EXPECT_TRUE(RunUntil([&] { return snake.MotorComponent->MaxSpeed > snake.DashSpeed - 1; }, 12));
+}
+
+// With its links gone the head follows the ship wherever she lies: a long reef between them must not keep it pacing
+// behind it, out of her guns' reach, for good.
+TEST_F(Snakes, AHeadCutOffByALongReefComesRoundItToTheShip) {
+    BrinkoBoss_Snake& snake = Wake();
+    SceneObject& reef = Spawn("{layer: StaticObstacles, components: {BoxCollider: {Size: [18, 3, 1]}}}");
+    reef.SetPosition({0, 0, 8});
+    while (snake.GetCurrentSegement())
+        snake.Hit(1000, false);
+    snake.Self().LookAt({0.5f, 0, 0});
+    EXPECT_TRUE(RunUntil([&] { return Length(Flat(snake.Self().Position())) < 5; }, 40));
 }
 
 TEST_F(Snakes, TheArmedLinksArcAtTheShipFromTheirOwnCoils) {
