@@ -19,11 +19,19 @@ void PopIn::OnLateUpdate() {
     Show();
 }
 
+void PopIn::SetRestScale(float scale) {
+    if (scale == RestScale)
+        return;
+    RestScale = scale;
+    Fitted = true;
+    Show();
+}
+
 void PopIn::Show() {
     const float eased = 1 - Square(1 - Progress);
     Self().Require<Widget>().Shade.A = eased;
-    if (StartScale != 1)
-        Self().SetLocalScale(Vec3(Lerp(StartScale, 1, eased)));
+    if (StartScale != 1 || Fitted)
+        Self().SetLocalScale(Vec3(Lerp(StartScale, 1, eased) * RestScale));
 }
 
 } // namespace skerrow

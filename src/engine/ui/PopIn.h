@@ -14,6 +14,9 @@ public:
     /// At 1 the object's scale is left alone.
     float StartScale = 0.88f;
 
+    /// The scale it swells to, and keeps once shown; 1 unless something fits the widget to the screen.
+    void SetRestScale(float scale);
+
 protected:
     void OnEnable() override;
     void OnLateUpdate() override;
@@ -22,6 +25,8 @@ private:
     void Show();
 
     float Progress = 0;
+    float RestScale = 1;
+    bool Fitted = false;
 };
 
 } // namespace skerrow

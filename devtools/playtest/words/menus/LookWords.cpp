@@ -44,6 +44,12 @@ const Probe edgeGap("edge-gap THING",
                         return std::min(least.x, least.y);
                     });
 
+const Probe width("width THING", "The pixels across its widget's rectangle on the window, after any scale above it.",
+                  [](Arguments& arguments) {
+                      const Rect area = ScreenArea(FindThing(arguments.Next()));
+                      return area.Max.x - area.Min.x;
+                  });
+
 const Probe
     nearer("nearer THING THING",
            "How much nearer its camera the first thing stands than the second, along the camera's view; "
@@ -82,6 +88,21 @@ const Probe lean("lean THING WITHIN",
                      const Rect within = ScreenArea(FindThing(arguments.Next()));
                      return shown.Centre().x - within.Centre().x;
                  });
+
+const Probe inset("inset THING WITHIN",
+                  "How far what the thing shows (a label's text, or else its children together) stands inside the "
+                  "other's rectangle at its nearest side, in the other's own units, below 0 where it runs out: set "
+                  "against a frame's border, whether a text clears the frame.",
+                  [](Arguments& arguments) {
+                      const Rect shown = ShownArea(FindThing(arguments.Next()));
+                      SceneObject& outer = FindThing(arguments.Next());
+                      const Rect within = ScreenArea(outer);
+                      const float units = outer.Require<Widget>().LocalRect().Size().x;
+                      if (units <= 0)
+                          throw Missing(fmt::format("{} has no width", outer.Path()));
+                      const Vec2 least = glm::min(shown.Min - within.Min, within.Max - shown.Max);
+                      return std::min(least.x, least.y) * units / within.Size().x;
+                  });
 
 } // namespace
 } // namespace skerrow::playtest

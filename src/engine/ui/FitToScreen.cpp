@@ -1,0 +1,37 @@
+#include "engine/ui/FitToScreen.h"
+
+#include "engine/scene/Reflect.h"
+#include "engine/ui/PopIn.h"
+#include "engine/ui/Widget.h"
+#include "engine/ui/WidgetRoot.h"
+
+namespace skerrow {
+
+REFLECT(FitToScreen, Component, FIELDS(Margin));
+
+float FitToScreen::Fit() const {
+    const WidgetRoot* root = WidgetRoot::Of(Self());
+    const float width = Self().Require<Widget>().Size.x;
+    if (!root || width <= 0)
+        return 1;
+    const float room = root->Size.x - 2 * Margin;
+    return room > 0 ? std::min(1.f, room / width) : 1;
+}
+
+void FitToScreen::OnEnable() {
+    Apply();
+}
+
+void FitToScreen::OnLateUpdate() {
+    Apply();
+}
+
+void FitToScreen::Apply() {
+    const float fit = Fit();
+    if (auto* popIn = Self().Get<PopIn>())
+        popIn->SetRestScale(fit);
+    else if (Self().LocalScale() != Vec3(fit))
+        Self().SetLocalScale(Vec3(fit));
+}
+
+} // namespace skerrow

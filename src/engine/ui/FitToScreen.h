@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace skerrow {
+
+/// Shrinks the widget on its object, and all below it, just enough that its width stands within the screen's, with a
+/// margin on each side; it is left at its own size wherever it fits. Windows laid out for a wide screen keep their
+/// inner layout whole in a narrow one. A swell of the same object's PopIn is kept on top of the fit.
+class FitToScreen : public Component {
+    REFLECTED(FitToScreen);
+
+public:
+    /// Room left between the widget's sides and the screen's edges, in interface units.
+    float Margin = 40;
+
+    /// The scale at which the widget fits, 1 where it needs none.
+    float Fit() const;
+
+protected:
+    void OnEnable() override;
+    void OnLateUpdate() override;
+
+private:
+    void Apply();
+};
+
+} // namespace skerrow
