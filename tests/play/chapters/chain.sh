@@ -104,12 +104,17 @@ captain() {
 # The line of the script that a game was at when it was killed or quit, which the next start takes up.
 line_at() { sed -n "s/^$1.* at frame [0-9]* at .*line \([0-9]*\).*/\1/p" "$2" | tail -1; }
 
+# Copies her last save aside, to hold the next start to it.
+keep_last_save() {
+    rm -rf "$data/LastSave"
+    mkdir -p "$data/LastSave"
+    cp "$data"/Saves/*.brnk "$data/LastSave/" || fail "no captain was saved before $1"
+}
+
 # Whether her last save, copied aside, comes back as it was; gives the chapter that she sails in.
 check_restart() {
     local log=$1
-    rm -rf "$data/LastSave"
-    mkdir -p "$data/LastSave"
-    cp "$data"/Saves/*.brnk "$data/LastSave/" || fail "no captain was saved before $2"
+    keep_last_save "$2"
     play "$log" "$common/as-saved.play" --data-dir "$data" --shots "$folder/shots/$id-$2" >&2 ||
         fail "the captain was not as her last save after $2 in $id" >&2
     sed -n 's/^captain: chapter \([^,]*\),.*/\1/p' "$log" | tail -1
@@ -220,7 +225,9 @@ for id in "${chapters[@]}"; do
             fi
         done
         if $quit; then
-            # The kill came after the chapter's end: the quit is made at sea in the next chapter's opening moments.
+            # The kill came after the chapter's end: the quit is made at sea in the next chapter's opening moments,
+            # held to her save as the start after the kill left it, with the pirate pass's chest opened on the way.
+            keep_last_save "the quit"
             play "$logs-quit.log" "$common/as-saved.play" --data-dir "$data" --shots "$folder/shots/$id-quit" \
                 --quit-at 1 --quit-with "$common/quit-through-menus.play" || fail "the quit after $id failed"
             note="$note, quit through the menus after it"
