@@ -131,6 +131,10 @@ bool ShipItem::TryGiveAsReward(E_ITEM_SOURCE source) {
     return true;
 }
 
+std::string ShipItem::GetItemLongDescriptionForCaptainsLog() const {
+    return ItemStats::SplitForCard(GetItemDescriptionForCard(), {}).Description;
+}
+
 std::string ShipItem::GetItemStatsForCard() const {
     return ItemStats::Block("Damage", CardDamage(), BaseCooldownTime, AttackRange.ToString());
 }

@@ -163,7 +163,8 @@ public:
     virtual std::string GetItemDescriptionForCard() const { return ItemDescription; }
     virtual std::string GetItemStatsForCard() const;
     virtual std::string GetItemShortDescriptionForCaptainsLog() const { return ItemName; }
-    virtual std::string GetItemLongDescriptionForCaptainsLog() const { return GetItemDescriptionForCard(); }
+    /// The card's description as plain prose: the figures that some cards carry after it belong with the stats.
+    virtual std::string GetItemLongDescriptionForCaptainsLog() const;
 
 protected:
     /// What CooldownTimer rests at.

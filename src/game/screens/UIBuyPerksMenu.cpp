@@ -60,6 +60,7 @@ void UIBuyPerksMenu::OnCreate() {
         CenterOnChild->onCenter = {this, &UIBuyPerksMenu::OnCenterCallback};
     if (ControllerScroll)
         ControllerScroll->OnScrollHorizontal.Add(this, &UIBuyPerksMenu::OnScrollHorizontal);
+    UiInput::OnFocusChanged.Add(this, &UIBuyPerksMenu::FollowFocus);
     PurchaseButton->Clicked.Set(this, &UIBuyPerksMenu::OpenPerkInfoPanelFromCenter);
     ConfirmPurchaseButton->Clicked.Set(this, &UIBuyPerksMenu::PurchaseCenteredPerk);
     CancelPurchaseButton->Clicked.Set(this, &UIBuyPerksMenu::ClosePerkInfoPanel);
@@ -83,9 +84,8 @@ void UIBuyPerksMenu::OnFirstFrame() {
     FocusCentredCard();
 }
 
-// The shelf follows the keys: a card whose button the arrows reach comes to the middle.
-void UIBuyPerksMenu::OnUpdate() {
-    const UIBuyPerkButton* focused = FocusedCard();
+void UIBuyPerksMenu::FollowFocus() {
+    const UIBuyPerkButton* focused = IsEnabled() && Self().IsActiveInScene() ? FocusedCard() : nullptr;
     if (focused && CenterOnChild && CenterOnChild->centeredObject() != &focused->Self())
         CenterOnChild->CenterOn(&focused->Self());
 }
@@ -144,12 +144,8 @@ void UIBuyPerksMenu::ShowTimeRemaining() {
 }
 
 void UIBuyPerksMenu::OnScrollHorizontal(int step) {
-    if (!CenterOnChild || BuyPerkButtons.empty())
-        return;
-    const Ref<SceneObject> centered = CenterOnChild->centeredObject();
-    const int last = static_cast<int>(BuyPerkButtons.size()) - 1;
-    const int index = std::clamp((centered ? centered->SiblingIndex() : 0) + step, 0, last);
-    CenterOnChild->CenterOn(&BuyPerkButtons[index]->Self());
+    if (CenterOnChild)
+        CenterOnChild->Step(step);
 }
 
 void UIBuyPerksMenu::OnCenterCallback(SceneObject& centered) {

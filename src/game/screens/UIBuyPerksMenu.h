@@ -58,7 +58,6 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnFirstFrame() override;
-    void OnUpdate() override;
 
 private:
     bool IsPanelShown() const;
@@ -66,6 +65,8 @@ private:
     UIBuyPerkButton* FocusedCard() const;
     /// Hands the keys' focus to the centred card's button.
     void FocusCentredCard();
+    /// The shelf follows the keys: a card whose button the arrows reach comes to the middle.
+    void FollowFocus();
     /// Refuses a perk that the purse does not cover; otherwise fills and shows the panel.
     void ShowPanelFor(const PlayerPerk& perk);
 };

@@ -248,6 +248,19 @@ TEST_F(Controls, ArrowsGoToTheNearestOrTheNamedNeighbourAndNeverBehindABlocker) 
     EXPECT_THAT(Clicks, ElementsAre("Start", "Near", "Low", "Far", "Far"));
 }
 
+TEST_F(Controls, EachMoveOfTheFocusIsToldOnceByKeysMouseOrHand) {
+    Show(Knob("A", {}) + Knob("B", {200, 0}) + Knob("C", {400, 0}));
+    std::vector<std::string> told;
+    UiInput::OnFocusChanged.Add(Owner(), [&](SceneObject* focus) { told.push_back(focus ? focus->Name : "none"); });
+    UiInput::SetHovered(&Named("A"));
+    UiInput::SetHovered(&Named("A"));
+    Press(Key::Right);
+    Move({400, 0});
+    RunFrames(2);
+    UiInput::SetHovered(nullptr);
+    EXPECT_THAT(told, ElementsAre("A", "B", "C", "none"));
+}
+
 TEST_F(Controls, TheFocusBringsARowIntoView) {
     Show(List("Align: Top", "Grid: {Columns: 1}"));
     for (int i = 0; i < 5; ++i)

@@ -263,6 +263,7 @@ TEST_F(ItemCards, SetTheFiguresOfADescriptionAmongTheStats) {
     const ItemStats::CardTexts texts =
         ItemStats::SplitForCard(grenade.GetItemDescriptionForCard(), grenade.GetItemStatsForCard());
     EXPECT_EQ(texts.Description, "Bursts among the crowd.");
+    EXPECT_EQ(grenade.GetItemLongDescriptionForCaptainsLog(), "Bursts among the crowd.");
     EXPECT_EQ(texts.Stats,
               grenade.GetItemStatsForCard() + "<line-height=90%>\n" + ItemStats::LastRow("Splash Radius", "1.4"));
 
@@ -278,7 +279,8 @@ TEST_F(ItemCards, SetTheFiguresOfADescriptionAmongTheStats) {
     }
 }
 
-// Every item of the catalogue: no row is left in the prose, and none of the prose goes to the stats.
+// Every item of the catalogue: no row is left in the prose, on the card or in the captain's log, and none of the
+// prose goes to the stats.
 TEST_F(ItemCards, OfEveryItemKeepTheirRowsOutOfTheDescription) {
     for (const Ref<ShipItem>& item : ShipItem::AllItems()) {
         SCOPED_TRACE(item->ID);
@@ -286,6 +288,7 @@ TEST_F(ItemCards, OfEveryItemKeepTheirRowsOutOfTheDescription) {
             ItemStats::SplitForCard(item->GetItemDescriptionForCard(), item->GetItemStatsForCard());
         EXPECT_EQ(texts.Description.find("<line-height"), std::string::npos);
         EXPECT_EQ(texts.Description.find("Radius"), std::string::npos);
+        EXPECT_EQ(item->GetItemLongDescriptionForCaptainsLog().find("<line-height"), std::string::npos);
         EXPECT_TRUE(texts.Stats.starts_with(item->GetItemStatsForCard()));
     }
 }

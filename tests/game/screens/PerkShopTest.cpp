@@ -1,5 +1,7 @@
 #include "engine/animation/ClipMachine.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/interaction/Navigable.h"
+#include "engine/ui/interaction/UiInput.h"
 #include "engine/ui/layout/Arrangement.h"
 #include "game/menus/modals/UIModalWindow.h"
 #include "game/profile/PlayerProfile.h"
@@ -58,6 +60,20 @@ TEST_F(PerkShop, TheShelfOpensOnABoostWithOthersOnEitherSide) {
     ASSERT_TRUE(centred);
     EXPECT_NE(centred, PlayerPerkUtility::AllPerks().front());
     EXPECT_NE(centred, PlayerPerkUtility::AllPerks().back());
+}
+
+TEST_F(PerkShop, TheShelfBringsTheCardWithTheFocusToTheMiddle) {
+    UIBuyPerksMenu::OpenMenu();
+    UIBuyPerksMenu& menu = *UIBuyPerksMenu::BuyPerksMenu;
+    RunSeconds(1);
+    for (const size_t card : {size_t{0}, menu.BuyPerkButtons.size() - 1}) {
+        UIBuyPerkButton& wanted = *menu.BuyPerkButtons[card];
+        Navigable* button = wanted.Self().GetInChildren<Navigable>();
+        ASSERT_TRUE(button);
+        UiInput::SetHovered(&button->Self());
+        RunSeconds(1);
+        EXPECT_EQ(menu.CenteredPerk(), wanted.PerkToPurchase) << "card " << card;
+    }
 }
 
 TEST_F(PerkShop, ScrollingStopsAtTheLastBoost) {

@@ -1,5 +1,6 @@
 #include "devtools/playtest/script/Things.h"
 #include "devtools/playtest/script/Vocabulary.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/WidgetRoot.h"
@@ -8,8 +9,8 @@
 #include <algorithm>
 #include <fmt/format.h>
 
-// How a screen reads in a window of the size at hand: letters that a shrinking box has made too small to read, and
-// parts that the window's edge cuts.
+// How a screen reads in a window of the size at hand: letters that a shrinking box has made too small to read, parts
+// that the window's edge cuts, and parts drawn behind others.
 namespace skerrow::playtest {
 namespace {
 
@@ -42,6 +43,20 @@ const Probe edgeGap("edge-gap THING",
                         const Vec2 least = glm::min(area.Min, Screen::Size() - area.Max);
                         return std::min(least.x, least.y);
                     });
+
+const Probe
+    nearer("nearer THING THING",
+           "How much nearer its camera the first thing stands than the second, along the camera's view; "
+           "below 0 behind it. Both must be seen through one camera.",
+           [](Arguments& arguments) {
+               SceneObject& first = FindThing(arguments.Next());
+               SceneObject& second = FindThing(arguments.Next());
+               const WidgetRoot* root = WidgetRoot::Of(first);
+               const Camera* camera = root ? root->CameraFor(first.Layer()) : nullptr;
+               if (!camera || WidgetRoot::Of(second) != root || second.Layer() != first.Layer())
+                   throw Failure(fmt::format("{} and {} are not seen through one camera", first.Path(), second.Path()));
+               return camera->WorldToViewport(second.Position()).z - camera->WorldToViewport(first.Position()).z;
+           });
 
 /// The rectangle round what the object shows: a label's text, or else its active children's rectangles together.
 Rect ShownArea(SceneObject& object) {

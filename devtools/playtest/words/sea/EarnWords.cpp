@@ -10,6 +10,19 @@ namespace {
 /// How long a captain earns before the script gives up, unless it says otherwise.
 constexpr double EarningLimit = 20 * 60;
 
+/// Gives the helm an order for the second chance for as long as it lives, and puts back the order that it replaced
+/// however the scope is left.
+class SinkingOrder {
+public:
+    explicit SinkingOrder(bool patches) : Replaced(PatchWhenSinking(patches)) {}
+    ~SinkingOrder() { PatchWhenSinking(Replaced); }
+    SinkingOrder(const SinkingOrder&) = delete;
+    SinkingOrder& operator=(const SinkingOrder&) = delete;
+
+private:
+    bool Replaced;
+};
+
 const Command earn(
     "earn until CONDITION [within TIME]",
     "Plays on as the soak's careful captain does, saving her purse, until the condition holds, as a captain short of a "
@@ -32,20 +45,16 @@ const Command earn(
         Pilot captain(play, Temper::Careful);
         captain.SavesUp = true;
         captain.PrintsAbilities = play.Settings.Verbose;
-        // The helm's answers leave the sinking's windows to the captain, who lets her sink and retries.
-        const bool patches = PatchWhenSinking(false);
-        try {
+        {
+            // The helm's answers leave the sinking's windows to the captain, who lets her sink and retries.
+            const SinkingOrder leftToCaptain(false);
             SteerUntil(play, arguments, EarningLimit, [&] {
                 if (CollectQuestReward(play))
                     play.Frame();
                 else
                     captain.TakeTurn();
             });
-        } catch (...) {
-            PatchWhenSinking(patches);
-            throw;
         }
-        PatchWhenSinking(patches);
         // The purse may fill as the new voyage is still on its way.
         if (!IsUnderWay())
             SetSailAgain(play);

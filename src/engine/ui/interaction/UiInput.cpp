@@ -20,6 +20,8 @@ struct State {
     int CurrentId = Pointer::Keys;
     Ref<SceneObject> Hovered;
     Ref<SceneObject> KeyFocus;
+    /// The focus as OnFocusChanged last gave it.
+    Ref<SceneObject> ToldFocus;
     Ref<SceneObject> Selected;
     bool MouseHovers = false;
     bool UsingKeys = false;
@@ -55,12 +57,21 @@ void Aim(Pointer& pointer, Vec2 position) {
         pointer.WorldPosition = *PointOnPlaneOf(box->Self(), position);
 }
 
+/// Tells the listeners when the focus is no longer the one that they were last told of.
+void TellOfFocus() {
+    if (SceneObject* focus = UiInput::Focused(); focus != state.ToldFocus.Get()) {
+        state.ToldFocus = focus;
+        UiInput::OnFocusChanged.Raise(focus);
+    }
+}
+
 void MoveHighlight(SceneObject* object) {
-    if (state.Hovered.Get() == object)
-        return;
-    const Ref<SceneObject> left = std::exchange(state.Hovered, object);
-    NotifyListeners(left, [](PointerListener& listener) { listener.OnHover(false); });
-    NotifyListeners(object, [](PointerListener& listener) { listener.OnHover(true); });
+    if (state.Hovered.Get() != object) {
+        const Ref<SceneObject> left = std::exchange(state.Hovered, object);
+        NotifyListeners(left, [](PointerListener& listener) { listener.OnHover(false); });
+        NotifyListeners(object, [](PointerListener& listener) { listener.OnHover(true); });
+    }
+    TellOfFocus();
 }
 
 bool IsPrimary(const Pointer& pointer) {

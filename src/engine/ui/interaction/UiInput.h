@@ -60,6 +60,8 @@ public:
     static inline Event<SceneObject*, Vec2> OnAnyDrag;
     /// In interface units, whether or not a button is down.
     static inline Event<Vec2> OnMouseMove;
+    /// Raised once the focus has moved, by the keys, the mouse or SetHovered, with the new focus (null for none).
+    static inline Event<SceneObject*> OnFocusChanged;
 
     /// The pointer whose event is being delivered, or else the last one that had any.
     static Pointer& Current();

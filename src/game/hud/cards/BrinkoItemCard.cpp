@@ -196,12 +196,7 @@ bool BrinkoItemCard::IsItemEquipped() const {
 }
 
 void BrinkoItemCard::RecenterStatusEffect() {
-    if (StatusEffectIconContainer) {
-        if (auto* grid = StatusEffectIconContainer->Get<Arrangement>())
-            grid->Reposition();
-        const Vec3 at = StatusEffectIconContainer->LocalPosition();
-        StatusEffectIconContainer->SetLocalPosition({at.x, at.y, 10});
-    }
+    PlaceEffectIcons();
     if (StatusEffectStatsContainer && StatusEffectStatsContainer->Self().ChildCount() > 0)
         if (auto* rows = StatusEffectStatsContainer->Self().Child(0).Get<Arrangement>())
             rows->Reposition();

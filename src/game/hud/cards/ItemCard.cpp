@@ -31,7 +31,8 @@ namespace {
 constexpr Vec3 BodyPosition{0, 0, -1.4f};
 constexpr Vec3 BodyScale{1.3f, 1.33f, 1};
 constexpr float EffectRowWidth = 463;
-constexpr float EffectIconsDepth = 10;
+/// The effects' icons stand in front of the body, with the texts.
+constexpr float EffectIconsDepth = -12;
 /// Between the description's last line and the first row of stats.
 constexpr float TextsGap = 2;
 /// Above a text's own height in its box, so that a box made to measure never shrinks what it holds.
@@ -155,16 +156,20 @@ void ItemCard::ShareTextRoom() {
         const Vec3 at = label.Self().LocalPosition();
         label.Self().SetLocalPosition({at.x, topAt - height / 2, at.z});
     };
+    // The height that a text takes when it may shrink into the given height: none for no text.
+    const auto measure = [](Label& label, float height) {
+        if (label.Text.empty())
+            return 0.0f;
+        label.Size.y = height;
+        return label.RenderedSize().y + FitSlack;
+    };
     if (!TextRoom)
         TextRoom = Vec2(top(description), foot(stats));
     const float room = TextRoom->x - TextRoom->y;
-    place(stats, room, TextRoom->x);
-    const float statsHeight = stats.Text.empty() ? 0 : std::min(stats.RenderedSize().y + FitSlack, room);
+    const float statsHeight = std::min(measure(stats, room), room);
     const float gap = statsHeight > 0 ? TextsGap : 0;
-    place(description, std::max(room - statsHeight - gap, 1.0f), TextRoom->x);
-    const float descriptionHeight = description.Text.empty() ? 0 : description.RenderedSize().y + FitSlack;
-    if (descriptionHeight > 0)
-        place(description, descriptionHeight, TextRoom->x);
+    const float descriptionHeight = measure(description, std::max(room - statsHeight - gap, 1.0f));
+    place(description, std::max(descriptionHeight, 1.0f), TextRoom->x);
     place(stats, std::max(statsHeight, 1.0f), TextRoom->x - descriptionHeight - (descriptionHeight > 0 ? gap : 0));
 }
 
@@ -253,6 +258,13 @@ void ItemCard::InitStatusEffects() {
         if (const Ref<UIStatusEffect> shown = icon.Get<UIStatusEffect>())
             shown->InitStatusEffect(this, info.EffectId, info.IconName, index);
     }
+    PlaceEffectIcons();
+}
+
+void ItemCard::PlaceEffectIcons() {
+    if (!StatusEffectIconContainer)
+        return;
+    SceneObject& icons = *StatusEffectIconContainer;
     if (auto* grid = icons.Get<Arrangement>())
         grid->Reposition();
     const Vec3 at = icons.LocalPosition();

@@ -71,6 +71,8 @@ protected:
 
     void SetupCardMesh(E_INVENTORY_TYPE inventoryType);
     void InitStatusEffects();
+    /// Lays out the effects' icons again and brings them in front of the body.
+    void PlaceEffectIcons();
     void SetupDragIcon();
     /// The item's description and stats in their boxes.
     void ShowTexts(const ShipItem& item);

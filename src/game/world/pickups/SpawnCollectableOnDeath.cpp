@@ -11,6 +11,7 @@
 #include "game/profile/PlayerProfile.h"
 #include "game/progression/rewards/BrinkoRewards.h"
 #include "game/ship/Ship.h"
+#include "game/world/OpenWater.h"
 #include "game/world/pickups/CollectableItem_Chest.h"
 #include "game/world/pickups/CollectableItem_MoveToPlayer.h"
 #include "game/world/props/DestructableObject.h"
@@ -76,8 +77,13 @@ Vec3 SpawnCollectableOnDeath::DropPosition() const {
     return Entity ? Entity->GetDamageTargetPosition() : Self().Position();
 }
 
+Vec3 SpawnCollectableOnDeath::AfloatDropPosition() const {
+    const Vec3 place = DropPosition();
+    return IsInLand(place) ? NearestOpenWater(place) : place;
+}
+
 void SpawnCollectableOnDeath_Chest::SpawnCollectable() {
-    const Ref<CollectableItem_Chest> chest = TakeChest(Chest, DropPosition());
+    const Ref<CollectableItem_Chest> chest = TakeChest(Chest, AfloatDropPosition());
     if (!chest)
         return;
     // This component goes with the drop, so the chest owns the listeners.
@@ -101,7 +107,7 @@ void SpawnCollectableOnDeath_Chest::OnChestCollected() {
 
 void SpawnCollectableOnDeath_ChestAdvanced::SpawnCollectable() {
     const Ref<CollectableItem_Chest> chest =
-        TakeChest(BrinkoStatics::CalculateChestRarityFromPlayerLevel(), DropPosition());
+        TakeChest(BrinkoStatics::CalculateChestRarityFromPlayerLevel(), AfloatDropPosition());
     if (!chest)
         return;
     chest->RewardsToGive = BrinkoRewards::PopulateChest(PlayerProfile::LoadedLevel());
@@ -120,7 +126,7 @@ void SpawnCollectableOnDeath_Goods::SpawnCollectable() {
 }
 
 void SpawnCollectableOnDeath_Key::SpawnCollectable() {
-    const Ref<CollectableItem_Key> key = TakePickup<CollectableItem_Key>(E_COLLECTABLE_ITEM::KEY, DropPosition());
+    const Ref<CollectableItem_Key> key = TakePickup<CollectableItem_Key>(E_COLLECTABLE_ITEM::KEY, AfloatDropPosition());
     if (!key)
         return;
     key->SpawnType = E_COLLECTABLE_SPAWN_TYPE::ARC_TOWARDS_PLAYER;

@@ -2,6 +2,7 @@
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/missions/MissionManager.h"
+#include "game/world/OpenWater.h"
 #include "game/world/pickups/CollectableItem_Chest.h"
 #include "game/world/pickups/CollectableItem_MoveToPlayer.h"
 #include "game/world/pickups/SpawnCollectableOnDeath.h"
@@ -119,6 +120,38 @@ TEST_F(Drops, ATutorialChestCountsForMissions) {
     EXPECT_FALSE(chests[0]->RewardsToGive.empty()) << "the tutorial's cards";
     chests[0]->OnCollected();
     EXPECT_EQ(counted, 1);
+}
+
+// A galleon sunk as she sails past an island's point dies over land: what a chapter needs of her must lie where a
+// ship can sail to it, whichever way it comes out.
+TEST_F(Drops, AChestOrAKeyFromAUnitOverLandComesDownAfloat) {
+    const auto dropOverLand = [](SpawnCollectableOnDeath& drop, BrinkoEnemy& unit) {
+        const Vec3 at = Flat(unit.Self().Position());
+        Spawn(fmt::format("{{layer: StaticObstacles, position: [{}, 0, {}], components: {{MeshRenderer: {{Model: "
+                          "islands/round}}, ShoreCollider: {{}}}}}}",
+                          at.x + 1, at.z));
+        RunFrames();
+        ASSERT_TRUE(IsInLand(drop.Self().Position()));
+        unit.Hit(10000, false, false, true);
+        RunSeconds(2);
+    };
+    for (const E_COLLECTABLE_SPAWN_TYPE type :
+         {E_COLLECTABLE_SPAWN_TYPE::INSTANT, E_COLLECTABLE_SPAWN_TYPE::ARC_TOWARDS_PLAYER}) {
+        auto [unit, drop] = UnitWith<SpawnCollectableOnDeath_Chest>();
+        drop->SpawnType = type;
+        dropOverLand(*drop, *unit);
+        const auto chests = Out<CollectableItem_Chest>();
+        ASSERT_EQ(chests.size(), 1u);
+        const Vec3 landed = chests[0]->Self().Position();
+        EXPECT_FALSE(IsInLand(landed)) << "the chest of type " << ToInt(type) << " came down at " << landed.x << ","
+                                       << landed.z;
+        chests[0]->OnCollected();
+    }
+    auto [unit, drop] = UnitWith<SpawnCollectableOnDeath_Key>();
+    dropOverLand(*drop, *unit);
+    const auto keys = Out<CollectableItem_Key>();
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_FALSE(IsInLand(keys[0]->Self().Position()));
 }
 
 TEST_F(Drops, ADropWithoutAUnitSaysSo) {
