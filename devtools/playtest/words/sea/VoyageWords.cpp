@@ -17,7 +17,8 @@ constexpr double VoyageLimit = 600;
 
 const Command voyage("voyage X Z DISTANCE [within TIME]",
                      "Steers with the helm keys for a place, round the land that lies ahead and dashing on the open "
-                     "stretches, until the ship is that near it.",
+                     "stretches, until the ship is that near it. Where looking ahead makes no headway, as off a shore "
+                     "whose far side holds the place, it reads a way round the land off the chart.",
                      [](Playthrough& play, Arguments& arguments) {
                          const auto x = static_cast<float>(arguments.Number());
                          const auto z = static_cast<float>(arguments.Number());
