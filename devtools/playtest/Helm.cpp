@@ -201,12 +201,25 @@ std::vector<Vec3> WayOverOpenWater(Vec3 from, Vec3 place, float distance) {
     };
     const auto left = [&](int cell) { return DistanceTo(Flat(middle(cell)), Flat(place)); };
 
-    // The shortest way by the eight neighbours, nearest the place first; the squares within a length of her count as
-    // open, since she may lie against a shore or a jetty.
-    const int start = cellAt(from);
-    const auto passable = [&](int cell) {
-        return isOpen(cell) || DistanceTo(Flat(middle(cell)), Flat(from)) < HullLength;
-    };
+    // The shortest way by the eight neighbours, nearest the place first, from her own square, or, where she lies
+    // against a shore or a jetty, from the open square nearest her within a couple of lengths.
+    int start = cellAt(from);
+    if (!isOpen(start)) {
+        const int reach = static_cast<int>(std::ceil(2 * HullLength / square));
+        const int column = start % columns;
+        const int row = start / columns;
+        float nearest = std::numeric_limits<float>::max();
+        for (int dz = -reach; dz <= reach; ++dz)
+            for (int dx = -reach; dx <= reach; ++dx) {
+                const int next = (row + dz) * columns + column + dx;
+                if (column + dx < 0 || column + dx >= columns || row + dz < 0 || row + dz >= rows)
+                    continue;
+                if (const float off = DistanceTo(Flat(middle(next)), Flat(from)); off < nearest && isOpen(next)) {
+                    nearest = off;
+                    start = next;
+                }
+            }
+    }
     std::vector<float> sailed(soundings.size(), std::numeric_limits<float>::max());
     std::vector<int> cameFrom(soundings.size(), -1);
     using Open = std::pair<float, int>;
@@ -233,17 +246,18 @@ std::vector<Vec3> WayOverOpenWater(Vec3 from, Vec3 place, float distance) {
                     continue;
                 const int next = cell + dz * columns + dx;
                 const float step = (dx != 0 && dz != 0 ? std::numbers::sqrt2_v<float> : 1.f) * square;
-                if (here + step >= sailed[static_cast<std::size_t>(next)] || !passable(next))
+                if (here + step >= sailed[static_cast<std::size_t>(next)] || !isOpen(next))
                     continue;
                 sailed[static_cast<std::size_t>(next)] = here + step;
                 cameFrom[static_cast<std::size_t>(next)] = cell;
                 frontier.emplace(here + step + left(next), next);
             }
     }
-    if (end == start)
+    const int own = cellAt(from);
+    if (end == own)
         return {};
     std::vector<Vec3> way{Flat(place) + Vec3(0, from.y, 0)};
-    for (int cell = end; cell != start; cell = cameFrom[static_cast<std::size_t>(cell)])
+    for (int cell = end; cell != own && cell != -1; cell = cameFrom[static_cast<std::size_t>(cell)])
         way.push_back(middle(cell));
     std::ranges::reverse(way);
     return way;
@@ -515,6 +529,10 @@ Vec3 WayRound::Point(Vec3 from, Vec3 place, float away) {
 
 Vec3 WayRound::Aim(Vec3 from, Vec3 place, float distance) {
     const float away = Length(Flat(place - from));
+    if (away < Closest || DistanceTo(Flat(place), Flat(ClosestTo)) > WayHoldsFor) {
+        Closest = away;
+        ClosestTo = place;
+    }
     const Vec3 aim = Point(from, place, away);
 
     // What is left to sail, along the way while she follows one: no headway on it for a while, with land between,
@@ -537,6 +555,15 @@ Vec3 WayRound::Aim(Vec3 from, Vec3 place, float distance) {
 
 bool WayRound::Read(Vec3 from, Vec3 place, float distance) {
     Way = WayOverOpenWater(from, place, distance);
+    // A way that ends no nearer the place than she has come, as where a bay that takes her is too narrow for the
+    // chart's squares, leads her nowhere; nor does the chart, read again and again with no gain, for a course that
+    // gives up on it. The shore is left to her there.
+    Fruitless = Closest < ClosestAtRead - Headway ? 0 : Fruitless + 1;
+    ClosestAtRead = Closest;
+    if (Fruitless > GivesUpAfter)
+        Way.clear();
+    if (Way.size() >= 2 && DistanceTo(Flat(Way[Way.size() - 2]), Flat(place)) > Closest - Headway)
+        Way.clear();
     Next = 0;
     WayTo = place;
     Best = std::numeric_limits<float>::max();

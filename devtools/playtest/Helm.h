@@ -132,6 +132,9 @@ bool IsOpenWaterTo(Vec3 from, Vec3 place);
 /// course steers for the place as it would without. One is kept for one course, frame after frame.
 class WayRound {
 public:
+    /// A course that gives up on the chart after that many readings in a row that brought her no nearer.
+    explicit WayRound(int givesUpAfter = std::numeric_limits<int>::max()) : GivesUpAfter(givesUpAfter) {}
+
     /// Where to steer for, this frame, from `from` at the waterline: the place, or the point of the way round that
     /// she follows. `distance` is how near the place the course ends.
     Vec3 Aim(Vec3 from, Vec3 place, float distance);
@@ -139,7 +142,8 @@ public:
     bool IsFollowed() const { return !Way.empty(); }
     /// What is left to sail, along the way while she follows one, as the last `Aim` found it.
     float Left() const { return Sailed; }
-    /// Reads a way round off the chart now, from `from` at the waterline, and says whether the chart shows one.
+    /// Reads a way round off the chart now, from `from` at the waterline, and says whether the chart shows one that
+    /// brings her nearer the place than she has come yet.
     bool Read(Vec3 from, Vec3 place, float distance);
 
 private:
@@ -155,6 +159,13 @@ private:
     float Sailed = 0;
     float Best = std::numeric_limits<float>::max();
     double SinceNearer = 0;
+    /// The nearest she has come to the place, and where the place was then.
+    float Closest = std::numeric_limits<float>::max();
+    Vec3 ClosestTo;
+    /// The nearest she had come at the last reading, and the readings since she last came nearer.
+    float ClosestAtRead = std::numeric_limits<float>::max();
+    int Fruitless = 0;
+    int GivesUpAfter;
 };
 
 /// Sailing for a place as a player does who looks ahead: on the heading nearest its bearing that runs clear of land
@@ -184,7 +195,8 @@ public:
 
 private:
     ShoreWatch Shore;
-    WayRound Round;
+    /// A reading of the chart that leaves her no nearer is tried once more, and then the shore is left to her.
+    WayRound Round{1};
 };
 
 /// Sails by the helm keys for a place, as a player follows a mark on the map, until the ship is within `distance` of
