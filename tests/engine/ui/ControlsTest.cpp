@@ -92,6 +92,17 @@ TEST_F(Controls, ACoveredButtonGetsNoClick) {
     EXPECT_EQ(Clicks.size(), 3u);
 }
 
+// The perspective layer is drawn after the flat one, and in it what comes later in the tree is drawn later: a click
+// goes to what is drawn on top, whatever the depth that a flat widget is given.
+TEST_F(Controls, AClickGoesToWhatIsDrawnOnTopAcrossTheLayers) {
+    Show("Flat: {components: {Widget: {Size: 100, Depth: 50}, Button: {}}},"
+         "Card: {layer: UI_3D, position: [60, 0, 0], components: {Widget: {Size: 100}, Button: {}}},"
+         "Strip: {layer: UI_3D, position: [120, 0, 0], components: {Widget: {Size: 100}, Button: {}}},");
+    for (Vec2 place : {Vec2(30, 0), Vec2(90, 0), Vec2(-30, 0)})
+        Click(place);
+    EXPECT_THAT(Clicks, ElementsAre("Card", "Strip", "Flat"));
+}
+
 TEST_F(Controls, AButtonsFlagLookAndHitBoxAreSeparate) {
     Show(Knob("Under", {}) + Knob("Top", {}));
     Button& top = Named("Top").Require<Button>();
