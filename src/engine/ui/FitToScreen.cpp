@@ -19,11 +19,29 @@ float FitToScreen::Fit() const {
 }
 
 void FitToScreen::OnEnable() {
+    Watch();
+}
+
+void FitToScreen::OnDisable() {
+    Unwatch();
+}
+
+void FitToScreen::OnParentChanged() {
+    Unwatch();
+    Watch();
+}
+
+void FitToScreen::Watch() {
+    Watched = WidgetRoot::Of(Self());
+    if (Watched)
+        Watched->Resized.Add(this, &FitToScreen::Apply);
     Apply();
 }
 
-void FitToScreen::OnLateUpdate() {
-    Apply();
+void FitToScreen::Unwatch() {
+    if (Watched)
+        Watched->Resized.Remove(this, &FitToScreen::Apply);
+    Watched = nullptr;
 }
 
 void FitToScreen::Apply() {

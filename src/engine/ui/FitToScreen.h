@@ -4,9 +4,12 @@
 
 namespace skerrow {
 
+class WidgetRoot;
+
 /// Shrinks the widget on its object, and all below it, just enough that its width stands within the screen's, with a
 /// margin on each side; it is left at its own size wherever it fits. Windows laid out for a wide screen keep their
-/// inner layout whole in a narrow one. A swell of the same object's PopIn is kept on top of the fit.
+/// inner layout whole in a narrow one. A swell of the same object's PopIn is kept on top of the fit. The fit is made as
+/// the object comes on show and again whenever the window changes shape.
 class FitToScreen : public Component {
     REFLECTED(FitToScreen);
 
@@ -19,10 +22,15 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnLateUpdate() override;
+    void OnDisable() override;
+    void OnParentChanged() override;
 
 private:
+    void Watch();
+    void Unwatch();
     void Apply();
+
+    Ref<WidgetRoot> Watched;
 };
 
 } // namespace skerrow
