@@ -7,26 +7,56 @@
 
 namespace skerrow {
 
-REFLECT(FitToScreen, Component, FIELDS(Margin));
+REFLECT(FitToScreen, Component, FIELDS(Margin, Way));
+
+std::optional<float> FitToScreen::Room() const {
+    const WidgetRoot* root = WidgetRoot::Of(Self());
+    const float room = root ? root->Size.x - 2 * Margin : 0;
+    return room > 0 ? std::optional(room) : std::nullopt;
+}
 
 float FitToScreen::Fit() const {
-    const WidgetRoot* root = WidgetRoot::Of(Self());
     const float width = Self().Require<Widget>().Size.x;
-    if (!root || width <= 0)
+    const std::optional<float> room = Room();
+    if (Way == ScreenFit::Narrow || !room || width <= 0)
         return 1;
-    const float room = root->Size.x - 2 * Margin;
-    return room > 0 ? std::min(1.f, room / width) : 1;
+    return std::min(1.f, *room / width);
 }
 
 void FitToScreen::OnEnable() {
+    Watch();
+}
+
+void FitToScreen::OnDisable() {
+    Unwatch();
+}
+
+void FitToScreen::OnParentChanged() {
+    Unwatch();
+    Watch();
+}
+
+void FitToScreen::Watch() {
+    Watched = WidgetRoot::Of(Self());
+    if (Watched)
+        Watched->Resized.Add(this, &FitToScreen::Apply);
     Apply();
 }
 
-void FitToScreen::OnLateUpdate() {
-    Apply();
+void FitToScreen::Unwatch() {
+    if (Watched)
+        Watched->Resized.Remove(this, &FitToScreen::Apply);
+    Watched = nullptr;
 }
 
 void FitToScreen::Apply() {
+    if (Way == ScreenFit::Narrow) {
+        Widget& widget = Self().Require<Widget>();
+        const float own = OwnWidth.value_or(widget.Size.x);
+        OwnWidth = own;
+        widget.Size.x = std::min(own, Room().value_or(own));
+        return;
+    }
     const float fit = Fit();
     if (auto* popIn = Self().Get<PopIn>())
         popIn->SetRestScale(fit);

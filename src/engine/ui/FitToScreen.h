@@ -1,28 +1,48 @@
 #pragma once
 
+#include "engine/base/Enum.h"
 #include "engine/scene/Component.h"
+
+#include <optional>
 
 namespace skerrow {
 
+class WidgetRoot;
+
+/// How a widget is brought within the screen's width: scaled whole, or made narrower at its own scale.
+ENUM(ScreenFit, Scale, Narrow);
+
 /// Shrinks the widget on its object, and all below it, just enough that its width stands within the screen's, with a
 /// margin on each side; it is left at its own size wherever it fits. Windows laid out for a wide screen keep their
-/// inner layout whole in a narrow one. A swell of the same object's PopIn is kept on top of the fit.
+/// inner layout whole in a narrow one. A swell of the same object's PopIn is kept on top of the fit. The fit is made as
+/// the object comes on show and again whenever the window changes shape.
 class FitToScreen : public Component {
     REFLECTED(FitToScreen);
 
 public:
     /// Room left between the widget's sides and the screen's edges, in interface units.
     float Margin = 40;
+    /// Narrow suits a window whose contents stretch with it, or fit themselves: its texts keep their size.
+    ScreenFit Way = ScreenFit::Scale;
 
-    /// The scale at which the widget fits, 1 where it needs none.
+    /// The scale at which the widget fits, 1 where it needs none or is made narrower instead.
     float Fit() const;
 
 protected:
     void OnEnable() override;
-    void OnLateUpdate() override;
+    void OnDisable() override;
+    void OnParentChanged() override;
 
 private:
+    void Watch();
+    void Unwatch();
     void Apply();
+    /// The width within the margins, if the widget lies under a root.
+    std::optional<float> Room() const;
+
+    Ref<WidgetRoot> Watched;
+    /// The widget's own width, which a narrowed one comes back to on a wider screen.
+    std::optional<float> OwnWidth;
 };
 
 } // namespace skerrow

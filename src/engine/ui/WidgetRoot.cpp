@@ -62,8 +62,11 @@ void WidgetRoot::OnDisable() {
 
 void WidgetRoot::Measure() {
     const float aspect = Screen::Aspect();
-    Size = Height * aspect >= MinWidth ? Vec2(Height * aspect, Height) : Vec2(MinWidth, MinWidth / aspect);
+    const Vec2 old = std::exchange(Size, Height * aspect >= MinWidth ? Vec2(Height * aspect, Height)
+                                                                     : Vec2(MinWidth, MinWidth / aspect));
     FitCameras();
+    if (Size != old)
+        Resized.Raise();
 }
 
 void WidgetRoot::FitCameras() {

@@ -32,6 +32,9 @@ public:
     /// The topmost of them that sees the layer.
     Camera* CameraFor(int layer) const;
 
+    /// Raised when the window's shape gives the root a new size, as it is laid out, ahead of what it holds.
+    Event<> Resized;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

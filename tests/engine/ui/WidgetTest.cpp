@@ -88,6 +88,37 @@ TEST_F(Widgets, AnAnchoredWidgetCanBeMovedUntilTheWindowChangesShape) {
     EXPECT_EQ(Edges("Box")[2], WidgetRoot::MinWidth / 2);
 }
 
+// Kit windows are laid out for 16:9; at 4:3 the screen is 1440 units wide, which leaves 1360 within the margins. A
+// window whose contents stretch with it may be made narrower instead of shrunk whole, keeping its texts' size.
+TEST_F(Widgets, AWindowWiderThanTheScreenShrinksToItAsItComesAndAsTheWindowChangesShape) {
+    Screen::Resize(1024, 768);
+    Show("  Popped: {components: {Widget: {Size: [1700, 600]}, PopIn: {}, FitToScreen: {}}}\n"
+         "  Bare: {components: {Widget: {Size: [1700, 600]}, FitToScreen: {}}}\n"
+         "  Narrowed: {components: {Widget: {Size: [1700, 600]}, FitToScreen: {Way: Narrow}}}\n"
+         "  Small: {components: {Widget: {Size: [1000, 600]}, FitToScreen: {}}}");
+    const std::array paths{"Popped", "Bare", "Narrowed", "Small"};
+    using Widths = std::array<float, paths.size()>;
+    const auto widths = [&] {
+        RunFrames(20);
+        Widths shown;
+        std::ranges::transform(paths, shown.begin(), [&](const char* path) {
+            const auto edges = Edges(path);
+            return edges[2] - edges[0];
+        });
+        return shown;
+    };
+    EXPECT_EQ(widths(), (Widths{1360, 1360, 1360, 1000})) << "shown at 4:3";
+    EXPECT_EQ(Find("Narrowed").Self().LocalScale(), Vec3(1));
+
+    Screen::Resize(1920, 1080);
+    EXPECT_EQ(widths(), (Widths{1700, 1700, 1700, 1000})) << "widened";
+
+    Find("Bare").Self().SetActive(false);
+    Screen::Resize(1024, 768);
+    Find("Bare").Self().SetActive(true);
+    EXPECT_EQ(widths(), (Widths{1360, 1360, 1360, 1000})) << "narrowed, one window while hidden";
+}
+
 // What keeps itself fitted round a widget sleeps until told, so a move that goes untold leaves it in the wrong place.
 TEST_F(Widgets, AWatchedWidgetTellsWhenItComesMovesOrGoes) {
     Show("  Box: {components: {Widget: {Size: 100, Anchor: right y}}}");
