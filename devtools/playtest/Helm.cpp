@@ -554,7 +554,8 @@ Vec3 WayRound::Aim(Vec3 from, Vec3 place, float distance) {
 }
 
 bool WayRound::Read(Vec3 from, Vec3 place, float distance) {
-    Way = WayOverOpenWater(from, place, distance);
+    // Already that near, against a shore that keeps her from the rest, she reads for a way that ends nearer still.
+    Way = WayOverOpenWater(from, place, std::min(distance, Closest - Headway - ChartSquare));
     // A way that ends no nearer the place than she has come, as where a bay that takes her is too narrow for the
     // chart's squares, leads her nowhere; nor does the chart, read again and again with no gain, for a course that
     // gives up on it. The shore is left to her there.
