@@ -7,10 +7,12 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/controls/Button.h"
+#include "game/ai/bounty/BountyManager.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/BrinkoLayerManager.h"
 #include "game/core/managers/GameManager.h"
 #include "game/hud/InGameHUD.h"
+#include "game/menus/gameover/UISecondLifeScreen_IAP.h"
 #include "game/progression/quests/UIQuestRewards.h"
 #include "game/progression/rewards/UILevelUpScreen.h"
 #include "game/screens/widgets/UITransactionButton.h"
@@ -424,6 +426,14 @@ bool CollectQuestReward(Playthrough& play, Answers answers) {
         return true;
     if (!PatchesWhenSinking)
         return false;
+    // Under a hunt the hunters lie about the patched hull and sink it again within seconds, and each offer of the
+    // voyage asks more than the last: once the price asks gems beside the gold she lets her sink, as a new voyage
+    // costs nothing and leaves the hunt behind.
+    if (BountyManager::ChaseIsOn() &&
+        std::ranges::any_of(Scene::FindAll<UISecondLifeScreen_IAP>(),
+                            [](const auto& offer) { return offer->Price().Emerald > 0; }) &&
+        ClickIfOnShow(play, "Let her sink"))
+        return true;
     // A life in store is spent first; otherwise the patch asks to be paid for on a window of its own.
     const bool confirming = !FindLabels("Second Chance", Match::Whole).empty() && ClickIfOnShow(play, "Pay");
     if (confirming || ClickIfOnShow(play, "Use a life") || ClickIfOnShow(play, "Patch the hull"))
