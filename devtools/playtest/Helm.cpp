@@ -116,6 +116,10 @@ constexpr float LookAhead = 7;
 constexpr float Clearance = 0.45f;
 /// About a hull's length.
 constexpr float HullLength = 1.5f;
+/// The height above the sea at which the captain sounds for land from where she lies.
+Vec3 Waterline(Vec3 position) {
+    return Flat(position) + Vec3(0, 0.3f, 0);
+}
 /// The headings tried, in turn, off the bearing of the place: the nearest clear one is taken.
 constexpr std::array<float, 14> Swerves{0, 20, -20, 40, -40, 60, -60, 85, -85, 115, -115, 150, -150, 180};
 /// How far the water is clear that way, up to the look ahead, along the hull's middle and both its sides. Rays
@@ -199,9 +203,25 @@ std::vector<Vec3> WayOverOpenWater(Vec3 from, Vec3 place, float distance) {
     };
     const auto left = [&](int cell) { return DistanceTo(Flat(middle(cell)), Flat(place)); };
 
-    // The shortest way by the eight neighbours, nearest the place first; her own square counts as open, since she
-    // may lie against a shore.
-    const int start = cellAt(from);
+    // The shortest way by the eight neighbours, nearest the place first, from her own square, or, where she lies
+    // against a shore or a jetty, from the open square nearest her within a couple of lengths.
+    int start = cellAt(from);
+    if (!isOpen(start)) {
+        const int reach = static_cast<int>(std::ceil(2 * HullLength / square));
+        const int column = start % columns;
+        const int row = start / columns;
+        float nearest = std::numeric_limits<float>::max();
+        for (int dz = -reach; dz <= reach; ++dz)
+            for (int dx = -reach; dx <= reach; ++dx) {
+                const int next = (row + dz) * columns + column + dx;
+                if (column + dx < 0 || column + dx >= columns || row + dz < 0 || row + dz >= rows)
+                    continue;
+                if (const float off = DistanceTo(Flat(middle(next)), Flat(from)); off < nearest && isOpen(next)) {
+                    nearest = off;
+                    start = next;
+                }
+            }
+    }
     std::vector<float> sailed(soundings.size(), std::numeric_limits<float>::max());
     std::vector<int> cameFrom(soundings.size(), -1);
     using Open = std::pair<float, int>;
@@ -235,10 +255,11 @@ std::vector<Vec3> WayOverOpenWater(Vec3 from, Vec3 place, float distance) {
                 frontier.emplace(here + step + left(next), next);
             }
     }
-    if (end == start)
+    const int own = cellAt(from);
+    if (end == own)
         return {};
     std::vector<Vec3> way{Flat(place) + Vec3(0, from.y, 0)};
-    for (int cell = end; cell != start; cell = cameFrom[static_cast<std::size_t>(cell)])
+    for (int cell = end; cell != own && cell != -1; cell = cameFrom[static_cast<std::size_t>(cell)])
         way.push_back(middle(cell));
     std::ranges::reverse(way);
     return way;
@@ -283,6 +304,7 @@ Vec3 ShoreWatch::Heading(Vec3 offset) {
     Vec3 aside = Attempts % 2 == 1 ? Vec3(offset.z, 0, -offset.x) : Vec3(-offset.z, 0, offset.x);
     if (Attempts >= BackOffFrom)
         aside -= offset * BackOffShare;
+    Begins = false;
     if (SheeringOff > 0) {
         SheeringOff -= Time::PhysicsStep;
         return aside;
@@ -298,7 +320,9 @@ Vec3 ShoreWatch::Heading(Vec3 offset) {
         SheeringOff = SheerOffFor * ++Attempts;
         WayBack = SheeringOff;
         SinceNearer = 0;
-        return Heading(offset);
+        const Vec3 away = Heading(offset);
+        Begins = true;
+        return away;
     }
     return offset;
 }
@@ -350,7 +374,7 @@ void DashOnLongStretches(Playthrough& play, const Ship& ship, float distanceLeft
 
 void SailForPlace(Playthrough& play, const std::function<std::optional<Vec3>()>& place, float distance, double limit,
                   Passage passage) {
-    ShoreWatch shore;
+    StraightCourse course;
     play.WaitOut(
         [&] {
             // A hull that has given out waits for its second chance, which the answers below take while they can.
@@ -367,10 +391,10 @@ void SailForPlace(Playthrough& play, const std::function<std::optional<Vec3>()>&
             if (Length(offset) <= distance)
                 return std::string();
             if (!GameManager::GameIsPaused()) {
-                const Vec3 heading = shore.Heading(offset);
+                const Vec3 heading = course.Heading(ship.Self().Position(), *mark, distance);
                 HoldHelmTowards(play, ship, heading);
-                // Only on the open stretch, not while standing off a shore.
-                const bool open = passage == Passage::Dash && Dot(heading, offset) > 0;
+                // Only on the open stretch, not while standing off a shore or rounding the land.
+                const bool open = passage == Passage::Dash && !course.IsRounding() && Dot(heading, offset) > 0;
                 DashOnLongStretches(play, ship, open ? Length(offset) : 0);
                 play.Frame();
             } else {
@@ -470,7 +494,7 @@ bool OpenChestOnShow(Playthrough& play) {
     return true;
 }
 
-std::string SailCloser(Playthrough& play, Vec3 place, float distance, std::string_view what) {
+std::string SailCloser(Playthrough& play, Vec3 place, float distance, std::string_view what, StraightCourse* course) {
     // A hull that has given out waits for the second chance, which the captain may have ordered paid.
     if (!GameManager::GetPlayer() || !GameManager::IsPlayerAlive()) {
         CollectQuestReward(play);
@@ -481,7 +505,7 @@ std::string SailCloser(Playthrough& play, Vec3 place, float distance, std::strin
     if (Length(offset) <= distance)
         return {};
     if (!GameManager::GameIsPaused())
-        SteerTowards(play, offset);
+        SteerTowards(play, course ? course->Heading(Hull().Self().Position(), place, distance) : offset);
     else
         AnswerWhatHolds(play);
     return fmt::format("the ship is still {:.1f} from {}", Length(offset), what);
@@ -491,12 +515,12 @@ bool IsOpenWaterTo(Vec3 from, Vec3 place) {
     const Vec3 offset = Flat(place - from);
     // The last length of the way is left out: a ship or a place may lie close under a shore of its own.
     const float reach = Length(offset) - HullLength;
-    return reach <= 0 || ClearWater(Flat(from) + Vec3(0, 0.3f, 0), offset / Length(offset), reach) >= reach;
+    return reach <= 0 || ClearWater(Waterline(from), offset / Length(offset), reach) >= reach;
 }
 
-Vec3 Navigator::Aim(Vec3 from, Vec3 place, float away) {
+Vec3 WayRound::Point(Vec3 from, Vec3 place, float away) {
     if (!Way.empty() && (IsOpenWaterTo(from, place) || DistanceTo(Flat(place), Flat(WayTo)) > WayHoldsFor)) {
-        // The place lies in plain water ahead now, or has moved off the way: the look-ahead takes her on.
+        // The place lies in plain water ahead now, or has moved off the way: the course takes her on.
         Way.clear();
         Best = std::numeric_limits<float>::max();
     }
@@ -511,6 +535,50 @@ Vec3 Navigator::Aim(Vec3 from, Vec3 place, float away) {
     if (Next + 1 < Way.size() && DistanceTo(Flat(from), Flat(Way[Next])) < HullLength && away > HullLength)
         ++Next;
     return Way[Next];
+}
+
+Vec3 WayRound::Aim(Vec3 from, Vec3 place, float distance) {
+    const float away = Length(Flat(place - from));
+    if (away < Closest || DistanceTo(Flat(place), Flat(ClosestTo)) > WayHoldsFor) {
+        Closest = away;
+        ClosestTo = place;
+    }
+    const Vec3 aim = Point(from, place, away);
+
+    // What is left to sail, along the way while she follows one: no headway on it for a while, with land between,
+    // and she reads a way off the chart, afresh each time.
+    Sailed = Way.empty() ? away : DistanceTo(Flat(from), Flat(aim));
+    for (std::size_t point = Next + 1; point < Way.size(); ++point)
+        Sailed += DistanceTo(Flat(Way[point - 1]), Flat(Way[point]));
+    if (Sailed < Best - Headway) {
+        Best = Sailed;
+        SinceNearer = 0;
+    } else if ((SinceNearer += Time::PhysicsStep) > ReadsTheChartAfter) {
+        // Held in plain water, by a crowd or a jetty, she has no land to sail round.
+        if (!Way.empty() || !IsOpenWaterTo(from, place))
+            Read(from, place, distance);
+        Best = std::numeric_limits<float>::max();
+        SinceNearer = 0;
+    }
+    return aim;
+}
+
+bool WayRound::Read(Vec3 from, Vec3 place, float distance) {
+    Way = WayOverOpenWater(from, place, distance);
+    // A way that ends no nearer the place than she has come, as where a bay that takes her is too narrow for the
+    // chart's squares, leads her nowhere; nor does the chart, read again and again with no gain, for a course that
+    // gives up on it. The shore is left to her there.
+    Fruitless = Closest < ClosestAtRead - Headway ? 0 : Fruitless + 1;
+    ClosestAtRead = Closest;
+    if (Fruitless > GivesUpAfter)
+        Way.clear();
+    if (Way.size() >= 2 && DistanceTo(Flat(Way[Way.size() - 2]), Flat(place)) > Closest - Headway)
+        Way.clear();
+    Next = 0;
+    WayTo = place;
+    Best = std::numeric_limits<float>::max();
+    SinceNearer = 0;
+    return !Way.empty();
 }
 
 std::string Navigator::Closer(Playthrough& play, Vec3 place, float distance, std::string_view what, Passage passage) {
@@ -529,38 +597,41 @@ std::string Navigator::Closer(Playthrough& play, Vec3 place, float distance, std
         play.Frame();
         return "the ship is not afloat";
     }
-    const Vec3 from = Flat(ship->Self().Position()) + Vec3(0, 0.3f, 0);
+    const Vec3 from = Waterline(ship->Self().Position());
     const Vec3 offset = Flat(place - from);
     const float away = Length(offset);
     if (away <= distance)
         return {};
-    const Vec3 aim = Flat(Aim(from, place, away) - from);
+    const Vec3 aim = Flat(Round.Aim(from, place, distance) - from);
     const float toAim = Length(aim);
     const Vec3 bearing = toAim > 0.01f ? aim / toAim : offset / away;
     const Vec3 heading = OpenHeading(from, bearing, std::max(toAim, std::min(away, HullLength)));
 
-    // What is left to sail, along the way while she follows one: no headway on it for a while, and she reads a way
-    // off the chart, afresh each time.
-    float left = Way.empty() ? away : toAim;
-    for (std::size_t point = Next + 1; point < Way.size(); ++point)
-        left += DistanceTo(Flat(Way[point - 1]), Flat(Way[point]));
-    if (left < Best - Headway) {
-        Best = left;
-        SinceNearer = 0;
-    } else if ((SinceNearer += Time::PhysicsStep) > ReadsTheChartAfter) {
-        Way = WayOverOpenWater(from, place, distance);
-        Next = 0;
-        WayTo = place;
-        Best = std::numeric_limits<float>::max();
-        SinceNearer = 0;
-    }
-
     HoldHelmTowards(play, *ship, heading);
     // Only on open water dead ahead: a dash into a shore costs the turn that would have cleared it.
     if (passage == Passage::Dash)
-        DashOnLongStretches(play, *ship, heading == bearing ? left : 0);
+        DashOnLongStretches(play, *ship, heading == bearing ? Round.Left() : 0);
     play.Frame();
     return fmt::format("the ship is still {:.1f} from {}", away, what);
+}
+
+Vec3 StraightCourse::Heading(Vec3 from, Vec3 place, float distance) {
+    const Vec3 at = Waterline(from);
+    const Vec3 aim = Flat(Round.Aim(at, place, distance) - at);
+    const Vec3 offset = Flat(place - at);
+    if (!Round.IsFollowed()) {
+        // Stopped by land that lies between her and the place, she reads the way round it off the chart rather than
+        // stand off; only where the chart shows none from where she lies, or none is needed, does she stand off.
+        const Vec3 heading = Shore.Heading(offset);
+        if (!Shore.BeginsToStandOff() || IsOpenWaterTo(at, place) || !Round.Read(at, place, distance))
+            return heading;
+    } else if (Length(aim) > 0.01f) {
+        Shore = {};
+        return aim;
+    }
+    // Round the land, the shore that stopped her is behind her: past it, the watch starts afresh.
+    Shore = {};
+    return offset;
 }
 
 void CircleOnce(Playthrough& play, Vec3 center, float radius) {

@@ -84,9 +84,12 @@ bool PatchWhenSinking(bool patches);
 /// Holds the ability's key while it is ready and the place still lies a long stretch away, as a player dashes on
 /// between the islands, and lets go of it otherwise.
 void DashOnLongStretches(Playthrough& play, const Ship& ship, float distanceLeft);
-/// One frame of sailing at a place, unless the ship is already within the distance of it, answering what
-/// `AnswerWhatHolds` answers while the game is paused. Says how far is left, or nothing once there.
-std::string SailCloser(Playthrough& play, Vec3 place, float distance, std::string_view what);
+class StraightCourse;
+/// One frame of sailing straight at a place, unless the ship is already within the distance of it, answering what
+/// `AnswerWhatHolds` answers while the game is paused. On a course kept from frame to frame, a shore or land between
+/// that stops her is sailed off and round (see `StraightCourse`). Says how far is left, or nothing once there.
+std::string SailCloser(Playthrough& play, Vec3 place, float distance, std::string_view what,
+                       StraightCourse* course = nullptr);
 
 /// Keeps a course for a place from running aground for good: when the ship has come no nearer for a few seconds,
 /// it is taken to be against a shore, and for a while the heading turns a quarter away before it makes for the
@@ -96,8 +99,11 @@ class ShoreWatch {
 public:
     /// The heading to hold, this physics step, for the place that lies at `offset`.
     Vec3 Heading(Vec3 offset);
+    /// Whether she began to stand off, on the step just steered.
+    bool BeginsToStandOff() const { return Begins; }
 
 private:
+    bool Begins = false;
     double SinceNearer = 0;
     double SheeringOff = 0;
     /// How long the last standing off took, which the way back may take too.
@@ -119,11 +125,53 @@ enum class Passage { Straight, Dash };
 
 /// Whether open water runs from one place to the other, wide enough for a hull, up to about a length short of it.
 bool IsOpenWaterTo(Vec3 from, Vec3 place);
+
+/// The way round the land for a course that makes no headway on a place beyond it. When she has come no nearer for a
+/// few seconds with land between, as off a shore whose far side holds the place, the captain reads a way to it off the
+/// chart, over open water round the land, and follows it by its farthest point in plain water until the place itself
+/// lies in plain water ahead, or moves off the way. While she makes headway, or the place lies in plain water, the
+/// course steers for the place as it would without. One is kept for one course, frame after frame.
+class WayRound {
+public:
+    /// A course that gives up on the chart after that many readings in a row that brought her no nearer.
+    explicit WayRound(int givesUpAfter = std::numeric_limits<int>::max()) : GivesUpAfter(givesUpAfter) {}
+
+    /// Where to steer for, this frame, from `from` at the waterline: the place, or the point of the way round that
+    /// she follows. `distance` is how near the place the course ends.
+    Vec3 Aim(Vec3 from, Vec3 place, float distance);
+    /// Whether she follows a way round.
+    bool IsFollowed() const { return !Way.empty(); }
+    /// What is left to sail, along the way while she follows one, as the last `Aim` found it.
+    float Left() const { return Sailed; }
+    /// Reads a way round off the chart now, from `from` at the waterline, and says whether the chart shows one that
+    /// brings her nearer the place than she has come yet.
+    bool Read(Vec3 from, Vec3 place, float distance);
+
+private:
+    /// The point of the way to steer for from `from`, and the place itself once it lies in plain water.
+    Vec3 Point(Vec3 from, Vec3 place, float away);
+
+    /// The way read off the chart, from where she lost headway, and the first of its points not yet passed.
+    std::vector<Vec3> Way;
+    std::size_t Next = 0;
+    /// The place the way leads to, which a ship sailed for moves away from.
+    Vec3 WayTo;
+    /// What is left to sail, the least so far, and how long since she came nearer than that.
+    float Sailed = 0;
+    float Best = std::numeric_limits<float>::max();
+    double SinceNearer = 0;
+    /// The nearest she has come to the place, and where the place was then.
+    float Closest = std::numeric_limits<float>::max();
+    Vec3 ClosestTo;
+    /// The nearest she had come at the last reading, and the readings since she last came nearer.
+    float ClosestAtRead = std::numeric_limits<float>::max();
+    int Fruitless = 0;
+    int GivesUpAfter;
+};
+
 /// Sailing for a place as a player does who looks ahead: on the heading nearest its bearing that runs clear of land
-/// for a few lengths, round the islets between. When that makes no headway for a few seconds, as off a shore whose far
-/// side holds the place, where the clear heading swings from one end of the shore to the other, the captain reads a
-/// way to it off the chart, over open water round the land, and follows it until the place lies in plain water ahead.
-/// One navigator is kept for one course, frame after frame.
+/// for a few lengths, round the islets between, and round a larger land by the chart's way (see `WayRound`). One
+/// navigator is kept for one course, frame after frame.
 class Navigator {
 public:
     /// One frame of the voyage, unless the ship is already within the distance of the place. A window that holds the
@@ -132,24 +180,30 @@ public:
                        Passage passage = Passage::Dash);
 
 private:
-    /// Where to steer for, this frame, from `from`: the farthest point of the chart's way in plain water, or the
-    /// place itself.
-    Vec3 Aim(Vec3 from, Vec3 place, float away);
+    WayRound Round;
+};
 
-    /// The way read off the chart, from where she lost headway, and the first of its points not yet passed.
-    std::vector<Vec3> Way;
-    std::size_t Next = 0;
-    /// The place the way leads to, which a ship sailed for moves away from.
-    Vec3 WayTo;
-    /// What is left to sail, the least so far, and how long since she came nearer than that.
-    float Best = std::numeric_limits<float>::max();
-    double SinceNearer = 0;
+/// A course held straight for a place, as the words that sail at a mark or into a ring hold it: off a shore that stops
+/// her she sheers off (see `ShoreWatch`), and where land between keeps her from the place she sails round it by the
+/// chart's way (see `WayRound`).
+class StraightCourse {
+public:
+    /// The heading to hold, this physics step, from the ship's place for a place that the course ends within
+    /// `distance` of.
+    Vec3 Heading(Vec3 from, Vec3 place, float distance);
+    /// Whether she follows the chart's way round the land.
+    bool IsRounding() const { return Round.IsFollowed(); }
+
+private:
+    ShoreWatch Shore;
+    /// A reading of the chart that leaves her no nearer is tried once more, and then the shore is left to her.
+    WayRound Round{1};
 };
 
 /// Sails by the helm keys for a place, as a player follows a mark on the map, until the ship is within `distance` of
-/// it or `place` gives none (the mark has been served or taken away). Off a shore that holds the ship, so that it comes
-/// no nearer for a few seconds, it sheers off along the shore a while (see `ShoreWatch`) and tries again. While the
-/// game is paused it answers what `AnswerWhatHolds` answers. Fails after `limit` seconds.
+/// it or `place` gives none (the mark has been served or taken away), on a `StraightCourse`: off a shore that holds the
+/// ship it sheers off and tries again, and round land between it follows the chart's way. While the game is paused it
+/// answers what `AnswerWhatHolds` answers. Fails after `limit` seconds.
 void SailForPlace(Playthrough& play, const std::function<std::optional<Vec3>()>& place, float distance, double limit,
                   Passage passage = Passage::Straight);
 

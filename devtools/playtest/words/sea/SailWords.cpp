@@ -27,16 +27,19 @@ const Command sailTo("sail-to X Z DISTANCE", "Steers with the helm keys until th
                      });
 
 const Command sailAt("sail-at THING DISTANCE",
-                     "Steers with the helm keys at a thing until the ship is that near it, or it is gone.",
+                     "Steers with the helm keys straight at a thing until the ship is that near it, or it is gone; "
+                     "off a shore that holds it, it sheers off and tries again, and land between it sails round by "
+                     "a way read off the chart.",
                      [](Playthrough& play, Arguments& arguments) {
                          const Word& thing = arguments.Next();
                          const auto distance = static_cast<float>(arguments.Number());
+                         StraightCourse course;
                          play.WaitOut(
                              [&] {
                                  const std::vector<SceneObject*> found = FindThings(thing);
                                  if (found.empty())
                                      return std::string();
-                                 return SailCloser(play, found.front()->Position(), distance, "it");
+                                 return SailCloser(play, found.front()->Position(), distance, "it", &course);
                              },
                              SailLimit);
                          LetGoOfTheHelm(play);
@@ -113,12 +116,13 @@ const Command circle("circle X Z RADIUS [from THING] [pressing KEY] [mending KEY
 
 const Command
     shadow("shadow THING RADIUS until CONDITION [within TIME]",
-           "Keeps circling a thing that moves, at that distance, sailing back to it when it draws away, until "
-           "the condition holds. While it is gone she lies to, answering what holds the game.",
+           "Keeps circling a thing that moves, at that distance, sailing back to it when it draws away as `sail-at` "
+           "sails, until the condition holds. While it is gone she lies to, answering what holds the game.",
            [](Playthrough& play, Arguments& arguments) {
                const Word& thing = arguments.Next();
                const auto radius = static_cast<float>(arguments.Number());
                arguments.Expect("until");
+               StraightCourse course;
                SteerUntil(play, arguments, SailLimit, [&] {
                    const std::vector<SceneObject*> found = FindThings(thing);
                    if (found.empty()) {
@@ -127,8 +131,11 @@ const Command
                        if (!IsUnderWay())
                            AnswerWhatHolds(play);
                        play.Frame();
-                   } else if (SailCloser(play, found.front()->Position(), 2 * radius, "it").empty())
+                   } else if (SailCloser(play, found.front()->Position(), 2 * radius, "it", &course).empty()) {
+                       // Each time it draws away she sails back to it afresh.
+                       course = {};
                        CircleOnce(play, found.front()->Position(), radius);
+                   }
                });
            });
 
@@ -157,11 +164,11 @@ Ground GroundOf(Arguments& arguments) {
 /// twice the radius of it with open water between, or within the radius itself: one beyond a shore, held there as she
 /// is, would never come out to her. A foe that never moves, such as a tower inland, may stand where a straight course
 /// runs her onto a shore out of her guns' reach, and circling it from there holds her on that shore: she comes within
-/// the radius itself, standing off along a shore that stops her, as a captain sails round to the side of the island
-/// nearest it.
+/// the radius itself on a straight course, standing off a shore that stops her and sailing round land between to the
+/// side of the island nearest it.
 struct Approach {
     Ref<BrinkoEnemy> Foe;
-    ShoreWatch Shore;
+    StraightCourse Straight;
     /// The voyage to the ship in hand, and to the mark.
     Navigator Course;
     Navigator ToMark;
@@ -174,7 +181,7 @@ struct Approach {
         const Vec3 offset = Flat(HeadingTo(ship.Self(), foe->Self().Position()));
         if (Foe != foe) {
             Foe = foe;
-            Shore = {};
+            Straight = {};
             Course = {};
         }
         if (foe->Self().Get<BoatMotor>()) {
@@ -184,7 +191,7 @@ struct Approach {
         }
         if (Length(offset) <= radius)
             return true;
-        HoldHelmTowards(play, ship, Shore.Heading(offset));
+        HoldHelmTowards(play, ship, Straight.Heading(ship.Self().Position(), foe->Self().Position(), radius));
         play.Frame();
         return false;
     }
@@ -241,7 +248,8 @@ const Command
           "Takes on the nearest living enemy within that reach of the ship, as a captain whose guns fire by "
           "themselves does: sails at it, round the land between as a voyage does, and circles it at that distance, "
           "then on to the next, for a time or until the condition holds. A foe that never moves, such as a tower "
-          "inland, it comes nearer, standing off along a shore that stops the ship. With none in reach it makes for "
+          "inland, it comes nearer, standing off a shore that stops the ship and round land between as a voyage "
+          "does. With none in reach it makes for "
           "the nearest ship that is after her not far off, as the hunters are, and with none keeps station, "
           "circling where the last foe left her reach. "
           "With `near-mark`, it fights only the enemies within that range of the mission mark, each in turn however "

@@ -86,5 +86,19 @@ const Probe health("health THING", "The health of the ship or unit.", [](Argumen
     return damageable->Health();
 });
 
+const Probe living("living THING",
+                   "How many of them are still in the fight: found, and not sunk or fallen. One that has gone down is "
+                   "no longer counted, whether its wreck still lies on the water or is already gone.",
+                   [](Arguments& arguments) -> Reading {
+                       int living = 0;
+                       for (const SceneObject* thing : FindThings(arguments.Next())) {
+                           const Ref<IDamageable> damageable = GetDamageable(*thing);
+                           if (!damageable)
+                               throw Failure(fmt::format("{} takes no hits", thing->Path()));
+                           living += !damageable->IsDead();
+                       }
+                       return living;
+                   });
+
 } // namespace
 } // namespace skerrow::playtest

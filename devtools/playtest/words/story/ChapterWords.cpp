@@ -18,7 +18,8 @@ const Command followMark(
     "follow-mark DISTANCE|until CONDITION [within TIME]",
     "Steers with the helm keys for the mission mark on the map that is nearest now, as a player follows the compass, "
     "until the ship is that near it, or the condition holds, or the mark is gone, dashing on the long stretches; off "
-    "a shore that holds it, it sheers off and tries again.",
+    "a shore that holds it, it sheers off and tries again, and land between it sails round by a way read off the "
+    "chart.",
     [](Playthrough& play, Arguments& arguments) {
         const bool until = arguments.Take("until");
         const float distance = until ? 0 : static_cast<float>(arguments.Number());
@@ -79,7 +80,7 @@ const Command sailInto(
     "sail-into THING [within TIME]",
     "Steers with the helm keys into the ring on the water where a thing answers the ship, the middle of its round "
     "trigger, as a player sails into a hut's or a tower's circle; of several, the nearest. Off a shore that holds it, "
-    "it sheers off and tries again.",
+    "it sheers off and tries again, and land between it sails round by a way read off the chart.",
     [](Playthrough& play, Arguments& arguments) {
         const Word& name = arguments.Next();
         const SceneObject* thing = NearestOf(FindThings(name), PlayerShip().Self().Position());
