@@ -59,8 +59,9 @@ enum class Answers {
     /// new title's at a level.
     QuestRewards,
     /// Also, on the way under the helm words, an island's hidden dabloon, and the second chance, with a life from her
-    /// store or paid for (unless she has ordered otherwise). A patch that she cannot pay,
-    /// with no life in store, lets her sink: the voyage's end is answered with Retry, and `NewVoyage` thrown.
+    /// store or paid for (unless she has ordered otherwise). A patch that she cannot pay, with no life in store, or
+    /// under a hunt one whose price asks gems, lets her sink: the voyage's end is answered with Retry, and `NewVoyage`
+    /// thrown.
     OnTheWay,
 };
 
