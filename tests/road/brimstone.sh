@@ -18,14 +18,16 @@ gold_saved() { profile_value '<Gold>(\d+)<'; }
 
 # The barrage's shells land in three lanes, the bow's and one a little to either side, walking out from two lengths
 # ahead of the bow to about five while she sails on under it: an enemy is hit when it lies that far ahead with the bow
-# on it. Nearer, the shells fly over it.
-barrage_nearest=2.8 barrage_farthest=5 barrage_aim=10
+# on it. Nearer, the shells fly over it. She makes up to two lengths between the line read and the first volley on a
+# crowded machine, so she fires on an enemy that the line shows 3.8 to 5.5 ahead; one that she would come round on
+# must lie 2.8 off at least.
+barrage_least=2.8 barrage_nearest=3.8 barrage_farthest=5.5 barrage_aim=10
 # The enemy that the barrage is laid on, as "X Z STILL": the nearest that lies far enough off to come round on, of the
 # towers of the camps if any is in sight, with STILL 2, else of the ships that lay still since the line before, with
 # STILL 1, else of any. A ship at anchor in her camp wakes as she comes near and makes for her at once, out of the
 # shells' walk, and a hunter keeps close on her beam as she turns; a tower stands.
 barrage_target() {
-    awk -v least="$barrage_nearest" '
+    awk -v least="$barrage_least" '
         /^ship:/ { split("", then); for (k in now) then[k] = now[k]; split("", now); x = $2; z = $3 }
         /^enemy:/ && $4 != "turned" { now[$8] = $2 " " $3 " " $5 }
         END {
@@ -61,7 +63,7 @@ hurt_since() {
 # Counts the barrages fired in barrages.
 barrages=0
 lay_barrage() {
-    local until=$(($(printed) + $1)) pinned=0 enemy x z still distance turn before landed
+    local until=$(($(printed) + $1)) pinned=0 opening=0 enemy x z still distance turn before landed
     while (($(printed) < until)); do
         next_line
         # Held by a window, which is answered, or run up a shore, where she may still lay the barrage on an enemy
@@ -85,6 +87,16 @@ lay_barrage() {
         fi
         read -r x z still <<<"$enemy"
         read -r distance turn <<<"$(bearing "$x" "$z")"
+        # Ready, but too near to fire on: she sails off until it lies beyond the shells' walk, and comes round on it.
+        if awk -v d="$distance" -v b="$barrage_farthest" 'BEGIN { exit !(d > b) }'; then
+            opening=0
+        elif ((still)) && ability_ready && awk -v d="$distance" -v a="$barrage_nearest" 'BEGIN { exit !(d < a) }'; then
+            opening=1
+        fi
+        if ((opening)); then
+            turn_by $((turn > 0 ? turn - 180 : turn + 180))
+            continue
+        fi
         if ((!still)) || ! ability_ready || ((${turn#-} > barrage_aim)) ||
             ! awk -v d="$distance" -v a="$barrage_nearest" -v b="$barrage_farthest" 'BEGIN { exit !(d >= a && d <= b) }'; then
             turn_by "$turn"
