@@ -101,7 +101,7 @@ for _ in $(seq 12); do
         done
         turned && break
     done
-    within 3 turned && break
+    within_play 3 turned && break
 done
 turned || fail "the mutiny skull turned no crew"
 shot mutiny-turned
@@ -136,7 +136,7 @@ for try in $(seq 12); do
     echo "try $try: the oil poured at the enemy at $enemy, from $(ship | cut -d' ' -f1,2), $pace s a line"
     hold_marker_on "$enemy" 3 0.6 oil-marker
     shot oil-dragged
-    within 6 slowed && break
+    within_play 6 slowed && break
 done
 slowed || fail "the oil patch slowed no enemy in twelve tries"
 shot oil-settled
@@ -194,7 +194,7 @@ for _ in $(seq 20); do
     slot
     sleep 1
     # The circle counts down from three, and then the keg falls.
-    within 6 keg_falling && break
+    within_play 6 keg_falling && break
 done
 shot keg-falling
 [[ -n $slow ]] || fail "the HUD did not go while the keg fell"
@@ -236,7 +236,7 @@ darkened() {
 }
 for _ in $(seq 10); do
     slot
-    within 5 darkened && break
+    within_play 5 darkened && break
     stand_off 2
 done
 shot storm
@@ -332,7 +332,7 @@ for try in $(seq 12); do
         [[ -z $now ]] && (($(kills) > sunk)) && return 0
         [[ -n $before && -n $now ]] && ((before - now >= 30))
     }
-    if within 6 struck_her; then
+    if within_play 6 struck_her; then
         struck=1
         shot reticle-fired
     else

@@ -102,20 +102,21 @@ in_a_fight() {
         /^enemy:/ && $4 == "awake" && ($2 - x) ^ 2 + ($3 - z) ^ 2 < 100 { near = 1 }
         END { exit !near }' "$work/game.log"
 }
-# Hunts as a reckless captain does, for up to SECONDS or until the condition holds, and says whether it did: the bow
-# is turned at the nearest enemy in sight, whose guns the ship's own answer by themselves, and with none in sight the
-# ship sails on round the given places, X Z pairs, waking the camps on the islands that she passes. She boosts
-# whenever she can, except in a fight, which she would only leave behind, and never stops to mend. With sight set, only the enemies that near are turned at. A ship that has
-# made less than two lengths in five seconds is wedged, in a bay, on a shore or up a beach, chasing an enemy that she
-# cannot reach: she turns hard off it and sails the route for a while before she hunts again. An enemy chased for
-# half a minute without coming nearer while nothing hits her is given up, and its place shunned.
+# Hunts as a reckless captain does, for up to SECONDS of play or until the condition holds, and says whether it did: the
+# bow is turned at the nearest enemy in sight, whose guns the ship's own answer by themselves, and with none in sight
+# the ship sails on round the given places, X Z pairs, waking the camps on the islands that she passes. She boosts
+# whenever she can, except in a fight, which she would only leave behind, and never stops to mend. With sight set, only
+# the enemies that near are turned at. A ship that has made less than two lengths in five seconds is wedged, in a bay,
+# on a shore or up a beach, chasing an enemy that she cannot reach: she turns hard off it and sails the route for a
+# while before she hunts again. An enemy chased for half a minute without coming nearer while nothing hits her is given
+# up, and its place shunned.
 hunt_until() {
-    local limit=$((SECONDS + $1)) route leg=0 roam_until=0 lines=0 still=0 x z enemy distance turn
-    local chased= closest=1000000 since=$SECONDS health=0 hull gap
+    local limit=$(($(printed) + $1)) route leg=0 roam_until=0 lines=0 still=0 x z enemy distance turn
+    local chased= closest=1000000 since=$(printed) health=0 hull gap
     local -a trail=()
     read -ra route <<<"$2"
     shift 2
-    while ((SECONDS < limit)); do
+    while (($(printed) < limit)); do
         "$@" && return 0
         next_line
         "$@" && return 0
@@ -132,13 +133,13 @@ hunt_until() {
         if ((++lines >= 5)) && awk -v from="${trail[lines % 5]}" -v x="$x" -v z="$z" 'BEGIN {
             split(from, f, " "); exit !((f[1] - x) ^ 2 + (f[2] - z) ^ 2 < 4) }'; then
             lines=0
-            roam_until=$((SECONDS + 12))
+            roam_until=$(($(printed) + 12))
             turn_by 120
             continue
         fi
         in_a_fight || xdotool key space
         enemy=
-        ((SECONDS < roam_until)) || enemy=$(${quarry:-nearest_enemy} "${sight:-30}")
+        (($(printed) < roam_until)) || enemy=$(${quarry:-nearest_enemy} "${sight:-30}")
         if [[ -n $enemy ]]; then
             read -r distance turn <<<"$(bearing "${enemy% *}" "${enemy#* }")"
             # The chase is measured against the place that it set out for, since the quarry may switch back and
@@ -147,15 +148,15 @@ hunt_until() {
                 split(a, p, " "); split(b, q, " "); exit !((p[1] - q[1]) ^ 2 + (p[2] - q[2]) ^ 2 > 225) }'; then
                 chased=$enemy
                 closest=1000000
-                since=$SECONDS
+                since=$(printed)
             fi
             read -r gap _ <<<"$(bearing "${chased% *}" "${chased#* }")"
             # Coming nearer, or being hit, as in a fight at close range, is a chase that goes somewhere.
             hull=$(ship_health)
             if awk -v d="$gap" -v c="$closest" 'BEGIN { exit !(d < c - 2) }' || ((hull < health)); then
                 closest=$gap
-                since=$SECONDS
-            elif ((SECONDS - since > 30)); then
+                since=$(printed)
+            elif (($(printed) - since > 30)); then
                 shunned+=" $chased $enemy"
                 chased=
                 continue

@@ -143,7 +143,7 @@ step "After a restart both stand, and the forge counted the time away"
 sleep 20
 captain_to_sea
 both() { [[ -n $(fort_near blacksmith_1 "$zone_x" "$zone_z") && -n $(latest_fort structure_empty) ]]; }
-within 20 both || fail "after the restart the forts printed are: $(latest_forts)"
+within_play 20 both || fail "after the restart the forts printed are: $(latest_forts)"
 shot after-restart
 kill -TERM "$player"
 wait "$player" || fail "the game exited with status $? when told to close"

@@ -174,7 +174,7 @@ mend() {
     (($(ship_health) > lowest))
 }
 if ((lowest < 500)); then
-    within 120 mend || fail "the patch kit's key did not mend the hull ($lowest, then $(ship_health))"
+    within_play 120 mend || fail "the patch kit's key did not mend the hull ($lowest, then $(ship_health))"
 fi
 shot patch-kit-used
 acquired() { grep -q "\"mission_acquired\".*\"missionID\":\"$1\"" "$events"; }

@@ -577,8 +577,6 @@ nearest_enemy() {
              d = ($2 - x) ^ 2 + ($3 - z) ^ 2; if (d < best) { best = d; e = $2 " " $3 } }
          END { print e }' "$work/game.log"
 }
-# The health that the enemies about the ship have left in all, in the last printed lines.
-enemies_health() { awk '/^ship:/ { h = 0 } /^enemy:/ { h += $6 } END { print h + 0 }' "$work/game.log"; }
 # How many enemies about the ship hold a status effect of that kind ("slow", "dot", "stop"), in the last printed lines.
 held_by() {
     awk -v kind="$1" '/^ship:/ { n = 0 } /^enemy:/ && ("," $7 ",") ~ ("," kind ",") { n++ } END { print n + 0 }' \
@@ -593,24 +591,24 @@ enemy_near() {
     awk -v d="$distance" -v n="${1:-6}" 'BEGIN { exit !(d < n) }'
 }
 # Sets quarry to the enemy that the ship sails at, as "X Z": the nearest, awake or asleep, whose camp she wakes as she
-# comes; empty with none in sight. An enemy asleep that she has lain beside for ten seconds without waking it is one
-# that no ship rouses, such as a convoy under way: for the next forty she makes only for enemies awake, and else sails
-# on to look for others.
+# comes; empty with none in sight. An enemy asleep that she has lain beside for ten seconds of play without waking it is
+# one that no ship rouses, such as a convoy under way: for the next forty she makes only for enemies awake, and else
+# sails on to look for others.
 near_asleep_since=
 asleep_shunned_until=0
 pick_quarry() {
     local distance
-    if ((SECONDS < asleep_shunned_until)); then
+    if (($(printed) < asleep_shunned_until)); then
         quarry=$(nearest_enemy)
         return
     fi
     quarry=$(nearest_enemy any)
     [[ -n $quarry ]] && read -r distance _ <<<"$(bearing $quarry)"
     if [[ -n $quarry ]] && ! enemy_near 6 && awk -v d="$distance" 'BEGIN { exit !(d < 4) }'; then
-        near_asleep_since=${near_asleep_since:-$SECONDS}
-        if ((SECONDS - near_asleep_since >= 10)); then
+        near_asleep_since=${near_asleep_since:-$(printed)}
+        if (($(printed) - near_asleep_since >= 10)); then
             echo "  the crowd asleep at $quarry does not wake: the ship looks for another"
-            asleep_shunned_until=$((SECONDS + 40)) near_asleep_since=
+            asleep_shunned_until=$(($(printed) + 40)) near_asleep_since=
             quarry=$(nearest_enemy)
         fi
     else
@@ -618,10 +616,10 @@ pick_quarry() {
     fi
 }
 # The ship sails at the nearest enemy, which wakes her camp, until one that is awake is that near her, for up to SECONDS
-# (ninety by default).
+# of play (ninety by default).
 find_enemy() {
-    local limit=$((SECONDS + ${2:-90})) enemy turn
-    while ((SECONDS < limit)); do
+    local limit=$(($(printed) + ${2:-90})) enemy turn
+    while (($(printed) < limit)); do
         enemy_near "${1:-6}" && return 0
         answer
         # A ship that runs up a beach after a tower ashore is turned hard off it.
@@ -640,7 +638,7 @@ find_enemy() {
         fi
         next_line
     done
-    fail "no enemy came near the ship within ${2:-90} s ($(ship))"
+    fail "no enemy came near the ship within ${2:-90} s of play ($(ship))"
 }
 
 # Where the sea shows a place, in the window's pixels, from the ship's last printed place: the camera looks down at 65
@@ -853,12 +851,12 @@ roam() {
     read -r _ turn <<<"$(bearing "$roam_x" -135)"
     turn_by "$turn"
 }
-# Sails away from the enemies that are awake for that many seconds, as a captain waiting for an item to come round
+# Sails away from the enemies that are awake for that many seconds of play, as a captain waiting for an item to come round
 # again keeps out of their shot, answering whatever comes up, such as the shipwrights' second chance; a ship pinned on
 # a shore turns hard off it.
 stand_off() {
-    local limit=$((SECONDS + $1)) enemy turn
-    while ((SECONDS < limit)); do
+    local limit=$(($(printed) + $1)) enemy turn
+    while (($(printed) < limit)); do
         answer
         if crawling; then
             turn_by 120
@@ -874,13 +872,13 @@ stand_off() {
     done
 }
 
-# Stays among the enemies for up to that many seconds, or until the condition holds: each second the bow goes to the
-# nearest of them, or away from one that lies too close for a gun's least range; a ship pinned on a shore or against
-# a hull turns hard off it and surges clear.
+# Stays among the enemies for up to that many seconds of play, or until the condition holds: each second the bow goes
+# to the nearest of them, or away from one that lies too close for a gun's least range; a ship pinned on a shore or
+# against a hull turns hard off it and surges clear.
 fight_until() {
-    local limit=$((SECONDS + $1)) distance turn pinned=0
+    local limit=$(($(printed) + $1)) distance turn pinned=0
     shift
-    while ((SECONDS < limit)); do
+    while (($(printed) < limit)); do
         "$@" && return 0
         answer
         if crawling; then

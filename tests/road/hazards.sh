@@ -68,7 +68,7 @@ for try in $(seq 8); do
         (($(kills) > sunk)) && awk -v at="$marked" '/^ship:/ { n = 0 } /^enemy:/ {
             split(at, p, " "); if (($2 - p[1]) ^ 2 + ($3 - p[2]) ^ 2 < 1.5 ^ 2) n++ } END { exit n > 0 }' "$work/game.log"
     }
-    if within 8 took; then
+    if within_play 8 took; then
         taken=1
         break
     fi

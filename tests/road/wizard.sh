@@ -28,12 +28,12 @@ marked() { [[ -n $(shown mark) ]]; }
 sightings() { grep -c "^notice: There's his tower, Cap'n, leaning like it's had too much rum" "$work/game.log" || true; }
 sighted=0
 in_sight() { (($(sightings) > sighted)); }
-# Steers for the mark, taken up afresh each line as a player glances at the chart, until the condition holds; a
-# shore or a rock that holds her is turned off.
+# Steers for the mark, taken up afresh each line as a player glances at the chart, until the condition holds, for up to
+# SECONDS of play; a shore or a rock that holds her is turned off.
 follow_mark_until() {
-    local until=$((SECONDS + $1)) mark distance turn
+    local until=$(($(printed) + $1)) mark distance turn
     shift
-    while ((SECONDS < until)); do
+    while (($(printed) < until)); do
         "$@" && return 0
         mark=$(shown mark)
         [[ -n $mark ]] || fail "the mark left the chart before the tower was in sight ($(ship))"
