@@ -78,8 +78,12 @@ Vec3 SpawnCollectableOnDeath::DropPosition() const {
 }
 
 Vec3 SpawnCollectableOnDeath::AfloatDropPosition() const {
+    // Over land, or among the posts of a hut on stilts, no ship could come alongside it: it comes down on the open
+    // water nearest, at the height it falls from.
     const Vec3 place = DropPosition();
-    return IsInLand(place) ? NearestOpenWater(place) : place;
+    Vec3 afloat = NearestOpenWater(place);
+    afloat.y = place.y;
+    return afloat;
 }
 
 void SpawnCollectableOnDeath_Chest::SpawnCollectable() {

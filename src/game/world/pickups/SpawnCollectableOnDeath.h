@@ -24,8 +24,9 @@ protected:
     void OnCreate() override;
     /// Where the unit's pickups appear.
     Vec3 DropPosition() const;
-    /// Where a chest or a key appears: the drop position, or the open water nearest it when the unit dies over land,
-    /// as a galleon sailing past an island's point may, for a chapter may need what lies there and no ship can come.
+    /// Where a chest or a key appears: the drop position, or the open water nearest it when the unit dies over land
+    /// or among the posts of a hut on stilts, as a galleon sailing past them may, for a chapter may need what lies
+    /// there and no ship can come.
     Vec3 AfloatDropPosition() const;
 
 private:

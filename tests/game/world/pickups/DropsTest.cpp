@@ -122,36 +122,55 @@ TEST_F(Drops, ATutorialChestCountsForMissions) {
     EXPECT_EQ(counted, 1);
 }
 
-// A galleon sunk as she sails past an island's point dies over land: what a chapter needs of her must lie where a
-// ship can sail to it, whichever way it comes out.
-TEST_F(Drops, AChestOrAKeyFromAUnitOverLandComesDownAfloat) {
-    const auto dropOverLand = [](SpawnCollectableOnDeath& drop, BrinkoEnemy& unit) {
-        const Vec3 at = Flat(unit.Self().Position());
-        Spawn(fmt::format("{{layer: StaticObstacles, position: [{}, 0, {}], components: {{MeshRenderer: {{Model: "
-                          "islands/round}}, ShoreCollider: {{}}}}}}",
-                          at.x + 1, at.z));
-        RunFrames();
-        ASSERT_TRUE(IsInLand(drop.Self().Position()));
-        unit.Hit(10000, false, false, true);
-        RunSeconds(2);
+// A galleon sunk as she sails past an island's point, or over a hut on stilts, dies where no ship can come: what a
+// chapter needs of her must lie where a ship can sail to it, whichever way it comes out.
+TEST_F(Drops, AChestOrAKeyFromAUnitOverLandOrAHutComesDownAfloat) {
+    struct Ground {
+        const char* name;
+        const char* thing;
+        float offset;
     };
-    for (const E_COLLECTABLE_SPAWN_TYPE type :
-         {E_COLLECTABLE_SPAWN_TYPE::INSTANT, E_COLLECTABLE_SPAWN_TYPE::ARC_TOWARDS_PLAYER}) {
-        auto [unit, drop] = UnitWith<SpawnCollectableOnDeath_Chest>();
-        drop->SpawnType = type;
-        dropOverLand(*drop, *unit);
-        const auto chests = Out<CollectableItem_Chest>();
-        ASSERT_EQ(chests.size(), 1u);
-        const Vec3 landed = chests[0]->Self().Position();
-        EXPECT_FALSE(IsInLand(landed)) << "the chest of type " << ToInt(type) << " came down at " << landed.x << ","
-                                       << landed.z;
-        chests[0]->OnCollected();
+    const Ground grounds[] = {
+        {"an island", "layer: StaticObstacles, components: {MeshRenderer: {Model: islands/round}, ShoreCollider: {}}",
+         1},
+        {"a hut on stilts", "base: Places/Stilts", 0.3f},
+    };
+    for (const Ground& ground : grounds) {
+        SCOPED_TRACE(ground.name);
+        std::vector<SceneObject*> spawned;
+        const auto dropOver = [&](SpawnCollectableOnDeath& drop, BrinkoEnemy& unit) {
+            const Vec3 at = Flat(unit.Self().Position());
+            spawned.push_back(
+                &Spawn(fmt::format("{{{}, position: [{}, 0, {}]}}", ground.thing, at.x + ground.offset, at.z)));
+            RunFrames();
+            ASSERT_FALSE(IsOpenWater(drop.Self().Position(), 0.5f));
+            unit.Hit(10000, false, false, true);
+            RunSeconds(2);
+        };
+        // Room for a hull to come alongside.
+        const auto reachable = [](Vec3 place) { return IsOpenWater(place, 0.5f); };
+        for (const E_COLLECTABLE_SPAWN_TYPE type :
+             {E_COLLECTABLE_SPAWN_TYPE::INSTANT, E_COLLECTABLE_SPAWN_TYPE::ARC_TOWARDS_PLAYER}) {
+            auto [unit, drop] = UnitWith<SpawnCollectableOnDeath_Chest>();
+            drop->SpawnType = type;
+            dropOver(*drop, *unit);
+            const auto chests = Out<CollectableItem_Chest>();
+            ASSERT_EQ(chests.size(), 1u);
+            const Vec3 landed = chests[0]->Self().Position();
+            EXPECT_TRUE(reachable(landed))
+                << "the chest of type " << ToInt(type) << " came down at " << landed.x << "," << landed.z;
+            chests[0]->OnCollected();
+        }
+        auto [unit, drop] = UnitWith<SpawnCollectableOnDeath_Key>();
+        dropOver(*drop, *unit);
+        const auto keys = Out<CollectableItem_Key>();
+        ASSERT_EQ(keys.size(), 1u);
+        EXPECT_TRUE(reachable(keys[0]->Self().Position()));
+        keys[0]->OnCollected();
+        for (SceneObject* thing : spawned)
+            DestroyNow(*thing);
+        RunFrames();
     }
-    auto [unit, drop] = UnitWith<SpawnCollectableOnDeath_Key>();
-    dropOverLand(*drop, *unit);
-    const auto keys = Out<CollectableItem_Key>();
-    ASSERT_EQ(keys.size(), 1u);
-    EXPECT_FALSE(IsInLand(keys[0]->Self().Position()));
 }
 
 TEST_F(Drops, ADropWithoutAUnitSaysSo) {
