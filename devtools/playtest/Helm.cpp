@@ -7,7 +7,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/controls/Button.h"
-#include "game/ai/bounty/BountyManager.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/BrinkoLayerManager.h"
 #include "game/core/managers/GameManager.h"
@@ -426,11 +425,10 @@ bool CollectQuestReward(Playthrough& play, Answers answers) {
         return true;
     if (!PatchesWhenSinking)
         return false;
-    // Under a hunt the hunters lie about the patched hull and sink it again within seconds, and each offer of the
-    // voyage asks more than the last: once the price asks gems beside the gold she lets her sink, as a new voyage
-    // costs nothing and leaves the hunt behind.
-    if (BountyManager::ChaseIsOn() &&
-        std::ranges::any_of(Scene::FindAll<UISecondLifeScreen_IAP>(),
+    // Each offer of the voyage asks more than the last, and from the third on it asks gems beside the gold: she keeps
+    // her gems for what only gems buy and lets her sink, as a new voyage costs nothing, starts the offers afresh and
+    // leaves any hunt behind.
+    if (std::ranges::any_of(Scene::FindAll<UISecondLifeScreen_IAP>(),
                             [](const auto& offer) { return offer->Price().Emerald > 0; }) &&
         ClickIfOnShow(play, "Let her sink"))
         return true;
@@ -633,6 +631,28 @@ Vec3 StraightCourse::Heading(Vec3 from, Vec3 place, float distance) {
     // Round the land, the shore that stopped her is behind her: past it, the watch starts afresh.
     Shore = {};
     return offset;
+}
+
+void Circling::Once(Playthrough& play, Vec3 center, float radius) {
+    if (!IsUnderWay()) {
+        Still = 0;
+        return CircleOnce(play, center, radius);
+    }
+    const Vec3 from = Waterline(Hull().Self().Position());
+    // At the circle's edge the way has brought her there, and the circle takes her on.
+    const bool outside = DistanceTo(Flat(from), Flat(center)) > radius + HullLength;
+    if (Round.IsFollowed() && !outside)
+        Round = WayRound{1};
+    if (DistanceTo(Flat(from), Flat(Anchor)) > HullLength) {
+        Anchor = from;
+        Still = 0;
+    } else if ((Still += Time::PhysicsStep) > StuckAfter && outside && !Round.IsFollowed()) {
+        Still = 0;
+        Round.Read(from, center, radius);
+    }
+    if (!Round.IsFollowed())
+        return CircleOnce(play, center, radius);
+    SteerTowards(play, Flat(Round.Aim(from, center, radius) - from));
 }
 
 void CircleOnce(Playthrough& play, Vec3 center, float radius) {

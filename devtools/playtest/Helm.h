@@ -60,8 +60,7 @@ enum class Answers {
     QuestRewards,
     /// Also, on the way under the helm words, an island's hidden dabloon, and the second chance, with a life from her
     /// store or paid for (unless she has ordered otherwise). A patch that she cannot pay, with no life in store, or
-    /// under a hunt one whose price asks gems, lets her sink: the voyage's end is answered with Retry, and `NewVoyage`
-    /// thrown.
+    /// one whose price asks gems, lets her sink: the voyage's end is answered with Retry, and `NewVoyage` thrown.
     OnTheWay,
 };
 
@@ -167,6 +166,22 @@ private:
     float ClosestAtRead = std::numeric_limits<float>::max();
     int Fruitless = 0;
     int GivesUpAfter;
+};
+
+/// A circle held round a place frame after frame, as `CircleOnce` sails it, that finds its way to the circle from
+/// behind land: when the ship outside it has hardly moved for a few seconds, as against a shore or a jetty between her
+/// and the circle, she reads a way to it off the chart (see `WayRound`) and follows it until she is at the circle.
+class Circling {
+public:
+    /// One frame of the circle round the centre at that radius, or of the way to it.
+    void Once(Playthrough& play, Vec3 center, float radius);
+
+private:
+    /// A reading of the chart that leaves her no nearer is tried once more, and then the shore is left to her.
+    WayRound Round{1};
+    /// Where she last lay a length or more from where she had been, and how long ago.
+    Vec3 Anchor;
+    double Still = 0;
 };
 
 /// Sailing for a place as a player does who looks ahead: on the heading nearest its bearing that runs clear of land

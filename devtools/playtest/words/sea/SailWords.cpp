@@ -72,14 +72,14 @@ bool Mends(const std::optional<Key>& key, long& frame) {
 
 /// One frame of circling, or of pressing a key: the key pressed on the way on the frames that fall on a whole second,
 /// and the mending key on those while the hull is below half.
-void CircleOrPress(Playthrough& play, Vec3 center, float radius, std::optional<Key> key, std::optional<Key> mending,
-                   long& frame) {
+void CircleOrPress(Playthrough& play, Circling& circling, Vec3 center, float radius, std::optional<Key> key,
+                   std::optional<Key> mending, long& frame) {
     if (Mends(mending, frame))
         play.Press(*mending);
     else if (frame % FramesPerSecond == 0 && key)
         play.Press(*key);
     else
-        CircleOnce(play, center, radius);
+        circling.Once(play, center, radius);
 }
 
 /// The place of X Z on the sea, or with `from THING` in that thing's own frame, as a place is found by what stands
@@ -92,7 +92,8 @@ Vec3 PlaceOf(float x, float z, Arguments& arguments) {
 }
 
 const Command circle("circle X Z RADIUS [from THING] [pressing KEY] [mending KEY] TIME|until CONDITION [within TIME]",
-                     "Steers round a place at that distance, clockwise, for a time or until the condition holds. With "
+                     "Steers round a place at that distance, clockwise, for a time or until the condition holds; held "
+                     "outside it by land, as on a shore or a jetty, it reads a way to it off the chart. With "
                      "`from`, the place is taken in the thing's own frame; with `pressing`, the key is pressed once a "
                      "second on the way; with `mending`, the key of a mending item is pressed once a second while the "
                      "hull is below half.",
@@ -104,14 +105,15 @@ const Command circle("circle X Z RADIUS [from THING] [pressing KEY] [mending KEY
                          const std::optional<Key> key = PressedOnTheWay(arguments, "pressing");
                          const std::optional<Key> mending = PressedOnTheWay(arguments, "mending");
                          long frame = 0;
+                         Circling circling;
                          if (!arguments.Take("until")) {
                              const auto frames = static_cast<long>(arguments.Duration() * FramesPerSecond);
                              while (frame < frames)
-                                 CircleOrPress(play, center, radius, key, mending, frame);
+                                 CircleOrPress(play, circling, center, radius, key, mending, frame);
                              return LetGoOfTheHelm(play);
                          }
                          SteerUntil(play, arguments, SailLimit,
-                                    [&] { CircleOrPress(play, center, radius, key, mending, frame); });
+                                    [&] { CircleOrPress(play, circling, center, radius, key, mending, frame); });
                      });
 
 const Command

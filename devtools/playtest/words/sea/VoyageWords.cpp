@@ -6,6 +6,7 @@
 #include "game/core/managers/GameManager.h"
 #include "game/ship/Ship.h"
 
+#include <limits>
 #include <optional>
 
 // Sailing for a far place as a player does, looking ahead and steering round the islands on the way.
@@ -31,14 +32,18 @@ const Command voyage("voyage X Z DISTANCE [within TIME]",
                          LetGoOfTheHelm(play);
                      });
 
-const Command voyageAt("voyage-at THING DISTANCE [within TIME]",
+const Command voyageAt("voyage-at THING DISTANCE [inside RANGE] [within TIME]",
                        "Steers with the helm keys for the nearest such thing, round the land that lies between, until "
                        "the ship is that near it, or it is gone: a pickup swept up on the way, whose screen may hold "
-                       "the game, is gone too.",
+                       "the game, is gone too. With `inside`, only one within that range of where the ship lies as "
+                       "the word begins is sailed for, and with none there it sails on.",
                        [](Playthrough& play, Arguments& arguments) {
                            const Word& thing = arguments.Next();
                            const auto distance = static_cast<float>(arguments.Number());
+                           const float range = arguments.Take("inside") ? static_cast<float>(arguments.Number())
+                                                                        : std::numeric_limits<float>::max();
                            const double limit = arguments.Take("within") ? arguments.Duration() : VoyageLimit;
+                           const Vec3 start = Flat(PlayerShip().Self().Position());
                            // She holds for the one she set out for: once it is taken, another of its kind far off
                            // is no longer the place.
                            std::optional<Ref<SceneObject>> aim;
@@ -46,10 +51,13 @@ const Command voyageAt("voyage-at THING DISTANCE [within TIME]",
                            play.WaitOut(
                                [&] {
                                    if (!aim) {
-                                       const std::vector<SceneObject*> found = FindThings(thing);
-                                       if (found.empty())
+                                       SceneObject* nearest =
+                                           NearestOf(FindThings(thing), start, [&](const SceneObject& found) {
+                                               return DistanceTo(Flat(found.Position()), start) <= range;
+                                           });
+                                       if (!nearest)
                                            return std::string();
-                                       aim = NearestOf(found, PlayerShip().Self().Position());
+                                       aim = nearest;
                                    }
                                    const SceneObject* held = aim->Get();
                                    if (!held || !held->IsActiveInScene() || held->IsDoomed())
