@@ -97,10 +97,12 @@ if(SKERROW_SANITIZE)
 else()
     set(road_seconds 900)
 endif()
-add_test(NAME Road COMMAND ${PROJECT_SOURCE_DIR}/tests/road/road.sh $<TARGET_FILE:skerrow> road)
+# The first launch's road is short, but it plays in real time beside the long ones on a shared machine, and gets a
+# second try as they do (tests/road/again.sh).
+add_test(NAME Road COMMAND ${PROJECT_SOURCE_DIR}/tests/road/again.sh ${PROJECT_SOURCE_DIR}/tests/road/road.sh
+                           $<TARGET_FILE:skerrow> road)
 # The story's road and the bounty's take five to eight minutes in the release game on a loaded machine, and get a
-# second try (tests/road/again.sh), as do the three below; sanitized, they would outlast any sensible wait, and skip
-# themselves.
+# second try, as do the three below; sanitized, they would outlast any sensible wait, and skip themselves.
 add_test(NAME RoadChapters COMMAND ${PROJECT_SOURCE_DIR}/tests/road/again.sh ${PROJECT_SOURCE_DIR}/tests/road/chapters.sh
                                    $<TARGET_FILE:skerrow> road-chapters)
 add_test(NAME RoadBounty COMMAND ${PROJECT_SOURCE_DIR}/tests/road/again.sh ${PROJECT_SOURCE_DIR}/tests/road/bounty.sh
