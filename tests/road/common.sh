@@ -53,10 +53,22 @@ finish() {
     fi
 }
 trap finish EXIT
+# Whether the virtual display still serves the road, for a failure's message: a game that cannot open its window says
+# only that it could not, and the display's own log tells why it stopped.
+display_state() {
+    if ! kill -0 "$server" 2>/dev/null; then
+        echo "The virtual display ${DISPLAY:-} had stopped: $(tail -3 "$work/xvfb.log" | tr '\n' ' ')"
+    elif xdotool getdisplaygeometry >/dev/null 2>&1; then
+        echo "The virtual display ${DISPLAY:-} runs and answers."
+    else
+        echo "The virtual display ${DISPLAY:-} runs but does not answer."
+    fi
+}
 trap 'exit 1' INT TERM
 
 fail() {
     echo "FAILED: $*"
+    [[ -n $server ]] && display_state
     if [[ -n $server ]] && command -v xwd >/dev/null; then
         xwd -root -silent 2>/dev/null | xwdtopnm 2>/dev/null | pnmtopng >"$work/failure.png" 2>/dev/null &&
             echo "The screen at that moment is $work/failure.png"
@@ -64,18 +76,22 @@ fail() {
     exit 1
 }
 
-# The virtual display takes the first free number and says which.
+# The virtual display takes the first number that no other server holds, and writes it to the display file once it
+# takes clients. It is told never to reset: by default a server starts afresh whenever its last client leaves, and
+# drops any client still connecting, such as a game opening its window just as an xdotool call or the last game ends.
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -noreset -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 server=$!
 exec 3>&-
-for _ in $(seq 100); do
+# Its keyboard's map is compiled as it starts, which a crowded machine may take many seconds to do.
+for _ in $(seq 300); do
     [[ -s $work/display ]] && break
     kill -0 "$server" 2>/dev/null || fail "the virtual display did not start: $(tail -1 "$work/xvfb.log")"
     sleep 0.1
 done
-[[ -s $work/display ]] || fail "the virtual display did not start within 10 s"
+[[ -s $work/display ]] || fail "the virtual display did not start within 30 s"
 export DISPLAY=:$(<"$work/display")
+xdotool getdisplaygeometry >/dev/null || fail "the virtual display $DISPLAY does not answer"
 
 # Starts the road from a captain whom the game has prepared (tests/road/captains), on a copy of her folder.
 prepared() {
