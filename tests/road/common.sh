@@ -393,6 +393,23 @@ crawling() {
     [[ -n $before ]] && awk -v from="$before" -v x="$x" -v z="$z" 'BEGIN {
         split(from, f, " "); exit !((f[1] - x) ^ 2 + (f[2] - z) ^ 2 < 0.36) }'
 }
+# Whether the ship crawled since the line before, seeing to it if so: a window that holds the run is answered, and a
+# ship that has crawled for that many lines running lies pinned on a shore or a rock, and is turned hard off it, with a
+# line to come about in; turned_off says whether she was. The lines are counted in the caller's pinned.
+crawled() {
+    turned_off=0
+    if ! crawling; then
+        pinned=0
+        return 1
+    fi
+    answer
+    if ((++pinned >= $1)); then
+        pinned=0 turned_off=1
+        turn_by 120
+        next_line
+    fi
+    return 0
+}
 # Whether the ship moves between two lines: no window holds the run.
 moving() {
     local before
@@ -451,24 +468,14 @@ sail_to() {
 # condition holds, and says whether it did; a chest afloat nearby is sailed over on the way. A ship that still crawls
 # once any window has been answered is pinned on a shore or a rock, not held, and is turned hard off it.
 circle_until() {
-    local x=$1 z=$2 radius=$3 limit=$(($(printed) + $4)) still=0 chest px pz heading
+    local x=$1 z=$2 radius=$3 limit=$(($(printed) + $4)) pinned=0 chest px pz heading
     shift 4
     # The condition is asked once a line, just after it, so that a slow one does not keep the helm waiting twice.
     "$@" && return 0
     while (($(printed) < limit)); do
         next_line
         "$@" && return 0
-        if crawling; then
-            answer
-            if ((++still >= 4)); then
-                still=0
-                turn_by 120
-                next_line
-                next_line
-            fi
-            continue
-        fi
-        still=0
+        crawled 4 && continue
         chest=$(chest_afloat)
         if [[ -n $chest ]]; then
             sail_over "${chest% *}" "${chest#* }"
