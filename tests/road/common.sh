@@ -300,6 +300,12 @@ pixels() {
         xwd -root -silent | xwdtopnm 2>/dev/null | pamcut "$@" | pnmnoraw | tail -n +4
     fi
 }
+# Whether the window has drawn its screen: a screen is counted as it loads, and the window is black until the first
+# picture of it is drawn.
+drawn() {
+    (($(pixels -left 0 -top 360 -width 1280 -height 1 | tr -s ' \n' '\n\n' | grep . | paste - - - |
+        awk '$1 + $2 + $3 > 60 { n++ } END { print n + 0 }') > 100))
+}
 # Takes a picture of the screen, to read several places of one moment from, and says where it is.
 grab() { xwd -root -silent | xwdtopnm 2>/dev/null >"$work/grabbed.ppm" && echo "$work/grabbed.ppm"; }
 
@@ -1135,6 +1141,7 @@ buy_from_shop() {
 # the first window of advice is answered.
 new_captain_at_sea() {
     within 60 seen Consent || fail "the consent screen did not show"
+    within 30 drawn || fail "the consent screen was not drawn within 30 s"
     shot consent
     click_to MainMenu 818 578
     click_to ProfileSelect 246 331
