@@ -54,11 +54,15 @@ finish() {
 }
 trap finish EXIT
 # Whether the virtual display still serves the road, for a failure's message: a game that cannot open its window says
-# only that it could not, and the display's own log tells why it stopped.
+# only that it could not. The display's own log tells why it stopped, past the lines of the numbers that it found held
+# by other servers as it started.
 display_state() {
+    local status=0 said
     if ! kill -0 "$server" 2>/dev/null; then
-        echo "The virtual display ${DISPLAY:-} had stopped: $(tail -3 "$work/xvfb.log" | tr '\n' ' ')"
-    elif xdotool getdisplaygeometry >/dev/null 2>&1; then
+        wait "$server" || status=$?
+        said=$(grep -v '^_XSERVTrans' "$work/xvfb.log" | tail -3 | tr '\n' ' ') || true
+        echo "The virtual display ${DISPLAY:-} had stopped, with status $status${said:+: $said}"
+    elif timeout 10 xdotool getdisplaygeometry >/dev/null 2>&1; then
         echo "The virtual display ${DISPLAY:-} runs and answers."
     else
         echo "The virtual display ${DISPLAY:-} runs but does not answer."
@@ -70,7 +74,7 @@ fail() {
     echo "FAILED: $*"
     [[ -n $server ]] && display_state
     if [[ -n $server ]] && command -v xwd >/dev/null; then
-        xwd -root -silent 2>/dev/null | xwdtopnm 2>/dev/null | pnmtopng >"$work/failure.png" 2>/dev/null &&
+        timeout 20 xwd -root -silent 2>/dev/null | xwdtopnm 2>/dev/null | pnmtopng >"$work/failure.png" 2>/dev/null &&
             echo "The screen at that moment is $work/failure.png"
     fi
     exit 1
@@ -91,7 +95,7 @@ for _ in $(seq 300); do
 done
 [[ -s $work/display ]] || fail "the virtual display did not start within 30 s"
 export DISPLAY=:$(<"$work/display")
-xdotool getdisplaygeometry >/dev/null || fail "the virtual display $DISPLAY does not answer"
+timeout 30 xdotool getdisplaygeometry >/dev/null || fail "the virtual display $DISPLAY does not answer"
 
 # Starts the road from a captain whom the game has prepared (tests/road/captains), on a copy of her folder.
 prepared() {
