@@ -2,6 +2,7 @@
 
 #include "game/core/managers/GameManager.h"
 #include "game/profile/Blueprint.h"
+#include "game/profile/NameContainer.h"
 #include "game/progression/quests/DailyQuest.h"
 #include "game/ship/PlayerPerk.h"
 #include "game/ship/Ship.h"
@@ -55,6 +56,11 @@ TEST_F(ProfileRules, ABoughtBoostIsKeptAndAddsToTheTimeLeft) {
     PlayerProfile::SaveProfile();
     EXPECT_TRUE(Reload().HasActivePerk(E_PERK_TYPE::GOODS));
     EXPECT_FALSE(Reload().HasActivePerk(E_PERK_TYPE::GOLD));
+}
+
+TEST_F(ProfileRules, AListWithoutNamesProposesNoneInsteadOfFailing) {
+    EXPECT_EQ(MakeAsset<NameContainer>()->GetRandomName(), "");
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
 }
 
 TEST_F(ProfileRules, LevellingTakesOnlyTheFirstPriceAndIsAnnouncedOnce) {
