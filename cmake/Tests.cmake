@@ -61,6 +61,13 @@ endforeach()
 if(NOT SKERROW_SANITIZE)
     add_test(NAME PlaytestChain COMMAND ${PROJECT_SOURCE_DIR}/tests/play/chapters/chain.sh $<TARGET_FILE_DIR:playtest>
                                         chain --to find_boss_gate)
+    # The necromancer's chase in a world whose dwarf portal has a capture site for a neighbour, 30 from its mark, from
+    # the captain that the story left as the chapter began: the guards there must not hold the fight for the portal's
+    # rear guard away from it, out of view, where the portal's island sleeps.
+    add_test(NAME PlaytestChaseBesideASite
+             COMMAND ${PROJECT_SOURCE_DIR}/tests/play/chapters/chain.sh $<TARGET_FILE_DIR:playtest> chase-beside-a-site
+                     --captain ${PROJECT_SOURCE_DIR}/tests/play/captains/rear-guard-beside-a-site --seed 53653
+                     --from chase_necromancer --to chase_necromancer)
 endif()
 # Side missions taken at the huts by the captain whom the story's opening leaves, one after the other.
 add_test(NAME PlaytestSides COMMAND ${PROJECT_SOURCE_DIR}/tests/play/sides/run.sh $<TARGET_FILE_DIR:playtest> sides)

@@ -66,18 +66,9 @@ lay_barrage() {
     local until=$(($(printed) + $1)) pinned=0 opening=0 enemy x z still distance turn before landed
     while (($(printed) < until)); do
         next_line
-        # Held by a window, which is answered, or run up a shore, where she may still lay the barrage on an enemy
-        # ahead, and which she turns hard off after three lines.
-        if crawling; then
-            answer
-            if ((++pinned >= 3)); then
-                pinned=0
-                turn_by 120
-                continue
-            fi
-        else
-            pinned=0
-        fi
+        # Held by a window, or run up a shore, where she may still lay the barrage on an enemy ahead until she is
+        # turned off it.
+        crawled 3 && ((turned_off)) && continue
         enemy=$(barrage_target)
         if [[ -z $enemy ]]; then
             # Only a hunter close by, or nothing in sight: she sails straight on, which opens the distance, or on to

@@ -27,16 +27,29 @@ sail_to "$zone_x" "$zone_z" 3 180
 shot at-the-site
 
 step "Holding the water"
-# The bar over the zone, where the sea shows it: orange at a quarter while a guard is in reach, green as it fills.
-# The box is cut to the window, which the water leaves when the ship swings wide of it.
-bar_pixels() {
-    local test=$1 x y left top right bottom
+# The bar over the zone, where the sea shows it: orange at a quarter while a guard is in reach, green as it fills. Its
+# box, as "LEFT TOP RIGHT BOTTOM" in the window's pixels, by the ship's place in the last line.
+bar_box() {
+    local x y
     read -r x y <<<"$(on_screen "$zone_x" "$zone_z")"
-    left=$((x < 90 ? 0 : x - 90)) top=$((y < 160 ? 0 : y - 160))
-    right=$((x + 90 > 1280 ? 1280 : x + 90)) bottom=$((y - 20 > 720 ? 720 : y - 20))
+    echo $((x - 90)) $((y - 160)) $((x + 90)) $((y - 20))
+}
+# How many pixels of the bar pass a test, in a picture taken after the last line. The ship sails on, and the sea with
+# her, while the picture is taken, so the bar is looked for over the whole way it went between that line and the next:
+# from its box by the line before the picture to its box by the line after it, cut to the window.
+bar_pixels() {
+    local test=$1 picture left top right bottom l t r b
+    read -r left top right bottom <<<"$(bar_box)"
+    picture=$(grab)
+    next_line
+    read -r l t r b <<<"$(bar_box)"
+    left=$((l < left ? l : left)) top=$((t < top ? t : top)) right=$((r > right ? r : right))
+    bottom=$((b > bottom ? b : bottom))
+    left=$((left < 0 ? 0 : left)) top=$((top < 0 ? 0 : top))
+    right=$((right > 1280 ? 1280 : right)) bottom=$((bottom > 720 ? 720 : bottom))
     ((right - left > 0 && bottom - top > 0)) || { echo 0 && return 0; }
-    pixels -left "$left" -top "$top" -width $((right - left)) -height $((bottom - top)) | tr -s ' \n' '\n\n' |
-        grep . | paste - - - | awk "{ r = \$1; g = \$2; b = \$3 } $test { n++ } END { print n + 0 }"
+    grabbed=$picture pixels -left "$left" -top "$top" -width $((right - left)) -height $((bottom - top)) |
+        tr -s ' \n' '\n\n' | grep . | paste - - - | awk "{ r = \$1; g = \$2; b = \$3 } $test { n++ } END { print n + 0 }"
 }
 orange_bar() { (($(bar_pixels 'r > 220 && g > 100 && g < 160 && b < 60') > 80)); }
 green_bar() { (($(bar_pixels 'g > 200 && r < 90 && b < 90') > 20)); }
@@ -64,11 +77,16 @@ look_at_window() {
 before_aye=look_at_window
 contested=0 filling=0 tended=0
 # Each time a line has come, the bar is read first, while the line still tells where the ship is and how the hold
-# stands: the water is held free for only the few seconds that the bar takes to fill. Windows, slots and the second
-# chance are seen to every few seconds, so that the helm still turns each second where every look at the screen is
-# slow; a window that holds the run is answered by the circling.
+# stands: the water is held free for only the few seconds that the bar takes to fill. A window of advice that holds
+# the run hides the bar, and the lines printed meanwhile tell of the moment before it came, so it is answered first and
+# the line printed after it read. Other windows, the slots and the second chance are seen to every few seconds, so
+# that the helm still turns each second where every look at the screen is slow.
 watch_capture() {
-    local state held
+    local state seconds
+    if held; then
+        answer
+        next_line
+    fi
     state=$(zone_state "$zone_x" "$zone_z")
     [[ -z $state ]] && return 0
     if [[ $state == *contested* ]] && ((!contested)) && orange_bar; then
@@ -76,8 +94,8 @@ watch_capture() {
         shot capture-contested
     fi
     if [[ $state == *free* ]] && ((!filling)); then
-        read -r _ _ _ _ held _ <<<"$state"
-        if ((held >= 1)) && green_bar; then
+        read -r _ _ _ _ seconds _ <<<"$state"
+        if ((seconds >= 1)) && green_bar; then
             filling=1
             shot capture-filling
         fi

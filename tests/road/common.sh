@@ -53,29 +53,49 @@ finish() {
     fi
 }
 trap finish EXIT
+# Whether the virtual display still serves the road, for a failure's message: a game that cannot open its window says
+# only that it could not. The display's own log tells why it stopped, past the lines of the numbers that it found held
+# by other servers as it started.
+display_state() {
+    local status=0 said
+    if ! kill -0 "$server" 2>/dev/null; then
+        wait "$server" || status=$?
+        said=$(grep -v '^_XSERVTrans' "$work/xvfb.log" | tail -3 | tr '\n' ' ') || true
+        echo "The virtual display ${DISPLAY:-} had stopped, with status $status${said:+: $said}"
+    elif timeout 10 xdotool getdisplaygeometry >/dev/null 2>&1; then
+        echo "The virtual display ${DISPLAY:-} runs and answers."
+    else
+        echo "The virtual display ${DISPLAY:-} runs but does not answer."
+    fi
+}
 trap 'exit 1' INT TERM
 
 fail() {
     echo "FAILED: $*"
+    [[ -n $server ]] && display_state
     if [[ -n $server ]] && command -v xwd >/dev/null; then
-        xwd -root -silent 2>/dev/null | xwdtopnm 2>/dev/null | pnmtopng >"$work/failure.png" 2>/dev/null &&
+        timeout 20 xwd -root -silent 2>/dev/null | xwdtopnm 2>/dev/null | pnmtopng >"$work/failure.png" 2>/dev/null &&
             echo "The screen at that moment is $work/failure.png"
     fi
     exit 1
 }
 
-# The virtual display takes the first free number and says which.
+# The virtual display takes the first number that no other server holds, and writes it to the display file once it
+# takes clients. It is told never to reset: by default a server starts afresh whenever its last client leaves, and
+# drops any client still connecting, such as a game opening its window just as an xdotool call or the last game ends.
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -noreset -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 server=$!
 exec 3>&-
-for _ in $(seq 100); do
+# Its keyboard's map is compiled as it starts, which a crowded machine may take many seconds to do.
+for _ in $(seq 300); do
     [[ -s $work/display ]] && break
     kill -0 "$server" 2>/dev/null || fail "the virtual display did not start: $(tail -1 "$work/xvfb.log")"
     sleep 0.1
 done
-[[ -s $work/display ]] || fail "the virtual display did not start within 10 s"
+[[ -s $work/display ]] || fail "the virtual display did not start within 30 s"
 export DISPLAY=:$(<"$work/display")
+timeout 30 xdotool getdisplaygeometry >/dev/null || fail "the virtual display $DISPLAY does not answer"
 
 # Starts the road from a captain whom the game has prepared (tests/road/captains), on a copy of her folder.
 prepared() {
@@ -284,6 +304,12 @@ pixels() {
         xwd -root -silent | xwdtopnm 2>/dev/null | pamcut "$@" | pnmnoraw | tail -n +4
     fi
 }
+# Whether the window has drawn its screen: a screen is counted as it loads, and the window is black until the first
+# picture of it is drawn.
+drawn() {
+    (($(pixels -left 0 -top 360 -width 1280 -height 1 | tr -s ' \n' '\n\n' | grep . | paste - - - |
+        awk '$1 + $2 + $3 > 60 { n++ } END { print n + 0 }') > 100))
+}
 # Takes a picture of the screen, to read several places of one moment from, and says where it is.
 grab() { xwd -root -silent | xwdtopnm 2>/dev/null >"$work/grabbed.ppm" && echo "$work/grabbed.ppm"; }
 
@@ -377,6 +403,23 @@ crawling() {
     [[ -n $before ]] && awk -v from="$before" -v x="$x" -v z="$z" 'BEGIN {
         split(from, f, " "); exit !((f[1] - x) ^ 2 + (f[2] - z) ^ 2 < 0.36) }'
 }
+# Whether the ship crawled since the line before, seeing to it if so: a window that holds the run is answered, and a
+# ship that has crawled for that many lines running lies pinned on a shore or a rock, and is turned hard off it, with a
+# line to come about in; turned_off says whether she was. The lines are counted in the caller's pinned.
+crawled() {
+    turned_off=0
+    if ! crawling; then
+        pinned=0
+        return 1
+    fi
+    answer
+    if ((++pinned >= $1)); then
+        pinned=0 turned_off=1
+        turn_by 120
+        next_line
+    fi
+    return 0
+}
 # Whether the ship moves between two lines: no window holds the run.
 moving() {
     local before
@@ -435,24 +478,14 @@ sail_to() {
 # condition holds, and says whether it did; a chest afloat nearby is sailed over on the way. A ship that still crawls
 # once any window has been answered is pinned on a shore or a rock, not held, and is turned hard off it.
 circle_until() {
-    local x=$1 z=$2 radius=$3 limit=$(($(printed) + $4)) still=0 chest px pz heading
+    local x=$1 z=$2 radius=$3 limit=$(($(printed) + $4)) pinned=0 chest px pz heading
     shift 4
     # The condition is asked once a line, just after it, so that a slow one does not keep the helm waiting twice.
     "$@" && return 0
     while (($(printed) < limit)); do
         next_line
         "$@" && return 0
-        if crawling; then
-            answer
-            if ((++still >= 4)); then
-                still=0
-                turn_by 120
-                next_line
-                next_line
-            fi
-            continue
-        fi
-        still=0
+        crawled 4 && continue
         chest=$(chest_afloat)
         if [[ -n $chest ]]; then
             sail_over "${chest% *}" "${chest#* }"
@@ -1112,6 +1145,7 @@ buy_from_shop() {
 # the first window of advice is answered.
 new_captain_at_sea() {
     within 60 seen Consent || fail "the consent screen did not show"
+    within 30 drawn || fail "the consent screen was not drawn within 30 s"
     shot consent
     click_to MainMenu 818 578
     click_to ProfileSelect 246 331

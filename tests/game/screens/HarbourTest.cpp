@@ -137,6 +137,20 @@ TEST_F(Harbour, APurchaseTakesItsPriceOnceAndShortMoneyBuysNothing) {
     EXPECT_EQ(Purse().GetTotalItemCount("crossbow"), 1);
 }
 
+// Leaving the stock in the moment between the press and its window drops the purchase, not the button.
+TEST_F(Harbour, APurchaseLeftBeforeItsWindowOpensLeavesTheButtonWorking) {
+    Purse().PlayerCurrency = {.Gold = 1000};
+    OpenStock({"crossbow"});
+    Hold().PurchaseItemButton->Self().Require<Button>().Click();
+    Hold().CancelButton->Click();
+    RunSeconds(1);
+    EXPECT_FALSE(Scene::Find<UIConfirmationWindow>());
+
+    InGameHUD::Instance->OpenInventoryMenu(0, E_INVENTORY_TYPE::BUY, true);
+    RunSeconds(1);
+    EXPECT_TRUE(PressPurchase()) << "the next press asks again";
+}
+
 TEST_F(Harbour, ABuyButtonSaysWhatIsShortAndKeepsItsOwnText) {
     UITransactionButton& button =
         Spawn("{base: UI/Kit/GoldButton, with: {Text: Buy}, components: {UITransactionButton: {}}}")

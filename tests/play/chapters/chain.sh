@@ -5,7 +5,7 @@
 # cheats is refused.
 #
 #   tests/play/chapters/chain.sh BIN_DIR [FOLDER] [--strict] [--from ID] [--to ID] [--seed N] [--pilot] [--keep DIR]
-#                                [--replay FOLDER]
+#                                [--replay FOLDER] [--captain DIR]
 #
 # Without --strict the run stops, and passes, at the first chapter that has no script yet; with it, that fails.
 # --to ends the run, and passes, once that chapter has been played. --seed gives the seed of every game in the run.
@@ -19,6 +19,9 @@
 #
 # --keep copies her data folder to DIR/ID as each chapter ID is done, whole or not at all, for other runs to take up
 # with --from the next chapter.
+#
+# --captain DIR starts the run on a copy of a data folder that an earlier run kept, to play on with --from the chapter
+# after the one that it was kept at.
 #
 # --replay FOLDER, with --pilot, plays the kills and the quit of the pilot that runs, or ran, on the same seed in FOLDER
 # from the captain that this run starts with: each chapter's frames, its restart and the chapter of the quit come from
@@ -37,6 +40,7 @@ to=""
 seed=1
 keep=""
 replay=""
+kept_captain=""
 while [ $# -gt 0 ]; do
     case $1 in
     --strict) strict=true ;;
@@ -46,12 +50,18 @@ while [ $# -gt 0 ]; do
     --seed) seed=$2; shift ;;
     --keep) keep=$2; shift ;;
     --replay) replay=$2; shift ;;
+    --captain) kept_captain=$2; shift ;;
     *) folder=$1 ;;
     esac
     shift
 done
 [ -n "$folder" ] || folder=$(mktemp -d)
 data=$folder/data
+if [ -n "$kept_captain" ]; then
+    rm -rf "$data"
+    mkdir -p "$folder"
+    cp -a "$kept_captain" "$data" || { echo "chain: the captain in $kept_captain could not be copied"; exit 1; }
+fi
 # From the start, the first chapter's captain is a new one.
 [ -n "$from" ] || rm -rf "$data" "$folder/shots" "$folder/logs"
 mkdir -p "$data" "$folder/shots" "$folder/logs"

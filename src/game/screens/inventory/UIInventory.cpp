@@ -134,6 +134,8 @@ void UIInventory::OnEnable() {
 
 void UIInventory::OnDisable() {
     PreviousCardID = 0;
+    // A purchase still waiting for its window ends with the screen's routines; the next press starts afresh.
+    IsPurchasing = false;
     if (InGameHUD::Instance)
         for (const Ref<UIItemSlots>& bar : InGameHUD::Instance->Self().GetAllInChildren<UIItemSlots>(Inactive::Include))
             bar->ToggleItemsDraggable(false);
