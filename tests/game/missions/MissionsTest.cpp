@@ -13,6 +13,7 @@
 #include "game/screens/story/UIMissionMenu.h"
 #include "tests/support/SeaTest.h"
 
+#include <filesystem>
 #include <set>
 
 namespace skerrow {
@@ -362,6 +363,36 @@ TEST_F(Missions, ARestoredChapterThatIsAlreadyDoneIsDroppedAndTheStoryGoesOn) {
     EXPECT_EQ(chapters(), 1);
     EXPECT_EQ(Profile().GetStoryData().CurrentStoryID, "equip_tutorial_items") << "the story is not wound back";
     EXPECT_THAT(SavedIds(), testing::ElementsAre("equip_tutorial_items"));
+}
+
+// The game killed just after a chapter's gold was written: the next run pays nothing more and goes on from the next
+// chapter.
+TEST_F(Missions, AChapterPaidBeforeACrashIsNeitherPlayedNorPaidAgain) {
+    MissionManager::Initialize();
+    StoryMission& chapter = *Manager().GetLoadedStoryMission();
+    chapter.Reward = std::make_shared<MissionReward>(true);
+    chapter.Reward->Bonuses.push_back(MissionBonus::GetBonus(E_MISSION_BONUS_TYPE::GOLD));
+    chapter.Reward->Bonuses.back()->Amount = 50;
+    const int gold = Profile().PlayerInventory.GetCurrencyAmount(E_CURRENCY_TYPE::GOLD);
+
+    const std::string file = PlayerProfile::ProfileFilePath(Profile().PlayerName);
+    const std::string atThePay = file + ".paid";
+    Inventory::OnCurrencyUpdated.Add(Owner(), [&] {
+        PlayerProfile::SaveProfile();
+        std::filesystem::copy_file(file, atThePay, std::filesystem::copy_options::overwrite_existing);
+    });
+    chapter.CompleteMission();
+    Inventory::OnCurrencyUpdated.RemoveAll(Owner());
+    ASSERT_TRUE(MissionManager::IsLoadedStoryMission("equip_tutorial_items"));
+
+    std::filesystem::rename(atThePay, file);
+    PlayerProfile::RefreshSystemProfiles();
+    PlayerProfile::LoadProfile(Profile().PlayerName);
+    MissionManager::Initialize();
+    RunSeconds(3);
+    EXPECT_TRUE(MissionManager::IsLoadedStoryMission("equip_tutorial_items"));
+    EXPECT_EQ(Profile().GetStoryData().CurrentStoryID, "equip_tutorial_items");
+    EXPECT_EQ(Profile().PlayerInventory.GetCurrencyAmount(E_CURRENCY_TYPE::GOLD), gold + 50);
 }
 
 TEST_F(Missions, ASavedChapterThatTheStoryLacksIsLoggedOnceAndTheStoryBeginsAgain) {
