@@ -154,6 +154,24 @@ TEST_F(ProfileRules, BossTiersFallInOrderAsFarAsThePlayersLevel) {
     EXPECT_EQ(anne.GetLowestUndefeatedBossLevel(E_BOSS_TYPE::DRAGON_WATER), -1);
 }
 
+TEST(SavedRecords, ATextThatDoesNotReadKeepsWhatReadBeforeIt) {
+    using Texts = std::pair<std::string_view, std::string_view>;
+    constexpr std::string_view standing = "1$False#10$False#20$False";
+    for (const auto& [saved, read] : {Texts{"1$True#10$True#20$False", "1$True#10$True#20$False"},
+                                      {"1$True#10#20$True", "1$True#10$False#20$False"},
+                                      {"1$True#10$True", standing},
+                                      {"1$True#10$True#20$True#30$True", standing},
+                                      {"", standing}})
+        EXPECT_EQ(SavedBossData(E_BOSS_TYPE::CRAB, saved).GenerateSaveString(), read) << saved;
+
+    SavedStructureData forge;
+    for (const auto& [saved, read] :
+         {Texts{"", "False#0"}, {"True#2,x,False#y,True#3#9", "True#2,False#0,False#0,True#3"}}) {
+        forge.TryParseOwnedData(saved);
+        EXPECT_EQ(forge.GetOwnedDataString(), read) << saved;
+    }
+}
+
 TEST_F(ProfileRules, RankAdvancesOneTierForEachGift) {
     PlayerProfile& anne = Load(Everything(R"(SeasonIndex="1")", R"(SeasonIndex="0")"));
     EXPECT_EQ(anne.SavedBattlePass.GetTierDelta(), 0.5f);
