@@ -1,5 +1,7 @@
 #include "tests/support/SeaTest.h"
 
+#include "engine/ui/Label.h"
+#include "game/menus/modals/UINotificationWindow.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/ship/BoatMotor.h"
 
@@ -37,6 +39,13 @@ void SeaTest::DropAnchor() {
     Player().MotorComponent()->Stop();
     Profile().RemoveItemsFromShips(Profile().NextShipID);
     PlayerProfile::RefreshShipInventory();
+}
+
+bool SeaTest::IsAnnounced(std::string_view text) {
+    const Ref<UINotificationWindow> banner = UINotificationWindow::Window;
+    return (banner && banner->DisplayText && banner->DisplayText->Text == text) ||
+           std::ranges::any_of(UINotificationWindow::Notifications,
+                               [&](const NotificationData& note) { return note.message == text; });
 }
 
 } // namespace skerrow

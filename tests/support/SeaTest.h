@@ -25,6 +25,9 @@ protected:
     static Ship& Player() { return *GameManager::GetPlayer(); }
     static PlayerProfile& Profile() { return *PlayerProfile::LoadedProfile; }
 
+    /// The banner shows this line, or holds it in its queue.
+    static bool IsAnnounced(std::string_view text);
+
     /// Puts a template on the water, active.
     template <class T>
     static T& SpawnAt(std::string_view path, Vec3 position) {

@@ -11,7 +11,11 @@ namespace skerrow {
 REFLECT(NameContainer, Asset, FIELDS(Names));
 
 std::string NameContainer::GetRandomName() const {
-    return Names.at(Random.Int(0, CountOf(Names)));
+    if (Names.empty()) {
+        Log::Error("NameContainer.GetRandomName: {} has no names", AssetName());
+        return "";
+    }
+    return Names[Random.Int(0, CountOf(Names))];
 }
 
 const ContentRule proposedNamesAreValid("Profile names", [](ContentCheck& check) {

@@ -1,4 +1,3 @@
-#include "engine/ui/Label.h"
 #include "game/ai/BrinkoEnemy.h"
 #include "game/ai/kinds/BrinkoLootEntity.h"
 #include "game/hud/InGameHUD.h"
@@ -157,12 +156,7 @@ TEST_F(DabloonIslandTest, ACoveMenuOpenedFarAwayAfterTheDistanceTimerRanOutStill
 
 TEST_F(DabloonIslandTest, SailingOffTheIslandWithWorkLeftCallsThePlayerBackEveryTimeUntilItIsDone) {
     static constexpr std::string_view Warning = "Be sure to defeat all the enemies, ships and towers!";
-    const auto told = [] {
-        const bool showing = UINotificationWindow::Window && UINotificationWindow::Window->DisplayText &&
-                             UINotificationWindow::Window->DisplayText->Text == Warning;
-        return showing || std::ranges::any_of(UINotificationWindow::Notifications,
-                                              [](const NotificationData& note) { return note.message == Warning; });
-    };
+    const auto told = [] { return IsAnnounced(Warning); };
     const auto visit = [this] {
         UINotificationWindow::Notifications.clear();
         MoorAt(Slot->Self().Position() + Vec3(5, 0, -4));

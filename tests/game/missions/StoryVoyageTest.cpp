@@ -9,17 +9,21 @@
 #include "game/bosses/gates/BossGate.h"
 #include "game/hud/InGameHUD.h"
 #include "game/hud/trident/UITridentScreen.h"
+#include "game/menus/modals/UINotificationWindow.h"
 #include "game/missions/MissionManager.h"
 #include "game/missions/StoryMissionGiver.h"
 #include "game/missions/story/BossChapters.h"
 #include "game/missions/story/Story_FindGoldBoat.h"
 #include "game/missions/story/Story_FishingHutChapters.h"
+#include "game/missions/story/Story_PlaceChapters.h"
 #include "game/missions/story/Story_VisitChapters.h"
 #include "game/missions/zones/MissionKillZone.h"
 #include "game/progression/barges/Barge.h"
 #include "game/screens/story/UIStoryMissionMenu.h"
 #include "game/screens/story/UIStoryTowerMenus.h"
+#include "game/structures/CaptureZone.h"
 #include "game/world/Interaction.h"
+#include "game/world/PiratesCove.h"
 #include "game/world/interactables/Interactables.h"
 #include "game/world/map/Waypoint.h"
 #include "game/world/pickups/SpawnCollectableOnDeath.h"
@@ -316,6 +320,65 @@ TEST_F(StoryVoyage, OnlyTheCallingHutsMenuEndsTheSummons) {
         EXPECT_EQ(MissionManager::IsLoadedStoryMission("kill_crab_monster"), id == "npc_south") << id;
     }
     MissionGiverBase::Current = nullptr;
+}
+
+// The fort site's guards are counted from when the ship comes close; sinking them all only brings a word, and the
+// capture is what ends the chapter.
+TEST_F(StoryVoyage, TheFortSitesGuardsBringAWordWhenSunkAndOnlyTheCaptureEndsTheChapter) {
+    BuildAt("capture_tutorial_structure");
+    auto& chapter = Chapter<Story_CaptureTutorialStructure>();
+    ASSERT_TRUE(chapter.Zone);
+    const Vec3 site = chapter.Zone->Self().Position();
+    MoorAt(site + Vec3(0, 0, -20));
+    RunSeconds(1.5f);
+    EXPECT_TRUE(chapter.Enemies.empty()) << "too far to see the guards";
+    MoorAt(site + Vec3(0, 0, -8));
+    RunSeconds(1.5f);
+    ASSERT_FALSE(chapter.Enemies.empty());
+    UINotificationWindow::Notifications.clear();
+    for (const Ref<BrinkoEnemy_Guard>& guard : std::vector(chapter.Enemies)) {
+        guard->GodMode = false;
+        guard->Hit(guard->Health() + 9999, false, false, false);
+    }
+    RunFrames(2);
+    EXPECT_TRUE(IsAnnounced(chapter.MissionComplete));
+    EXPECT_TRUE(MissionManager::IsLoadedStoryMission("capture_tutorial_structure")) << "the site is not yet taken";
+    chapter.Zone->OnCapatured.Raise(chapter.Zone.Get());
+    EXPECT_TRUE(MissionManager::IsLoadedStoryMission("necromancer_meeting"));
+}
+
+// A call to a hut or a cove is answered by a menu closed once the chapter has begun, not by one closed while it waits;
+// the cove's call comes from the cove nearest the ship when it begins.
+TEST_F(StoryVoyage, ACallIsAnsweredOnlyByAMenuClosedAfterItBegins) {
+    {
+        BuildAt("find_human_skull_hut");
+        auto& chapter = Chapter<Story_FindHumanSkullHut>();
+        MissionManager::Instance->OnStoryMenuClosed.Raise();
+        ASSERT_TRUE(MissionManager::IsLoadedStoryMission("find_human_skull_hut"));
+        RunSeconds(chapter.Delay + 0.5f);
+        EXPECT_TRUE(chapter.Point);
+        MissionManager::Instance->OnStoryMenuClosed.Raise();
+        EXPECT_FALSE(MissionManager::IsLoadedStoryMission("find_human_skull_hut"));
+    }
+    {
+        BuildAt("summoned_by_pirates_cove");
+        auto& chapter = Chapter<Story_SummonedByPiratesCove>();
+        MissionManager::Instance->OnPiratesCoveMenuClosed.Raise();
+        ASSERT_TRUE(MissionManager::IsLoadedStoryMission("summoned_by_pirates_cove"));
+        // Sails off while the chapter waits, to lie by the cove furthest from where it was given.
+        const Vec3 given = Player().Self().Position();
+        const std::vector<Ref<PiratesCove>> coves = Scene::FindAll<PiratesCove>();
+        ASSERT_GT(coves.size(), 1u);
+        const Ref<PiratesCove> far = std::ranges::max(
+            coves, {}, [&](const Ref<PiratesCove>& cove) { return DistanceTo(given, cove->Self().Position()); });
+        MoorAt(far->Self().Position() + Vec3(0, 0, -10));
+        RunSeconds(chapter.Delay + 0.5f);
+        ASSERT_TRUE(chapter.Point);
+        EXPECT_LT(DistanceTo(chapter.Point->TargetPosition(), far->Self().Position()), 1) << "the cove nearest now";
+        EXPECT_TRUE(far->ShouldShowStoryText);
+        MissionManager::Instance->OnPiratesCoveMenuClosed.Raise();
+        EXPECT_FALSE(MissionManager::IsLoadedStoryMission("summoned_by_pirates_cove"));
+    }
 }
 
 TEST_F(StoryVoyage, ACaptainWhoAlreadyHoldsAStructureIsNeverSentToTheFortSite) {

@@ -2,6 +2,7 @@
 
 #include "game/core/managers/GameManager.h"
 #include "game/profile/Blueprint.h"
+#include "game/profile/NameContainer.h"
 #include "game/progression/quests/DailyQuest.h"
 #include "game/ship/PlayerPerk.h"
 #include "game/ship/Ship.h"
@@ -55,6 +56,11 @@ TEST_F(ProfileRules, ABoughtBoostIsKeptAndAddsToTheTimeLeft) {
     PlayerProfile::SaveProfile();
     EXPECT_TRUE(Reload().HasActivePerk(E_PERK_TYPE::GOODS));
     EXPECT_FALSE(Reload().HasActivePerk(E_PERK_TYPE::GOLD));
+}
+
+TEST_F(ProfileRules, AListWithoutNamesProposesNoneInsteadOfFailing) {
+    EXPECT_EQ(MakeAsset<NameContainer>()->GetRandomName(), "");
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
 }
 
 TEST_F(ProfileRules, LevellingTakesOnlyTheFirstPriceAndIsAnnouncedOnce) {
@@ -146,6 +152,24 @@ TEST_F(ProfileRules, BossTiersFallInOrderAsFarAsThePlayersLevel) {
     EXPECT_TRUE(anne.HasDefeatedBossAtLevel(E_BOSS_TYPE::SHARK, 19));
     EXPECT_FALSE(anne.HasDefeatedBossAtLevel(E_BOSS_TYPE::SHARK, 99));
     EXPECT_EQ(anne.GetLowestUndefeatedBossLevel(E_BOSS_TYPE::DRAGON_WATER), -1);
+}
+
+TEST(SavedRecords, ATextThatDoesNotReadKeepsWhatReadBeforeIt) {
+    using Texts = std::pair<std::string_view, std::string_view>;
+    constexpr std::string_view standing = "1$False#10$False#20$False";
+    for (const auto& [saved, read] : {Texts{"1$True#10$True#20$False", "1$True#10$True#20$False"},
+                                      {"1$True#10#20$True", "1$True#10$False#20$False"},
+                                      {"1$True#10$True", standing},
+                                      {"1$True#10$True#20$True#30$True", standing},
+                                      {"", standing}})
+        EXPECT_EQ(SavedBossData(E_BOSS_TYPE::CRAB, saved).GenerateSaveString(), read) << saved;
+
+    SavedStructureData forge;
+    for (const auto& [saved, read] :
+         {Texts{"", "False#0"}, {"True#2,x,False#y,True#3#9", "True#2,False#0,False#0,True#3"}}) {
+        forge.TryParseOwnedData(saved);
+        EXPECT_EQ(forge.GetOwnedDataString(), read) << saved;
+    }
 }
 
 TEST_F(ProfileRules, RankAdvancesOneTierForEachGift) {

@@ -199,10 +199,12 @@ void LoadBattlePassData(PlayerProfile& profile, Node node) {
 }
 
 void LoadChestData(PlayerProfile& profile, Node node) {
-    profile.PlayerInventory.SavedChests = XmlToChests(node);
-    // Older documents held only a number of common chests.
+    Inventory::ChestCounts chests = XmlToChests(node);
+    // Older documents held only a number of common chests, and listed none. Reading tells no one: the profile being
+    // read is not yet the one in play.
     if (const int common = ReadText<int>(node); common > 0)
-        profile.PlayerInventory.GiveChest(E_ITEM_RARITY::COMMON, common);
+        Increase(chests[E_ITEM_RARITY::COMMON], common);
+    profile.PlayerInventory.SavedChests = std::move(chests);
 }
 
 void LoadGameChestData(PlayerProfile& profile, Node node) {
