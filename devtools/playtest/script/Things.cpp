@@ -2,6 +2,7 @@
 
 #include "devtools/playtest/script/Vocabulary.h"
 #include "engine/base/Lists.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/interaction/HitBox.h"
@@ -138,6 +139,28 @@ Vec2 ScreenPlace(const SceneObject& object) {
     throw Missing(fmt::format("{} is not part of a screen", object.Path()));
 }
 
+namespace {
+
+/// The box round every corner of a model's active meshes as its camera draws them; nothing with no mesh under it.
+std::optional<Rect> DrawnModelArea(const SceneObject& object) {
+    std::optional<Rect> area;
+    for (const Ref<MeshRenderer>& renderer : object.GetAllInChildren<MeshRenderer>()) {
+        const MeshHandle& mesh = renderer->GetMesh();
+        if (!mesh)
+            continue;
+        const Mat4& toWorld = renderer->Self().WorldMatrix();
+        for (const Vec3 corner : mesh->Positions) {
+            const auto place = ScreenPointOf(renderer->Self(), Vec3(toWorld * Vec4(corner, 1)));
+            if (!place)
+                throw Missing(fmt::format("{} is not part of a screen", object.Path()));
+            Enclose(area, *place);
+        }
+    }
+    return area;
+}
+
+} // namespace
+
 Rect ScreenArea(SceneObject& object) {
     // A label counts by its lines of text, whatever the size of its box.
     Rect local;
@@ -145,8 +168,10 @@ Rect ScreenArea(SceneObject& object) {
         local = label->TextBounds();
     else if (const auto* widget = object.Get<Widget>())
         local = widget->LocalRect();
+    else if (const std::optional<Rect> drawn = DrawnModelArea(object))
+        return *drawn;
     else
-        throw Missing(fmt::format("{} is no widget", object.Path()));
+        throw Missing(fmt::format("{} is no widget and holds no model", object.Path()));
     std::optional<Rect> area;
     for (const Vec2 corner : {local.Min, local.Max, Vec2(local.Min.x, local.Max.y), Vec2(local.Max.x, local.Min.y)}) {
         const auto place = ScreenPointOf(object, object.ToWorld(Vec3(corner, 0)));

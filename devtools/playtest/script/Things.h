@@ -38,8 +38,8 @@ std::vector<SceneObject*> FindLabels(std::string_view text, Match match, std::sp
 
 /// The middle of the thing on screen, covered or not.
 Vec2 ScreenPlace(const SceneObject& object);
-/// Where its widget's rectangle lies on the screen, in pixels, or a label's lines of text; throws Missing for an object
-/// without a widget or off every screen.
+/// Where its widget's rectangle lies on the screen, in pixels, or a label's lines of text, or else the box round the
+/// meshes of the model under it as drawn; throws Missing for an object with none of them, or off every screen.
 Rect ScreenArea(SceneObject& object);
 /// The same for the first of the things that a click would get through to; throws Missing, saying why, when none.
 Vec2 ClickablePlace(const Word& thing);

@@ -104,8 +104,8 @@ const Probe position("position THING x|y|z", "Its place in the world.", [](Argum
 });
 
 const Probe gap("gap THING THING",
-                "The pixels of screen between their two widgets' rectangles, across or up, whichever is wider; "
-                "below 0 where they overlap.",
+                "The pixels of screen between their two widgets' rectangles (a label's text, a model's meshes as "
+                "drawn), across or up, whichever is wider; below 0 where they overlap.",
                 [](Arguments& arguments) {
                     const Rect one = ScreenArea(FindThing(arguments.Next()));
                     const Rect other = ScreenArea(FindThing(arguments.Next()));

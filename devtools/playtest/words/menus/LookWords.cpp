@@ -64,7 +64,8 @@ const Probe
                return camera->WorldToViewport(second.Position()).z - camera->WorldToViewport(first.Position()).z;
            });
 
-/// The rectangle round what the object shows: a label's text, or else its active children's rectangles together.
+/// The rectangle round what the object shows: a label's text, or else its active children's rectangles together, or
+/// for an object with neither, the model under it as drawn.
 Rect ShownArea(SceneObject& object) {
     if (object.Get<Label>())
         return ScreenArea(object);
@@ -75,6 +76,8 @@ Rect ShownArea(SceneObject& object) {
             Enclose(area, part.Min);
             Enclose(area, part.Max);
         }
+    if (!area && !object.Get<Widget>())
+        return ScreenArea(object);
     if (!area)
         throw Missing(fmt::format("{} shows nothing", object.Path()));
     return *area;
@@ -82,27 +85,28 @@ Rect ShownArea(SceneObject& object) {
 
 const Probe lean("lean THING WITHIN",
                  "The pixels by which the middle of what the thing shows (a label's text, or else its children "
-                 "together) stands right of the middle of the other's rectangle; below 0 to the left.",
+                 "together, or a model) stands right of the middle of the other's rectangle; below 0 to the left.",
                  [](Arguments& arguments) {
                      const Rect shown = ShownArea(FindThing(arguments.Next()));
                      const Rect within = ScreenArea(FindThing(arguments.Next()));
                      return shown.Centre().x - within.Centre().x;
                  });
 
-const Probe inset("inset THING WITHIN",
-                  "How far what the thing shows (a label's text, or else its children together) stands inside the "
-                  "other's rectangle at its nearest side, in the other's own units, below 0 where it runs out: set "
-                  "against a frame's border, whether a text clears the frame.",
-                  [](Arguments& arguments) {
-                      const Rect shown = ShownArea(FindThing(arguments.Next()));
-                      SceneObject& outer = FindThing(arguments.Next());
-                      const Rect within = ScreenArea(outer);
-                      const float units = outer.Require<Widget>().LocalRect().Size().x;
-                      if (units <= 0)
-                          throw Missing(fmt::format("{} has no width", outer.Path()));
-                      const Vec2 least = glm::min(shown.Min - within.Min, within.Max - shown.Max);
-                      return std::min(least.x, least.y) * units / within.Size().x;
-                  });
+const Probe
+    inset("inset THING WITHIN",
+          "How far what the thing shows (a label's text, or else its children together, or a model) stands inside the "
+          "other's rectangle at its nearest side, in the other's own units, below 0 where it runs out: set "
+          "against a frame's border, whether a text clears the frame.",
+          [](Arguments& arguments) {
+              const Rect shown = ShownArea(FindThing(arguments.Next()));
+              SceneObject& outer = FindThing(arguments.Next());
+              const Rect within = ScreenArea(outer);
+              const float units = outer.Require<Widget>().LocalRect().Size().x;
+              if (units <= 0)
+                  throw Missing(fmt::format("{} has no width", outer.Path()));
+              const Vec2 least = glm::min(shown.Min - within.Min, within.Max - shown.Max);
+              return std::min(least.x, least.y) * units / within.Size().x;
+          });
 
 } // namespace
 } // namespace skerrow::playtest

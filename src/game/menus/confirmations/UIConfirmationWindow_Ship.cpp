@@ -3,6 +3,7 @@
 #include "engine/animation/ClipMachine.h"
 #include "engine/scene/Reflect.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Widget.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/interaction/UiInput.h"
 #include "game/core/helpers/TransformExtensions.h"
@@ -10,12 +11,21 @@
 #include "game/hud/layout/BrinkoWarpText.h"
 #include "game/menus/confirmations/UIConfirmationWindow.h"
 #include "game/profile/PlayerProfile.h"
+#include "game/screens/ships/UIBuyHelperMenu.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 
 namespace skerrow {
 
+namespace {
+
+/// How far the ship keeps inside her frame, in interface units: room for the nearer parts, which the window's camera
+/// draws a little larger than they stand.
+constexpr float FrameMargin = 26;
+
+} // namespace
+
 REFLECT(UIConfirmationWindow_Ship, Component,
-        FIELDS(ShipSpawnTransform, ShipNameText, PlayerNameText, CurrencyLayout, PlayerLayout, ItemLayout,
+        FIELDS(ShipSpawnTransform, ShipFrame, ShipNameText, PlayerNameText, CurrencyLayout, PlayerLayout, ItemLayout,
                ItemEqualsLayout, CurrencyLayoutTotal, TotalLayout, CurrencyBGAnimator, Btn_Cancel, Btn_Confirm),
         OPERATIONS(ConfirmChoice, CancelChoice, HideWindow, ShowWindow));
 
@@ -50,6 +60,13 @@ void UIConfirmationWindow_Ship::PlaceShipCopy(const SceneObject& shipMesh) {
     ResetTransform(copy, true);
     copy.SetLayerOfTree(Self().Layer());
     copy.SetActive(true);
+    // One scale suits most hulls; the tallest masts and longest hulls are brought within the frame, clear of the name.
+    if (ShipFrame) {
+        Rect room = ShipFrame->LocalRect();
+        room.Min += Vec2(FrameMargin);
+        room.Max -= Vec2(FrameMargin);
+        FitModelWithin(copy, ShipFrame->Self(), room);
+    }
 }
 
 Ref<PlayerProfile> UIConfirmationWindow_Ship::CurrentProfile() const {

@@ -15,6 +15,7 @@ class Inventory;
 class Label;
 class PlayerProfile;
 class UICurrencyLayout;
+class Widget;
 
 /// Shows a ship, or a mercenary, over the player's purse before it is bought. The caller's OnConfirm handler pays;
 /// a ship the player cannot afford cannot be confirmed.
@@ -39,6 +40,8 @@ public:
     Inventory* PlayerInventory() const;
 
     Ref<SceneObject> ShipSpawnTransform;
+    /// The frame that the ship is shown in, within which her model is kept.
+    Ref<Widget> ShipFrame;
     Ref<BrinkoWarpText> ShipNameText;
     Ref<Label> PlayerNameText;
     Ref<UICurrencyLayout> CurrencyLayout, PlayerLayout, ItemLayout, ItemEqualsLayout, CurrencyLayoutTotal, TotalLayout;

@@ -44,21 +44,21 @@ std::optional<Rect> ModelRect(const SceneObject& model, const SceneObject& space
     if (glm::determinant(space.WorldMatrix()) == 0)
         return std::nullopt;
     const Mat4 worldToSpace = glm::inverse(space.WorldMatrix());
-    std::optional<Bounds> filled;
-    for (const Ref<MeshRenderer>& mesh : model.GetAllInChildren<MeshRenderer>()) {
-        const Bounds bounds = mesh->WorldBounds().Transformed(worldToSpace);
-        if (filled)
-            filled->Enclose(bounds);
-        else
-            filled = bounds;
+    // By the vertices: the box round a turned hull's box stands well off her bow and masts.
+    std::optional<Rect> filled;
+    for (const Ref<MeshRenderer>& renderer : model.GetAllInChildren<MeshRenderer>()) {
+        const MeshHandle& mesh = renderer->GetMesh();
+        if (!mesh)
+            continue;
+        const Mat4 toSpace = worldToSpace * renderer->Self().WorldMatrix();
+        for (const Vec3 position : mesh->Positions)
+            Enclose(filled, Vec2(toSpace * Vec4(position, 1)));
     }
-    if (!filled)
-        return std::nullopt;
-    return Rect{Vec2(filled->Min), Vec2(filled->Max)};
+    return filled;
 }
 
-/// Shrinks a model about the point it stands on until it lies within the room. The cards share one scale for every
-/// mercenary, which lets the largest ships' masts stand above their card.
+} // namespace
+
 void FitModelWithin(SceneObject& model, const SceneObject& space, const Rect& room) {
     const std::optional<Rect> filled = ModelRect(model, space);
     if (!filled)
@@ -77,8 +77,6 @@ void FitModelWithin(SceneObject& model, const SceneObject& space, const Rect& ro
     if (factor < 1)
         model.SetLocalScale(model.LocalScale() * factor);
 }
-
-} // namespace
 
 SceneObject& CopyModelInto(const SceneObject& model, SceneObject& parent, Vec3 position, Vec3 rotation, float scale) {
     SceneObject& copy = SpawnCopy(model, &parent);
