@@ -4,6 +4,7 @@
 #include "engine/ui/PopIn.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetRoot.h"
+#include "engine/ui/layout/Arrangement.h"
 
 namespace skerrow {
 
@@ -15,8 +16,15 @@ std::optional<float> FitToScreen::Room() const {
     return room > 0 ? std::optional(room) : std::nullopt;
 }
 
+float FitToScreen::Width() const {
+    if (const float own = Self().Require<Widget>().Size.x; own > 0)
+        return own;
+    const auto* cells = Self().Get<Arrangement>();
+    return cells ? cells->BlockSize().x : 0;
+}
+
 float FitToScreen::Fit() const {
-    const float width = Self().Require<Widget>().Size.x;
+    const float width = Width();
     const std::optional<float> room = Room();
     if (Way == ScreenFit::Narrow || !room || width <= 0)
         return 1;
@@ -34,6 +42,11 @@ void FitToScreen::OnDisable() {
 void FitToScreen::OnParentChanged() {
     Unwatch();
     Watch();
+}
+
+void FitToScreen::OnLateUpdate() {
+    if (Way == ScreenFit::Scale && Self().Require<Widget>().Size.x <= 0 && Width() != FittedWidth)
+        Apply();
 }
 
 void FitToScreen::Watch() {
@@ -57,6 +70,7 @@ void FitToScreen::Apply() {
         widget.Size.x = std::min(own, Room().value_or(own));
         return;
     }
+    FittedWidth = Width();
     const float fit = Fit();
     if (auto* popIn = Self().Get<PopIn>())
         popIn->SetRestScale(fit);

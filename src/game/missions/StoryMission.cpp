@@ -97,8 +97,10 @@ void StoryMission::CompleteMission() {
     BrinkoAnalyticsManager::CompleteMission(ID);
     if (CompletedEvent)
         CompletedEvent->Invoke();
-    Reward->GiveReward();
+    // Marked done before it pays: a currency writes the file as it is paid, and a file that held the pay beside a
+    // chapter still running would have it played, and paid, again after a crash.
     PlayerProfile::LoadedProfile->SaveStory(ID, true);
+    Reward->GiveReward();
     MissionManager& manager = *MissionManager::Instance;
     manager.RemoveMission(this);
     manager.GiveStoryMission(NextMission.Get());

@@ -55,6 +55,11 @@ void PlayerPerk::Purchase() {
         UIModalWindow::OpenWindow("You don't have enough to purchase this perk!", false, true);
         return;
     }
+    // Only a boost that the catalogue can grant is paid for.
+    if (!PlayerPerkUtility::GetPerkByID(ProductID)) {
+        Log::Error("PlayerPerk.Purchase: there is no perk {}", ProductID);
+        return;
+    }
     profile.PlayerInventory.TakeCurreny(Cost);
     const Ref<PlayerPerk> granted = profile.TryGivePerk(ProductID, true);
     PlayerProfile::SaveProfile();

@@ -119,6 +119,27 @@ TEST_F(Widgets, AWindowWiderThanTheScreenShrinksToItAsItComesAndAsTheWindowChang
     EXPECT_EQ(widths(), (Widths{1360, 1360, 1360, 1000})) << "narrowed, one window while hidden";
 }
 
+// A row of cards that a menu fills has no width of its own: it fits the block that its cards make, as they come and go,
+// and a row that fits is left at its own size.
+TEST_F(Widgets, ARowOfCardsIsFittedToTheScreenAsItFillsAndEmpties) {
+    Screen::Resize(1024, 768);
+    Show("  Row: {components: {Widget: {}, Grid: {CellWidth: 340, CellHeight: 100}, FitToScreen: {}}}");
+    SceneObject& row = Find("Row").Self();
+    const auto card = [&] { return &Spawn("{components: {Widget: {Size: [320, 100]}}}", &row); };
+    for (int i = 0; i < 4; ++i)
+        card();
+    RunFrames(3);
+    EXPECT_EQ(row.LocalScale(), Vec3(1)) << "four cards, 1360 wide";
+
+    SceneObject* fifth = card();
+    RunFrames(3);
+    EXPECT_NEAR(row.LocalScale().x, 1360.f / 1700, 0.001f) << "five";
+
+    fifth->SetActive(false);
+    RunFrames(3);
+    EXPECT_EQ(row.LocalScale(), Vec3(1)) << "four again, the fifth hidden";
+}
+
 // What keeps itself fitted round a widget sleeps until told, so a move that goes untold leaves it in the wrong place.
 TEST_F(Widgets, AWatchedWidgetTellsWhenItComesMovesOrGoes) {
     Show("  Box: {components: {Widget: {Size: 100, Anchor: right y}}}");

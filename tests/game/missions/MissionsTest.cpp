@@ -13,6 +13,7 @@
 #include "game/screens/story/UIMissionMenu.h"
 #include "tests/support/SeaTest.h"
 
+#include <filesystem>
 #include <set>
 
 namespace skerrow {
@@ -364,6 +365,36 @@ TEST_F(Missions, ARestoredChapterThatIsAlreadyDoneIsDroppedAndTheStoryGoesOn) {
     EXPECT_THAT(SavedIds(), testing::ElementsAre("equip_tutorial_items"));
 }
 
+// The game killed just after a chapter's gold was written: the next run pays nothing more and goes on from the next
+// chapter.
+TEST_F(Missions, AChapterPaidBeforeACrashIsNeitherPlayedNorPaidAgain) {
+    MissionManager::Initialize();
+    StoryMission& chapter = *Manager().GetLoadedStoryMission();
+    chapter.Reward = std::make_shared<MissionReward>(true);
+    chapter.Reward->Bonuses.push_back(MissionBonus::GetBonus(E_MISSION_BONUS_TYPE::GOLD));
+    chapter.Reward->Bonuses.back()->Amount = 50;
+    const int gold = Profile().PlayerInventory.GetCurrencyAmount(E_CURRENCY_TYPE::GOLD);
+
+    const std::string file = PlayerProfile::ProfileFilePath(Profile().PlayerName);
+    const std::string atThePay = file + ".paid";
+    Inventory::OnCurrencyUpdated.Add(Owner(), [&] {
+        PlayerProfile::SaveProfile();
+        std::filesystem::copy_file(file, atThePay, std::filesystem::copy_options::overwrite_existing);
+    });
+    chapter.CompleteMission();
+    Inventory::OnCurrencyUpdated.RemoveAll(Owner());
+    ASSERT_TRUE(MissionManager::IsLoadedStoryMission("equip_tutorial_items"));
+
+    std::filesystem::rename(atThePay, file);
+    PlayerProfile::RefreshSystemProfiles();
+    PlayerProfile::LoadProfile(Profile().PlayerName);
+    MissionManager::Initialize();
+    RunSeconds(3);
+    EXPECT_TRUE(MissionManager::IsLoadedStoryMission("equip_tutorial_items"));
+    EXPECT_EQ(Profile().GetStoryData().CurrentStoryID, "equip_tutorial_items");
+    EXPECT_EQ(Profile().PlayerInventory.GetCurrencyAmount(E_CURRENCY_TYPE::GOLD), gold + 50);
+}
+
 TEST_F(Missions, ASavedChapterThatTheStoryLacksIsLoggedOnceAndTheStoryBeginsAgain) {
     constexpr std::string_view unknown = "chapter_of_a_later_build";
     for (const bool done : {false, true}) {
@@ -402,6 +433,41 @@ TEST_F(Missions, TheDirectorCallsThePlayerToANearbyHutEveryTwoMinutesUntilTheFif
     EXPECT_EQ(Hut->State(), E_MISSION_GIVER_STATE::MISSION) << "a second start neither restarts nor resets the checks";
     RunSeconds(4);
     EXPECT_EQ(Hut->State(), E_MISSION_GIVER_STATE::STORY) << "the fifth check ends the call";
+}
+
+TEST_F(Missions, TheHutSearchesFindIdleHutsOfTheLocaleWithinTheirRangeButNeverTheCurrentOne) {
+    const Vec3 center{200, 0, 0};
+    const auto hutAt = [&](Vec3 offset, E_WORLD_LOCALE locale = E_WORLD_LOCALE::HUMAN) {
+        MissionGiver& hut = SpawnAt<MissionGiver>("Places/MissionHut", center + offset);
+        hut.Locale = locale;
+        MissionGiver::Register(hut);
+        return Ref<MissionGiver>(hut);
+    };
+    const Ref<MissionGiver> atTheEdge = hutAt({45, 0, 0});
+    const Ref<MissionGiver> within = hutAt({0, 0, 30});
+    const Ref<MissionGiver> beyond = hutAt({-45.01f, 0, 0});
+    const Ref<MissionGiver> tooClose = hutAt({0, 0, -14.9f});
+    const Ref<MissionGiver> orcs = hutAt({20, 0, 0}, E_WORLD_LOCALE::ORC);
+    hutAt({0, 0, 20})->ChangeState(E_MISSION_GIVER_STATE::MISSION);
+    using Huts = std::set<Ref<MissionGiver>>;
+    const auto found = [](const std::vector<Ref<MissionGiver>>& huts) { return Huts(huts.begin(), huts.end()); };
+    const FloatRange offscreen{15, 45};
+
+    EXPECT_EQ(found(MissionGiver::FindNearestInRange(center, offscreen)), (Huts{atTheEdge, within}));
+    for (int draw = 0; draw < 10; ++draw)
+        EXPECT_TRUE(Huts({atTheEdge, within}).contains(MissionGiver::GetNeatestOffscreenFromPosition(center)));
+
+    MissionGiverBase::Current = within;
+    EXPECT_EQ(found(MissionGiver::FindAmountInRange(center, 5, offscreen)), Huts{atTheEdge});
+    EXPECT_EQ(MissionGiver::FindInRangeByDifficulty(center, 5, offscreen, E_MISSION_DIFFICULTY::EPIC), atTheEdge)
+        << "a list shorter than the difficulty gives its last";
+    // With none in range, any idle hut of the locale will do, as many as asked for.
+    EXPECT_EQ(found(MissionGiver::FindAmountInRange(center, 9, {500, 600})), (Huts{atTheEdge, beyond, tooClose, Hut}));
+    EXPECT_EQ(MissionGiver::FindAmountInRange(center, 2, {500, 600}).size(), 2u);
+
+    Game().CurrentLocale = E_WORLD_LOCALE::ORC;
+    EXPECT_EQ(found(MissionGiver::FindNearestInRange(center, offscreen)), Huts{orcs});
+    MissionGiverBase::Current = nullptr;
 }
 
 TEST_F(Missions, AGameEventReachesEachLiveListenerOnce) {

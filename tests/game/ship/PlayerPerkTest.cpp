@@ -53,5 +53,14 @@ TEST_F(BoostShop, APurchaseTakesThePriceAndExtendsARunningBoost) {
     EXPECT_EQ(profile.XPPerk()->GetValue(), 1);
 }
 
+TEST_F(BoostShop, ABoostThatTheCatalogueCannotGrantIsNotPaidFor) {
+    PlayerPerk& unlisted = BuildAsset<PlayerPerk>("{ProductID: perk_unlisted, Cost: {Emerald: 5}}");
+    Inventory& inventory = Profile().PlayerInventory;
+    inventory.InitCurrency(unlisted.Cost);
+    unlisted.Purchase();
+    EXPECT_EQ(inventory.GetCurrency(), unlisted.Cost);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("perk_unlisted")));
+}
+
 } // namespace
 } // namespace skerrow

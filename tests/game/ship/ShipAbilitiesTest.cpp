@@ -272,6 +272,30 @@ TEST_F(ShipAbilities, ANewSwarmReplacesTheLiveOne) {
     EXPECT_FALSE(bats.BatParticle);
 }
 
+// What an ability has put out goes with the ship that is given up: nothing of it is left behind for ever.
+TEST_F(ShipAbilities, AShipGivenUpTakesItsSwarmAndItsAimingMarkWithIt) {
+    const struct {
+        const char* Ship;
+        Ref<SceneObject> (*PutOut)(ActiveShipAbility&);
+    } cases[] = {
+        {"Exterminator",
+         [](ActiveShipAbility& bats) { return static_cast<ActiveShipAbility_Bats&>(bats).BatParticle; }},
+        {"Vengeance",
+         [](ActiveShipAbility& zombie) { return static_cast<ActiveShipAbility_CreateZombie&>(zombie).Crosshair; }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Ship);
+        Sail(test.Ship);
+        Player().FireActiveAbility();
+        RunFrames(2);
+        const Ref<SceneObject> putOut = test.PutOut(Ability());
+        ASSERT_TRUE(putOut);
+        ChangeTo("Dagger");
+        RunFrames(2);
+        EXPECT_FALSE(putOut);
+    }
+}
+
 TEST_F(ShipAbilities, ATurretSunkBeforeItIsReadyFreesTheAbility) {
     Sail("Juggernaut");
     auto& builder = AbilityAs<ActiveShipAbility_BuildTurret>();

@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/recipes/Model.h"
+#include "engine/ui/controls/Bars.h"
 #include "game/ai/BrinkoEnemy.h"
 #include "game/bosses/BrinkoBoss.h"
 #include "game/core/helpers/TransformExtensions.h"
@@ -148,20 +149,29 @@ TEST_F(WorldTest, EveryEnemyOfTheStoryAndBossSlotsCanBeReachedAndSunk) {
 }
 
 // The loading bar runs down from three quarters as the slots are filled, one step for each, and stands at a quarter
-// once the last is.
+// once the last is, its spark at the burning end.
 TEST_F(WorldTest, TheLoadingBarStepsWithEachSlotFilledAndEndsAtAQuarter) {
     PlayerProfile::SaveProfile();
     GameManager::ResetGameProperties();
     ASSERT_TRUE(Scene::LoadNow(BrinkoLevelLoadManager::MediumWorldSceneName));
     std::vector<float> shown;
+    std::optional<float> sparkAlong;
     ASSERT_TRUE(RunUntil(
         [&] {
             const ChunkManager* world = ChunkManager::Current;
             if (world && world->LoadingScreen && (shown.empty() || shown.back() != world->LoadingScreen->ProgressValue))
                 shown.push_back(world->LoadingScreen->ProgressValue);
+            if (const ProgressBar* fuse =
+                    world && world->LoadingScreen ? world->LoadingScreen->LoadingProgressValue.Get() : nullptr;
+                fuse && fuse->Thumb) {
+                const auto ends = fuse->Self().Require<Widget>().WorldCorners();
+                sparkAlong = (fuse->Thumb->Self().Position().x - ends[0].x) / (ends[2].x - ends[0].x);
+            }
             return GameManager::GameHasStarted();
         },
         30));
+    ASSERT_TRUE(sparkAlong);
+    EXPECT_NEAR(*sparkAlong, 0.25f, 0.02f);
     ASSERT_GE(shown.size(), 3u);
     EXPECT_EQ(shown.front(), 0.75f);
     EXPECT_EQ(shown.back(), 0.25f);

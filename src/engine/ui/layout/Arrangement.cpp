@@ -56,11 +56,20 @@ std::vector<SceneObject*> Arrangement::Cells() const {
     return cells;
 }
 
+Arrangement::Block Arrangement::MeasureCells(std::span<SceneObject* const> cells) const {
+    return Measure(cells, Columns > 0 ? std::min(Columns, CountOf(cells)) : CountOf(cells));
+}
+
+Vec2 Arrangement::BlockSize() const {
+    const std::vector<SceneObject*> cells = Cells();
+    return cells.empty() ? Vec2(0) : MeasureCells(cells).Size;
+}
+
 Arrangement::Plan Arrangement::MakePlan() const {
     const std::vector<SceneObject*> cells = Cells();
     if (cells.empty())
         return {};
-    const Block block = Measure(cells, Columns > 0 ? std::min(Columns, CountOf(cells)) : CountOf(cells));
+    const Block block = MeasureCells(cells);
 
     const auto* widget = Self().Get<Widget>();
     const Rect frame = widget ? widget->LocalRect() : Rect{};

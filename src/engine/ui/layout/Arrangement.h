@@ -21,6 +21,8 @@ public:
     std::vector<SceneObject*> Cells() const;
     /// Places them now, without waiting for the end of the frame.
     void Reposition();
+    /// The size of the block of cells that the children make, wherever they stand now.
+    Vec2 BlockSize() const;
 
 protected:
     struct Block {
@@ -36,6 +38,7 @@ private:
     using Plan = std::vector<std::pair<Ref<SceneObject>, Vec2>>;
 
     Plan MakePlan() const;
+    Block MeasureCells(std::span<SceneObject* const> cells) const;
     void Follow(Plan plan);
 
     Plan Followed;

@@ -59,8 +59,7 @@ Routine ActiveShipAbility_Bats::FireAbilityCallback() {
     if (auto* weapon = BatParticleToSpawn->GetInChildren<Projectile_Particle>(Inactive::Include))
         weapon->DamageRange = DamageRange;
     // A swarm still out from the last firing would bite for ever once forgotten.
-    if (BatParticle)
-        Destroy(BatParticle.Get());
+    DismissLiveSwarm();
     SceneObject& swarm = SpawnCopy(*BatParticleToSpawn, BatSpawnTransform->Position(), Quat());
     swarm.SetLayerOfTree(ShipComponent->Layer());
     swarm.SetActive(true);
@@ -72,6 +71,17 @@ Routine ActiveShipAbility_Bats::DismissSwarm(Ref<SceneObject> swarm) {
     co_await Seconds(Lifetime);
     if (swarm)
         Destroy(swarm.Get());
+}
+
+void ActiveShipAbility_Bats::DismissLiveSwarm() {
+    if (BatParticle)
+        Destroy(BatParticle.Get());
+    BatParticle = nullptr;
+}
+
+void ActiveShipAbility_Bats::ShipComponent_OnKill() {
+    ActiveShipAbility::ShipComponent_OnKill();
+    DismissLiveSwarm();
 }
 
 void ActiveShipAbility_Bats::OnUpdate() {
@@ -350,8 +360,21 @@ void ActiveShipAbility_CreateZombie::OnUpdate() {
         DestroyMarker();
 }
 
-void ActiveShipAbility_CreateZombie::DeactivateAbility() {
+void ActiveShipAbility_CreateZombie::PutAwayAim() {
     Choosing = false;
+    if (Crosshair)
+        Destroy(Crosshair.Get());
+    if (Cycle)
+        Destroy(&Cycle->Self());
+}
+
+void ActiveShipAbility_CreateZombie::ShipComponent_OnKill() {
+    ActiveShipAbility::ShipComponent_OnKill();
+    PutAwayAim();
+}
+
+void ActiveShipAbility_CreateZombie::DeactivateAbility() {
+    PutAwayAim();
     DestroyMarker();
     if (IsZombieAlive() && PotentialZombie->GetTransform().Layer() == LAYER_FRIENDLY)
         PotentialZombie->Kill();

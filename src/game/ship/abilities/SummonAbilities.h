@@ -30,12 +30,17 @@ public:
     /// The swarm alive now; a new firing replaces it.
     Ref<SceneObject> BatParticle;
 
+    void DeactivateAbility() override { DismissLiveSwarm(); }
+
 protected:
     Routine FireAbilityCallback() override;
     void OnUpdate() override;
+    void ShipComponent_OnKill() override;
 
 private:
     Routine DismissSwarm(Ref<SceneObject> swarm);
+    /// The swarm's own timer stops with the ship's routines, and nothing else would call it back.
+    void DismissLiveSwarm();
 };
 
 /// Stops the ship to build a friendly turret beside it. While the most turrets that may stand do, the ability waits.
@@ -116,8 +121,11 @@ protected:
     void OnFirstFrame() override;
     Routine FireAbilityCallback() override;
     void OnUpdate() override;
+    void ShipComponent_OnKill() override;
 
 private:
+    /// Takes the aiming mark off the HUD and the controller's reticle off the sea, as a choice cut short leaves them.
+    void PutAwayAim();
     Routine ChooseWithController();
     Routine ChooseByTouch();
     bool OnTouched(const Touch& touch);
