@@ -1,11 +1,14 @@
 #include "engine/base/Lists.h"
 #include "engine/physics/Body.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Label.h"
 #include "game/bosses/BrinkoEnemy_FinalBoss.h"
 #include "game/bosses/final/FinalBossCinematic.h"
 #include "game/bosses/final/FinalBossStates.h"
 #include "game/bosses/final/StateMachine_FinalBoss.h"
 #include "game/core/camera/InGameCamera.h"
+#include "game/core/managers/BrinkoWaterController.h"
 #include "game/core/managers/GameManager.h"
 #include "game/hud/cards/UIBrinkoDragDropItem.h"
 #include "game/hud/slots/UIItemSlots.h"
@@ -83,6 +86,53 @@ TEST_F(FinalBoss, CarriedHomeAfterTheKillTheCameraStandsOverTheShipAtOnce) {
     EXPECT_EQ(eye.TargetOffset, offset);
     EXPECT_LT(Distance(eye.Self().Position(), Player().GetDamageTargetPosition() + offset), 0.1f);
     EXPECT_NEAR(eye.Self().Euler().x, InGameCamera::STARTING_X_ROTATION, 0.01f);
+}
+
+// The fight's view stands over the ship at the final fight's pitch; from each place where she fights the leviathan
+// (the arrival mark, the volleys' nearest and farthest marks), the whole leviathan shows below the boss's panel and
+// the wanted bar along the top, and the ship well above the item bar along the bottom.
+TEST_F(FinalBoss, FromWhereSheFightsTheLeviathanShowsWholeBelowTheTopBars) {
+    SceneObject& leviathan = WakeBoss().Self();
+    InGameCamera& eye = *InGameCamera::Instance();
+    const Camera& view = eye.Self().Require<Camera>();
+    eye.AddOffsetType(E_CAMERA_OFFSET_TYPE::FINAL_BOSS);
+    // Down from the top of the window, as fractions of its height: the boss's panel ends at 195 of 720 pixels, the
+    // item bar begins at 640, and the ship keeps some 60 above it, room for the numbers that rise over her.
+    constexpr float PanelFoot = 0.28f, ItemBarTop = 0.88f, ShipFoot = 0.8f;
+    const auto fromTop = [&](Vec3 point) { return 1 - view.WorldToViewport(point).y; };
+    const Vec3 arrival = Arena->FindChild("Arrival")->Position() + Vec3(0, 0, 3);
+    for (const Vec3 place : {arrival, Arena->Position() + Vec3(-4, 0, -4), Arena->Position() + Vec3(0, 0, -9)}) {
+        Player().Self().SetPosition(WithY(place, Player().Self().Position().y));
+        RunSeconds(6);
+        Bounds body{Vec3(1e9f), Vec3(-1e9f)};
+        for (const Ref<MeshRenderer>& part : leviathan.GetAllInChildren<MeshRenderer>())
+            body.Enclose(part->WorldBounds());
+        ASSERT_LT(body.Min.y, body.Max.y);
+        for (const Vec3 corner : {body.Min, body.Max, Vec3(body.Min.x, body.Max.y, body.Max.z),
+                                  Vec3(body.Max.x, body.Max.y, body.Min.z), Vec3(body.Min.x, body.Min.y, body.Max.z)}) {
+            EXPECT_GT(fromTop(corner), PanelFoot) << place.x << "," << place.z;
+            EXPECT_LT(fromTop(corner), ItemBarTop) << place.x << "," << place.z;
+        }
+        EXPECT_LT(fromTop(Player().GetDamageTargetPosition()), ShipFoot) << place.x << "," << place.z;
+    }
+}
+
+// The ring gives the sea to no people, but she may cross a border before it carries her in, and the arena itself
+// straddles one: whatever she crossed last, the fight is fought on the arena's own water.
+TEST_F(FinalBoss, CarriedIntoTheArenaSheFightsOnItsOwnWaterWhateverBorderSheCrossedLast) {
+    const BrinkoWaterController& water = *GameManager::WATER_CONTROLLER;
+    const auto lookOf = [&](E_WORLD_LOCALE locale) {
+        return std::ranges::find(water.LocaleWaterProperties, locale, &LocaleWaterProperty::Locale)->MainColor;
+    };
+    Game().ChangeLocale(E_WORLD_LOCALE::DWARF);
+    RunSeconds(water.TimeToTransition / 2);
+    Arena->FindChild("Preparation")->Require<FinalBossCinematicPreparationTrigger>().TeleportPlayerToPosition();
+    RunSeconds(water.TimeToTransition);
+    EXPECT_EQ(water.WaterMaterial->GetColor("_Color"), lookOf(E_WORLD_LOCALE::NONE));
+
+    Game().ChangeLocale(E_WORLD_LOCALE::VIKING);
+    RunSeconds(water.TimeToTransition * 2);
+    EXPECT_EQ(water.WaterMaterial->GetColor("_Color"), lookOf(E_WORLD_LOCALE::NONE));
 }
 
 // The leviathan dead, the arena's rim may still fire on the ship while the victory's message is on show. The fight is

@@ -16,6 +16,7 @@
 #include "game/core/helpers/DamageableExtensions.h"
 #include "game/core/helpers/TransformExtensions.h"
 #include "game/core/helpers/VectorExtensions.h"
+#include "game/core/managers/BrinkoWaterController.h"
 #include "game/core/managers/BrinkoWeatherManager.h"
 #include "game/core/managers/GameManager.h"
 #include "game/core/statics/Places.h"
@@ -76,6 +77,10 @@ void FinalBossCinematicPreparationTrigger::PlayIntroClip() {
 void FinalBossCinematicPreparationTrigger::TeleportPlayerToPosition() {
     if (GameManager::Instance())
         GameManager::Instance()->IsFightingFinalBoss = true;
+    // The ship may have crossed a border since the ring gave the sea to no people, and in the arena a crossing cuts
+    // short whatever blend is running: the cut to the arena shows its own look at once, which the fight keeps.
+    if (GameManager::WATER_CONTROLLER)
+        GameManager::WATER_CONTROLLER->ChangeToLocale_Instant(E_WORLD_LOCALE::NONE);
     if (!TeleportTransform) {
         Log::Error("{0}.TeleportPlayerToPosition has no teleport transform!", ClassName());
         return;

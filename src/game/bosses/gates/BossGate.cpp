@@ -16,6 +16,7 @@
 #include "game/core/helpers/AnimationExtensions.h"
 #include "game/core/helpers/TransformExtensions.h"
 #include "game/core/managers/GameManager.h"
+#include "game/hud/InGameHUD.h"
 #include "game/items/ShipItem.h"
 #include "game/menus/modals/UINotificationWindow.h"
 #include "game/missions/MissionManager.h"
@@ -150,6 +151,11 @@ Routine BossGate::SwitchLootShadows(bool castShadows) {
             mesh->CastShadows = castShadows;
 }
 
+void BossGate::ToggleSeaOverlays(bool shown) {
+    if (InGameHUD::Instance)
+        InGameHUD::Instance->ToggleContainers(shown);
+}
+
 Routine BossGate::StartCamMove() {
     Ref<Ship> ship = GameManager::GetPlayer();
     if (!ship)
@@ -158,6 +164,8 @@ Routine BossGate::StartCamMove() {
     const bool isLeft = ship->Self().Position().x < Self().Position().x;
     if (const Ref<Camera>& side = isLeft ? RightCamera : LeftCamera)
         side->Self().SetActive(true);
+    // The bars and numbers over units stand where the sea's own camera sees them, which the side camera now covers.
+    ToggleSeaOverlays(false);
     Ref<SceneObject> sky;
     if (SkyPrefab) {
         sky = &SpawnCopy(*SkyPrefab, &Self());
@@ -195,6 +203,7 @@ Routine BossGate::StartCamMove() {
             blocker->SetEnabled(false);
     for (const Ref<Camera>& camera : Self().GetAllInChildren<Camera>(Inactive::Include))
         camera->Self().SetActive(false);
+    ToggleSeaOverlays(true);
 
     if (ship) {
         if (motor) {

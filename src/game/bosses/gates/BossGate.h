@@ -69,6 +69,7 @@ protected:
 private:
     void OnEnteredTrigger();
     Routine StartCamMove();
+    void ToggleSeaOverlays(bool shown);
     Routine SwitchLootShadows(bool castShadows);
 };
 

@@ -69,6 +69,11 @@ void BrinkoWaterController::ChangeToBlack_Instant() {
     Apply(GetWaterProperty(E_WORLD_LOCALE::SPECIAL));
 }
 
+void BrinkoWaterController::ChangeToLocale_Instant(E_WORLD_LOCALE locale) {
+    StopBlend();
+    Apply(GetWaterProperty(locale));
+}
+
 void BrinkoWaterController::ChangeToBlack(Callback<> onFinished) {
     AnnounceLocale();
     StopBlend();

@@ -27,6 +27,9 @@ public:
     /// The start locale's look, or black during the undead chapter.
     void SetWaterPropertiesInstant();
     void ChangeToBlack_Instant();
+    /// Stops any blend and shows the locale's look at once, announcing nothing: the final fight's water, which keeps
+    /// one look however the ship came into it.
+    void ChangeToLocale_Instant(E_WORLD_LOCALE locale);
     void ChangeToBlack(Callback<> onFinished = {});
     /// Blends back to the current locale's look.
     void ChangeToLocale();
