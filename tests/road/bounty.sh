@@ -9,13 +9,6 @@
 # (ROAD_SANITIZED set), whose game plays too slowly for it.
 source "$(dirname "$0")/common.sh" "$@"
 
-# Pixels in a box, given by its left, top, width and height, whose colour passes an awk test of r, g and b.
-count() {
-    local test=$1
-    shift
-    pixels "$@" | tr -s ' \n' '\n\n' | grep . | paste - - - | awk "{ r = \$1; g = \$2; b = \$3 } $test { n++ }
-        END { print n + 0 }"
-}
 # The wanted bar's red fill.
 wanted() { count 'r > 190 && g < 130 && b < 100' -left 531 -top 45 -width 214 -height 10; }
 # A window of advice, found by the end of the red ribbon over it, which reaches farther than the hunters' banner.
@@ -214,7 +207,8 @@ sleep 2.5
 shot 5-sunk
 within 10 seen GameOverIntro || click_to GameOverIntro 520 517
 within 30 seen Lose || fail "the voyage's end did not follow the game over"
-sleep 1
+# The board counts up its figures one by one, and lights its buttons only once the total has been counted.
+within 60 lit green 690 620 || fail "the voyage's end did not light its Retry within 60 s"
 shot 6-voyage-end
 seen game_over || fail "the game did not count the death"
 

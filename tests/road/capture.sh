@@ -48,8 +48,7 @@ bar_pixels() {
     left=$((left < 0 ? 0 : left)) top=$((top < 0 ? 0 : top))
     right=$((right > 1280 ? 1280 : right)) bottom=$((bottom > 720 ? 720 : bottom))
     ((right - left > 0 && bottom - top > 0)) || { echo 0 && return 0; }
-    grabbed=$picture pixels -left "$left" -top "$top" -width $((right - left)) -height $((bottom - top)) |
-        tr -s ' \n' '\n\n' | grep . | paste - - - | awk "{ r = \$1; g = \$2; b = \$3 } $test { n++ } END { print n + 0 }"
+    grabbed=$picture count "$test" -left "$left" -top "$top" -width $((right - left)) -height $((bottom - top))
 }
 orange_bar() { (($(bar_pixels 'r > 220 && g > 100 && g < 160 && b < 60') > 80)); }
 green_bar() { (($(bar_pixels 'g > 200 && r < 90 && b < 90') > 20)); }

@@ -80,22 +80,8 @@ fail() {
     exit 1
 }
 
-# The virtual display takes the first number that no other server holds, and writes it to the display file once it
-# takes clients. It is told never to reset: by default a server starts afresh whenever its last client leaves, and
-# drops any client still connecting, such as a game opening its window just as an xdotool call or the last game ends.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -noreset -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-server=$!
-exec 3>&-
-# Its keyboard's map is compiled as it starts, which a crowded machine may take many seconds to do.
-for _ in $(seq 300); do
-    [[ -s $work/display ]] && break
-    kill -0 "$server" 2>/dev/null || fail "the virtual display did not start: $(tail -1 "$work/xvfb.log")"
-    sleep 0.1
-done
-[[ -s $work/display ]] || fail "the virtual display did not start within 30 s"
-export DISPLAY=:$(<"$work/display")
-timeout 30 xdotool getdisplaygeometry >/dev/null || fail "the virtual display $DISPLAY does not answer"
+source "$(dirname "${BASH_SOURCE[0]}")/display.sh"
+start_display "$work" || fail "$display_fault"
 
 # Starts the road from a captain whom the game has prepared (tests/road/captains), on a copy of her folder.
 prepared() {
@@ -173,6 +159,16 @@ face_down() {
     read -r red green blue <<<"$(pixels -left $(($1 - 50)) -top 300 -width 1 -height 1)"
     ((red < 80 && green < 80 && blue < 80))
 }
+# Whether the chest has dealt its three cards face down: the skull on the back of each shows pale in the middle of its
+# place, where the chest, the sea or the glow round a card shows no such grey-white.
+dealt() {
+    local x grabbed
+    grabbed=$(grab)
+    for x in 410 640 870; do
+        (($(count 'r > 100 && g > 100 && b > 100 && r - b < 40 && b - r < 40' -left $((x - 20)) -top 335 -width 40 \
+            -height 40) > 500)) || return 1
+    done
+}
 # Opens a chest whose screen has come up since the last one was taken, and turns each card over before Collect. The
 # first mate's tip over the cards takes the first clicks, and a card turns only when none is turning, so each card is
 # clicked until its face shows.
@@ -184,7 +180,10 @@ take_chest() {
     sleep 1.5
     shot chest
     click 640 630
-    sleep 2.5
+    # The cards are dealt one by one, which a crowded machine is slow to do. A chest whose draw came short deals fewer,
+    # which the turning below sees to.
+    within 20 dealt || true
+    sleep 0.5
     shot chest-cards
     for _ in $(seq 15); do
         down=0
@@ -304,12 +303,16 @@ pixels() {
         xwd -root -silent | xwdtopnm 2>/dev/null | pamcut "$@" | pnmnoraw | tail -n +4
     fi
 }
+# The pixels in a box, given by its left, top, width and height, whose colour passes an awk test of r, g and b.
+count() {
+    local test=$1
+    shift
+    pixels "$@" | tr -s ' \n' '\n\n' | grep . | paste - - - | awk "{ r = \$1; g = \$2; b = \$3 } $test { n++ }
+        END { print n + 0 }"
+}
 # Whether the window has drawn its screen: a screen is counted as it loads, and the window is black until the first
 # picture of it is drawn.
-drawn() {
-    (($(pixels -left 0 -top 360 -width 1280 -height 1 | tr -s ' \n' '\n\n' | grep . | paste - - - |
-        awk '$1 + $2 + $3 > 60 { n++ } END { print n + 0 }') > 100))
-}
+drawn() { (($(count 'r + g + b > 60' -left 0 -top 360 -width 1280 -height 1) > 100)); }
 # Takes a picture of the screen, to read several places of one moment from, and says where it is.
 grab() { xwd -root -silent | xwdtopnm 2>/dev/null >"$work/grabbed.ppm" && echo "$work/grabbed.ppm"; }
 

@@ -15,10 +15,7 @@ new_captain_at_sea
 
 step "Steering"
 # The turn button sinks in while its key is held, and its rim leaves the place where it lies at rest.
-rim() {
-    pixels -left 15 -top 628 -width 6 -height 30 | tr -s ' \n' '\n\n' | grep . | paste - - - |
-        awk '$1 < 90 && $2 < 60 && $3 < 40 { n++ } END { print n + 0 }'
-}
+rim() { count 'r < 90 && g < 60 && b < 40' -left 15 -top 628 -width 6 -height 30; }
 resting=$(rim)
 xdotool keydown a
 sleep 0.6
