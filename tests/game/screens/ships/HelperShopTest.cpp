@@ -64,12 +64,16 @@ TEST_F(HelperShop, EveryMercenarysModelStaysWithinItsCard) {
     for (const Ref<ShipCard_Helper>& card : Cards()) {
         ASSERT_TRUE(card->ShipMeshGo);
         const Rect room = card->Self().Require<Widget>().LocalRect();
-        for (const Ref<MeshRenderer>& mesh : card->ShipMeshGo->GetAllInChildren<MeshRenderer>())
-            for (const Vec3 world : {mesh->WorldBounds().Min, mesh->WorldBounds().Max}) {
-                const Vec2 point(card->Self().ToLocal(world));
+        // What is drawn, vertex by vertex: the box round a turned hull's box stands well off her bow and masts.
+        for (const Ref<MeshRenderer>& renderer : card->ShipMeshGo->GetAllInChildren<MeshRenderer>()) {
+            ASSERT_TRUE(renderer->GetMesh());
+            const Mat4 toWorld = renderer->Self().WorldMatrix();
+            for (const Vec3 position : renderer->GetMesh()->Positions) {
+                const Vec2 point(card->Self().ToLocal(Vec3(toWorld * Vec4(position, 1))));
                 EXPECT_TRUE(room.Contains(point))
                     << card->OwnedEntity->EntityName << " at " << point.x << ", " << point.y;
             }
+        }
     }
 }
 
