@@ -20,7 +20,8 @@ hears() { [[ $(shown music) == "$1" ]]; }
 bar_shows() { [[ $(shown bar) == "$1" ]]; }
 fighting() { hears BROADSIDE && bar_shows Broadside; }
 sunk() { ! boss_afloat; }
-chest_up() { [[ -n $(chest_afloat) ]]; }
+# She lies alongside as it sinks, so she may sail over its chest, and its screen come up, before the chest is looked for.
+chest_up() { [[ -n $(chest_afloat) ]] || (($(visits OpenChestMenu_Game) > 0)); }
 hurt() { (($(ship_health) < hull)); }
 # Keeps close to the broadside, where her guns reach it and its rains fall about its ports, for up to SECONDS of play or
 # until the condition holds: the bow goes at it, and past it once she is alongside. She keeps north of the lair's way out, well
@@ -105,6 +106,7 @@ echo "  its blows landed in $blows seconds of the fight"
 
 step "Its chest pays its second tier"
 circle_until "$lair_x" "$lair_z" 3 30 chest_up || fail "no chest came up when the broadside sank"
+take_chest
 for _ in $(seq 5); do
     chest=$(chest_afloat)
     [[ -n $chest ]] || break
