@@ -175,6 +175,8 @@ class Circling {
 public:
     /// One frame of the circle round the centre at that radius, or of the way to it.
     void Once(Playthrough& play, Vec3 center, float radius);
+    /// Whether she follows a way to the circle, which may lead her farther off it for a while.
+    bool IsRounding() const { return Round.IsFollowed(); }
 
 private:
     /// A reading of the chart that leaves her no nearer is tried once more, and then the shore is left to her.

@@ -176,6 +176,8 @@ struct Approach {
     Navigator ToMark;
     /// Where she keeps station while no foe is in reach and none is known to be after her.
     std::optional<Vec3> Station;
+    /// The circle round the foe, the mark or the station, which finds its way to it from behind land.
+    Circling Circle;
 
     /// One frame of sailing for the foe, unless she is already near enough to circle it. Says whether she is.
     bool SailFor(Playthrough& play, const Ref<BrinkoEnemy>& foe, float radius) {
@@ -234,14 +236,14 @@ void FightOnce(Playthrough& play, float reach, float radius, const Ground& groun
         play.Press(*mending);
     else if (foe) {
         if (approach.SailFor(play, foe, radius))
-            CircleOnce(play, foe->Self().Position(), radius);
+            approach.Circle.Once(play, foe->Self().Position(), radius);
     } else if (ground.Mark) {
         if (approach.ToMark.Closer(play, *ground.Mark, ground.Range / 2, "the mark", Passage::Straight).empty())
-            CircleOnce(play, *ground.Mark, ground.Range / 2);
+            approach.Circle.Once(play, *ground.Mark, ground.Range / 2);
     } else {
         if (!approach.Station)
             approach.Station = Flat(ship);
-        CircleOnce(play, *approach.Station, radius);
+        approach.Circle.Once(play, *approach.Station, radius);
     }
 }
 

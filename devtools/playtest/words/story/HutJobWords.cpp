@@ -33,12 +33,14 @@ const Command circleNearest(
     "circle-nearest THING RADIUS until CONDITION [within TIME]",
     "Steers with the helm keys for the nearest of those things that is not sunk, and round it clockwise at that "
     "distance, until the condition holds; the nearest is looked for again as the ship goes, and off a shore that "
-    "holds her on the way there she sheers off and tries again.",
+    "holds her on the way there she sheers off and tries again. Held outside the circle by land, as against a "
+    "jetty, she reads a way to it off the chart.",
     [](Playthrough& play, Arguments& arguments) {
         const Word& thing = arguments.Next();
         const auto radius = static_cast<float>(arguments.Number());
         arguments.Expect("until");
         ShoreWatch shore;
+        Circling circling;
         SteerUntil(play, arguments, SailLimit, [&] {
             SceneObject* nearest = NearestOf(FindThings(thing), PlayerShip().Self().Position(), IsAfloat);
             if (!nearest || !IsUnderWay()) {
@@ -47,11 +49,12 @@ const Command circleNearest(
                 return;
             }
             const Vec3 offset = Flat(nearest->Position() - PlayerShip().Self().Position());
-            if (Length(offset) > 2 * radius) {
+            // A way to the circle that she follows may lead her farther off it than the circle is wide for a while.
+            if (Length(offset) > 2 * radius && !circling.IsRounding()) {
                 HoldHelmTowards(play, PlayerShip(), shore.Heading(offset));
                 play.Frame();
             } else
-                CircleOnce(play, nearest->Position(), radius);
+                circling.Once(play, nearest->Position(), radius);
         });
     });
 
