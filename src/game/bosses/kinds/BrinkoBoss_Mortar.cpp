@@ -51,13 +51,16 @@ Routine MinionSpawnData::StartSpawning(MinionSpawnData data, Ref<SceneObject> sp
     co_await DoCountdown(data.InitialDelay);
     while (spawnTransform && spawnTransform->IsActiveInScene()) {
         co_await DoCountdown(data.TimeBetweenSpawns);
-        if (!data.EntityToSpawn || !spawnTransform)
-            continue;
-        SceneObject& minion =
-            SpawnCopy(data.EntityToSpawn->Self(), spawnTransform->Position(), spawnTransform->Rotation());
-        minion.SetActive(true);
-        if (BrinkoAIEntity* unit = minion.Get<BrinkoAIEntity>())
-            unit->Activate();
+        if (data.EntityToSpawn && spawnTransform) {
+            SceneObject& minion =
+                SpawnCopy(data.EntityToSpawn->Self(), spawnTransform->Position(), spawnTransform->Rotation());
+            minion.SetActive(true);
+            if (BrinkoAIEntity* unit = minion.Get<BrinkoAIEntity>())
+                unit->Activate();
+        }
+        // A countdown of nothing ends at once, so a stream without a gap sends a unit a frame, not a crowd in one.
+        if (data.TimeBetweenSpawns <= 0)
+            co_await NextFrame();
     }
 }
 

@@ -20,6 +20,17 @@ protected:
         RunFrames();
         return boss.Require<BrinkoBoss_Mortar>();
     }
+
+    /// A spawner's dock north of the ship, with one stream of the dwarves' smallest ships.
+    static MinionSpawner& Dock(std::string_view stream) {
+        SceneObject& dock = Spawn(fmt::format("{{components: {{MinionSpawner: {{SpawnTransform: ., SpawnData: "
+                                              "[{{EntityToSpawn: Units/Dwarf/Ship_Small, {}}}]}}}}}}",
+                                              stream));
+        dock.SetPosition({0, 0, 12});
+        return dock.Require<MinionSpawner>();
+    }
+
+    static int Crews() { return static_cast<int>(std::ssize(Manager().GetBattleAIs())); }
 };
 
 TEST_F(Mortars, FireOneShellForEachPointOfTheGridsRows) {
@@ -54,6 +65,32 @@ TEST_F(Mortars, LeaveTheFightReturningOnlyTheShellsTheyStillHold) {
 
     boss.ActivateBoss();
     EXPECT_EQ(std::ssize(boss.TargetCircles), boss.NumMortars) << "a new fight takes fresh circles";
+}
+
+TEST_F(Mortars, SendOutCrewsAfterBothWaitsInUnpausedPlayUntilTheFightEnds) {
+    MinionSpawner& spawner = Dock("InitialDelay: 1, TimeBetweenSpawns: 2");
+    spawner.StartSpawningMinions();
+    RunSeconds(2.8f);
+    EXPECT_EQ(Crews(), 0) << "the first comes only after both waits";
+    GameManager::TogglePause(true);
+    RunSeconds(1);
+    EXPECT_EQ(Crews(), 0) << "a pause holds the countdown";
+    GameManager::TogglePause(false);
+    RunSeconds(0.4f);
+    EXPECT_EQ(Crews(), 1);
+    RunSeconds(2);
+    EXPECT_EQ(Crews(), 2);
+    spawner.StopSpawningMinions();
+    RunSeconds(4);
+    EXPECT_EQ(Crews(), 2) << "no more come, and those already out stay";
+}
+
+TEST_F(Mortars, SendOutACrewAFrameFromAStreamWithoutAGap) {
+    Dock("TimeBetweenSpawns: 0").StartSpawningMinions();
+    const int asItStarts = Crews();
+    EXPECT_LE(asItStarts, 1);
+    RunFrames(3);
+    EXPECT_EQ(Crews(), asItStarts + 3);
 }
 
 } // namespace
