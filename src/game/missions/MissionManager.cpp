@@ -182,6 +182,10 @@ void MissionManager::CancelMission(Mission* toCancel) {
     BrinkoAnalyticsManager::MissionCancelled(toCancel->ID);
     Destroy(*toCancel);
     SaveActiveMissions();
+    // What the mission lent has gone back, and the file may already say so: written now, a restart cannot bring the
+    // mission back without its loan, nor a mission given up back at all.
+    if (IsInitialized())
+        PlayerProfile::SaveProfile();
 }
 
 void MissionManager::RemoveAllSideMissions() {

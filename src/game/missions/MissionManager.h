@@ -81,7 +81,7 @@ public:
     void GiveMission(Mission* toGive);
     /// Takes it from the running missions and tells its giver; neither destroys nor saves.
     void RemoveMission(Mission* toRemove);
-    /// Ends it without reward. A mission that has already ended is left alone.
+    /// Ends it without reward, and writes the file. A mission that has already ended is left alone.
     void CancelMission(Mission* toCancel);
     void RemoveAllSideMissions();
     /// Copies the running missions' records into the profile, without writing the file.

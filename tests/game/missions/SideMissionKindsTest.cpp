@@ -23,6 +23,7 @@
 #include "tests/support/SeaTest.h"
 #include "tests/support/TargetDummy.h"
 
+#include <filesystem>
 #include <functional>
 
 namespace skerrow {
@@ -147,14 +148,25 @@ public:
         }
     }
 
-    /// A restart: the file is written, the live world forgets the mission, and a new run restores it.
-    static Mission* Restart(const std::function<void(Mission&)>& forgetWorld) {
-        PlayerProfile::SaveProfile();
-        Mission* running = SideMission();
-        if (forgetWorld)
-            forgetWorld(*running);
-        Destroy(*running);
+    /// How a run ended: through the menus, which write the file, or killed, which leaves it as it last stood.
+    enum class Ending { Quit, Killed };
+
+    /// A restart: the live world forgets the mission, and a new run restores it from the file.
+    static Mission* Restart(const std::function<void(Mission&)>& forgetWorld, Ending ending = Ending::Quit) {
+        const std::string file = PlayerProfile::ProfileFilePath(Profile().PlayerName);
+        const std::string left = file + ".left";
+        if (ending == Ending::Quit)
+            PlayerProfile::SaveProfile();
+        std::filesystem::copy_file(file, left, std::filesystem::copy_options::overwrite_existing);
+        if (Mission* running = SideMission()) {
+            if (forgetWorld)
+                forgetWorld(*running);
+            Destroy(*running);
+        }
         RunFrames();
+        // Whatever the old run would still have written goes with it.
+        PlayerProfile::SaveProfile();
+        std::filesystem::rename(left, file);
         PlayerProfile::RefreshSystemProfiles();
         PlayerProfile::LoadProfile(Profile().PlayerName);
         MissionManager::Initialize();
@@ -357,7 +369,30 @@ TEST_F(SideMissions, EachKindCountsKeepsItsPlaceOverARestartPaysOnceAndGivesBack
             kind.Returned();
         for (const SavedMissionData& record : Profile().SavedMissions)
             EXPECT_TRUE(As<StoryMission>(Mission::GetMissionById(record.ID))) << record.ID << " is still saved";
+        // The game killed at once: the next run has neither the mission nor what it lent.
+        EXPECT_FALSE(Restart(kind.ForgetWorld, Ending::Killed)) << "a mission given up is back";
+        if (kind.Returned)
+            kind.Returned();
     }
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(SideMissions, AFetchKilledJustAfterItsItemIsStowedGoesHomeWithItAndIsPaidThere) {
+    // The item stowed for the sail home: the next run sends the player home with it, and pays there.
+    auto* fetch = dynamic_cast<Mission_Fetch*>(Take("Missions/FetchTrinket"));
+    ASSERT_TRUE(fetch);
+    ASSERT_TRUE(Manager().IsMissionGiverPickup(FarHut->Self().InstanceId()));
+    Equip(E_SLOT_TYPE::PASSIVE, 0, fetch->FetchItemID);
+    fetch = dynamic_cast<Mission_Fetch*>(Restart(nullptr, Ending::Killed));
+    ASSERT_TRUE(fetch);
+    EXPECT_EQ(fetch->FetchState, E_FETCH_STATE::DELIVER);
+    EXPECT_EQ(fetch->Target.Get(), Hut.Get()) << "the waypoint leads home";
+    const int64_t before = Wealth();
+    MissionManager::OnGiverReached.Raise(*Hut);
+    PutAwayScreens();
+    EXPECT_FALSE(SideMission());
+    EXPECT_GT(Wealth(), before);
+    EXPECT_EQ(Equipped(E_SLOT_TYPE::PASSIVE, 0), "Cannon");
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 

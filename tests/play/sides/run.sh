@@ -23,7 +23,7 @@ if ! "$here/../chapters/chain.sh" "$bin" "$folder" --to kill_crab_monster; then
     echo "sides: the story's opening failed"
     exit 1
 fi
-for job in rum-hunt delivery tow escort bird-watching ship-on-loan; do
+for job in fetch rum-hunt delivery tow escort bird-watching ship-on-loan; do
     echo "sides: $job"
     if ! "$bin/playtest" "$here/$job.play" --as-player --seed "$seed" --data-dir "$folder/data" --shots "$folder/shots/$job"; then
         echo "sides: $job failed; its data folder is $folder/data"

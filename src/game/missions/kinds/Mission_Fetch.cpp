@@ -126,7 +126,10 @@ void Mission_Fetch::ReturnToGiver() {
         PointAt(*Giver);
     FetchState = E_FETCH_STATE::DELIVER;
     GameManager::OnPlayerKilled.Add(this, &Mission_Fetch::Expire);
+    // The slot has just written the file with the item stowed: the new state goes in beside it, or a restart would
+    // wait for a stowing that can never come again, the item being fixed in its slot.
     MissionManager::SaveActiveMissions();
+    PlayerProfile::SaveProfile();
 }
 
 void Mission_Fetch::OnReached(MissionGiverBase& giver) {
@@ -182,6 +185,10 @@ void Mission_Fetch::SetData(const SavedMissionData& data) {
     PreviousItemID = GetPreviousItemIDFromSave(data);
     if (FetchItemID.empty())
         DrawFetchItem();
+    // A file written as the item went into its slot, before the state could follow, holds it stowed already.
+    const Ref<Ship> player = GameManager::GetPlayer();
+    if (FetchState == E_FETCH_STATE::EQUIPPING && player && player->IsItemEquipped(FetchItemID))
+        FetchState = E_FETCH_STATE::DELIVER;
     if (FetchState == E_FETCH_STATE::DELIVER) {
         Target = TryFindGiverAtPosition(data.SourcePosition);
         GameManager::OnPlayerKilled.Add(this, &Mission_Fetch::Expire);
