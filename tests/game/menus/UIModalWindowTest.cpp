@@ -1,5 +1,6 @@
 #include "game/menus/modals/UIModalWindow.h"
 
+#include "engine/input/Input.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/interaction/HitBox.h"
@@ -28,6 +29,29 @@ TEST_F(ModalWindows, AnswerOnceAndFreeTheirPlaceForTheNext) {
     EXPECT_EQ(Cancelled, 0);
 
     EXPECT_TRUE(UIModalWindow::OpenWindow("Next", false, true));
+}
+
+// Esc gives the answer that a close button would: the cancel where there is one, else the lone confirm.
+TEST_F(ModalWindows, EscapeAnswersAsAClose) {
+    struct Case {
+        bool showCancel;
+        int confirmed, cancelled;
+    };
+    for (const Case& expected : {Case{true, 0, 1}, Case{false, 1, 0}}) {
+        const Ref<UIModalWindow> window = UIModalWindow::OpenWindow("Ahoy", expected.showCancel, true);
+        ASSERT_TRUE(window);
+        Confirmed = Cancelled = 0;
+        window->OnWindowConfirmResult.Add([] { ++Confirmed; });
+        window->OnWindowCancelResult.Add([] { ++Cancelled; });
+        RunSeconds(0.5f);
+        for (const float down : {1.0f, 0.0f}) {
+            Input::Post(device::KeyMoved{Key::Escape, down});
+            RunFrames();
+        }
+        EXPECT_EQ(Confirmed, expected.confirmed) << "cancel shown: " << expected.showCancel;
+        EXPECT_EQ(Cancelled, expected.cancelled) << "cancel shown: " << expected.showCancel;
+        EXPECT_FALSE(UIModalWindow::Window);
+    }
 }
 
 TEST_F(ModalWindows, ConfirmADeletionOnlyWithEveryBoxTicked) {

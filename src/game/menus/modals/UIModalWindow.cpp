@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Toggle.h"
+#include "engine/ui/interaction/Shortcut.h"
 #include "engine/ui/layout/Arrangement.h"
 #include "game/core/statics/Menus.h"
 #include "game/hud/InGameHUD.h"
@@ -25,6 +26,14 @@ void ArrangeButtons(Component& window, Grid& grid, bool skipHidden) {
     grid.Reposition();
     if (Grid* inner = window.Self().GetInChildren<Grid>())
         inner->Reposition();
+}
+
+void GiveBackKeyToLoneConfirm(const Button& cancel, Button& confirm) {
+    if (cancel.Self().IsActive() || !confirm.Self().IsActive())
+        return;
+    std::vector<ActionName>& actions = confirm.Self().GetOrAdd<Shortcut>().Actions;
+    if (!std::ranges::any_of(actions, [](const ActionName& action) { return action.Text == "Cancel"; }))
+        actions.push_back({"Cancel"});
 }
 
 void ReturnNavigation() {
@@ -56,6 +65,7 @@ Ref<UIModalWindow> UIModalWindow::OpenWindow(std::string_view message, bool show
     Window->PopulateWindowText(message);
     Window->CancelButton->Self().SetActive(showCancelButton);
     Window->ConfirmButton->Self().SetActive(showConfirmButton);
+    ModalWindows::GiveBackKeyToLoneConfirm(*Window->CancelButton, *Window->ConfirmButton);
     ModalWindows::ArrangeButtons(*Window, *Window->ButtonGrid, true);
     BrinkoStatics::EnableMenuNavigation(&Window->Self());
     return Window;
@@ -99,6 +109,7 @@ void UIModalWindow_Glow::OpenWindow(std::string_view message, Callback<> onConfi
     window.PopulateWindowText(message);
     window.CancelButton->Self().SetActive(showCancelButton);
     window.ConfirmButton->Self().SetActive(showConfirmButton);
+    ModalWindows::GiveBackKeyToLoneConfirm(*window.CancelButton, *window.ConfirmButton);
     window.OnWindowConfirmResult = std::move(onConfirm);
     window.OnWindowCancelResult = std::move(onCancel);
     ModalWindows::ArrangeButtons(window, *window.ButtonGrid, recenterButtons);

@@ -97,6 +97,9 @@ namespace ModalWindows {
 
 /// Shows each button that is wanted, lets the grid close up around a hidden one if asked, and lays it out now.
 void ArrangeButtons(Component& window, Grid& grid, bool skipHidden);
+/// A window whose only answer is its confirm takes Esc and a gamepad's Back as that answer, as a close button would;
+/// otherwise those keys would fall through to the screen behind it.
+void GiveBackKeyToLoneConfirm(const Button& cancel, Button& confirm);
 /// The focus back to the HUD's menus, which every window's answer begins with after its button push.
 void ReturnNavigation();
 /// Closes a screen that the HUD's queue opened: its button push, the screen hidden, and the queue's next screen. A
