@@ -154,6 +154,13 @@ void BrinkoAIEntity::Recall() {
     OnBehaviorChanged();
 }
 
+void BrinkoAIEntity::UpdateLayer(int layer) {
+    Self().SetLayerOfTree(layer);
+    // A crew that has just mutinied would otherwise fire once more at the ship it now sails with.
+    BehaviorInfo->TargetAttack = nullptr;
+    BehaviorInfo->TargetHeal = nullptr;
+}
+
 void BrinkoAIEntity::RegisterHealthbar() {
     if (ShouldShowHealthbar())
         InGameHUD::RegisterHealthbar(this);

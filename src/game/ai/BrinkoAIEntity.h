@@ -86,8 +86,8 @@ public:
     void ToggleColliders(bool enabled);
     /// For a unit made out of sight: it has no shadow, and keeps its GodMode, until it is first seen.
     virtual void ToggleShadows();
-    /// Changes sides.
-    void UpdateLayer(int layer) { Self().SetLayerOfTree(layer); }
+    /// Changes sides, forgetting the targets of the old side until the next search finds new ones.
+    void UpdateLayer(int layer);
     void RegisterHealthbar();
     void UnregisterHealthbar();
 

@@ -11,6 +11,7 @@
 #include "game/attacks/SplashAttacks.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/statics/Places.h"
+#include "game/structures/Structure_Stronghold.h"
 #include "game/weapons/ProjectileSmart.h"
 #include "game/weapons/ProjectileSmartKinds.h"
 #include "game/weapons/Projectile_Particle.h"
@@ -219,6 +220,26 @@ TEST_F(AttackKinds, ABlastDealsTheCurveAtItsMiddleAndAtItsEdge) {
     EXPECT_EQ(nuke.BlastDamage(2), 10);
     EXPECT_EQ(nuke.BlastDamage(5), 10);
     EXPECT_EQ(nuke.BlastDamage(1), 25);
+}
+
+TEST_F(AttackKinds, AStrongholdsChargeFallsOnItsMarkerAndHurtsOnlyRaiders) {
+    Structure::ResetCurrentStructures();
+    auto* stronghold =
+        dynamic_cast<Structure_Stronghold*>(Structure::BuildStructure("stronghold_1", {30, 0, 40}).Get());
+    ASSERT_TRUE(stronghold);
+    stronghold->CompleteBuildTime();
+    const Vec3 ship = Player().Self().Position();
+    BrinkoAIEntity& raider = Gunboat(ship + Vec3(0.5f, 0, 0));
+    BrinkoAIEntity& ally = Gunboat(ship - Vec3(0.5f, 0, 0), {}, "Friendly");
+    BrinkoAIEntity& faraway = Gunboat(ship + Vec3(4, 0, 0));
+    stronghold->FireSpecialWeapon();
+    RunSeconds(3);
+    EXPECT_LT(raider.Health(), 100) << "the blast missed the raider under the marker";
+    EXPECT_EQ(ally.Health(), 100);
+    EXPECT_EQ(faraway.Health(), 100);
+    EXPECT_THAT(Active<Projectile>(), IsEmpty());
+    stronghold->DestroyStructure(true);
+    Structure::ResetCurrentStructures();
 }
 
 TEST_F(AttackKinds, ALeapLandsAsFarBeyondItsTargetAndHitsItOnce) {

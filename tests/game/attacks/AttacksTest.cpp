@@ -105,6 +105,22 @@ TEST_F(Attacks, AReadyUnitFiresOnTheFirstTickInReachAndFacing) {
     EXPECT_THAT(unit.AttackTimers, ElementsAre(1, 10));
 }
 
+TEST_F(Attacks, AUnitThatChangesSidesFiresOnlyAtItsNewFoes) {
+    auto& cannon = Cannon("{AttackCooldown: 1}");
+    BrinkoAIEntity& unit = Gunboat({3, 0, 0}, {&cannon});
+    TargetDummy& ally = Hull({3, 0.1f, 1.5f}, LAYER_FRIENDLY);
+    unit.BehaviorInfo->TargetAttack = &ally;
+    unit.UpdateLayer(LAYER_FRIENDLY);
+    unit.AttackTimers.at(0) = 0;
+    cannon.ProcessAttack(0, unit);
+    EXPECT_THAT(Active<Projectile>(), IsEmpty()) << "it fired on its new side";
+
+    TargetDummy& foe = Hull({3, 0.1f, 1.5f}, LAYER_ENEMY);
+    unit.BehaviorInfo->TargetAttack = &foe;
+    cannon.ProcessAttack(0, unit);
+    EXPECT_EQ(Active<Projectile>().size(), 1u);
+}
+
 TEST_F(Attacks, ASalvoStopsWhenItsTargetDies) {
     BrinkoAIEntity& unit = Gunboat({3, 0, 0});
     TargetDummy& target = Hull(Butts, LAYER_FRIENDLY);
