@@ -186,6 +186,17 @@ protected:
     void PlayLaunchSFX(bool modulatePitch = true, bool forcePlay = false) const;
     /// On the game manager, so that it goes on when the item is unequipped.
     static RoutineHandle StartRoutine(Routine routine);
+    /// Has the projectile call the handler when it strikes, for as long as it flies: a shot that was fired lands
+    /// whole, its splash or shove included, even when this copy has left its slot meanwhile. The handler lets go with
+    /// StopHearing, and a pooled projectile lets go of it in any case when it is next taken.
+    template <class Kind, class Shot>
+    void HearHits(Shot& projectile, void (Kind::*handler)(Projectile&, Vec3, int, IDamageable*)) {
+        projectile.OnProjectileHit.Add(&projectile, [item = Held<Kind>(static_cast<Kind*>(this)), handler](
+                                                        Projectile& shot, Vec3 at, int damage, IDamageable* hitEnt) {
+            ((*item).*handler)(shot, at, damage, hitEnt);
+        });
+    }
+    static void StopHearing(Projectile& projectile);
     /// Whether the ship that a sequence began with is still the player's and afloat; a volley ends when it is not.
     static bool IsStillAfloat(const Ship* ship);
     /// Runs the action once the player has seen the topic's window, which opens first (pausing the game) if it has

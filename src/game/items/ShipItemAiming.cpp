@@ -64,6 +64,10 @@ void ShipItem::SetEffects(Projectile_Particle& weapon) const {
     HandOverEffects(*this, weapon);
 }
 
+void ShipItem::StopHearing(Projectile& projectile) {
+    projectile.OnProjectileHit.RemoveAll(&projectile);
+}
+
 void ShipItem::PlayLaunchSFX(bool modulatePitch, bool forcePlay) const {
     BrinkoAudioManager::SFXManager->PlaySFX(OnLaunchSFX, 1, forcePlay, modulatePitch);
 }

@@ -232,6 +232,24 @@ TEST_F(FiredItems, TheLongGunsBallBurstsOnlyOnWhatLiesRightBesideIt) {
     EXPECT_THAT(apart.Hits, IsEmpty());
 }
 
+// What an item adds to its shot's strike, a splash, a burst or a charge's countdown, comes with a shot that was in
+// the air as the item left its slot.
+TEST_F(FiredItems, AShotInFlightLandsWholeAfterItsItemIsPutAway) {
+    for (const char* id : {"grenade", "long_gun", "limpet_charge"}) {
+        TargetDummy& struck = Still(0, 2.5f);
+        TargetDummy& beside = Still(0.6f, 2.5f);
+        beside.Self().Add<BoxCollider>();
+        auto& item = Equip(id);
+        item.CooldownTimer = 0;
+        ASSERT_TRUE(RunUntil([&] { return !item.IsFiring && item.CooldownTimer > 1; }, 3)) << id;
+        Unequip();
+        EXPECT_TRUE(RunUntil([&] { return !beside.Hits.empty(); }, 6)) << id;
+        Destroy(struck.Self());
+        Destroy(beside.Self());
+        RunFrames(2);
+    }
+}
+
 class Harpoons : public FiredItems {
 protected:
     Item_Harpoon& Gun() {

@@ -120,7 +120,7 @@ void Item_LongRangeBullet::Fire() {
         ball->Self().SetPosition(PlayerShip->GetFirePosition());
         ball->Self().SetLayerOfTree(PlayerShip->Layer());
     }
-    ball->OnProjectileHit.Add(this, &Item_LongRangeBullet::OnBulletHit);
+    HearHits(*ball, &Item_LongRangeBullet::OnBulletHit);
     ball->Self().SetActive(true);
     IsFiring = false;
     if (!Target || !PlayerShip)
@@ -134,7 +134,7 @@ void Item_LongRangeBullet::Fire() {
 
 // Several colliders of one unit in the burst mean several hits.
 void Item_LongRangeBullet::OnBulletHit(Projectile& projectile, Vec3 position, int, IDamageable*) {
-    projectile.OnProjectileHit.Remove(this, &Item_LongRangeBullet::OnBulletHit);
+    StopHearing(projectile);
     BrinkoObjectManager::Instance->PlayVFX(E_POOL_VFX::EXPLOSION_BOMB, position);
     for (const Collider* collider : Physics::OverlapSphere(position, LongShotBurst, ENEMY_LAYER_MASK))
         if (const Ref<IDamageable> unit = GetDamageable(*collider))

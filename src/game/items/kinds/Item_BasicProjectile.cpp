@@ -108,7 +108,7 @@ Item_BasicProjectile::Arc Item_BasicProjectile::LoadGun(Projectile_Smart& projec
 }
 
 void Item_BasicProjectile::Arm(Projectile_Smart& projectile, int layer, bool particleFollow) {
-    projectile.OnProjectileHit.Add(this, &Item_BasicProjectile::OnProjectileHit);
+    HearHits(projectile, &Item_BasicProjectile::OnProjectileHit);
     projectile.RotateToPath = RotateToPath;
     projectile.RotateToTarget = RotateToTarget;
     projectile.ParticleFollow = particleFollow;
@@ -131,7 +131,7 @@ Vec3 Item_BasicProjectile::LeadTarget(const IDamageable& target, float time) {
 }
 
 void Item_BasicProjectile::OnProjectileHit(Projectile& projectile, Vec3 position, int, IDamageable* hitEnt) {
-    projectile.OnProjectileHit.Remove(this, &Item_BasicProjectile::OnProjectileHit);
+    StopHearing(projectile);
     OnHit.Raise(hitEnt, position);
     OnHit.Clear();
 }

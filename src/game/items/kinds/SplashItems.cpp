@@ -177,7 +177,7 @@ void Item_Mine::FireToPosition(const SceneObject& startTransform, Vec3 targetPos
     ship->PlayFollowVFX(OnLaunchVFX, start, startTransform.Rotation());
     mine->Self().SetPosition(start);
     mine->ApplyStatusEffectsOnDeath = applyStatusEffectsOnDeath;
-    mine->OnProjectileHit.Add(this, &Item_Mine::OnProjectileHit);
+    HearHits(*mine, &Item_Mine::OnProjectileHit);
     mine->RotateToPath = RotateToPath;
     mine->RotateToTarget = RotateToTarget;
     mine->ParticleFollow = ShouldFollowTarget;
