@@ -96,8 +96,9 @@ void WorldDraggable::OnUpdate() {
 bool WorldDraggable::ProcessControllerInput() {
     const Vec2 steps(static_cast<float>(RoundToInt(Input::Axis("Horizontal Scroll Android"))),
                      static_cast<float>(RoundToInt(Input::Axis("Vertical Scroll Android"))));
+    // The vertical axis reads positive pushed up, as the HUD's y runs, so the button goes the way the stick is pushed.
     if (steps != Vec2(0))
-        DraggedObject->ControllerMove({steps.x, -steps.y});
+        DraggedObject->ControllerMove(steps);
     if (Input::Pressed("Ship Ability"))
         Fire();
     return !DraggedObject;

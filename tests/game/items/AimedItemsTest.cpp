@@ -294,6 +294,28 @@ TEST_F(AimedItems, AMarkerFollowsItsButtonOverTheWaterButNotWhilePaused) {
     marker->Cleanup();
 }
 
+// With a gamepad the right stick (or the keys beside it) drags the marker the way it is pushed, as seen on the screen.
+TEST_F(AimedItems, AGamepadDragsTheMarkerTheWayTheStickIsPushed) {
+    constexpr int Pad = 1;
+    Input::Post(device::GamepadConnected{Pad, "Pad"});
+    const Ref<WorldDraggable> marker = WorldDraggable::CreateAtPosition(Player().Self().Position(), false);
+    RunFrames(2);
+    const Camera& camera = *InGameCamera::Instance()->CameraComp;
+    const auto onScreen = [&] { return Vec2(camera.WorldToScreen(marker->Self().Position())); };
+    for (const auto& [key, way] :
+         {std::pair{Key::RightStickUp, Vec2(0, 1)}, std::pair{Key::RightStickDown, Vec2(0, -1)},
+          std::pair{Key::RightStickRight, Vec2(1, 0)}, std::pair{Key::W, Vec2(0, 1)}}) {
+        SCOPED_TRACE(EnumName(key));
+        const Vec2 before = onScreen();
+        Input::Post(device::KeyMoved{key, 1, key == Key::W ? device::Keyboard : Pad});
+        RunFrames(3);
+        Input::Post(device::KeyMoved{key, 0, key == Key::W ? device::Keyboard : Pad});
+        RunFrames(2);
+        EXPECT_GT(Dot(onScreen() - before, way), 20.f);
+    }
+    marker->Cleanup();
+}
+
 TEST_F(AimedItems, AnOilPatchRidesOnItsMarkerAndOnlyThenSlowsWhatItLiesOn) {
     auto& oil = Equip<ShipItem>("oil_patch");
     TargetDummy& enemy = Enemy(0, 0.3f);

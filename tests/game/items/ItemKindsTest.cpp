@@ -293,5 +293,19 @@ TEST_F(ItemCards, OfEveryItemKeepTheirRowsOutOfTheDescription) {
     }
 }
 
+// A card's cooldown is the item's own, even where the card is that of the item it fires.
+TEST_F(ItemCards, OfEveryItemShowTheItemsOwnCooldown) {
+    constexpr std::string_view label = "Cooldown</align>\n";
+    for (const Ref<ShipItem>& item : ShipItem::AllItems()) {
+        SCOPED_TRACE(item->ID);
+        const std::string stats = item->GetItemStatsForCard();
+        const std::size_t row = stats.find(label);
+        if (row == std::string::npos)
+            continue;
+        const std::size_t value = stats.find('>', stats.find("<align=right>", row)) + 1;
+        EXPECT_EQ(stats.substr(value, stats.find('<', value) - value), ItemStats::Tenths(item->BaseCooldownTime));
+    }
+}
+
 } // namespace
 } // namespace skerrow

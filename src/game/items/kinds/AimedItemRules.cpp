@@ -16,6 +16,8 @@
 #include "game/items/kinds/Item_Whirlpool.h"
 #include "game/items/kinds/ScreenToPositionItems.h"
 #include "game/items/kinds/SniperItems.h"
+#include "game/ship/BoatMotor.h"
+#include "game/ship/Ship.h"
 #include "game/ship/StatusEffect.h"
 #include "game/weapons/Bomb.h"
 #include "game/weapons/CrosshairTimer.h"
@@ -51,6 +53,15 @@ void ExpectOwnShot(ContentCheck& check, const ShipItem& item, const ShipItem* sh
                  fmt::format("its {} is written to at every shot, so it must be its own, outside Items/", field));
 }
 
+/// The top speed of the swiftest hull a captain can sail.
+float FastestShipSpeed() {
+    float fastest = 0;
+    for (const Ref<Ship>& ship : Ship::AllShips())
+        if (const BoatMotor* motor = ship->Self().Get<BoatMotor>())
+            fastest = std::max(fastest, motor->MaxSpeed);
+    return fastest;
+}
+
 bool HasCountdownLabel(const SceneObject* root) {
     return root && root->GetInChildren<Label>(Inactive::Include) != nullptr;
 }
@@ -59,6 +70,9 @@ const ContentRule aimedItemsHaveTheirBodies("Aimed items", [](ContentCheck& chec
     for (const Ref<ShipItem>& item : ShipItem::AllItems()) {
         if (As<Item_Sniper>(item))
             ExpectWeapon<Projectile_Single>(check, *item);
+        if (const auto* ahead = As<Item_Sniper_Manual>(item))
+            check.Expect(ahead->BulletSpeed > FastestShipSpeed(), *item,
+                         "what it sends ahead must outrun the swiftest ship, or it would sail under her hull");
         if (As<Item_GhostShip>(item))
             if (const auto* ghost = ExpectWeapon<Projectile_Single>(check, *item))
                 check.Expect(ghost->Self().GetInChildren<Projectile_Particle>(Inactive::Include) != nullptr, *item,

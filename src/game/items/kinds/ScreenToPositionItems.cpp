@@ -138,7 +138,7 @@ Ref<IDamageable> Item_ScreenToPosition::TouchedTarget(const Touch& touch) {
     return Hit ? GetDamageable(*Hit->Collider) : nullptr;
 }
 
-void Item_ScreenToPosition::CopySettingsInto(ShipItem& fired, bool withCooldown) const {
+void Item_ScreenToPosition::CopySettingsInto(ShipItem& fired) const {
     fired.OnLaunchVFX = OnLaunchVFX;
     fired.InAirVFX = InAirVFX;
     fired.OnHitVFX = OnHitVFX;
@@ -148,8 +148,8 @@ void Item_ScreenToPosition::CopySettingsInto(ShipItem& fired, bool withCooldown)
     fired.OnSplashSFX = OnSplashSFX;
     fired.DamageRange = DamageRange;
     fired.StatusEffects = StatusEffects;
-    if (withCooldown)
-        fired.BaseCooldownTime = BaseCooldownTime;
+    // The fired item's card stands for this one's, cooldown and all.
+    fired.BaseCooldownTime = BaseCooldownTime;
 }
 
 Routine Item_ScreenToPositionWithDelay::ListenForTouch() {
@@ -184,7 +184,7 @@ void Item_ScreenToPositionWithDelay::OnItemEnd() {
 bool Item_MachineGunToTouchPosition::OnTouched(const Touch& touch) {
     if (!MachineGunToFire)
         return false;
-    CopySettingsInto(*MachineGunToFire, false);
+    CopySettingsInto(*MachineGunToFire);
     const Ref<IDamageable> target = TouchedTarget(touch);
     const Ref<Ship> ship = GameManager::GetPlayer();
     if (!target || !ship)
@@ -196,7 +196,7 @@ bool Item_MachineGunToTouchPosition::OnTouched(const Touch& touch) {
 std::string Item_MachineGunToTouchPosition::GetItemStatsForCard() const {
     if (!MachineGunToFire)
         return ShipItem::GetItemStatsForCard();
-    CopySettingsInto(*MachineGunToFire, false);
+    CopySettingsInto(*MachineGunToFire);
     return MachineGunToFire->GetItemStatsForCard();
 }
 
@@ -220,14 +220,14 @@ const StatusEffectList& Item_ProjectileToTouchPosition::GetDisplayStatusEffects(
 std::string Item_ProjectileToTouchPosition::GetItemStatsForCard() const {
     if (!ProjectileToFire)
         return ShipItem::GetItemStatsForCard();
-    CopySettingsInto(*ProjectileToFire, true);
+    CopySettingsInto(*ProjectileToFire);
     return ProjectileToFire->GetItemStatsForCard();
 }
 
 bool Item_ProjectileToTouchPosition::OnTouched(const Touch& touch) {
     if (!ProjectileToFire)
         return false;
-    CopySettingsInto(*ProjectileToFire, true);
+    CopySettingsInto(*ProjectileToFire);
     const Ref<IDamageable> target = TouchedTarget(touch);
     const Ref<Ship> ship = GameManager::GetPlayer();
     if (!target || !ship)
@@ -292,7 +292,7 @@ void Item_ChumTheWaters::OnHitCallback(IDamageable*, Vec3 position) {
 bool Item_TorpedoToTouchPosition::OnTouched(const Touch& touch) {
     if (!TorpedoToFire)
         return false;
-    CopySettingsInto(*TorpedoToFire, true);
+    CopySettingsInto(*TorpedoToFire);
     const Ref<IDamageable> target = TouchedTarget(touch);
     if (Hit)
         Log::Info("Touched: {}", Hit->Collider->Self().Name);
@@ -307,7 +307,7 @@ bool Item_TorpedoToTouchPosition::OnTouched(const Touch& touch) {
 std::string Item_TorpedoToTouchPosition::GetItemStatsForCard() const {
     if (!TorpedoToFire)
         return ShipItem::GetItemStatsForCard();
-    CopySettingsInto(*TorpedoToFire, true);
+    CopySettingsInto(*TorpedoToFire);
     return TorpedoToFire->GetItemStatsForCard();
 }
 

@@ -38,8 +38,8 @@ protected:
 
     /// The touch on the sea, kept in Hit, and the damageable there if any.
     Ref<IDamageable> TouchedTarget(const Touch& touch);
-    /// Hands this item's effects, sounds, damage and status effects to the item it fires.
-    void CopySettingsInto(ShipItem& fired, bool withCooldown) const;
+    /// Hands this item's effects, sounds, damage, status effects and cooldown to the item it fires.
+    void CopySettingsInto(ShipItem& fired) const;
 
 private:
     void StartListening();
