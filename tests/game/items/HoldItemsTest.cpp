@@ -180,6 +180,24 @@ TEST_F(HoldItems, ASkullRingKeepsItsSkullsUntilTheyBurstAndGrowsThemAllBack) {
         EXPECT_TRUE(skull && skull->IsLive());
 }
 
+TEST_F(HoldItems, ASkullRingPutAwayWithASkullGoneComesBackWhole) {
+    auto& first = Equip<Item_Skull>("skull_ring");
+    const Ref<SceneObject> ring = first.WeaponSkull;
+    TargetDummy& enemy = Enemy(0.55f, 0);
+    enemy.Self().Add<SphereCollider>().Radius = 0.2f;
+    ASSERT_TRUE(RunUntil([&] { return first.NumActiveSkulls < first.NumSkulls; }, 8));
+    Destroy(enemy.Self());
+    Unequip();
+    RunFrames(1);
+
+    // The pool hands the same ring out again: every skull on it must be counted, shown and heard.
+    auto& again = Equip<Item_Skull>("skull_ring");
+    ASSERT_EQ(again.WeaponSkull, ring);
+    EXPECT_THAT(again.ChildSkulls, SizeIs(again.NumSkulls));
+    for (const Ref<Projectile_Proximity>& skull : again.ChildSkulls)
+        EXPECT_TRUE(skull && skull->IsLive());
+}
+
 TEST_F(HoldItems, TwinHarpoonsTieTwoShipsForTheirTimeLetGoAndFireAgain) {
     std::vector<TargetDummy*> enemies{&Enemy(1.4f, 0.6f), &Enemy(-1.4f, 0.9f)};
     for (TargetDummy* enemy : enemies)

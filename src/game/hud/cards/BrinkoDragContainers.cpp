@@ -168,6 +168,8 @@ void BrinkoDragSelectScreen::OnCellChanged(int, int newColumn, int, int newRow) 
     FocusCell(newColumn, newRow);
 }
 
+// Only this screen's carousel: written into the shared tuning, the 0 at the end of a centring would leave every
+// carousel that shares it deaf to the finger.
 void BrinkoDragSelectScreen::OnItemCentered(SceneObject*) {
     if (ScreenCenterOnChild)
         ScreenCenterOnChild->SetDragStrength(CenteringDragStrength);

@@ -33,10 +33,11 @@ public:
     Ref<BrinkoDragInformation> DragInfo;
 
     bool IsCentered() const { return Centered; }
-    // These change the shared tuning, for every carousel that uses it.
     float DragStrength() const { return DragInfo ? DragInfo->DragStrength : springStrength; }
+    /// This carousel's own pull, until the next drag or centring sets it from the tuning again.
     void SetDragStrength(float strength);
     float CenterStrength() const { return DragInfo ? DragInfo->CenterStrength : springStrength; }
+    /// Changes the shared tuning, for every carousel that uses it.
     void SetCenterStrength(float strength);
     void ResetDragStrength();
     void CenterOnFirst();

@@ -111,6 +111,11 @@ void Item_Skull::OnItemEnd() {
     for (const Ref<ParticleEmitter>& glow : RespawnParticles)
         StashOrDestroy(glow);
     RespawnParticles.clear();
+    // The next ring taken from the pool is counted by its shown skulls: it goes back with all of them.
+    if (WeaponSkull)
+        for (const Ref<Projectile_Proximity>& skull :
+             WeaponSkull->GetAllInChildren<Projectile_Proximity>(Inactive::Include))
+            skull->Self().SetActive(true);
     StashOrDestroy(std::exchange(WeaponSkull, {}));
     ChildSkulls.clear();
     ShipItem::OnItemEnd();
