@@ -77,6 +77,8 @@ void UIOptionsMenu::OnEnable() {
     if (InSea())
         GameManager::TogglePause(true);
     SetupOptions();
+    // Paused at the options, the display may rest as the computer is set to; in play it never does.
+    Screen::SetSleep(Screen::Sleep::AsTheSystemSays);
     if (BrinkoAudioManager::BGMManager) {
         BrinkoAudioManager::BGMManager->SetBGMVolume(0);
         if (MainMenuController::Instance)
@@ -87,6 +89,7 @@ void UIOptionsMenu::OnEnable() {
 }
 
 void UIOptionsMenu::OnDisable() {
+    Screen::SetSleep(Screen::Sleep::Never);
     ShouldPlayMusic = false;
     ShouldPlaySound = false;
     BrinkoLightManager::OnLightToggledEvent.Raise(E_LIGHT_TYPE::NONE);
