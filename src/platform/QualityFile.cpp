@@ -20,13 +20,14 @@ QualityFile::QualityFile() {
         Quality::SetLevel(level);
     else if (Quality::IsSoftwareRendered())
         Quality::SetLevel(0);
-    Kept = Quality::Level();
+    Kept = Quality::ChosenLevel();
 }
 
 void QualityFile::SaveIfChanged() {
-    if (Quality::Level() == Kept)
+    // A level lent for a while is not the player's, and is not kept.
+    if (Quality::ChosenLevel() == Kept)
         return;
-    Kept = Quality::Level();
+    Kept = Quality::ChosenLevel();
     if (const std::error_code error =
             Files::WriteAtomically(FilePath(), fmt::format("{}\n", Quality::LevelNames[Kept])))
         Log::Warning("The quality level cannot be kept in {}: {}", FilePath().string(), error.message());

@@ -16,6 +16,7 @@ constexpr std::array<Preset, LevelNames.size()> Presets = {{{0, 0}, {0, 2}, {204
 
 struct Settings {
     int Level = 2;
+    int Chosen = 2;
     int Samples = Presets[2].Samples;
     bool Shadows = true;
     bool Software = false;
@@ -29,9 +30,18 @@ int Level() {
     return Current.Level;
 }
 
-void SetLevel(int level) {
+void LendLevel(int level) {
     Current.Level = Clamp(level, 0, CountOf(Presets) - 1);
     Current.Samples = Presets[Current.Level].Samples;
+}
+
+void SetLevel(int level) {
+    LendLevel(level);
+    Current.Chosen = Current.Level;
+}
+
+int ChosenLevel() {
+    return Current.Chosen;
 }
 
 bool Shadows() {

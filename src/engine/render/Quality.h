@@ -11,8 +11,14 @@ inline constexpr std::array<std::string_view, 4> LevelNames = {"Low", "Medium", 
 /// An index into LevelNames.
 int Level();
 
-/// Clamps the level, and sets the multisampling that goes with it.
+/// Clamps the level, and sets the multisampling that goes with it. The level becomes the chosen one.
 void SetLevel(int level);
+
+/// Draws at a level for a while, such as a lighter one while a world is built, and leaves the chosen one as it was.
+void LendLevel(int level);
+
+/// The level set last through SetLevel, which a lent one does not change: the one to keep between launches.
+int ChosenLevel();
 
 /// While shadows are on, the two lower levels draw blobs under small things and the two higher ones real shadows.
 bool Shadows();

@@ -74,6 +74,24 @@ TEST_F(Statics, TheScoreChoosesQualityAndFrameRateUnlessThePlayerHas) {
     EXPECT_EQ(Engine::FrameRateLimit(), 30);
 }
 
+// The shadows drawn after a launch are those of the options page: off by default on a weak computer, and as the player
+// left them otherwise.
+TEST_F(Statics, TheStartDrawsShadowsAsTheOptionsKeptThem) {
+    const struct {
+        std::optional<bool> Stored;
+        int Score;
+        bool Drawn;
+    } launches[] = {{std::nullopt, 44, false}, {true, 44, true}, {false, 100, false}};
+    for (const auto& launch : launches) {
+        SetScore(launch.Score);
+        if (launch.Stored)
+            BrinkoPlayerPrefs::SetShowShadows(*launch.Stored);
+        Quality::SetShadows(!launch.Drawn);
+        ChangeQualitySettings();
+        EXPECT_EQ(Quality::Shadows(), launch.Drawn) << launch.Score;
+    }
+}
+
 TEST_F(Statics, ASoftwareRendererGetsTheLowestQuality) {
     ThisDevice = DeviceFigures::Measure(/*isSoftwareRendered*/ true);
     EXPECT_EQ(GetOptimalQualitySetting(), 0);

@@ -1,12 +1,16 @@
+#include "engine/assets/Resources.h"
 #include "engine/base/Files.h"
+#include "engine/render/Quality.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "game/core/BrinkoPlayerPrefs.h"
 #include "game/core/managers/BrinkoApplicationStateManager.h"
 #include "game/core/managers/BrinkoLevelLoadManager.h"
 #include "game/core/managers/BrinkoLightManager.h"
+#include "game/core/statics/Device.h"
 #include "game/menus/loading/Screen_Loading.h"
 #include "platform/DeviceFigures.h"
+#include "platform/QualityFile.h"
 #include "tests/support/EngineTest.h"
 
 namespace skerrow {
@@ -22,6 +26,23 @@ TEST_F(Startup, AWeakDeviceReachesTheMenuThroughThePlainIntro) {
     EXPECT_EQ(Scene::Name(), "Intro_Small");
     EXPECT_FALSE(Scene::FindNamed("Rich"));
     EXPECT_TRUE(RunUntil([] { return Scene::Name() == "MainMenu"; }));
+}
+
+// A weak computer builds the world at its lightest level; a launch after one that ended there draws at the chosen one.
+TEST_F(Startup, TheLevelLentWhileTheWorldIsBuiltIsNotKeptAsThePlayers) {
+    ThisDevice.ProcessorCount = 2;
+    ASSERT_LE(BrinkoStatics::GetOptimalQualitySetting(), 1);
+    QualityFile firstLaunch;
+    Quality::SetLevel(3);
+    firstLaunch.SaveIfChanged();
+
+    SpawnCopy(Resources::Require<Screen_Loading>("UI/Screens/Screen_Loading"));
+    EXPECT_EQ(Quality::Level(), BrinkoStatics::GetOptimalQualitySetting());
+    firstLaunch.SaveIfChanged();
+
+    Quality::SetLevel(0);
+    const QualityFile nextLaunch;
+    EXPECT_EQ(Quality::Level(), 3);
 }
 
 TEST_F(Startup, AMissingOrDamagedSceneFileEndsTheGameAtOnceNamingIt) {

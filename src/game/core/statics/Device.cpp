@@ -101,6 +101,8 @@ int GetOptimalQualitySetting() {
 void ChangeQualitySettings() {
     if (!BrinkoPlayerPrefs::UserSetQualitySettings())
         Quality::SetLevel(GetOptimalQualitySetting());
+    // The engine starts with shadows; the options' choice, or a weak computer's default, holds from the first frame.
+    Quality::SetShadows(BrinkoPlayerPrefs::ShowShadows());
     BrinkoVsyncSettings::SetVsync(Quality::Level());
     Log::Info("Ram: {} ProcessorFreq: {} Quality: {}", GetRamAmount(), GetProcessorFrequency(),
               Quality::LevelNames.at(Quality::Level()));

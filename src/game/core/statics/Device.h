@@ -47,7 +47,8 @@ bool DoesMeetMediumRequirements();
 bool DoesMeetHighSystemRequirements();
 bool DoesMeetFantasticSystemRequirements();
 int GetOptimalQualitySetting();
-/// Applies the optimal level unless the player chose one, and the frame rate that goes with the level.
+/// Applies the optimal level unless the player chose one, the frame rate that goes with the level, and the shadows
+/// as the options keep them.
 void ChangeQualitySettings();
 
 } // namespace BrinkoStatics

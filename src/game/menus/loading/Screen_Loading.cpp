@@ -63,8 +63,8 @@ void Screen_Loading::OnEnable() {
     if (HumanButton)
         HumanButton->SetSpriteOfEveryState(std::string(natives ? BUTTON_SPRITE_NAME_NATIVE : BUTTON_SPRITE_NAME_HUMAN));
     if (BrinkoStatics::GetOptimalQualitySetting() <= 1) {
-        BrinkoStatics::CachedQualityLevel = Quality::Level();
-        Quality::SetLevel(BrinkoStatics::GetOptimalQualitySetting());
+        BrinkoStatics::CachedQualityLevel = Quality::ChosenLevel();
+        Quality::LendLevel(BrinkoStatics::GetOptimalQualitySetting());
     }
     if (LoadingProgressValue)
         LoadingProgressValue->SetValue(ProgressValue);

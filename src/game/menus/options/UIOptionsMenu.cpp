@@ -25,13 +25,6 @@
 namespace skerrow {
 namespace {
 
-constexpr float MutedDecibels = -30;
-
-/// Decibels of the effects' mixer for a volume from 0 to 1.
-float EffectsDecibels(float volume) {
-    return volume < 0 ? MutedDecibels : std::min(volume, 1.0f) * 30 - 30;
-}
-
 /// The music button as it stands while the music list is shut: its caption, and the list's marker hidden.
 void ShowMusicButtonClosed(SceneObject* button) {
     if (!button || button->ChildCount() < 2)
@@ -77,6 +70,8 @@ void UIOptionsMenu::OnEnable() {
     if (InSea())
         GameManager::TogglePause(true);
     SetupOptions();
+    // Paused at the options, the display may rest as the computer is set to; in play it never does.
+    Screen::SetSleep(Screen::Sleep::AsTheSystemSays);
     if (BrinkoAudioManager::BGMManager) {
         BrinkoAudioManager::BGMManager->SetBGMVolume(0);
         if (MainMenuController::Instance)
@@ -87,6 +82,7 @@ void UIOptionsMenu::OnEnable() {
 }
 
 void UIOptionsMenu::OnDisable() {
+    Screen::SetSleep(Screen::Sleep::Never);
     ShouldPlayMusic = false;
     ShouldPlaySound = false;
     BrinkoLightManager::OnLightToggledEvent.Raise(E_LIGHT_TYPE::NONE);
@@ -165,7 +161,7 @@ void UIOptionsMenu::ChangeSFXVolume() {
     const float value = SFXSlider->GetValue();
     BrinkoPlayerPrefs::SetSFXVolume(value);
     if (BrinkoAudioManager::SFXManager)
-        BrinkoAudioManager::SFXManager->SetVolume(EffectsDecibels(value));
+        BrinkoAudioManager::SFXManager->SetVolume(BrinkoSFXManager::EffectsDecibels(value));
     ShowVolume(*SFXSlider, SFXText, SFXToggle, ShouldPlaySound, SFXSource);
 }
 

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int EffectPriority = 1;
 constexpr float MutedDecibels = -60;
+constexpr float QuietestEffectsDecibels = -30;
 
 bool IsPlayerDead() {
     return GameManager::GetPlayer() && !GameManager::IsPlayerAlive();
@@ -49,6 +50,9 @@ void BrinkoSFXManager::OnFirstFrame() {
         DedicatedSourceChannels[id] = channel;
     }
     BountyChannel = AddChannel(BrinkoPlayerPrefs::SFXVolume(), BountyGroup);
+    // The mixers start at full level with every launch; the options' level holds from the first sound, as it did
+    // before the restart.
+    SetVolume(EffectsDecibels(BrinkoPlayerPrefs::SFXVolume()));
 }
 
 SFXChannel BrinkoSFXManager::AddChannel(float volume, MixerGroup* output) {
@@ -152,6 +156,11 @@ float BrinkoSFXManager::PlayBountySFX(E_BOUNTY_SFX sfx, float volume) {
         return PlayOnce(*BountyChannel.Source, clip, volume, 1);
     Log::Error("Couldn't player the bounty {}. Check to make sure the bounty clips list is populated!", sfx);
     return 0;
+}
+
+float BrinkoSFXManager::EffectsDecibels(float volume) {
+    return volume < 0 ? QuietestEffectsDecibels
+                      : std::min(volume, 1.0f) * -QuietestEffectsDecibels + QuietestEffectsDecibels;
 }
 
 void BrinkoSFXManager::SetVolume(float newVolume) {

@@ -67,6 +67,8 @@ public:
 
     /// In decibels, for effects and bounty calls alike.
     void SetVolume(float newVolume);
+    /// The level SetVolume takes for the options' sound volume from 0 to 1: -30 dB at 0 or below, 0 dB at 1.
+    static float EffectsDecibels(float volume);
     /// Turns the effects' fader right down, or to the saved volume.
     void ToggleSFXVolume(bool state);
 

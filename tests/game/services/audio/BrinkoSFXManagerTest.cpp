@@ -53,6 +53,15 @@ TEST_F(SoundEffects, AGameStartedMutedIsHeardOnceTheVolumeIsRaised) {
         EXPECT_EQ(channel->Volume, 0.8f);
 }
 
+// The options lower the effects' mixers as well as their sources; a launch starts the mixers at the level they left.
+TEST_F(SoundEffects, TheOptionsEffectsLevelHoldsAfterARestart) {
+    BrinkoPlayerPrefs::SetSFXVolume(0.5f);
+    Engine::Reset();
+    StartAudio();
+    EXPECT_EQ(Effects().SFXMixer->Decibels, -15);
+    EXPECT_EQ(Effects().BountyMixer->Decibels, -15);
+}
+
 TEST_F(SoundEffects, ADedicatedSoundFadesInAfterItsDelayAndIsNotRestarted) {
     Effects().PlayDedicatedSFX(E_DEDICATED_GAME_SFX::LEVEL_UP, 0.5f, false, true);
     const Ref<AudioSource> channel = BusyChannels().at(0);
