@@ -58,10 +58,13 @@ TEST_F(Kraken, TheHeadsDeathTakesEveryArmWithIt) {
     RunFrames(3);
     Sink(*arms.back());
     Kills = 0;
+    const int krakens = Profile().TotalKrakensKilled;
     Sink(head);
     for (const Ref<BrinkoEnemy_Kraken_Arm>& arm : arms)
         EXPECT_TRUE(arm->IsDead());
     EXPECT_EQ(Kills, 3) << "the head and the two arms still alive";
+    head.Kill();
+    EXPECT_EQ(Profile().TotalKrakensKilled, krakens + 1) << "the wreck put down again is the same kraken";
 }
 
 TEST_F(Kraken, ABiteHoldsTheShipUntilTheMouthLetsGo) {
