@@ -8,7 +8,8 @@
 
 namespace skerrow {
 
-REFLECT(Label, Widget, FIELDS(Text, Style, FontSize, Align, Fit, Wrap, OutlineColor, GradientTop, GradientBottom));
+REFLECT(Label, Widget,
+        FIELDS(Text, Style, FontSize, Align, Fit, Wrap, Balance, OutlineColor, GradientTop, GradientBottom));
 
 namespace {
 
@@ -111,9 +112,14 @@ void Label::Measure() {
     }
 
     const auto options = [&] {
-        return TextOptions{
-            style->Typeface,       FontSize, LocalRect().Min, Size, PivotFraction(Align), Wrap && Fit != TextFit::Grow,
-            Fit == TextFit::Shrink};
+        return TextOptions{.Typeface = style->Typeface,
+                           .FontSize = FontSize,
+                           .BoxMin = LocalRect().Min,
+                           .BoxSize = Size,
+                           .Align = PivotFraction(Align),
+                           .Wrap = Wrap && Fit != TextFit::Grow,
+                           .Shrink = Fit == TextFit::Shrink,
+                           .Balance = Balance};
     };
     if (Text == LaidOutText && options() == LaidOutWith)
         return;

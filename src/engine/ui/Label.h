@@ -26,6 +26,8 @@ public:
     WidgetPivot Align = WidgetPivot::Center;
     TextFit Fit = TextFit::Auto;
     bool Wrap = true;
+    /// Evens out wrapped lines rather than leave the last word of a paragraph alone on its line.
+    bool Balance = false;
     /// Replace the style's own when set.
     std::optional<Color> OutlineColor;
     std::optional<Color> GradientTop;

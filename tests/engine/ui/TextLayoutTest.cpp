@@ -8,12 +8,13 @@ namespace {
 
 using RichText = EngineTest;
 
-TextLayout LayOut(std::string_view text, Vec2 box = {600, 400}, bool shrink = false) {
+TextLayout LayOut(std::string_view text, Vec2 box = {600, 400}, bool shrink = false, bool balance = false) {
     return LayOutText(text, {.Typeface = Theme::Current().FindStyle("Body")->Typeface,
                              .FontSize = 40,
                              .BoxSize = box,
                              .Align = {0, 1},
-                             .Shrink = shrink});
+                             .Shrink = shrink,
+                             .Balance = balance});
 }
 
 /// The visible characters, with a bar where a new line starts and a hash sign for an icon.
@@ -49,6 +50,35 @@ TEST_F(RichText, WrapsBetweenWordsAndOnlyBreaksAWordThatCannotFit) {
     EXPECT_EQ(Lines(LayOut("hoist the   colours", {width, 400})), "hoistthe|colours");
     EXPECT_EQ(Lines(LayOut("hoist the", {width - 1, 400})), "hoist|the");
     EXPECT_EQ(Lines(LayOut("rum", {0, 400})), "r|u|m");
+}
+
+TEST_F(RichText, BalancingKeepsTheLastWordOfAParagraphFromStandingAlone) {
+    struct Case {
+        const char* Text;
+        const char* WidthOf;
+        const char* Plain;
+        const char* Balanced;
+    };
+    const Case cases[] = {
+        {"take her chest now", "take her chest", "takeherchest|now", "takeher|chestnow"},
+        {"take her chest now\nquick", "take her chest", "takeherchest|now|quick", "takeher|chestnow|quick"},
+        // A word alone after a written break, or lines that already share their words, stay as they are.
+        {"take her\nchest", "take her", "takeher|chest", "takeher|chest"},
+        {"hoist the colours and run", "hoist the colours", "hoistthecolours|andrun", "hoistthecolours|andrun"},
+    };
+    for (const auto& [text, widthOf, plain, balanced] : cases) {
+        const Vec2 box{LayOut(widthOf).Needed.x, 400};
+        EXPECT_EQ(Lines(LayOut(text, box)), plain) << text;
+        const TextLayout even = LayOut(text, box, false, true);
+        EXPECT_EQ(Lines(even), balanced) << text;
+        // The same lines, so a box sized to the text keeps its height.
+        EXPECT_EQ(even.Needed.y, LayOut(text, box).Needed.y) << text;
+    }
+
+    // Shrinking to fit, the balance is made at the size that fits.
+    const TextLayout shrunk = LayOut("take her chest now", {LayOut("take her chest").Needed.x, 80}, true, true);
+    EXPECT_LT(shrunk.FontSize, 40);
+    EXPECT_EQ(Lines(shrunk), "takeher|chestnow");
 }
 
 TEST_F(RichText, ShrinksJustEnoughToFitWithoutBreakingWords) {

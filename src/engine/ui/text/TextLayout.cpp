@@ -18,6 +18,7 @@ constexpr float BoldWidening = 0.035f;
 
 constexpr float SmallestShrink = 0.2f;
 constexpr int ShrinkSearchSteps = 7;
+constexpr int BalanceSearchSteps = 10;
 /// Lets text fit a box that was sized to it, whatever the rounding.
 constexpr float Tolerance = 0.01f;
 
@@ -26,6 +27,8 @@ struct Line {
     std::size_t End = 0;
     float Width = 0;
     float Em = 0;
+    /// Ended where the box ran out rather than at a written break or the end of the text.
+    bool Wrapped = false;
     /// From the top of the text down to the middle of the line.
     float Drop = 0;
 };
@@ -33,14 +36,36 @@ struct Line {
 /// The text broken into lines at one font size.
 class Paragraph {
 public:
-    Paragraph(const TextOptions& options, std::span<const MarkedCharacter> characters, float fontSize)
-        : Options(options), Characters(characters), FontSize(fontSize), Pens(characters.size()) {
+    /// Lines wrap at the given width, which is the box's unless the lines are being balanced.
+    Paragraph(const TextOptions& options, std::span<const MarkedCharacter> characters, float fontSize,
+              std::optional<float> wrapWidth = std::nullopt)
+        : Options(options), Characters(characters), FontSize(fontSize),
+          WrapWidth(wrapWidth.value_or(options.BoxSize.x)), Pens(characters.size()) {
         for (std::size_t next = 0; next < Characters.size();)
             next = AddLine(next);
     }
 
     bool Fits() const {
         return !BrokeAWord && Size.x <= Options.BoxSize.x + Tolerance && Size.y <= Options.BoxSize.y + Tolerance;
+    }
+
+    bool BreaksWords() const { return BrokeAWord; }
+    std::size_t LineCount() const { return Lines.size(); }
+
+    /// Whether some paragraph wrapped and left a single word on its last line.
+    bool LeavesALoneWord() const {
+        for (std::size_t i = 1; i < Lines.size(); ++i) {
+            if (Lines[i].Wrapped || !Lines[i - 1].Wrapped)
+                continue;
+            const auto first = Characters.begin() + static_cast<std::ptrdiff_t>(Lines[i].First);
+            const auto end = Characters.begin() + static_cast<std::ptrdiff_t>(Lines[i].End);
+            const auto gap = std::adjacent_find(first, end, [](const MarkedCharacter& a, const MarkedCharacter& b) {
+                return a.Code == U' ' && b.Code != U' ';
+            });
+            if (gap == end)
+                return true;
+        }
+        return false;
     }
 
     TextLayout Place() const {
@@ -94,9 +119,11 @@ private:
             const bool isSpace = character.Code == U' ';
             if (!isSpace && line.End > first && Characters[line.End - 1].Code == U' ' && line.Width > 0)
                 atLastGap = line;
-            if (!isSpace && Options.Wrap && pen > Options.BoxSize.x + Tolerance && line.End > first) {
+            if (!isSpace && Options.Wrap && pen > WrapWidth + Tolerance && line.End > first) {
                 BrokeAWord |= !atLastGap;
-                return Finish(atLastGap.value_or(line), std::nullopt);
+                Line wrapped = atLastGap.value_or(line);
+                wrapped.Wrapped = true;
+                return Finish(wrapped, std::nullopt);
             }
             if (!isSpace)
                 line.Width = std::max(line.Width, pen);
@@ -147,12 +174,28 @@ private:
     const TextOptions& Options;
     std::span<const MarkedCharacter> Characters;
     float FontSize;
+    float WrapWidth;
     std::vector<float> Pens;
     std::vector<Line> Lines;
     std::optional<float> NextStep;
     Vec2 Size{0};
     bool BrokeAWord = false;
 };
+
+/// The narrowest wrap that keeps the same number of lines and breaks no word, which evens the lines out.
+TextLayout Balanced(const Paragraph& wrapped, const TextOptions& options, std::span<const MarkedCharacter> characters,
+                    float fontSize) {
+    if (!options.Balance || !options.Wrap || !wrapped.LeavesALoneWord())
+        return wrapped.Place();
+    float tooNarrow = 0;
+    float wide = options.BoxSize.x;
+    for (int step = 0; step < BalanceSearchSteps; ++step) {
+        const float width = (tooNarrow + wide) / 2;
+        const Paragraph narrower(options, characters, fontSize, width);
+        (narrower.LineCount() == wrapped.LineCount() && !narrower.BreaksWords() ? wide : tooNarrow) = width;
+    }
+    return Paragraph(options, characters, fontSize, wide).Place();
+}
 
 } // namespace
 
@@ -162,7 +205,7 @@ TextLayout LayOutText(std::string_view text, const TextOptions& options) {
     const std::vector<MarkedCharacter> characters = ParseMarkup(text, options.FontSize);
     const Paragraph fullSize(options, characters, options.FontSize);
     if (!options.Shrink || fullSize.Fits())
-        return fullSize.Place();
+        return Balanced(fullSize, options, characters, options.FontSize);
 
     float fitting = options.FontSize * SmallestShrink;
     float tooLarge = options.FontSize;
@@ -170,7 +213,7 @@ TextLayout LayOutText(std::string_view text, const TextOptions& options) {
         const float size = (fitting + tooLarge) / 2;
         (Paragraph(options, characters, size).Fits() ? fitting : tooLarge) = size;
     }
-    return Paragraph(options, characters, fitting).Place();
+    return Balanced(Paragraph(options, characters, fitting), options, characters, fitting);
 }
 
 } // namespace skerrow

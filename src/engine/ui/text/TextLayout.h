@@ -36,6 +36,8 @@ struct TextOptions {
     Vec2 Align{0.5f};
     bool Wrap = true;
     bool Shrink = false;
+    /// Narrows the wrapped lines, keeping their number, rather than leave one word alone on a paragraph's last line.
+    bool Balance = false;
 
     bool operator==(const TextOptions&) const = default;
 };

@@ -15,6 +15,9 @@
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/weapons/effects/RewardParticles.h"
 
+#include <limits>
+#include <ranges>
+
 namespace skerrow {
 
 REFLECT(UICurrencyLayout, Component, FIELDS(GoldText, EmeraldText, SapphireText, RubyText, DiamondText));
@@ -26,8 +29,37 @@ REFLECT(UIConfirmationWindow, Component,
 
 // A row of amounts.
 
+namespace {
+
+/// Between the widest amount of a column and the next column's.
+constexpr float ColumnGap = 24;
+
+} // namespace
+
 void UICurrencyLayout::OnCreate() {
     Grid = Self().Get<Arrangement>();
+    if (const skerrow::Grid* cells = Self().Get<skerrow::Grid>())
+        LeastColumnWidth = cells->CellWidth;
+}
+
+float UICurrencyLayout::WidestShown() const {
+    float widest = 0;
+    if (Grid)
+        for (SceneObject* cell : Grid->Cells())
+            if (Label* amount = cell->Get<Label>())
+                widest = std::max(widest, amount->RenderedSize().x);
+    return widest;
+}
+
+int UICurrencyLayout::CountShown() const {
+    return Grid ? CountOf(Grid->Cells()) : 0;
+}
+
+void UICurrencyLayout::SpaceColumns(float width) {
+    if (skerrow::Grid* cells = Self().Get<skerrow::Grid>()) {
+        cells->CellWidth = std::max(LeastColumnWidth, width);
+        cells->Reposition();
+    }
 }
 
 std::array<Label*, 5> UICurrencyLayout::Texts() const {
@@ -153,6 +185,8 @@ void UIConfirmationWindow::PopulateTextValues(std::string_view productName, Curr
     PopulatePlayerCurrency();
     UpdateCostInfoText();
     UpdateNewGoldAmtText();
+    FitCurrencyColumns({CurrencyLayout.Get(), PlayerLayout.Get(), ProdutLayout.Get(), EqualsLayout.Get(),
+                        CurrencyLayoutTotal.Get(), TotalLayout.Get()});
 }
 
 void ShowPurseBesidePrice(const Inventory* inventory, const Currency& price, UICurrencyLayout& priceRow,
@@ -180,6 +214,26 @@ void ShowPurseAfter(const Inventory* inventory, const Currency& price, bool isBu
     iconsRow.ToggleTextFromCurrency(price, true);
     totalRow.PopulateText(isBuying ? inventory->PlayerCurrency - price : inventory->PlayerCurrency + price, true, "");
     totalRow.ToggleTextFromCurrency(price, true);
+}
+
+void FitCurrencyColumns(std::initializer_list<UICurrencyLayout*> rows) {
+    float widest = 0;
+    int columns = 0;
+    float room = std::numeric_limits<float>::max();
+    for (const UICurrencyLayout* row : rows) {
+        if (!row)
+            continue;
+        widest = std::max(widest, row->WidestShown());
+        columns = std::max(columns, row->CountShown());
+        if (const Widget* frame = row->Self().Get<Widget>(); frame && frame->Size.x > 0)
+            room = std::min(room, frame->Size.x);
+    }
+    const float width = widest + ColumnGap;
+    const float scale = columns > 0 && width * columns > room ? room / (width * columns) : 1;
+    for (UICurrencyLayout* row : std::views::filter(rows, [](const UICurrencyLayout* row) { return row; })) {
+        row->SpaceColumns(width);
+        row->Self().SetLocalScale(Vec3(scale));
+    }
 }
 
 int ShowGoldBill(int cost, Label& costText, Label& goldText, Label& leftText) {

@@ -5,6 +5,8 @@
 #include "game/profile/Currency.h"
 #include "game/services/audio/SoundIds.h"
 
+#include <initializer_list>
+
 namespace skerrow {
 
 class Arrangement;
@@ -25,6 +27,12 @@ public:
                       std::optional<Color> textColor = {});
     static void SetTextValueAndColor(Label* label, std::string_view value, Color color);
 
+    /// The widest of the amounts on show, and how many there are.
+    float WidestShown() const;
+    int CountShown() const;
+    /// Spaces the amounts so far apart, or at the least as far as the row was made with.
+    void SpaceColumns(float width);
+
     Ref<Label> GoldText, EmeraldText, SapphireText, RubyText, DiamondText;
 
 protected:
@@ -33,6 +41,7 @@ protected:
     void LayOut();
 
     Ref<Arrangement> Grid;
+    float LeastColumnWidth = 0;
 };
 
 /// The same row with an amount of goods after it.
@@ -48,6 +57,11 @@ public:
 
     Ref<Label> GoodsText;
 };
+
+/// Gives rows that stand one above another, such as a purse over a price over what is left, columns as wide as their
+/// widest amount, the same in every row so that each currency's column stays straight. Rows too narrow for them all are
+/// drawn smaller.
+void FitCurrencyColumns(std::initializer_list<UICurrencyLayout*> rows);
 
 /// The player's purse beside a price, in the currencies that the price uses, with a background framing as many. Logs
 /// an error when no profile is loaded.

@@ -88,6 +88,8 @@ void UIConfirmationWindow_Ship::PopulateTextValues(std::string_view info, const 
     PopulatePlayerCurrency();
     UpdateCostInfoText();
     UpdateNewGoldAmtText();
+    FitCurrencyColumns({CurrencyLayout.Get(), PlayerLayout.Get(), ItemLayout.Get(), ItemEqualsLayout.Get(),
+                        CurrencyLayoutTotal.Get(), TotalLayout.Get()});
 }
 
 void UIConfirmationWindow_Ship::PopulatePlayerCurrency() {

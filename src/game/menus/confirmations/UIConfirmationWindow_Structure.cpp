@@ -104,6 +104,8 @@ void UIConfirmationWindow_Structure::Setup(const Currency& currency, int goods) 
         CurrencyBGAnimator->SetInt("NumCurrency", CurrencyCost.GetNumValuesAboveZero() + (GoodsCost > 0 ? 1 : 0));
     UpdateCostInfoText();
     UpdateNewCostAmount();
+    FitCurrencyColumns({CurrencyLayout.Get(), PlayerLayout.Get(), ProdutLayout.Get(), EqualsLayout.Get(),
+                        CurrencyLayoutTotal.Get(), TotalLayout.Get()});
     ConfirmButton->SetAvailable(inventory && inventory->HasEnoughCurrencyToPurchase(CurrencyCost) &&
                                 inventory->HasEnoughGoods(GoodsCost));
 }

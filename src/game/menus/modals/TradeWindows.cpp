@@ -107,6 +107,8 @@ void UIConfirmationWindow_Crafting::PopulateTextValues(std::string_view productN
     PopulatePlayerCurrency();
     UpdateCostInfoText();
     UpdateNewCostText();
+    FitCurrencyColumns({CurrencyLayout.Get(), PlayerLayout.Get(), ProdutLayout.Get(), EqualsLayout.Get(),
+                        CurrencyLayoutTotal.Get(), TotalLayout.Get()});
 }
 
 void UIConfirmationWindow_Crafting::PopulatePlayerCurrency() {
