@@ -1,9 +1,12 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/interaction/HitBox.h"
 #include "engine/ui/interaction/UiInput.h"
+#include "game/core/BrinkoDebug.h"
+#include "game/core/helpers/VectorExtensions.h"
 #include "game/hud/InGameHUD.h"
 #include "game/hud/UIMenuTab.h"
 #include "game/hud/cards/BrinkoItemCard.h"
@@ -68,6 +71,19 @@ protected:
         ASSERT_TRUE(carried);
         carried->StopDragging(to ? &to->Self() : nullptr);
         RunFrames();
+    }
+
+    static void ConnectPad() {
+        Input::Post(device::GamepadConnected{1, "Pad"});
+        RunFrames();
+    }
+    /// The gamepad's A on a control.
+    static void PressA(SceneObject& focus) {
+        UiInput::SetHovered(&focus);
+        for (float amount : {1.f, 0.f}) {
+            Input::Post(device::KeyMoved{Key::PadA, amount});
+            RunFrames();
+        }
     }
 };
 
@@ -211,37 +227,51 @@ TEST_F(CardsTest, AClickLiftsASlotItemOnlyOverAScreenThatEquips) {
 }
 
 TEST_F(CardsTest, AGamepadCarriesItemsFromCardsAndSlotsAndLetsGoOnTheCardsOwnButton) {
-    const auto press = [](SceneObject& focus) {
-        UiInput::SetHovered(&focus);
-        for (float amount : {1.f, 0.f}) {
-            Input::Post(device::KeyMoved{Key::PadA, amount});
-            RunFrames();
-        }
-    };
-    Input::Post(device::GamepadConnected{1, "Pad"});
-    RunFrames();
+    ConnectPad();
     SceneObject& button = *Scene::Find<UICardStage>()->ScaleCenteredCardButton();
 
     // The middle card, the brass cannon, goes to the second slot in place of the scattergun.
     Profile().PlayerInventory.GiveItem("Cannon_Brass", 1);
-    press(button);
+    PressA(button);
     ASSERT_TRUE(ProcessControllerInput::ControllerMovingItem);
-    press(SlotAt(1).Self());
+    PressA(SlotAt(1).Self());
     EXPECT_FALSE(ProcessControllerInput::ControllerMovingItem);
     EXPECT_EQ(Saved(1), "Cannon_Brass");
 
     // Lifted from its slot, it is off the loadout at once; let go on the card's button, it stays off, and the ship
     // and the file are told.
-    press(SlotAt(1).Self());
+    PressA(SlotAt(1).Self());
     ASSERT_TRUE(ProcessControllerInput::ControllerMovingItem);
     EXPECT_EQ(Saved(1), "");
-    press(button);
+    PressA(button);
     EXPECT_FALSE(ProcessControllerInput::ControllerMovingItem);
     EXPECT_FALSE(SlotAt(1).Item);
     EXPECT_EQ(Sailing(1), "");
     PlayerProfile::LoadProfile(Profile().PlayerName);
     EXPECT_EQ(Saved(1), "");
     EXPECT_EQ(Saved(0), "Cannon");
+}
+
+// A development run writes over the screen where the gamepad's carried item hangs, and only while it is carried.
+TEST_F(CardsTest, ADevelopmentRunShowsWhereTheCarriedItemHangs) {
+    Destroy(Scene::Find<UICardStage>()->Self());
+    BrinkoDebug::IsDevelopmentRun = true;
+    SpawnCopy(Resources::Require<SceneObject>("UI/Cards/CardStage")).SetActive(true);
+    RunFrames(2);
+    ConnectPad();
+    const Ref<ProcessControllerInput> carrier = Scene::Find<ProcessControllerInput>();
+    ASSERT_TRUE(carrier && carrier->CarryStatus);
+    EXPECT_FALSE(carrier->CarryStatus->Self().IsActiveInScene());
+
+    Profile().PlayerInventory.GiveItem("Cannon_Brass", 1);
+    PressA(*Scene::Find<UICardStage>()->ScaleCenteredCardButton());
+    const Ref<UIBrinkoDragDrop> carried = ProcessControllerInput::ControllerMovingItem;
+    ASSERT_TRUE(carried);
+    EXPECT_TRUE(carrier->CarryStatus->Self().IsActiveInScene());
+    EXPECT_EQ(carrier->CarryStatus->Text, fmt::format("Parent: {}\nPosition: {}", carried->Self().Parent()->Name,
+                                                      VectorExtensions::ToText(carried->Self().LocalPosition())));
+    PressA(SlotAt(1).Self());
+    EXPECT_FALSE(carrier->CarryStatus->Self().IsActiveInScene());
 }
 
 TEST_F(CardsTest, AnUpgradeCardGoesOnASlotOnlyWithACopyToSpare) {

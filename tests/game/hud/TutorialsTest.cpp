@@ -4,6 +4,7 @@
 #include "engine/ui/Widget.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/interaction/HitBox.h"
+#include "engine/ui/interaction/UiInput.h"
 #include "game/hud/InGameHUD.h"
 #include "game/hud/controller/UIControllerScroll.h"
 #include "game/hud/tutorial/BrinkoHintLookup.h"
@@ -245,6 +246,23 @@ TEST_F(Tutorials, TheLogPausesWhileOpenAndLightsItsBadges) {
     EXPECT_EQ(log.PageIndex, 1);
     log.CloseLog();
     EXPECT_FALSE(GameManager::GameIsPaused());
+}
+
+// A gamepad's focus on the page button that the turn hides moves to a button still on show.
+TEST_F(Tutorials, TheLogKeepsTheFocusOnAShownButtonAcrossATurn) {
+    Profile().ShouldShowToolTip = false;
+    UICaptainsLog& log = *InGameHUD::Instance->CaptainsLog;
+    ASSERT_GE(log.Pages.size(), 2u);
+    InGameHUD::Instance->ToggleCaptainsLog();
+    log.EnableNextPageButton();
+    UiInput::SetHovered(&log.NextPageButton->Self());
+    log.NextPage();
+    ASSERT_FALSE(log.NextPageButton->Self().IsActive()) << "the last page";
+    EXPECT_EQ(UiInput::Focused(), &log.PreviousPageButton->Self());
+    log.PreviousPage();
+    ASSERT_FALSE(log.PreviousPageButton->Self().IsActive());
+    EXPECT_EQ(UiInput::Focused(), &log.CloseButton->Self()) << "the story has not shown the next page";
+    log.CloseLog();
 }
 
 TEST_F(Tutorials, ANotificationTextIsShownOnceUnlessForced) {

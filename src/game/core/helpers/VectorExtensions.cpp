@@ -34,6 +34,10 @@ std::optional<Vec3> TryParse(std::string_view vectorString) {
     return Vec3(axis(0), axis(1), axis(2));
 }
 
+std::string ToText(Vec3 value) {
+    return fmt::format("({:.2f}, {:.2f}, {:.2f})", value.x, value.y, value.z);
+}
+
 } // namespace VectorExtensions
 
 inline namespace MathHelper {

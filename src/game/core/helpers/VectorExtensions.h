@@ -59,6 +59,8 @@ inline bool IsLeftOf(Place source, Place other) {
 
 /// Reads "(1.5, 0, -2)". A piece that is no number gives 0; fewer than three pieces give nothing.
 std::optional<Vec3> TryParse(std::string_view vectorString);
+/// "(1.50, 0.00, -2.25)", as TryParse reads it.
+std::string ToText(Vec3 value);
 
 } // namespace VectorExtensions
 

@@ -1,12 +1,16 @@
 #include "game/hud/controller/ProcessControllerInput.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Reflect.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/WidgetRoot.h"
 #include "engine/ui/interaction/Draggable.h"
 #include "engine/ui/interaction/Navigable.h"
 #include "engine/ui/interaction/UiInput.h"
+#include "game/core/BrinkoDebug.h"
+#include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/BrinkoLayerManager.h"
 #include "game/core/statics/Menus.h"
 #include "game/hud/cards/ItemCard.h"
@@ -28,6 +32,9 @@ constexpr std::string_view SlotTag = "ItemSlot";
 void ProcessControllerInput::OnCreate() {
     if (!Target)
         Target = Self().GetInChildren<IHasControllerInput>(Inactive::Include);
+    if (BrinkoDebug::IsDevelopmentRun)
+        if (const SceneObject* status = Resources::Load<SceneObject>(CarryStatusTemplate))
+            CarryStatus = AddWidgetChild(Self(), *status).GetInChildren<Label>(Inactive::Include);
 }
 
 SceneObject* ProcessControllerInput::ScaleCenteredCardButton() const {
@@ -52,6 +59,18 @@ void ProcessControllerInput::OnUpdate() {
     // A press that answers a window over the cards is that window's, not a lift.
     if (Input::Pressed("Submit") && BrinkoStatics::IsObjectUnderTopRoot(&Self()))
         OnSubmit();
+}
+
+void ProcessControllerInput::OnLateUpdate() {
+    if (!CarryStatus)
+        return;
+    const UIBrinkoDragDrop* carried = ControllerMovingItem.Get();
+    CarryStatus->Self().SetActive(carried);
+    if (!carried)
+        return;
+    const SceneObject* parent = carried->Self().Parent();
+    CarryStatus->Text = fmt::format("Parent: {}\nPosition: {}", parent ? parent->Name : std::string(),
+                                    VectorExtensions::ToText(carried->Self().LocalPosition()));
 }
 
 void ProcessControllerInput::OnSubmit() {

@@ -6,6 +6,7 @@ namespace skerrow {
 
 class IHasControllerInput;
 class ItemCard;
+class Label;
 class ShipItem;
 class UIBrinkoDragDrop;
 
@@ -22,6 +23,9 @@ public:
 
     /// The item that a gamepad carries, if any.
     static inline Ref<UIBrinkoDragDrop> ControllerMovingItem;
+    /// In a development run, the carried item's parent and place, written over the screen while it is carried.
+    static constexpr std::string_view CarryStatusTemplate = "UI/Debug/CarryStatus";
+    Ref<Label> CarryStatus;
 
     SceneObject* ScaleCenteredCardButton() const;
     ItemCard* CenteredCard() const;
@@ -30,6 +34,7 @@ public:
 protected:
     void OnCreate() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
     void OnDisable() override;
     virtual void OnSubmit();
 

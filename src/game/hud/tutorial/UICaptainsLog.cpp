@@ -154,6 +154,7 @@ void UICaptainsLog::PreviousPage() {
     if (SceneObject* glow = GlowOf(PreviousPageButton); glow && glow->IsActive())
         glow->SetActive(false);
     GoToPage(PageIndex - 1);
+    KeepFocusShown(PreviousPageButton);
 }
 
 void UICaptainsLog::NextPage() {
@@ -163,6 +164,17 @@ void UICaptainsLog::NextPage() {
     SetActiveIfPresent(NotificationGo, false);
     ClearNotification(E_NOTIFICATION_TYPE::CAPTAINS_LOG_PAGE2);
     GoToPage(PageIndex + 1);
+    KeepFocusShown(NextPageButton);
+}
+
+void UICaptainsLog::KeepFocusShown(const Ref<Button>& pressed) {
+    if (!pressed || pressed->Self().IsActiveInScene() || UiInput::Focused() != &pressed->Self())
+        return;
+    for (const Ref<Button>& heir : {PreviousPageButton, NextPageButton, CloseButton})
+        if (heir && heir->Self().IsActiveInScene()) {
+            BrinkoStatics::EnableMenuNavigation(&heir->Self());
+            return;
+        }
 }
 
 void UICaptainsLog::GoToPage(int index) {

@@ -53,6 +53,8 @@ protected:
 private:
     void ShowLog();
     void HideHolder();
+    /// A page button that hid itself under the focus hands it to the other page button, or to the close button.
+    void KeepFocusShown(const Ref<Button>& pressed);
 };
 
 /// The HUD's button that opens the log, with a badge when something new is written in it.

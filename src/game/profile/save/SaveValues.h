@@ -18,7 +18,7 @@ std::string ToText(const T& value) {
     else if constexpr (std::is_same_v<T, float>)
         return fmt::format("{:.7G}", value);
     else if constexpr (std::is_same_v<T, Vec3>)
-        return fmt::format("({:.2f}, {:.2f}, {:.2f})", value.x, value.y, value.z);
+        return VectorExtensions::ToText(value);
     else if constexpr (std::is_same_v<T, DateTime>)
         return value.ToString();
     else if constexpr (NamedEnum<T>)
