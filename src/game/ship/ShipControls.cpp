@@ -4,8 +4,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
+#include "game/core/helpers/TransformExtensions.h"
 #include "game/core/managers/GameManager.h"
 #include "game/hud/InGameHUD.h"
+#include "game/hud/tutorial/UICaptainsLog.h"
 #include "game/items/ShipItem.h"
 #include "game/ship/BoatMotor.h"
 #include "game/ship/abilities/ActiveShipAbility.h"
@@ -24,8 +26,15 @@ void ReadScreenButtons() {
         hud->TogglePause();
     if (Input::Pressed("Toggle Map"))
         hud->ToggleMap();
-    if (Input::Pressed("Toggle Captains Log"))
-        hud->ToggleCaptainsLog();
+    if (Input::Pressed("Toggle Captains Log")) {
+        // The key opens the log as its button does, and so puts out the button's badge too.
+        const Ref<UICaptainsLogButton> button =
+            hud->IsShowingCaptainsLog() ? nullptr : TryGetComponentInChildren<UICaptainsLogButton>(hud->Self());
+        if (button)
+            button->OpenCaptainsLog();
+        else
+            hud->ToggleCaptainsLog();
+    }
 }
 
 } // namespace

@@ -248,6 +248,23 @@ TEST_F(Tutorials, TheLogPausesWhileOpenAndLightsItsBadges) {
     EXPECT_FALSE(GameManager::GameIsPaused());
 }
 
+// Opened by its key or the gamepad's X, the log puts out its HUD button's badge as a click on the button does.
+TEST_F(Tutorials, TheLogsKeyPutsOutTheButtonsBadge) {
+    UICaptainsLog& log = *InGameHUD::Instance->CaptainsLog;
+    for (const Key key : {Key::L, Key::PadX}) {
+        log.Notify(E_NOTIFICATION_TYPE::CAPTAINS_LOG_PAGE1);
+        const Ref<UICaptainsLogButton> button = log.CaptainsLogButton;
+        ASSERT_TRUE(button && button->NotificationGo->IsActive());
+        for (const float amount : {1.f, 0.f}) {
+            Input::Post(device::KeyMoved{key, amount});
+            RunFrames();
+        }
+        EXPECT_TRUE(log.IsOpen()) << EnumName(key);
+        EXPECT_FALSE(button->NotificationGo->IsActive()) << EnumName(key);
+        log.CloseLog();
+    }
+}
+
 // A gamepad's focus on the page button that the turn hides moves to a button still on show.
 TEST_F(Tutorials, TheLogKeepsTheFocusOnAShownButtonAcrossATurn) {
     Profile().ShouldShowToolTip = false;
