@@ -222,11 +222,11 @@ TEST_F(AttackKinds, ABlastDealsTheCurveAtItsMiddleAndAtItsEdge) {
     EXPECT_EQ(nuke.BlastDamage(1), 25);
 }
 
-// The first level looses a rain of arrows on its marker, the higher ones a bomb; either falls where the captain aims
-// and spares friends and what lies beyond.
+// The lower levels loose a rain of arrows on their marker, the highest a bomb; each level can stock its own charge, and
+// either falls where the captain aims and spares friends and what lies beyond.
 TEST_F(AttackKinds, AStrongholdsSpecialFallsOnItsMarkerAndHurtsOnlyRaiders) {
     for (const auto& [id, kind] : {std::pair{"stronghold_1", "AIAttackBehavior_Particle_Volley"},
-                                   std::pair{"stronghold_2", "AIAttackBehavior_StrongholdNuke"},
+                                   std::pair{"stronghold_2", "AIAttackBehavior_Particle_Volley"},
                                    std::pair{"stronghold_3", "AIAttackBehavior_StrongholdNuke"}}) {
         SCOPED_TRACE(id);
         Structure::ResetCurrentStructures();
@@ -235,6 +235,9 @@ TEST_F(AttackKinds, AStrongholdsSpecialFallsOnItsMarkerAndHurtsOnlyRaiders) {
         ASSERT_TRUE(stronghold->SpecialAttackBehavior);
         EXPECT_EQ(stronghold->SpecialAttackBehavior->ClassName(), std::string_view(kind));
         stronghold->CompleteBuildTime();
+        // The third service stocks the special.
+        std::string reason;
+        EXPECT_TRUE(stronghold->CanPurchaseService(2, reason)) << reason;
         const Vec3 ship = Player().Self().Position();
         BrinkoAIEntity& raider = Gunboat(ship + Vec3(0.5f, 0, 0));
         BrinkoAIEntity& ally = Gunboat(ship - Vec3(0.5f, 0, 0), {}, "Friendly");
