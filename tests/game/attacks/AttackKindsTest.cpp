@@ -222,24 +222,38 @@ TEST_F(AttackKinds, ABlastDealsTheCurveAtItsMiddleAndAtItsEdge) {
     EXPECT_EQ(nuke.BlastDamage(1), 25);
 }
 
-TEST_F(AttackKinds, AStrongholdsChargeFallsOnItsMarkerAndHurtsOnlyRaiders) {
-    Structure::ResetCurrentStructures();
-    auto* stronghold =
-        dynamic_cast<Structure_Stronghold*>(Structure::BuildStructure("stronghold_1", {30, 0, 40}).Get());
-    ASSERT_TRUE(stronghold);
-    stronghold->CompleteBuildTime();
-    const Vec3 ship = Player().Self().Position();
-    BrinkoAIEntity& raider = Gunboat(ship + Vec3(0.5f, 0, 0));
-    BrinkoAIEntity& ally = Gunboat(ship - Vec3(0.5f, 0, 0), {}, "Friendly");
-    BrinkoAIEntity& faraway = Gunboat(ship + Vec3(4, 0, 0));
-    stronghold->FireSpecialWeapon();
-    RunSeconds(3);
-    EXPECT_LT(raider.Health(), 100) << "the blast missed the raider under the marker";
-    EXPECT_EQ(ally.Health(), 100);
-    EXPECT_EQ(faraway.Health(), 100);
-    EXPECT_THAT(Active<Projectile>(), IsEmpty());
-    stronghold->DestroyStructure(true);
-    Structure::ResetCurrentStructures();
+// The lower levels loose a rain of arrows on their marker, the highest a bomb; each level can stock its own charge, and
+// either falls where the captain aims and spares friends and what lies beyond.
+TEST_F(AttackKinds, AStrongholdsSpecialFallsOnItsMarkerAndHurtsOnlyRaiders) {
+    for (const auto& [id, kind] : {std::pair{"stronghold_1", "AIAttackBehavior_Particle_Volley"},
+                                   std::pair{"stronghold_2", "AIAttackBehavior_Particle_Volley"},
+                                   std::pair{"stronghold_3", "AIAttackBehavior_StrongholdNuke"}}) {
+        SCOPED_TRACE(id);
+        Structure::ResetCurrentStructures();
+        auto* stronghold = dynamic_cast<Structure_Stronghold*>(Structure::BuildStructure(id, {30, 0, 40}).Get());
+        ASSERT_TRUE(stronghold);
+        ASSERT_TRUE(stronghold->SpecialAttackBehavior);
+        EXPECT_EQ(stronghold->SpecialAttackBehavior->ClassName(), std::string_view(kind));
+        stronghold->CompleteBuildTime();
+        // The third service stocks the special.
+        std::string reason;
+        EXPECT_TRUE(stronghold->CanPurchaseService(2, reason)) << reason;
+        const Vec3 ship = Player().Self().Position();
+        BrinkoAIEntity& raider = Gunboat(ship + Vec3(0.5f, 0, 0));
+        BrinkoAIEntity& ally = Gunboat(ship - Vec3(0.5f, 0, 0), {}, "Friendly");
+        BrinkoAIEntity& faraway = Gunboat(ship + Vec3(4, 0, 0));
+        stronghold->FireSpecialWeapon();
+        EXPECT_TRUE(RunUntil([&] { return raider.Health() < 100; }, 8)) << "the special missed the raider under it";
+        RunSeconds(12);
+        EXPECT_EQ(ally.Health(), 100);
+        EXPECT_EQ(faraway.Health(), 100);
+        EXPECT_THAT(Active<Projectile>(), IsEmpty());
+        stronghold->DestroyStructure(true);
+        Structure::ResetCurrentStructures();
+        for (BrinkoAIEntity* unit : {&raider, &ally, &faraway})
+            Destroy(unit->Self());
+        RunFrames();
+    }
 }
 
 TEST_F(AttackKinds, ALeapLandsAsFarBeyondItsTargetAndHitsItOnce) {

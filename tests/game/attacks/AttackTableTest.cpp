@@ -21,8 +21,9 @@
 namespace skerrow {
 namespace {
 
-/// Kinds whose firers other parts of the game have yet to build; their rows wait for them.
-constexpr std::array WaitingForFirers{"AIAttackBehavior_StrongholdNuke"};
+/// The stronghold's bomb falls on raiders only, never on the player whom this table fires at; the stronghold's own
+/// test drops it from the fort.
+constexpr std::array RaidersOnly{"AIAttackBehavior_StrongholdNuke"};
 
 /// The final boss's own blows, which it strikes only in the phases of its fight, as the final fight's tests show.
 constexpr std::array FinalBossBlows{"Leviathan_Volley", "Leviathan_Summon"};
@@ -125,7 +126,7 @@ TEST_P(AttackTable, EveryAttackHurtsOrHealsInItsTimeAndReturnsItsBodies) {
     const Vec3 home = Player().Self().Position();
     for (const Ref<AIBehavior_Attack>& attack : Resources::LoadAll<AIBehavior_Attack>("AI/Attacks")) {
         const std::string_view kind = attack->ClassName();
-        if (!InShard(row++) || Contains(WaitingForFirers, kind) || Contains(FinalBossBlows, attack->AssetName()))
+        if (!InShard(row++) || Contains(RaidersOnly, kind) || Contains(FinalBossBlows, attack->AssetName()))
             continue;
         SCOPED_TRACE(attack->AssetName());
         const float reach = std::clamp((attack->AttackRange.RangeStart + attack->AttackRange.RangeEnd) / 2, 0.8f, 3.5f);

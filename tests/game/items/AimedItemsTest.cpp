@@ -246,6 +246,30 @@ TEST_F(AimedItems, AGamepadReticleSteppedOntoATowerFiresTheShellAtIt) {
     EXPECT_EQ(nearer.Health(), nearerBefore);
 }
 
+// A skull lobbed just before its card is taken off still turns the crew it lands among.
+TEST_F(AimedItems, AMutinySkullInTheAirTurnsItsCrewAfterItsCardIsPutAway) {
+    constexpr int Pad = 1;
+    auto& skull = Equip<Item_ScreenToPosition>("mutiny_skull");
+    BrinkoAIEntity& crew = Crew("Units/Bandit/Ship_Small", {0, 0, 2.5f});
+    Input::Post(device::GamepadConnected{Pad, "Pad"});
+    skull.CooldownTimer = 0;
+    RunFrames(2);
+    for (int press = 0; press < 2; ++press) {
+        Input::Post(device::KeyMoved{Key::LeftShoulder, 1, Pad});
+        RunFrames(2);
+        Input::Post(device::KeyMoved{Key::LeftShoulder, 0, Pad});
+        RunFrames(1);
+        if (press == 0) {
+            ASSERT_TRUE(skull.IsListening());
+            RunSeconds(1);
+        }
+    }
+    ASSERT_FALSE(skull.IsListening());
+    ASSERT_EQ(crew.Self().Layer(), LAYER_ENEMY) << "the skull landed before its card was taken off";
+    Unequip(E_SLOT_TYPE::ACTIVE);
+    EXPECT_TRUE(RunUntil([&] { return crew.Self().Layer() == LAYER_FRIENDLY; }, 4));
+}
+
 // The marker.
 
 TEST_F(AimedItems, AMarkerFiresOnceEvenWhenTappedTwiceAndComesBackFromItsPoolAsNew) {
@@ -312,6 +336,27 @@ TEST_F(AimedItems, AGamepadDragsTheMarkerTheWayTheStickIsPushed) {
         Input::Post(device::KeyMoved{key, 0, key == Key::W ? device::Keyboard : Pad});
         RunFrames(2);
         EXPECT_GT(Dot(onScreen() - before, way), 20.f);
+    }
+    marker->Cleanup();
+}
+
+// Held over, the stick takes the button to the edge of the screen, whichever way, and keeps it there with the marker
+// beneath it.
+TEST_F(AimedItems, AStickHeldOverStopsTheMarkerAtTheEdgeOfTheScreen) {
+    const Ref<WorldDraggable> marker = WorldDraggable::CreateAtPosition(Player().Self().Position(), false);
+    RunFrames(2);
+    const Camera& hud = *InGameHUD::Instance->UICam;
+    const Camera& sea = *InGameCamera::Instance()->CameraComp;
+    const Rect screen{Vec2(0), hud.PixelSize()};
+    for (const Vec2 way : {Vec2(1, 0), Vec2(0, 1), Vec2(-1, 0), Vec2(0, -1), Vec2(1, 1)}) {
+        SCOPED_TRACE(testing::Message() << way.x << ", " << way.y);
+        for (int frame = 0; frame < 40; ++frame) {
+            marker->DraggedObject->ControllerMove(way);
+            RunFrames(1);
+        }
+        const Vec2 button(hud.WorldToScreen(marker->DraggedObject->Self().Position()));
+        EXPECT_TRUE(screen.Contains(button)) << button.x << ", " << button.y;
+        EXPECT_LT(Distance(Vec2(sea.WorldToScreen(marker->Self().Position())), button), 2.f);
     }
     marker->Cleanup();
 }

@@ -235,7 +235,7 @@ TEST_F(FiredItems, TheLongGunsBallBurstsOnlyOnWhatLiesRightBesideIt) {
 // What an item adds to its shot's strike, a splash, a burst or a charge's countdown, comes with a shot that was in
 // the air as the item left its slot.
 TEST_F(FiredItems, AShotInFlightLandsWholeAfterItsItemIsPutAway) {
-    for (const char* id : {"grenade", "long_gun", "limpet_charge"}) {
+    for (const char* id : {"grenade", "long_gun", "limpet_charge", "long_rifle"}) {
         TargetDummy& struck = Still(0, 2.5f);
         TargetDummy& beside = Still(0.6f, 2.5f);
         beside.Self().Add<BoxCollider>();
@@ -248,6 +248,20 @@ TEST_F(FiredItems, AShotInFlightLandsWholeAfterItsItemIsPutAway) {
         Destroy(beside.Self());
         RunFrames(2);
     }
+}
+
+// A fire ship launched just before its card is taken off still bursts where it strikes, over what it struck too.
+TEST_F(FiredItems, AFireShipUnderWayBurstsAfterItsCardIsPutAway) {
+    TargetDummy& wall = Still(0, 2);
+    wall.Self().Add<BoxCollider>().Size = Vec3(12, 1, 0.5f);
+    auto& ships = Equip<Item_Kamikaze>("fire_ships");
+    ships.NumToSpawn = 1;
+    ships.Fire();
+    RunFrames(1);
+    Unequip(E_SLOT_TYPE::ACTIVE);
+    ASSERT_TRUE(RunUntil([&] { return !wall.Hits.empty(); }, 4));
+    RunFrames(2);
+    EXPECT_EQ(wall.Hits.size(), 2u) << "the boat's own blow and its burst";
 }
 
 class Harpoons : public FiredItems {

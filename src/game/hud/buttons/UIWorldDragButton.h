@@ -17,13 +17,16 @@ public:
 
     Ref<Button> ButtonComp;
 
-    /// Moves it by whole steps, right and up positive.
+    /// Moves it by whole steps, right and up positive, as far as the edge of the HUD.
     void ControllerMove(Vec2 steps);
 
 protected:
     void OnDragDropStart() override;
     void OnDragDropMove(Vec2 delta) override;
     void OnDragDropRelease(SceneObject* surface) override;
+
+private:
+    void KeepInView();
 };
 
 } // namespace skerrow

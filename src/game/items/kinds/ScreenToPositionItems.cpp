@@ -236,7 +236,10 @@ bool Item_ProjectileToTouchPosition::OnTouched(const Touch& touch) {
     const Vec3 start = ship->GetDamageTargetPosition();
     ProjectileToFire->AimAt(std::make_shared<TargetInfoData>(
         target, SqrDistance(target->GetDamageTargetPosition(), start), target->GetTargetType()));
-    ProjectileToFire->OnHit.Add(this, &Item_ProjectileToTouchPosition::OnHitCallback);
+    // The shot does what this item adds where it lands, even when the item has left its slot while it flew.
+    ProjectileToFire->OnHit.Add(ProjectileToFire.Get(),
+                                [item = Held<Item_ProjectileToTouchPosition>(this)](
+                                    IDamageable* hitEnt, Vec3 position) { item->OnHitCallback(hitEnt, position); });
     if (target->GetTargetType() == E_TARGETABLE_TYPE::SHIP && !BrinkoStatics::ShouldProjectileMirrorArc(target.Get()))
         ProjectileToFire->FireToTarget(start, target.Get(), false);
     else

@@ -105,7 +105,7 @@ Ref<Projectile_Single> Item_Sniper::LoadBullet(Vec3 position) {
 }
 
 void Item_Sniper::Launch(Projectile_Single& bullet, float lifetime) {
-    bullet.OnProjectileHit.Add(this, &Item_Sniper::OnBulletHit);
+    HearHits(bullet, &Item_Sniper::OnBulletHit);
     bullet.Self().SetActive(true);
     if (const Ref<Body> body = bullet.RigidBodyComponent()) {
         body->IsKinematic = false;
@@ -148,7 +148,7 @@ void Item_Sniper::FireFromTransform(const SceneObject& origin) {
 }
 
 void Item_Sniper::OnBulletHit(Projectile& bullet, Vec3 position, int damage, IDamageable*) {
-    bullet.OnProjectileHit.Remove(this, &Item_Sniper::OnBulletHit);
+    StopHearing(bullet);
     const auto splash = StatusEffect::GetEffectByType(StatusEffects, E_STATUS_EFFECT::SPLASH);
     if (!splash || splash->Radius <= 0)
         return;
@@ -179,7 +179,7 @@ Quat Item_Sniper_Manual::CalculateRotation() const {
 }
 
 void Item_Sniper_Manual::SniperWeapon_OnProjectileHit(Projectile& bullet, Vec3, int, IDamageable*) {
-    bullet.OnProjectileHit.Remove(this, &Item_Sniper_Manual::SniperWeapon_OnProjectileHit);
+    StopHearing(bullet);
 }
 
 Ref<Projectile_Single> Item_Sniper_Manual::FireProjectile() {
@@ -203,7 +203,7 @@ Ref<Projectile_Single> Item_Sniper_Manual::FireProjectile() {
     body.SetLocalScale(Vec3(1));
     ship->PlayFollowVFX(OnLaunchVFX, ship->GetFirePosition(), body.Rotation(), false);
 
-    bullet->OnProjectileHit.Add(this, &Item_Sniper_Manual::SniperWeapon_OnProjectileHit);
+    HearHits(*bullet, &Item_Sniper_Manual::SniperWeapon_OnProjectileHit);
     body.SetActive(true);
     if (const Ref<Body> rigid = bullet->RigidBodyComponent()) {
         rigid->IsKinematic = false;
