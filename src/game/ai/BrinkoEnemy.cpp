@@ -34,7 +34,7 @@ void BrinkoEnemy::UnAggro() {
 
 void BrinkoEnemy::Kill() {
     // Listeners see the unit before it is marked dead, so one of them may well kill it again.
-    if (IsDead() || std::exchange(IsDeathReported, true))
+    if (IsDead() || std::exchange(DeathReported, true))
         return;
     GameManager::OnEnemyKilled.Raise(*this, GiveRewardsOnDeath());
     BrinkoAIEntity::Kill();

@@ -23,11 +23,14 @@ protected:
     virtual void FindAttackTargets(const UnitList& units);
     /// The most damaged ship of its own side and race.
     virtual void FindHealTargets(const UnitList& units);
+    /// Set as the first kill is reported, before the unit is marked dead, so that a kill from one of its listeners
+    /// finds it already reported.
+    bool IsDeathReported() const { return DeathReported; }
 
 private:
     void LeaveRuin();
 
-    bool IsDeathReported = false;
+    bool DeathReported = false;
 };
 
 } // namespace skerrow

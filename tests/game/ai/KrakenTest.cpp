@@ -59,6 +59,8 @@ TEST_F(Kraken, TheHeadsDeathTakesEveryArmWithIt) {
     Sink(*arms.back());
     Kills = 0;
     const int krakens = Profile().TotalKrakensKilled;
+    // A listener of the kill that puts the head down again, as it hears the head's own death and its arms'.
+    GameManager::OnEnemyKilled.Add(&head, [&head] { head.Kill(); });
     Sink(head);
     for (const Ref<BrinkoEnemy_Kraken_Arm>& arm : arms)
         EXPECT_TRUE(arm->IsDead());

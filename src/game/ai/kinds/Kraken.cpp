@@ -83,7 +83,7 @@ REFLECT(BrinkoEnemy_Kraken_Arm, BrinkoEnemy, OPERATIONS(OnKrakenHeadKilled));
 
 void BrinkoEnemy_Kraken_Head::Kill() {
     // A wreck put down again, or killed over by a listener of its own kill, is not a second kraken.
-    if (std::exchange(HasDied, true))
+    if (IsDead() || IsDeathReported())
         return;
     BrinkoEnemy::Kill();
     GameManager::OnKrakenKilled.Raise();

@@ -18,9 +18,6 @@ public:
 protected:
     void PlayDeathVFX() override;
     void PlayDeathSplash(float delay) override;
-
-private:
-    bool HasDied = false;
 };
 
 /// An arm of the kraken: it keeps by the head and strikes the ship, and dies with the head.
