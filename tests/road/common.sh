@@ -1161,6 +1161,10 @@ new_captain_at_sea() {
     click_to Profile 600 320
     sleep 1
     shot captain
+    first_voyage
+}
+# Sets sail from the captain's page on her first voyage, and answers the first mate's walk round the ship.
+first_voyage() {
     click_to WorldLoadingScreen 640 447
     within 120 seen game_start || fail "the sea did not load within 120 s"
     # The walk round begins once the seas are charted, which takes a minute and more on a crowded machine.
@@ -1177,3 +1181,40 @@ new_captain_at_sea() {
     sleep 1
 }
 introduced() { [[ $(profile_value '<ShowTutorial>(\w+)<') == False ]]; }
+# From the sea, Esc and the pause menu's Back to port lead to the captain's page. A window of advice that waited for
+# a screen to close may come up over the menu, so each try first answers one.
+back_to_port() {
+    local before paused
+    before=$(visits Profile)
+    for _ in $(seq 8); do
+        sleep 1
+        answer
+        sleep 1
+        paused=$(visits Pause)
+        xdotool key Escape
+        within 3 more Pause "$paused" || continue
+        sleep 1
+        [[ -n ${on_pause:-} ]] && "$on_pause"
+        click 513 583
+        # The port takes a while to load, and an Enter meant for a window of advice would set sail again from it.
+        within 60 more Profile "$before" && return 0
+    done
+    fail "the pause menu's Back to port did not lead to the captain's page"
+}
+# From the list of captains, closes it and presses Quit on the title until the game has closed.
+quit_from_captains() {
+    for _ in $(seq 10); do
+        running || break
+        sleep 1
+        click 960 100
+        sleep 1.5
+        click 246 600
+        # Not within: a game that closes is what this waits for.
+        for _ in $(seq 12); do
+            running || break
+            sleep 0.25
+        done
+    done
+    ! running || fail "Quit did not close the game"
+    wait "$player" || fail "the game exited with status $? after Quit"
+}

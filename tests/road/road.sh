@@ -49,23 +49,9 @@ click 640 600
 sleep 1
 
 step "Leaving by the menus"
-# Esc closes the harbour and then opens the pause menu, whose Back to port leads to the captain's page. A window
-# of advice that waited for the harbour to close may come up over the menu, so each try first answers one.
+# Esc closes the harbour and then opens the pause menu.
 xdotool key Escape
-before=$(visits Profile)
-for _ in $(seq 8); do
-    sleep 1
-    answer
-    sleep 1
-    paused=$(visits Pause)
-    xdotool key Escape
-    within 3 more Pause "$paused" || continue
-    sleep 1
-    click 513 583
-    # The port takes a while to load, and an Enter meant for a window of advice would set sail again from it.
-    within 60 more Profile "$before" && break
-done
-(($(visits Profile) > before)) || fail "the pause menu's Back to port did not lead to the captain's page"
+back_to_port
 sleep 2
 kept=$(experience)
 # The game ends as it does when its window is closed.
@@ -77,20 +63,7 @@ titles=$(visits MainMenu)
 launch
 within 60 more MainMenu "$titles" || fail "the second launch did not reach the main menu"
 click_to ProfileSelect 246 331
-for _ in $(seq 10); do
-    running || break
-    sleep 1
-    click 960 100
-    sleep 1.5
-    click 246 600
-    # Not within: a game that closes is what this waits for.
-    for _ in $(seq 12); do
-        running || break
-        sleep 0.25
-    done
-done
-! running || fail "Quit did not close the game"
-wait "$player" || fail "the game exited with status $? after Quit"
+quit_from_captains
 
 step "Third launch: the captain is there"
 titles=$(visits MainMenu)

@@ -144,18 +144,12 @@ namespace {
 /// The box round every corner of a model's active meshes as its camera draws them; nothing with no mesh under it.
 std::optional<Rect> DrawnModelArea(const SceneObject& object) {
     std::optional<Rect> area;
-    for (const Ref<MeshRenderer>& renderer : object.GetAllInChildren<MeshRenderer>()) {
-        const MeshHandle& mesh = renderer->GetMesh();
-        if (!mesh)
-            continue;
-        const Mat4& toWorld = renderer->Self().WorldMatrix();
-        for (const Vec3 corner : mesh->Positions) {
-            const auto place = ScreenPointOf(renderer->Self(), Vec3(toWorld * Vec4(corner, 1)));
-            if (!place)
-                throw Missing(fmt::format("{} is not part of a screen", object.Path()));
-            Enclose(area, *place);
-        }
-    }
+    ForEachDrawnVertex(object, [&](const MeshRenderer& renderer, Vec3 point) {
+        const auto place = ScreenPointOf(renderer.Self(), point);
+        if (!place)
+            throw Missing(fmt::format("{} is not part of a screen", object.Path()));
+        Enclose(area, *place);
+    });
     return area;
 }
 

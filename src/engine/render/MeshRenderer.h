@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace skerrow {
 
@@ -52,5 +53,20 @@ private:
     mutable Bounds LastWorldBounds{};
     mutable uint32_t LastBoundsRevision = 0;
 };
+
+/// Calls visit(renderer, point) for every vertex of every mesh that the model and its children draw, with the point in
+/// world space. Boxes round a turned model's meshes stand well off it, so whatever fits a model to a frame or finds it
+/// on the screen measures it by these.
+template <class Visit>
+void ForEachDrawnVertex(const SceneObject& model, Visit&& visit) {
+    for (const Ref<MeshRenderer>& renderer : model.GetAllInChildren<MeshRenderer>()) {
+        const MeshHandle& mesh = renderer->GetMesh();
+        if (!mesh)
+            continue;
+        const Mat4& toWorld = renderer->Self().WorldMatrix();
+        for (const Vec3 position : mesh->Positions)
+            visit(std::as_const(*renderer), TransformPoint(toWorld, position));
+    }
+}
 
 } // namespace skerrow

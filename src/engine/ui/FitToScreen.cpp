@@ -31,6 +31,16 @@ float FitToScreen::Fit() const {
     return std::min(1.f, *room / width);
 }
 
+void FitToScreen::SetWidth(Widget& widget, float width) {
+    FitToScreen* fit = widget.Self().Get<FitToScreen>();
+    if (!fit || fit->Way != ScreenFit::Narrow) {
+        widget.Size.x = width;
+        return;
+    }
+    fit->OwnWidth = width;
+    fit->Apply();
+}
+
 void FitToScreen::OnEnable() {
     Watch();
 }

@@ -7,6 +7,7 @@
 
 namespace skerrow {
 
+class Widget;
 class WidgetRoot;
 
 /// How a widget is brought within the screen's width: scaled whole, or made narrower at its own scale.
@@ -29,6 +30,9 @@ public:
 
     /// The scale at which the widget fits, 1 where it needs none or is made narrower instead.
     float Fit() const;
+    /// Gives the widget a new width of its own, which a narrow screen still narrows: widgets that the game sizes as it
+    /// goes are sized through this.
+    static void SetWidth(Widget& widget, float width);
 
 protected:
     void OnEnable() override;

@@ -83,14 +83,11 @@ void BrinkoAIEntity::PlayFollowVFX(E_POOL_VFX vfx, Vec3 position, Quat rotation,
 }
 
 Routine BrinkoAIEntity::PlayHitParticleCallback(E_POOL_VFX vfx, Vec3 position, Quat rotation, bool worldSpace) {
-    const Ref<ParticleEmitter> effect = BrinkoObjectManager::Instance->GetVFX(vfx, position, rotation, Vec3(1));
+    const Ref<ParticleEmitter> effect =
+        BrinkoObjectManager::Instance->PlayFollowingVFX(vfx, GetVFXTransform().Get(), position, rotation, worldSpace);
     if (!effect)
         co_return;
     FollowEffects.push_back(effect);
-    effect->Self().SetParent(GetVFXTransform());
-    effect->Space = worldSpace ? ParticleSpace::World : ParticleSpace::Local;
-    effect->Self().SetActive(true);
-    effect->Play();
 
     const auto isStillOurs = [&] { return effect && Contains(FollowEffects, effect); };
     co_await Seconds(std::max(effect->Lifetime.Max, effect->Duration));

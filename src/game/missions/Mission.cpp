@@ -150,14 +150,19 @@ void Mission::CompleteMission() {
         return;
     BrinkoAnalyticsManager::CompleteMission(ID);
     MissionManager& manager = *MissionManager::Instance;
-    manager.RemoveMission(this);
-    MissionManager::SaveActiveMissions();
-    Reward->GiveReward();
-    if (InGameHUD::Instance) {
-        InGameHUD::Instance->OpenMissionRewardMenu(Ref<MissionGiver>(As<MissionGiver>(Giver)), DisplayName, Reward);
-        InGameHUD::Instance->ShowCurrencyBar(static_cast<float>(Reward->Bonuses.size() + CurrencyBarExtraSeconds));
+    {
+        // The file goes from the mission under way to the mission gone and every line paid in one write: a game
+        // killed between the lines neither loses the rest nor pays the mission again.
+        const PlayerProfile::OneWrite oneWrite;
+        manager.RemoveMission(this);
+        MissionManager::SaveActiveMissions();
+        Reward->GiveReward();
+        if (InGameHUD::Instance) {
+            InGameHUD::Instance->OpenMissionRewardMenu(Ref<MissionGiver>(As<MissionGiver>(Giver)), DisplayName, Reward);
+            InGameHUD::Instance->ShowCurrencyBar(static_cast<float>(Reward->Bonuses.size() + CurrencyBarExtraSeconds));
+        }
+        PlayerProfile::SaveProfile();
     }
-    PlayerProfile::SaveProfile();
     manager.ThrowMissionProgressNotification();
     Destroy(*this);
 }

@@ -105,6 +105,16 @@ public:
     static int SaveProfile();
     /// For pickups: everything asked for within a second becomes one write.
     static void SaveProfileSoon();
+    /// While one lives, the writes asked for wait and become a single write as the last one ends, so that changes that
+    /// belong together, such as a mission's end and every line of its pay, reach the file together or not at all.
+    /// SaveProfile then gives 0 at once.
+    class OneWrite {
+    public:
+        OneWrite();
+        ~OneWrite();
+        OneWrite(const OneWrite&) = delete;
+        OneWrite& operator=(const OneWrite&) = delete;
+    };
     /// Empty, after logging why, when the file is damaged. A missing file gives a blank profile.
     static Held<PlayerProfile> XmlToProfile(const std::string& path);
     /// The same, giving the damage in a few plain words instead of logging it.

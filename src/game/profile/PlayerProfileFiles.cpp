@@ -25,6 +25,9 @@ constexpr float SecondsToMergeSaves = 1;
 /// The list has been read at least once.
 bool IsListed = Resettable(IsListed);
 RoutineHandle MergedSave;
+/// The OneWrite scopes alive, and whether a write was asked for within them.
+int WritesHeld = Resettable(WritesHeld, 0);
+bool WriteAsked = Resettable(WriteAsked, false);
 /// The damage of each file that has been logged since the game started, so that a look at the list logs nothing new.
 std::set<std::string> LoggedDamage = Resettable(LoggedDamage);
 
@@ -271,6 +274,10 @@ void PlayerProfile::RenameProfile(std::string name, std::string newName) {
 }
 
 int PlayerProfile::SaveProfile() {
+    if (WritesHeld > 0) {
+        WriteAsked = true;
+        return 0;
+    }
     std::exchange(MergedSave, {}).Stop();
     if (!LoadedProfile) {
         Log::Error("Failed to save game. No profile has been loaded!");
@@ -284,6 +291,15 @@ int PlayerProfile::SaveProfile() {
         SaveTrouble::Failed(LoadedProfile->PlayerName, error);
         return -1;
     }
+}
+
+PlayerProfile::OneWrite::OneWrite() {
+    ++WritesHeld;
+}
+
+PlayerProfile::OneWrite::~OneWrite() {
+    if (--WritesHeld == 0 && std::exchange(WriteAsked, false))
+        SaveProfile();
 }
 
 void PlayerProfile::SaveProfileSoon() {

@@ -66,14 +66,10 @@ void Ship::PlayFollowVFX(E_POOL_VFX vfx, Vec3 position, Quat rotation, bool worl
 }
 
 Routine Ship::PlayHitParticleCallback(E_POOL_VFX vfx, Vec3 position, Quat rotation, bool worldSpace) {
-    const Ref<ParticleEmitter> effect = BrinkoObjectManager::Instance->GetVFX(vfx, position, rotation, Vec3(1));
+    const Ref<ParticleEmitter> effect =
+        BrinkoObjectManager::Instance->PlayFollowingVFX(vfx, &Self(), position, rotation, worldSpace);
     if (!effect)
         co_return;
-    effect->Self().SetParent(&Self());
-    effect->Space = worldSpace ? ParticleSpace::World : ParticleSpace::Local;
-    effect->Self().SetActive(true);
-    effect->Play();
-
     co_await Seconds(std::max(effect->Lifetime.Max, effect->Duration));
     effect->Stop();
     co_await Until([&] { return !effect->IsAlive(); });

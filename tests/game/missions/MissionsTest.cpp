@@ -200,6 +200,53 @@ TEST_F(Missions, ACancelEndsAMissionOnceWithoutPayAndSavesTheRecordsWithoutIt) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Tried to give NULL mission")));
 }
 
+TEST_F(Missions, ARewardOfSeveralLinesReachesTheFileInOneWriteWithTheMissionsEnd) {
+    Mission& sinking = AddToCatalogue(SinkThree);
+    MissionManager::Initialize();
+    const Held<Mission> copy = CopyAsset(sinking);
+    copy->SetMissionRewards(false, false);
+    copy->Reward = std::make_shared<MissionReward>(false);
+    // A level-up in the middle writes the file of its own accord, and so did each currency line.
+    for (const auto [type, amount] : {std::pair{E_MISSION_BONUS_TYPE::GOLD, 50},
+                                      {E_MISSION_BONUS_TYPE::XP, Profile().PlayerMaxXP * 2},
+                                      {E_MISSION_BONUS_TYPE::EMERALD, 3}}) {
+        copy->Reward->Bonuses.push_back(MissionBonus::GetBonus(type));
+        copy->Reward->Bonuses.back()->Amount = amount;
+    }
+    Manager().GiveMission(copy);
+    Sink();
+    Sink();
+    RunSeconds(2);
+    ASSERT_EQ(PlayerProfile::XmlToProfile(PlayerProfile::ProfileFilePath(Profile().PlayerName))->SavedMissions.size(),
+              2u);
+    const Currency before = Profile().PlayerInventory.GetCurrency();
+    const int level = Profile().PlayerLevel;
+
+    // Whenever the game is killed, the file holds the mission under way and none of its pay, or all of it and no
+    // mission.
+    const std::string file = PlayerProfile::ProfileFilePath(Profile().PlayerName);
+    const auto onDisk = [&] { return PlayerProfile::XmlToProfile(file); };
+    int looks = 0;
+    Inventory::OnCurrencyUpdated.Add(Owner(), [&] {
+        ++looks;
+        const Held<PlayerProfile> saved = onDisk();
+        EXPECT_EQ(saved->PlayerInventory.GetCurrency(), before) << "line " << looks;
+        EXPECT_EQ(saved->PlayerLevel, level) << "line " << looks;
+        EXPECT_EQ(saved->SavedMissions.size(), 2u) << "line " << looks;
+    });
+    Sink();
+    Inventory::OnCurrencyUpdated.RemoveAll(Owner());
+    EXPECT_GE(looks, 2);
+
+    const Held<PlayerProfile> saved = onDisk();
+    EXPECT_EQ(saved->PlayerInventory.GetCurrency(), Profile().PlayerInventory.GetCurrency());
+    EXPECT_EQ(saved->PlayerInventory.GetCurrency().Emerald, before.Emerald + 3);
+    EXPECT_GT(saved->PlayerLevel, level);
+    EXPECT_THAT(SavedIds(), testing::ElementsAre(Chapter));
+    ASSERT_EQ(saved->SavedMissions.size(), 1u);
+    EXPECT_EQ(saved->SavedMissions[0].ID, Chapter);
+}
+
 TEST_F(Missions, AnOfferWithoutAnyMissionToDrawIsLeftOut) {
     MissionManager::Initialize();
     EXPECT_TRUE(Manager().RequestMissionPool(*Hut).empty());

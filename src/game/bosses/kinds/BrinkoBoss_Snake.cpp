@@ -165,13 +165,10 @@ void SnakeSegment::PlayFollowVFX(E_POOL_VFX vfx, Vec3 position, Quat rotation, b
 }
 
 Routine SnakeSegment::FollowEffect(E_POOL_VFX vfx, Vec3 position, Quat rotation, bool worldSpace) {
-    const Ref<ParticleEmitter> effect = BrinkoObjectManager::Instance->GetVFX(vfx, position, rotation, Vec3(1));
+    const Ref<ParticleEmitter> effect =
+        BrinkoObjectManager::Instance->PlayFollowingVFX(vfx, &Self(), position, rotation, worldSpace);
     if (!effect)
         co_return;
-    effect->Self().SetParent(&Self());
-    effect->Space = worldSpace ? ParticleSpace::World : ParticleSpace::Local;
-    effect->Self().SetActive(true);
-    effect->Play();
     co_await Seconds(std::max(effect->Lifetime.Max, effect->Duration));
     if (effect)
         effect->Stop();

@@ -70,6 +70,10 @@ public:
 
     /// Placed and set to world space, but not started.
     Ref<ParticleEmitter> GetVFX(E_POOL_VFX fx, Vec3 position, Quat rotation = {}, std::optional<Vec3> scale = {});
+    /// Placed, put under the parent (the top of the scene for none) to follow it, in world or in the parent's space,
+    /// and started; the caller stashes it. None when the pool has no such effect.
+    Ref<ParticleEmitter> PlayFollowingVFX(E_POOL_VFX fx, SceneObject* parent, Vec3 position, Quat rotation,
+                                          bool worldSpace);
     /// Placed, started, and returned after five times its duration of unpaused time.
     void PlayVFX(E_POOL_VFX fx, Vec3 position, Quat rotation = {}, std::optional<Vec3> scale = {});
     /// Emits from the id's template itself and so makes no object: see ParticleEmitter::EmitEffect.

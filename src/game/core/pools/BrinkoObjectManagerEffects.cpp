@@ -62,6 +62,18 @@ Ref<ParticleEmitter> BrinkoObjectManager::GetVFX(E_POOL_VFX fx, Vec3 position, Q
     return effect;
 }
 
+Ref<ParticleEmitter> BrinkoObjectManager::PlayFollowingVFX(E_POOL_VFX fx, SceneObject* parent, Vec3 position,
+                                                           Quat rotation, bool worldSpace) {
+    const Ref<ParticleEmitter> effect = GetVFX(fx, position, rotation, Vec3(1));
+    if (!effect)
+        return nullptr;
+    effect->Self().SetParent(parent);
+    effect->Space = worldSpace ? ParticleSpace::World : ParticleSpace::Local;
+    effect->Self().SetActive(true);
+    effect->Play();
+    return effect;
+}
+
 void BrinkoObjectManager::PlayVFX(E_POOL_VFX fx, Vec3 position, Quat rotation, std::optional<Vec3> scale) {
     std::deque<Playing>& playing = PlayingEffects[fx];
     std::erase_if(playing, [](const Playing& copy) { return !StillPlaying(copy); });

@@ -3,6 +3,7 @@
 #include "engine/base/Lists.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Reflect.h"
+#include "engine/ui/FitToScreen.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
@@ -178,7 +179,7 @@ void UIInventory::OpenInventory(int index, const std::vector<std::string>& items
     PlayerProfile* profile = PlayerProfile::LoadedProfile;
     const auto showStrip = [&](int width, bool sortable) {
         if (TransactionBG)
-            TransactionBG->Size.x = static_cast<float>(width);
+            FitToScreen::SetWidth(*TransactionBG, static_cast<float>(width));
         if (sorter)
             sorter->ToggleSortButton(sortable);
     };

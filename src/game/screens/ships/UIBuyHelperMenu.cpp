@@ -44,16 +44,9 @@ std::optional<Rect> ModelRect(const SceneObject& model, const SceneObject& space
     if (glm::determinant(space.WorldMatrix()) == 0)
         return std::nullopt;
     const Mat4 worldToSpace = glm::inverse(space.WorldMatrix());
-    // By the vertices: the box round a turned hull's box stands well off her bow and masts.
     std::optional<Rect> filled;
-    for (const Ref<MeshRenderer>& renderer : model.GetAllInChildren<MeshRenderer>()) {
-        const MeshHandle& mesh = renderer->GetMesh();
-        if (!mesh)
-            continue;
-        const Mat4 toSpace = worldToSpace * renderer->Self().WorldMatrix();
-        for (const Vec3 position : mesh->Positions)
-            Enclose(filled, Vec2(toSpace * Vec4(position, 1)));
-    }
+    ForEachDrawnVertex(
+        model, [&](const MeshRenderer&, Vec3 point) { Enclose(filled, Vec2(TransformPoint(worldToSpace, point))); });
     return filled;
 }
 

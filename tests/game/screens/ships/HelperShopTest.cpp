@@ -65,15 +65,13 @@ TEST_F(HelperShop, EveryMercenarysModelStaysWithinItsCard) {
         ASSERT_TRUE(card->ShipMeshGo);
         const Rect room = card->Self().Require<Widget>().LocalRect();
         // What is drawn, vertex by vertex: the box round a turned hull's box stands well off her bow and masts.
-        for (const Ref<MeshRenderer>& renderer : card->ShipMeshGo->GetAllInChildren<MeshRenderer>()) {
-            ASSERT_TRUE(renderer->GetMesh());
-            const Mat4 toWorld = renderer->Self().WorldMatrix();
-            for (const Vec3 position : renderer->GetMesh()->Positions) {
-                const Vec2 point(card->Self().ToLocal(Vec3(toWorld * Vec4(position, 1))));
-                EXPECT_TRUE(room.Contains(point))
-                    << card->OwnedEntity->EntityName << " at " << point.x << ", " << point.y;
-            }
-        }
+        int vertices = 0;
+        ForEachDrawnVertex(*card->ShipMeshGo, [&](const MeshRenderer&, Vec3 point) {
+            ++vertices;
+            const Vec2 local(card->Self().ToLocal(point));
+            EXPECT_TRUE(room.Contains(local)) << card->OwnedEntity->EntityName << " at " << local.x << ", " << local.y;
+        });
+        EXPECT_GT(vertices, 0) << card->OwnedEntity->EntityName;
     }
 }
 
