@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Widget.h"
 #include "engine/ui/WidgetRoot.h"
 #include "engine/ui/interaction/HitBox.h"
 
@@ -43,6 +44,19 @@ const Probe edgeGap("edge-gap THING",
                         const Vec2 least = glm::min(area.Min, Screen::Size() - area.Max);
                         return std::min(least.x, least.y);
                     });
+
+const Probe drawnOver("drawn-over THING THING",
+                      "1 where the first's widget is drawn after the second's, and so over it where the two meet; 0 "
+                      "where it is drawn before, under it.",
+                      [](Arguments& arguments) {
+                          SceneObject& first = FindThing(arguments.Next());
+                          SceneObject& second = FindThing(arguments.Next());
+                          const auto* over = first.Get<Widget>();
+                          const auto* under = second.Get<Widget>();
+                          if (!over || !under)
+                              throw Failure(fmt::format("{} and {} are not both widgets", first.Path(), second.Path()));
+                          return over->Order() > under->Order() ? 1.0f : 0.0f;
+                      });
 
 const Probe width("width THING", "The pixels across its widget's rectangle on the window, after any scale above it.",
                   [](Arguments& arguments) {
