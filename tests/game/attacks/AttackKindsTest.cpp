@@ -239,19 +239,23 @@ TEST_F(AttackKinds, AStrongholdsSpecialFallsOnItsMarkerAndHurtsOnlyRaiders) {
         std::string reason;
         EXPECT_TRUE(stronghold->CanPurchaseService(2, reason)) << reason;
         const Vec3 ship = Player().Self().Position();
-        BrinkoAIEntity& raider = Gunboat(ship + Vec3(0.5f, 0, 0));
-        BrinkoAIEntity& ally = Gunboat(ship - Vec3(0.5f, 0, 0), {}, "Friendly");
-        BrinkoAIEntity& faraway = Gunboat(ship + Vec3(4, 0, 0));
+        // The raider may sink under it, so each is held by a handle that knows.
+        const Ref<BrinkoAIEntity> raider = &Gunboat(ship + Vec3(0.5f, 0, 0));
+        const Ref<BrinkoAIEntity> ally = &Gunboat(ship - Vec3(0.5f, 0, 0), {}, "Friendly");
+        const Ref<BrinkoAIEntity> faraway = &Gunboat(ship + Vec3(4, 0, 0));
         stronghold->FireSpecialWeapon();
-        EXPECT_TRUE(RunUntil([&] { return raider.Health() < 100; }, 8)) << "the special missed the raider under it";
+        EXPECT_TRUE(RunUntil([&] { return !raider || raider->Health() < 100; }, 8))
+            << "the special missed the raider under it";
         RunSeconds(12);
-        EXPECT_EQ(ally.Health(), 100);
-        EXPECT_EQ(faraway.Health(), 100);
+        ASSERT_TRUE(ally && faraway);
+        EXPECT_EQ(ally->Health(), 100);
+        EXPECT_EQ(faraway->Health(), 100);
         EXPECT_THAT(Active<Projectile>(), IsEmpty());
         stronghold->DestroyStructure(true);
         Structure::ResetCurrentStructures();
-        for (BrinkoAIEntity* unit : {&raider, &ally, &faraway})
-            Destroy(unit->Self());
+        for (const Ref<BrinkoAIEntity>& unit : {raider, ally, faraway})
+            if (unit)
+                Destroy(unit->Self());
         RunFrames();
     }
 }
