@@ -5,6 +5,7 @@
 #include "game/ai/kinds/Carrier.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/statics/Places.h"
+#include "game/world/chunks/Placeholders.h"
 #include "tests/game/ai/UnitsTest.h"
 
 namespace skerrow {
@@ -75,6 +76,20 @@ TEST_F(Camps, ACarrierSunkDuringItsWaitStaysOutOfTheFight) {
     EXPECT_FALSE(IsRegistered(*carrier));
     ASSERT_TRUE(RunUntil([&] { return !carrier; }));
     EXPECT_EQ(Manager().EnemyAIs().size(), 2u) << "its aircraft fight on";
+}
+
+TEST_F(Camps, AnAdjustedCampWithTooFewPlacesPitchesThoseItHasAndSaysSo) {
+    auto& placeholder =
+        Spawn("{position: [0, 0, 20], children: {Bow: {position: [1, 0, 0]}}}").Add<DummyCamp_Adjusted>();
+    const Ref kind = &Resources::Require<BrinkoEnemy>("Units/Human/Ship_Small");
+    placeholder.CampEnemiesAsStructArray = {{.Enemy = kind, .InitialDamageToHealth = 10}, {.Enemy = kind}};
+    const Ref<SceneObject> camp = placeholder.Spawn();
+    ASSERT_TRUE(camp);
+    const auto& zone = camp->Require<AIEntityCampZone>();
+    ASSERT_EQ(zone.Entities.size(), 1u);
+    EXPECT_NEAR(zone.Entities[0]->Self().Position().x, 1, 1e-4f);
+    EXPECT_EQ(zone.Entities[0]->Health(), zone.Entities[0]->InitialHealth - 10);
+    EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
 class Bounties : public UnitsTest {

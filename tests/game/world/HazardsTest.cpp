@@ -61,6 +61,16 @@ TEST_F(Hazards, ALavaFieldSwitchedOffWithTheShipInsideLetsTheMusicBackIn) {
     EXPECT_TRUE(BrinkoAudioManager::BGMManager->IsPlaying());
 }
 
+TEST_F(Hazards, LavaBurnsWhereThereIsNoMusicToSilence) {
+    auto& lava = SpawnAt<LavaField>("Places/LavaField", {0, 0, 30});
+    const Ref<BrinkoBGMManager> music = std::exchange(BrinkoAudioManager::BGMManager, nullptr);
+    MoorAt({0, 0, 30});
+    EXPECT_TRUE(lava.IsBurning());
+    MoorAt({0, 0, -30});
+    EXPECT_FALSE(lava.IsBurning());
+    BrinkoAudioManager::BGMManager = music;
+}
+
 TEST_F(Hazards, ARockLetsOutTheUnitItRoseUnderAndThenBlocksIt) {
     BrinkoEnemy& unit = SpawnAt<BrinkoEnemy>("Units/Human/Ship_Small", {4, 0, 12});
     RunFrames();

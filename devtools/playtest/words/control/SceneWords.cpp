@@ -3,6 +3,8 @@
 #include "devtools/playtest/script/Vocabulary.h"
 #include "engine/assets/ReadScope.h"
 #include "engine/assets/Resources.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/interaction/UiInput.h"
@@ -92,6 +94,22 @@ const Probe field("field THING Class.Field", "A reflected flag, number or text."
     const auto [component, path] = ReadMember(arguments);
     return ReadAs<bool, int, unsigned, int64_t, float, double, std::string>(RequireField(component, path));
 });
+
+const Probe material("material THING", "The name of the material that it is drawn with, or none.",
+                     [](Arguments& arguments) -> Reading {
+                         const auto* drawn = FindThing(arguments.Next()).Get<Drawable>();
+                         return drawn && drawn->Material ? drawn->Material->AssetName() : std::string("none");
+                     });
+
+const Probe textureOffset("texture-offset THING x|y", "How far the picture of its material is shifted.",
+                          [](Arguments& arguments) {
+                              const auto* drawn = FindThing(arguments.Next()).Get<Drawable>();
+                              const Vec2 offset = drawn && drawn->Material ? drawn->Material->TextureOffset : Vec2(0);
+                              if (arguments.Take("x"))
+                                  return offset.x;
+                              arguments.Expect("y");
+                              return offset.y;
+                          });
 
 const Probe position("position THING x|y|z", "Its place in the world.", [](Arguments& arguments) {
     const Vec3 place = FindThing(arguments.Next()).Position();

@@ -107,9 +107,11 @@ struct UploadedMesh : GpuResource {
     explicit UploadedMesh(const Mesh& mesh) {
         std::vector<Vertex> vertices(mesh.Positions.size());
         for (std::size_t i = 0; i < vertices.size(); ++i) {
-            vertices[i] = {mesh.Positions[i], ItemOr(mesh.Normals, i, {0, 1, 0}),
+            // A mesh without coordinates of its own takes a picture as if laid on it from above, as the sea is seen.
+            const Vec3 position = mesh.Positions[i];
+            vertices[i] = {position, ItemOr(mesh.Normals, i, {0, 1, 0}),
                            Pixel::From(ItemOr(mesh.Colors, i, Color::White)),
-                           Vec3(ItemOr(mesh.Uvs, i, {0, 0}), ItemOr(mesh.Glows, i, 0.f))};
+                           Vec3(ItemOr(mesh.Uvs, i, {position.x, position.z}), ItemOr(mesh.Glows, i, 0.f))};
         }
         glBindVertexArray(Layout);
         Fill(GL_ELEMENT_ARRAY_BUFFER, Indices, mesh.Indices, GL_STATIC_DRAW);

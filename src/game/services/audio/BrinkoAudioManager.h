@@ -37,6 +37,12 @@ inline float PlaySoundEffect(E_GAME_SFX sfx, float volume = 1, bool forcePlay = 
                : 0;
 }
 
+/// A clip once, on a source of its own, silent where there is no audio object.
+inline float PlayClipOnce(AudioClip clip, float volume = 1, bool modulatePitch = true) {
+    return BrinkoAudioManager::SFXManager ? BrinkoAudioManager::SFXManager->PlaySingleClip(clip, volume, modulatePitch)
+                                          : 0;
+}
+
 /// A tune that loops until another replaces it, silent where there is no audio object. A saved tune is the one that
 /// the music goes back to afterwards.
 inline void PlayMusicTrack(E_GAME_MUSIC music, float transition, bool saveMusic = false) {

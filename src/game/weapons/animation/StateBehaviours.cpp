@@ -63,7 +63,7 @@ void PlayRandomAnimation::OnStateEnter(ClipMachine& machine) {
 }
 
 void PlaySound::OnStateEnter(ClipMachine&) {
-    BrinkoAudioManager::SFXManager->PlaySingleClip(Clip, Volume, ShouldModulate);
+    PlayClipOnce(Clip, Volume, ShouldModulate);
 }
 
 void PlaySoundsWithDelay::OnStateEnter(ClipMachine&) {
@@ -73,8 +73,7 @@ void PlaySoundsWithDelay::OnStateEnter(ClipMachine&) {
 Routine PlaySoundsWithDelay::PlayInTurn() {
     for (const SoundData& sound : Sounds) {
         co_await Seconds(sound.Delay);
-        BrinkoAudioManager::SFXManager->PlaySingleClip(sound.Clip, sound.Volume > 0 ? sound.Volume : 1,
-                                                       sound.ShouldModulate);
+        PlayClipOnce(sound.Clip, sound.Volume > 0 ? sound.Volume : 1, sound.ShouldModulate);
     }
 }
 

@@ -67,12 +67,16 @@ void AnimateMaterial::OnLateUpdate() {
 void UpdateMaterialsFromLocale::OnFirstFrame() {
     if (Material* material = MaterialHere())
         for (const Ref<Drawable>& renderer : Renderers)
-            renderer->Material = material;
+            if (renderer)
+                renderer->Material = material;
 }
 
 Material* UpdateMaterialsFromLocale::MaterialHere() const {
     using enum E_WORLD_LOCALE;
-    switch (ChunkManager::Current->GetLocaleByPosition(Self().Position())) {
+    // Away from the sea, as on a harbour's shelf, a prop is dressed as the humans dress theirs.
+    const E_WORLD_LOCALE here =
+        ChunkManager::Current ? ChunkManager::Current->GetLocaleByPosition(Self().Position()) : NONE;
+    switch (here) {
     case ORC: return MaterialOrc;
     case ELF: return MaterialElf;
     case DWARF: return MaterialDwarf;

@@ -87,9 +87,13 @@ Ref<SceneObject> Dummy_Camp::SpawnCamp(const std::vector<CampEnemy>& members, bo
     trigger.Radius = AggroDistance;
     AIEntityCampZone& zone = camp.Add<AIEntityCampZone>();
     zone.CanReaggro = CanReaggro;
-    zone.Entities.resize(members.size());
+    // Each member lies at a child of the placeholder; one without a place is left out rather than guessed at.
+    const int placed = std::min(CountOf(members), Self().ChildCount());
+    if (placed < CountOf(members))
+        Log::Error("{}: a camp of {} enemies has places for {}", Self().Path(), CountOf(members), placed);
+    zone.Entities.resize(placed);
 
-    for (int i = 0; i < CountOf(members); ++i) {
+    for (int i = 0; i < placed; ++i) {
         const SceneObject& marker = Self().Child(i);
         BrinkoEnemy& enemy =
             SpawnAt(members[i].Enemy->Self(), Flat(marker.Position()), marker.Rotation(), &camp).Require<BrinkoEnemy>();

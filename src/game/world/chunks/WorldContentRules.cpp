@@ -71,10 +71,12 @@ const ContentRule foldersFillEverySlot("Island folders", [](ContentCheck& check)
 const ContentRule islandsCanSpawn("Islands", [](ContentCheck& check) {
     for (const Island* island : Resources::LoadAll<Island>("Islands")) {
         const SceneObject& root = island->Self();
-        for (const Dummy_Camp* camp : Within<Dummy_Camp>(root))
-            check.Expect(camp->IsExactly<DummyCamp_Adjusted>() ||
-                             (!camp->CampEnemies.empty() && CountOf(camp->CampEnemies) <= camp->Self().ChildCount()),
-                         *camp, "a camp needs enemies, and a child for each");
+        for (const Dummy_Camp* camp : Within<Dummy_Camp>(root)) {
+            const auto* adjusted = As<const DummyCamp_Adjusted>(camp);
+            const int members = adjusted ? CountOf(adjusted->CampEnemiesAsStructArray) : CountOf(camp->CampEnemies);
+            check.Expect((adjusted || members > 0) && members <= camp->Self().ChildCount(), *camp,
+                         "a camp needs enemies, and a child for each");
+        }
         for (const Dummy_Single* single : Within<Dummy_Single>(root))
             check.Expect(single->DynamicTemplate || !single->IsExactly<Dummy_Single>(), *single,
                          "it stands for nothing");

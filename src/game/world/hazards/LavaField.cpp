@@ -50,7 +50,8 @@ void LavaField::OnPlayerEnter() {
     TickEvent = {};
     if (!player->IsItemEquipped(ShipItem::MAGIC_ARMOR_ID))
         TickEvent = InvokePauseable(this, &LavaField::DoDamage, TickSeconds, true);
-    BrinkoAudioManager::BGMManager->StopBGM();
+    if (BrinkoAudioManager::BGMManager)
+        BrinkoAudioManager::BGMManager->StopBGM();
     if (FireSource)
         FireSource->Play();
 }

@@ -1,3 +1,4 @@
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Ribbons.h"
 #include "game/profile/Currency.h"
 #include "game/weapons/effects/MaterialComponents.h"
@@ -7,6 +8,7 @@
 #include "game/weapons/effects/UpdateLineRendererOffset.h"
 #include "game/weapons/effects/UpdateTrailRenderer.h"
 #include "game/weapons/effects/Wakes.h"
+#include "game/world/chunks/ChunkManager.h"
 #include "tests/support/PoolsTest.h"
 #include "tests/support/TargetDummy.h"
 
@@ -156,6 +158,14 @@ TEST_F(Effects, AMaterialScrollsToItsTargetAndStartsOver) {
         Spawn("components: {LineRibbon: {Material: {}}, AnimateMaterial: {TargetOffset: [1, 0]}}");
     RunSeconds(1.25f);
     EXPECT_LT(Distance(belt.Require<LineRibbon>().Material->TextureOffset, Vec2(0.25f, 0)), 0.03f);
+}
+
+TEST_F(Effects, AwayFromAnySeaAPropIsDressedAsTheHumansDressTheirs) {
+    ASSERT_FALSE(ChunkManager::Current);
+    const SceneObject& prop = Spawn("components: {MeshRenderer: {}, UpdateMaterialsFromLocale: {Renderers: [.], "
+                                    "MaterialHuman: {}, MaterialOrc: {}}}");
+    RunFrames();
+    EXPECT_EQ(prop.Require<MeshRenderer>().Material, prop.Require<UpdateMaterialsFromLocale>().MaterialHuman);
 }
 
 TEST_F(Effects, SinkingStandsStillWhileTheGameIsPaused) {
