@@ -17,7 +17,7 @@ void AnimationEvent_PlaySFX::PlaySFX() {
     if (auto* source = Self().Get<AudioSource>())
         source->Play();
     else
-        BrinkoAudioManager::SFXManager->PlaySFX(SFX);
+        PlaySoundEffect(SFX);
 }
 
 void CardChainAnimController::ResetAnimation() {
@@ -37,7 +37,7 @@ bool CardChainAnimController::PlayAnimation() {
 
 void CardChainAnimController::PlayEffects() {
     ParticleSystemComponent->Play();
-    BrinkoAudioManager::SFXManager->PlayDedicatedSFX(SFX);
+    PlayDedicatedSound(SFX);
 }
 
 void BrinkoAnimatedWidget::OnEnable() {

@@ -1,6 +1,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Ribbons.h"
 #include "game/profile/Currency.h"
+#include "game/services/audio/BrinkoAudioManager.h"
+#include "game/weapons/animation/ClipComponents.h"
 #include "game/weapons/effects/MaterialComponents.h"
 #include "game/weapons/effects/MotionComponents.h"
 #include "game/weapons/effects/ParticleComponents.h"
@@ -166,6 +168,13 @@ TEST_F(Effects, AwayFromAnySeaAPropIsDressedAsTheHumansDressTheirs) {
                                     "MaterialHuman: {}, MaterialOrc: {}}}");
     RunFrames();
     EXPECT_EQ(prop.Require<MeshRenderer>().Material, prop.Require<UpdateMaterialsFromLocale>().MaterialHuman);
+}
+
+TEST_F(Effects, AClipsSoundWithNoAudioAboutIsSilent) {
+    ASSERT_FALSE(BrinkoAudioManager::SFXManager);
+    auto& sound = SpawnWith<AnimationEvent_PlaySFX>();
+    sound.SFX = E_GAME_SFX::ROCKET;
+    sound.PlaySFX();
 }
 
 TEST_F(Effects, SinkingStandsStillWhileTheGameIsPaused) {
