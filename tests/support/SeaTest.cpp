@@ -41,6 +41,10 @@ void SeaTest::DropAnchor() {
     PlayerProfile::RefreshShipInventory();
 }
 
+Held<PlayerProfile> SeaTest::ProfileOnDisk() {
+    return PlayerProfile::XmlToProfile(PlayerProfile::ProfileFilePath(Profile().PlayerName));
+}
+
 bool SeaTest::IsAnnounced(std::string_view text) {
     const Ref<UINotificationWindow> banner = UINotificationWindow::Window;
     return (banner && banner->DisplayText && banner->DisplayText->Text == text) ||

@@ -24,6 +24,8 @@ protected:
     static GameManager& Game() { return *GameManager::Instance(); }
     static Ship& Player() { return *GameManager::GetPlayer(); }
     static PlayerProfile& Profile() { return *PlayerProfile::LoadedProfile; }
+    /// The loaded profile as the next launch would read it from its file, were the game killed now.
+    static Held<PlayerProfile> ProfileOnDisk();
 
     /// The banner shows this line, or holds it in its queue.
     static bool IsAnnounced(std::string_view text);

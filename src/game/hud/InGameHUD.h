@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "game/ai/bounty/WantedStage.h"
+#include "game/core/helpers/ColorExtensions.h"
 #include "game/core/pools/PoolIds.h"
 #include "game/hud/DeviceMenus.h"
 #include "game/hud/NotificationType.h"
@@ -69,10 +70,10 @@ class InGameHUD : public Component {
     REFLECTED(InGameHUD);
 
 public:
-    static constexpr std::string_view CommonGlowColor = "#C1C1C1", CommonGlowColorAnimated = "#FFFFFF";
-    static constexpr std::string_view UncommonGlowColor = "#00DD22", UncommonGlowColorAnimated = "#00FF27";
-    static constexpr std::string_view RareGlowColor = "#00A9FF", RareGlowColorAnimated = "#00D1FF";
-    static constexpr std::string_view LegendaryGlowColor = "#FF9900", LegendaryGlowColorAnimated = "#FFB800";
+    static constexpr std::string_view CommonGlowColor = Html_Common, CommonGlowColorAnimated = "#FFFFFF";
+    static constexpr std::string_view UncommonGlowColor = Html_Uncommon, UncommonGlowColorAnimated = "#00FF27";
+    static constexpr std::string_view RareGlowColor = Html_Rare, RareGlowColorAnimated = "#00D1FF";
+    static constexpr std::string_view LegendaryGlowColor = Html_Legendary, LegendaryGlowColorAnimated = "#FFB800";
 
     /// Empty outside the sea scene.
     static inline Ref<InGameHUD> Instance;

@@ -61,12 +61,16 @@ Routine LogProgress(std::string name) {
         Log::Info("BrinkoServicesManager.LogAchievement: id= {} progress= {}", name, percent);
 }
 
+// What the account holds, as it answers: an achievement that it has never heard of is not reported, and one that is
+// simply unlocked is reported too.
 Routine ReportAllProgress() {
     const GamesService::Figures steps = co_await GamesService::Current()->LoadAchievementSteps();
     if (steps.empty())
         co_return Log::Info("BrinkoServicesManager.GameOver: No achievements returned");
-    for (const Achievements::Description& achievement : Achievements::Stepped())
-        BrinkoAnalyticsManager::AchievementStep(TruncateToInt(PercentOf(steps, achievement.Name)), achievement.Name);
+    for (const auto& entry : steps) {
+        const std::string name = ServiceSettings::Get().NameOf(entry.first);
+        BrinkoAnalyticsManager::AchievementStep(TruncateToInt(PercentOf(steps, name)), name);
+    }
 }
 
 Routine ListAchievements() {

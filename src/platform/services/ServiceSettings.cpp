@@ -4,6 +4,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/Statics.h"
 
+#include <algorithm>
+
 namespace skerrow {
 namespace {
 
@@ -46,6 +48,11 @@ const ServiceSettings& ServiceSettings::Get() {
 std::string ServiceSettings::IdOf(std::string_view name) const {
     const auto found = Ids.find(name);
     return found == Ids.end() ? std::string(name) : found->second;
+}
+
+std::string ServiceSettings::NameOf(std::string_view id) const {
+    const auto found = std::ranges::find(Ids, id, [](const auto& entry) { return std::string_view(entry.second); });
+    return found == Ids.end() ? std::string(id) : found->first;
 }
 
 std::string ServiceSettings::Link(std::string_view name) const {

@@ -14,6 +14,8 @@ struct ServiceSettings {
 
     /// The id that the games services know one of the game's achievements or leaderboards by.
     std::string IdOf(std::string_view name) const;
+    /// The other way: the game's name for a games-service id, which is the id itself unless a name was given it.
+    std::string NameOf(std::string_view id) const;
     /// Empty when the link has no address.
     std::string Link(std::string_view name) const;
 

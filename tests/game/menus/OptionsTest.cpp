@@ -3,6 +3,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Panel.h"
 #include "game/hud/InGameHUD.h"
+#include "platform/services/AnalyticsLog.h"
 #include "tests/support/SeaTest.h"
 
 namespace skerrow {
@@ -18,6 +19,8 @@ TEST_F(Options, PausedAtTheOptionsTheDisplayMayRestAndBackAtSeaItStaysAwake) {
     ASSERT_TRUE(options);
     EXPECT_TRUE(GameManager::GameIsPaused());
     EXPECT_EQ(Screen::SleepSetting(), Screen::Sleep::AsTheSystemSays);
+    EXPECT_THAT(*Files::Read(AnalyticsLog::File()), testing::HasSubstr(R"("screenName":"Pause","standard":true)"))
+        << "the options are one of the standard screens";
 
     options->GoBack();
     RunFrames();

@@ -119,8 +119,8 @@ TEST_F(BattlePassTest, ClaimingAllGivesEachTierOnceThoughAnOwnedShipClosesTheScr
         EXPECT_EQ(Claimed(tier), 2) << tier;
     EXPECT_EQ(Claimed(4), 0);
     EXPECT_EQ(Profile().PlayerInventory.GetCurrency().Gold, gold + 800) << "tier 2's gold, once";
-    EXPECT_EQ(Profile().PlayerInventory.SavedGameChests[E_ITEM_RARITY::UNCOMMON], uncommon)
-        << "the ship's chest opens at once, and is not stored";
+    EXPECT_EQ(Profile().PlayerInventory.SavedGameChests[E_ITEM_RARITY::UNCOMMON], uncommon + 1)
+        << "the ship's chest is held until its screen opens it";
 }
 
 TEST_F(BattlePassTest, ATierReachedBeforeALaunchIsPaidByItOnceWithItsClaimInEverySave) {

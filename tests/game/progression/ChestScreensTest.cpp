@@ -6,12 +6,17 @@
 #include "game/items/ShipItem.h"
 #include "game/menus/mainmenu/MainMenuController.h"
 #include "game/profile/PlayerProfile.h"
+#include "game/progression/battlepass/BattlePassRewardKinds.h"
 #include "game/progression/rewards/BossItemReward.h"
 #include "game/progression/rewards/ChestRewardsData.h"
+#include "game/progression/rewards/PirateRankReward.h"
+#include "game/progression/rewards/UIKrakenKilledScreen.h"
 #include "game/progression/rewards/UIOpenChest_Game.h"
 #include "game/progression/rewards/UIOpenChest_IAP.h"
 #include "game/world/pickups/CollectableItem_Chest.h"
 #include "tests/support/SeaTest.h"
+
+#include <functional>
 
 namespace skerrow {
 namespace {
@@ -47,9 +52,14 @@ protected:
         return found == profile.PlayerInventory.SavedGameChests.end() ? 0 : found->second;
     }
 
-    Held<PlayerProfile> OnDisk() const {
-        return PlayerProfile::XmlToProfile(
-            fmt::format("{}{}.brnk", PlayerProfile::InternalProfilePath(), Profile().PlayerName));
+    /// Turns every card over and takes them, which closes the screen and lets the run go on.
+    static void Collect(UIOpenChest& screen) {
+        RunSeconds(3);
+        for (const Ref<BrinkoRewardCard>& card : screen.Cards)
+            card->OnClick();
+        RunSeconds(1.5f);
+        screen.ChestButtonClicked();
+        RunSeconds(1.5f);
     }
 
     std::vector<Ref<ShipItem>> Cards;
@@ -66,7 +76,7 @@ TEST_F(ChestScreens, OpeningTakesTheChestAndGivesEachCardOnceEvenIfTheGameDiesAt
     screen.OpenChest();
 
     // What a game killed right after the tap would find on the next launch.
-    const Held<PlayerProfile> saved = OnDisk();
+    const Held<PlayerProfile> saved = ProfileOnDisk();
     ASSERT_TRUE(saved);
     EXPECT_EQ(GameChests(*saved), 0) << "the chest must not come back to be opened again";
     for (size_t i = 0; i < Cards.size(); ++i) {
@@ -80,7 +90,7 @@ TEST_F(ChestScreens, AnOpeningWithNoChestBehindItLeavesTheHeldChestsAlone) {
     UIOpenChest_Game& screen = QueueChest(false);
     screen.OpenChest();
     EXPECT_EQ(GameChests(Profile()), 2);
-    EXPECT_EQ(GameChests(*OnDisk()), 2);
+    EXPECT_EQ(GameChests(*ProfileOnDisk()), 2);
 }
 
 // A game left while a chest's screen waits to be opened (the screen pauses the run, and a pause saves): a chest found
@@ -111,7 +121,7 @@ TEST_F(ChestScreens, AChestTakenButNotOpenedIsHeldForLaterUnlessItIsABosssChest)
         ASSERT_TRUE(screen);
         PlayerProfile::SaveProfile();
 
-        Held<PlayerProfile> left = OnDisk();
+        Held<PlayerProfile> left = ProfileOnDisk();
         ASSERT_TRUE(left);
         EXPECT_EQ(GameChests(*left, Rarity), boss ? 1 : 2) << "what a game killed before the opening finds";
         EXPECT_FALSE(left->HasDefeatedBossAtLevel(E_BOSS_TYPE::CRAB, 1));
@@ -119,14 +129,53 @@ TEST_F(ChestScreens, AChestTakenButNotOpenedIsHeldForLaterUnlessItIsABosssChest)
         screen->OpenChest();
         RunFrames(3);
         EXPECT_EQ(GameChests(Profile(), Rarity), 1) << "the chest held before is never taken for a boss's";
-        EXPECT_EQ(GameChests(*OnDisk(), Rarity), 1);
-        EXPECT_EQ(OnDisk()->HasDefeatedBossAtLevel(E_BOSS_TYPE::CRAB, 1), boss);
-        RunSeconds(3);
-        for (const Ref<BrinkoRewardCard>& card : screen->Cards)
-            card->OnClick();
-        RunSeconds(1.5f);
-        screen->ChestButtonClicked();
-        RunSeconds(1.5f);
+        EXPECT_EQ(GameChests(*ProfileOnDisk(), Rarity), 1);
+        EXPECT_EQ(ProfileOnDisk()->HasDefeatedBossAtLevel(E_BOSS_TYPE::CRAB, 1), boss);
+        Collect(*screen);
+        ASSERT_FALSE(screen->Self().IsActiveInScene());
+    }
+}
+
+// Whatever earned the chest was saved before its screen could open: a game killed in between must find the chest in
+// the hold on its next launch, and the opening must take that same chest rather than give one more.
+TEST_F(ChestScreens, AChestThatWaitsForItsScreenIsInTheSaveFirstAndTheOpeningTakesIt) {
+    using enum E_ITEM_RARITY;
+    struct Source {
+        std::string_view Cause;
+        E_ITEM_RARITY Rarity;
+        std::function<void()> Earn;
+    };
+    Profile().GiveShip(Ship::GetPlayerShip("Tarpot"));
+    const Source sources[] = {
+        {"a third kraken sunk", RARE,
+         [] {
+             Profile().TotalKrakensKilled = 3;
+             auto& screen = SpawnCopy(Resources::Require<UIKrakenKilledScreen>("UI/Screens/Screen_KrakenKilled"));
+             RunFrames(1);
+             screen.CloseMenu();
+         }},
+        {"a pirate rank's chest", COMMON,
+         [] { Resources::Require<PirateRankReward_Chest>("PirateRankRewards/Chest").OnRewardCollected(); }},
+        {"a battle-pass ship already owned", UNCOMMON,
+         [] { BattlePass::BattlePassReward_Ship("Tarpot").GiveReward(1); }},
+        {"a battle-pass chest", LEGENDARY, [] { BattlePass::BattlePassReward_Chest("legendary chest").GiveReward(1); }},
+    };
+    for (const Source& source : sources) {
+        SCOPED_TRACE(source.Cause);
+        const int held = GameChests(Profile(), source.Rarity);
+        source.Earn();
+        const Held<PlayerProfile> killedNow = ProfileOnDisk();
+        ASSERT_TRUE(killedNow);
+        EXPECT_EQ(GameChests(*killedNow, source.Rarity), held + 1);
+
+        RunFrames(3);
+        auto* screen = Scene::Find<UIOpenChest_Game>();
+        ASSERT_TRUE(screen && screen->Self().IsActiveInScene());
+        EXPECT_EQ(screen->ChestReward.ChestRarity, source.Rarity);
+        screen->OpenChest();
+        EXPECT_EQ(GameChests(Profile(), source.Rarity), held);
+        EXPECT_EQ(GameChests(*ProfileOnDisk(), source.Rarity), held);
+        Collect(*screen);
         ASSERT_FALSE(screen->Self().IsActiveInScene());
     }
 }

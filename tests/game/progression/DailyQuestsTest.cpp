@@ -130,8 +130,7 @@ TEST_F(DailyQuests, AwayFromTheSeaAFinishedQuestPaysAtOnceAndIsSaved) {
     const int gold = Profile().PlayerInventory.PlayerCurrency.Gold;
     quest.SetComplete();
     EXPECT_EQ(Profile().PlayerInventory.PlayerCurrency.Gold, gold + 321);
-    const auto saved = PlayerProfile::XmlToProfile(
-        fmt::format("{}{}.brnk", PlayerProfile::InternalProfilePath(), Profile().PlayerName));
+    const Held<PlayerProfile> saved = ProfileOnDisk();
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->PlayerInventory.PlayerCurrency.Gold, gold + 321);
 }

@@ -24,22 +24,39 @@ protected:
     static UIDailyQuest& Card() { return SpawnCopy(Resources::Require<UIDailyQuest>("UI/Screens/DailyQuestCard")); }
 };
 
-TEST_F(QuestScreens, AFinishedQuestPaysOnceAsItsScreenShowsAndTheRunGoesOnAfterIt) {
-    DailyQuest& quest = RankQuest();
-    quest.SetComplete();
-    UIQuestRewards& screen = *InGameHUD::Instance->Panel_QuestRewards;
-    ASSERT_TRUE(RunUntil([&] { return screen.Self().IsActiveInScene(); }, 2));
-    EXPECT_EQ(Profile().SavedBattlePass.Rank, 40) << "paid the moment it shows";
-    EXPECT_FALSE(screen.CloseButton->Self().IsActive());
+TEST_F(QuestScreens, FinishedQuestsArePaidAndSavedAtOnceAndTheirScreensOnlyShowIt) {
+    DailyQuest& rank = RankQuest();
+    DailyQuest& gold = *Quests()[1];
+    gold.RewardType = E_QUEST_REWARD_TYPE::CURRENCY;
+    gold.CurrencyType = E_CURRENCY_TYPE::GOLD;
+    gold.RewardAmount = 321;
+    const int goldBefore = Profile().PlayerInventory.PlayerCurrency.Gold;
+    // Two in one frame, as a kill that finishes a kill quest and, through its XP, an XP quest.
+    rank.SetComplete();
+    gold.SetComplete();
 
-    RunSeconds(5);
-    ASSERT_TRUE(screen.CloseButton->Self().IsActive()) << "the button comes 4.5 s after the screen";
-    screen.CloseButton->Click();
-    RunFrames(3);
+    // What a game killed before either screen finds on its next launch.
+    const Held<PlayerProfile> saved = ProfileOnDisk();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->SavedBattlePass.Rank, 40);
+    EXPECT_EQ(saved->PlayerInventory.PlayerCurrency.Gold, goldBefore + 321);
+    EXPECT_TRUE(saved->CurrentDailyQuests[0]->IsComplete && saved->CurrentDailyQuests[1]->IsComplete);
+
+    UIQuestRewards& screen = *InGameHUD::Instance->Panel_QuestRewards;
+    for (int shown = 0; shown < 2; ++shown) {
+        SCOPED_TRACE(shown);
+        ASSERT_TRUE(RunUntil([&] { return screen.Self().IsActiveInScene(); }, 2));
+        EXPECT_FALSE(screen.CloseButton->Self().IsActive());
+        RunSeconds(5);
+        ASSERT_TRUE(screen.CloseButton->Self().IsActive()) << "the button comes 4.5 s after the screen";
+        screen.CloseButton->Click();
+        RunFrames(3);
+    }
     EXPECT_FALSE(screen.Self().IsActive());
     EXPECT_FALSE(GameManager::GameIsPaused());
     RunSeconds(2);
-    EXPECT_EQ(Profile().SavedBattlePass.Rank, 40);
+    EXPECT_EQ(Profile().SavedBattlePass.Rank, 40) << "the screens pay nothing more";
+    EXPECT_EQ(Profile().PlayerInventory.PlayerCurrency.Gold, goldBefore + 321);
 }
 
 TEST_F(QuestScreens, ACompletedQuestLeavesTheHudAMomentLater) {

@@ -153,6 +153,20 @@ TEST_F(GamesServices, AchievementsAndBestScoresAreKeptInTheAccount) {
     EXPECT_THAT(*Files::Read(Account / "leaderboards.txt"), HasSubstr("scourge_seven_seas 7"));
 }
 
+TEST_F(GamesServices, TheGameOverReportGivesEachAchievementThatTheAccountHolds) {
+    Launch("desk");
+    BrinkoServicesManager::IncrementAchievement(Achievements::KrakensKilled, 2);
+    BrinkoServicesManager::ReportAchievementProgress(Achievements::ForDefeating(E_BOSS_TYPE::CRAB));
+    RunFrames(3);
+    BrinkoServicesManager::GameOver();
+    RunFrames(3);
+    const std::string log = *Files::Read(AnalyticsLog::File());
+    EXPECT_THAT(log, HasSubstr(R"("stepIndex":40,"achievementID":"krakens_killed")"));
+    EXPECT_THAT(log, HasSubstr(R"("stepIndex":100,"achievementID":"crab_defeated")")) << "an unlocked one too";
+    EXPECT_THAT(log, testing::Not(HasSubstr(R"("achievementID":"coins_collected")")))
+        << "one that the account does not hold is not reported";
+}
+
 TEST_F(GamesServices, WithNothingConfiguredTheGameIsOfflineAndUploadsNothing) {
     Launch("desk", false);
     CreateAndPlay("Anne", 1);

@@ -14,6 +14,18 @@ constexpr Color Rgb(unsigned hex) {
     return {(hex >> 16 & 255) / 255.f, (hex >> 8 & 255) / 255.f, (hex & 255) / 255.f};
 }
 
+/// `Html("#2A77EE")`, read while compiling.
+consteval Color Html(std::string_view text) {
+    unsigned hex = 0;
+    for (const char digit : text.substr(1))
+        hex = hex * 16 + static_cast<unsigned>(digit <= '9' ? digit - '0' : (digit | 0x20) - 'a' + 10);
+    return Rgb(hex);
+}
+
+// The shades of the rarities, written once: the HUD's glow texts are these, and the colours are read from them.
+inline constexpr std::string_view Html_Common = "#C1C1C1", Html_Uncommon = "#00DD22", Html_Rare = "#00A9FF",
+                                  Html_Legendary = "#FF9900";
+
 inline constexpr Color Color_Gold = Rgb(0xFFFF00);
 inline constexpr Color Color_Emerald = Rgb(0x00FF00);
 inline constexpr Color Color_Sapphire = Rgb(0x2A77EE);
@@ -23,10 +35,10 @@ inline constexpr Color Color_Goods = Rgb(0xDB6B12);
 inline constexpr Color Color_Common_VFX = Rgb(0xFFF287);
 inline constexpr Color Color_Can_Purchase = Rgb(0x0096FF);
 inline constexpr Color Color_Cannot_Purchase = Rgb(0xFF0000);
-inline constexpr Color Color_Common = Rgb(0xC1C1C1);
-inline constexpr Color Color_Uncommon = Rgb(0x00DD22);
-inline constexpr Color Color_Rare = Rgb(0x00A9FF);
-inline constexpr Color Color_Legendary = Rgb(0xFF9900);
+inline constexpr Color Color_Common = Html(Html_Common);
+inline constexpr Color Color_Uncommon = Html(Html_Uncommon);
+inline constexpr Color Color_Rare = Html(Html_Rare);
+inline constexpr Color Color_Legendary = Html(Html_Legendary);
 
 // All three give white for what they do not know.
 inline Color TryParseHtmlString(std::string_view text) {

@@ -293,6 +293,7 @@ RoutineHandle GameManager::DoCooldown(Callback<> onFinished, float duration) {
     return StartRoutine(CountDown(std::move(onFinished), duration));
 }
 
+// The queues are not emptied first: what the scene's objects scheduled while it was being set up keeps its turn.
 void GameManager::StartQueues() {
     StartRoutine(RunPauseableQueue());
     StartRoutine(RunUnpauseableQueue());

@@ -101,6 +101,7 @@ void GameManager::OnRecordStatisticsUpdate() {
         return;
     PlayerProfile::LoadedProfile->TotalDistanceTraveled += speed;
     DistanceTraveled += speed;
+    // Each open distance quest counts the whole stretch: the player sailed it for all of them.
     for (DailyQuest* quest : DailyQuest::OpenOfType(E_QUEST_TYPE::TRAVEL))
         if (quest->TravelType == E_TRAVEL_TYPE::DISTANCE && sailed > 0)
             quest->IncrementProgress(sailed);

@@ -37,6 +37,7 @@ Ref<StoryMissionGiver> FindStoryMissionGiver(std::string_view storyGiverId) {
     if (ChunkManager::Current)
         if (const Ref<StoryMissionGiver> giver = ChunkManager::Current->GetStoryGiverByID(storyGiverId))
             return giver;
+    // "shop" even for a story giver: the line reads as it always has, so that searches of old logs still find it.
     Log::Error("Couldn't find shop with id: {}", storyGiverId);
     return nullptr;
 }

@@ -19,6 +19,8 @@ E_SPRITE_INDEX IconOf(E_CURRENCY_TYPE type) {
 
 std::string ConvertTimeSpanFormatted(int time) {
     const auto [days, hours, minutes, seconds] = TimeSpan::Seconds(time).Split();
+    // Once a larger unit is shown, a zero one below it stays: an hour and five seconds reads 01:00:05, where leaving
+    // the minutes out would read 01:05, five seconds past a minute.
     std::string text;
     for (const int unit : {days, hours, minutes})
         if (unit > 0 || !text.empty())

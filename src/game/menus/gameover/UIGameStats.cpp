@@ -195,7 +195,7 @@ void UIGameStats::OnEnable() {
                                                           BrinkoServicesManager::PostToLeaderboard();
                                                           BrinkoServicesManager::SaveGame();
                                                       }});
-    BrinkoAnalyticsManager::ScreenVisit("Lose");
+    BrinkoAnalyticsManager::ScreenVisit(E_STANDARD_SCREEN::Lose);
 }
 
 void UIGameStats::OnFirstFrame() {

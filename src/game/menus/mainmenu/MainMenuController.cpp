@@ -70,7 +70,7 @@ void MainMenuController::HideUnsetLinks() {
 }
 
 void MainMenuController::OnFirstFrame() {
-    BrinkoAnalyticsManager::ScreenVisit("MainMenu");
+    BrinkoAnalyticsManager::ScreenVisit(E_STANDARD_SCREEN::MainMenu);
     BrinkoVsyncSettings::SetVsync(E_VSYNC_TYPE::FPS_60);
     if (UIOptionsMenu* options = Self().GetInChildren<UIOptionsMenu>(Inactive::Include))
         options->SetupOptions();
@@ -172,7 +172,7 @@ void MainMenuController::GoToOptions() {
 
 void MainMenuController::GoToCredits() {
     GoToMenu("Credits");
-    BrinkoAnalyticsManager::ScreenVisit("Credits");
+    BrinkoAnalyticsManager::ScreenVisit(E_STANDARD_SCREEN::Credits);
 }
 
 void MainMenuController::GoToLastMenu() {

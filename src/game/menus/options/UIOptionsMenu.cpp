@@ -77,7 +77,7 @@ void UIOptionsMenu::OnEnable() {
         if (MainMenuController::Instance)
             BrinkoAudioManager::BGMManager->PauseBGM(true, true);
     }
-    BrinkoAnalyticsManager::ScreenVisit("Pause");
+    BrinkoAnalyticsManager::ScreenVisit(E_STANDARD_SCREEN::Pause);
     ShowMusicButtonClosed(MusicMenuBtnTransform.Get());
 }
 

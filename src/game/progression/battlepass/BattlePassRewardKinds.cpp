@@ -125,7 +125,7 @@ void BattlePassReward_Ship::GiveReward(int quantity) {
     // The chest screen opens over the sea, so the battle pass steps aside for it.
     if (const auto menu = UIBattlePassMenu::Instance())
         menu->Self().SetActive(false);
-    QueueGameChest(*chest, false);
+    StoreAndQueueGameChest(*chest);
     Log::Info("BattlePassReward_Ship.GiveReward: {} chest x 1", *chest);
 }
 
@@ -202,8 +202,7 @@ std::string BattlePassReward_Chest::Description() const {
 }
 
 void BattlePassReward_Chest::GiveReward(int) {
-    PlayerProfile::LoadedProfile->PlayerInventory.GiveGameChest(Rarity, 1);
-    QueueGameChest(Rarity, true);
+    StoreAndQueueGameChest(Rarity);
     Log::Info("BattlePassReward_Chest.GiveReward: {} chest x 1", Rarity);
 }
 

@@ -32,13 +32,14 @@ void DailyQuest::SetComplete() {
     WasKilled = false;
     IsComplete = true;
     CurrentValue = static_cast<float>(TargetValue);
-    if (InGameHUD::Instance && InGameHUD::Instance->Panel_QuestRewards) {
-        InGameHUD::Instance->OpenQuestRewards(this);
-    } else if (PlayerProfile::LoadedProfile) {
-        // Where no screen can hand the reward over, as away from the sea, it is given here.
+    // Paid and written together with the completion: a save that holds the finished quest always holds its reward,
+    // however the game ends before the reward screen comes up. The screen only shows what was paid.
+    if (PlayerProfile::LoadedProfile) {
         GiveReward();
         PlayerProfile::SaveProfile();
     }
+    if (InGameHUD::Instance && InGameHUD::Instance->Panel_QuestRewards)
+        InGameHUD::Instance->OpenQuestRewards(this);
     OnCompleted.Raise();
     DropListeners();
 }
@@ -105,7 +106,7 @@ void DailyQuest::GiveReward() const {
     if (RewardType == E_QUEST_REWARD_TYPE::PIRATE_RANK)
         profile.GiveBattlePassRank(RewardAmount);
     else
-        profile.PlayerInventory.GiveCurrencySingle(CurrencyType, RewardAmount, E_REWARD_SOURCE_TYPE::QUESTS, true);
+        profile.PlayerInventory.GiveCurrencySingle(CurrencyType, RewardAmount, E_REWARD_SOURCE_TYPE::QUESTS, false);
 }
 
 } // namespace skerrow

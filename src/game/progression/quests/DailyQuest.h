@@ -22,7 +22,8 @@ ENUM(E_QUEST_DIFFICULTY, EASY, MEDIUM, HARD);
 ENUM(E_QUEST_REWARD_TYPE, CURRENCY, PIRATE_RANK);
 
 /// One of the player's four daily quests, or the template that it is copied from. Play advances it; once it reaches
-/// its objective it completes at once and its reward screen is queued. The settings of its kind draw its objective.
+/// its objective it completes at once, pays, and its reward screen is queued. The settings of its kind draw its
+/// objective.
 class DailyQuest : public Asset {
     REFLECTED(DailyQuest);
 
@@ -71,6 +72,7 @@ public:
     /// Raises nothing.
     void SetCurrentValue(float value) { CurrentValue = value; }
     void IncrementProgress(float value);
+    /// Pays the reward and saves, then queues the reward screen when there is a HUD.
     void SetComplete();
     /// The player gives it up: it is finished, keeps its progress and pays nothing.
     void KillQuest();
@@ -81,6 +83,7 @@ public:
     std::string GetIcon();
     /// "3/10"; a distance is rounded up, and a locale is "Incomplete" or "Completed".
     std::string GetProgressString() const;
+    /// Pays without saving: the completion saves once for the quest and its reward.
     void GiveReward() const;
 
 private:

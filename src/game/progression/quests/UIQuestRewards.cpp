@@ -82,8 +82,6 @@ void UIQuestRewards::ShowMessage(const Held<DailyQuest>& quest) {
         QuestCompletedEffect->Self().SetActive(true);
         QuestCompletedEffect->Play();
     }
-    if (quest)
-        quest->GiveReward();
 
     for (Tween* tween : {static_cast<Tween*>(ButtonDelay.Get()), static_cast<Tween*>(SFXDelay.Get())})
         if (tween)

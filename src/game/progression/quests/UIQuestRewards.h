@@ -15,8 +15,8 @@ class TweenDelay;
 class UIDailyQuest;
 class UIRankRewardController;
 
-/// Hands over a finished daily quest's reward: the card pops in with a sparkle, the reward is given at once, its
-/// shower follows, and only then may the player close the screen. The HUD's queue shows it.
+/// Shows the reward that a finished daily quest has already paid: the card pops in with a sparkle, its shower
+/// follows, and only then may the player close the screen. The HUD's queue shows it.
 class UIQuestRewards : public Component {
     REFLECTED(UIQuestRewards);
 

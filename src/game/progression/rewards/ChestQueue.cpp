@@ -7,18 +7,26 @@
 
 namespace skerrow {
 
-void QueueGameChest(E_ITEM_RARITY rarity, bool standsForStoredChest) {
+void QueueStoredGameChest(E_ITEM_RARITY rarity) {
     InGameHUD* hud = InGameHUD::Instance.Get();
     if (!hud)
         return;
     hud->QueueMethod({hud,
-                      [hud, rarity, standsForStoredChest] {
-                          const int level = PlayerProfile::LoadedLevel();
+                      [hud, rarity] {
                           hud->ShowRewards({.ChestRarity = rarity,
-                                            .Rewards = BrinkoRewards::PopulateChest(level),
-                                            .StandsForStoredChest = standsForStoredChest});
+                                            .Rewards = BrinkoRewards::PopulateChest(PlayerProfile::LoadedLevel()),
+                                            .StandsForStoredChest = true});
                       }},
                      true);
+}
+
+void StoreAndQueueGameChest(E_ITEM_RARITY rarity) {
+    PlayerProfile* profile = PlayerProfile::LoadedProfile.Get();
+    if (!profile)
+        return;
+    profile->PlayerInventory.GiveGameChest(rarity, 1);
+    PlayerProfile::SaveProfile();
+    QueueStoredGameChest(rarity);
 }
 
 } // namespace skerrow

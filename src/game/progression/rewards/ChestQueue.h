@@ -4,9 +4,12 @@
 
 namespace skerrow {
 
-/// Queues the HUD's chest screen, pausing the music, with a chest of that rarity whose cards are drawn for the
-/// player's level when it opens. Without a HUD nothing is queued. Only an opening that stands for a game chest stored
-/// beforehand takes one from the inventory.
-void QueueGameChest(E_ITEM_RARITY rarity, bool standsForStoredChest);
+/// Queues the HUD's chest screen, pausing the music, for a game chest of that rarity that is already in the hold; the
+/// cards are drawn for the player's level when it opens, and the opening takes the chest. Without a HUD nothing is
+/// queued.
+void QueueStoredGameChest(E_ITEM_RARITY rarity);
+/// Gives the loaded profile a game chest and saves before queueing its screen, so that a game ending before the
+/// opening still finds the chest in the hold. Without a HUD the chest is only stored.
+void StoreAndQueueGameChest(E_ITEM_RARITY rarity);
 
 } // namespace skerrow

@@ -40,7 +40,7 @@ int ReadWhole(std::string_view text) {
 } // namespace
 
 void PirateRankReward_Chest::OnRewardCollected() {
-    QueueGameChest(E_ITEM_RARITY::COMMON, false);
+    StoreAndQueueGameChest(E_ITEM_RARITY::COMMON);
 }
 
 void PirateRankReward_Key::GiveReward(const std::string&) {

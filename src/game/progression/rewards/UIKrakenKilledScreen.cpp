@@ -46,7 +46,7 @@ void UIKrakenKilledScreen::CloseMenu() {
         return;
     // A tap before the chest is revealed still earns the chest of this kill, not the common default.
     Rarity = EarnedRarity();
-    QueueGameChest(Rarity, false);
+    StoreAndQueueGameChest(Rarity);
     ModalWindows::CloseQueuedScreen(*this);
     Destroy(Self());
 }

@@ -36,7 +36,7 @@ bool Pays(const std::vector<Held<BrinkoPrize>>& prizes, E_CURRENCY_TYPE type) {
 }
 
 template <class Test>
-std::vector<Ref<BrinkoPrize>> CurrencyPrizes(Test test) {
+std::vector<Ref<BrinkoPrize>> GetCurrencyPrizes(Test test) {
     std::vector<Ref<BrinkoPrize>> found;
     for (const Ref<BrinkoPrize>& prize : BrinkoPrize::AllPrizes())
         if (const BrinkoPrize_Currency* currency = AsCurrency(prize.Get()); currency && test(*currency))
@@ -102,7 +102,7 @@ Held<BrinkoPrize> GenerateBrinkoPrizes::GetRandomPrizeOfRarity(E_ITEM_RARITY rar
 
 Held<BrinkoPrize> GenerateBrinkoPrizes::GetRandomGoldPrize(E_ITEM_RARITY rarity) {
     const E_ITEM_RARITY wanted = AtLeastCommon(rarity);
-    Held<BrinkoPrize> prize = CopyOfOne(CurrencyPrizes(
+    Held<BrinkoPrize> prize = CopyOfOne(GetCurrencyPrizes(
         [wanted](const BrinkoPrize_Currency& currency) { return currency.Rarity == wanted && currency.IsGold(); }));
     if (!prize)
         Log::Error("There is no gold prize of rarity {}", wanted);
@@ -115,7 +115,7 @@ Held<BrinkoPrize> GenerateBrinkoPrizes::GetRandomCurrencyPrize(const std::vector
     std::vector<Ref<BrinkoPrize>> candidates;
     for (const E_CURRENCY_TYPE gem : Gems)
         if (!Pays(prizes, gem))
-            for (const Ref<BrinkoPrize>& prize : CurrencyPrizes([&](const BrinkoPrize_Currency& currency) {
+            for (const Ref<BrinkoPrize>& prize : GetCurrencyPrizes([&](const BrinkoPrize_Currency& currency) {
                      return currency.CurrencyType == gem && currency.Rarity == wanted;
                  }))
                 candidates.push_back(prize);

@@ -15,8 +15,7 @@
 #include "game/missions/MissionManager.h"
 #include "game/missions/StoryMission.h"
 #include "game/profile/PlayerProfile.h"
-#include "game/progression/rewards/BrinkoRewards.h"
-#include "game/progression/rewards/ChestRewardsData.h"
+#include "game/progression/rewards/ChestQueue.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/services/audio/BrinkoSFXManager.h"
 
@@ -202,22 +201,13 @@ void UIKeyHolder::CollectChestByType() {
         return;
     profile->ResetKeyCount(Rarity);
     ++profile->TotalChestsCollected;
+    // Not saved here: the keys and the chest are written together at the next save, or neither is.
     profile->PlayerInventory.GiveGameChest(Rarity, 1);
     if (NotifcationGO)
         NotifcationGO->SetActive(false);
-    InGameHUD* hud = InGameHUD::Instance;
-    if (!hud)
-        return;
-    if (hud->CaptainsLog)
-        hud->CaptainsLog->CloseLog();
-    const E_ITEM_RARITY rarity = Rarity;
-    hud->QueueMethod({this,
-                      [rarity, level = profile->PlayerLevel] {
-                          if (InGameHUD::Instance)
-                              InGameHUD::Instance->ShowRewards(
-                                  {.ChestRarity = rarity, .Rewards = BrinkoRewards::PopulateChest(level)});
-                      }},
-                     true);
+    if (InGameHUD::Instance && InGameHUD::Instance->CaptainsLog)
+        InGameHUD::Instance->CaptainsLog->CloseLog();
+    QueueStoredGameChest(Rarity);
 }
 
 // The page.

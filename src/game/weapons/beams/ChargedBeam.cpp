@@ -61,7 +61,8 @@ void ChargedBeam::DrawToRange() {
 }
 
 void ChargedBeam::Sweep() const {
-    // An enemy's beam sweeps the player's side; the player's, the enemies' side and the breakable pickups.
+    // The mask follows the owner's side: with the enemies' mask alone, an enemy's beam would burn its own kind and pass
+    // through the player. The player's beam sweeps the enemies' side and the breakable pickups.
     const LayerMask mask = IsInEnemyLayerMask(Self()) ? FRIENDLY_LAYER_MASK : DAMAGEABLE_LAYER_MASK;
     const SceneObject& beam = Self();
     for (const CastHit& hit :

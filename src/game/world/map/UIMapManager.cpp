@@ -175,7 +175,7 @@ void UIMapManager::OpenFullscreenMap(E_MAP_MODE mapMode) {
     }
     if (FullscreenMapHolder)
         FullscreenMapHolder->SetActive(true);
-    BrinkoAnalyticsManager::ScreenVisit("Map");
+    BrinkoAnalyticsManager::ScreenVisit(E_STANDARD_SCREEN::Map);
 }
 
 void UIMapManager::CloseFullscreenMap() {
