@@ -1,6 +1,7 @@
 #include "engine/ui/text/TextLayout.h"
 
 #include "engine/ui/Theme.h"
+#include "engine/ui/text/Font.h"
 #include "tests/support/EngineTest.h"
 
 namespace skerrow {
@@ -43,6 +44,18 @@ TEST_F(RichText, ShowsWhatIsNotATagAndToleratesUnbalancedOnes) {
     };
     for (const auto& [text, shown] : cases)
         EXPECT_EQ(Lines(LayOut(text)), shown) << text;
+}
+
+// Old-style figures hang below the capitals, and their one reads as an I in a heading.
+TEST_F(RichText, FiguresStandAsTallAsCapitalsInEveryFace) {
+    for (const char* style : {"Body", "Heading"}) {
+        const Font& face = *Theme::Current().FindStyle(style)->Typeface;
+        for (char32_t figure = U'0'; figure <= U'9'; ++figure) {
+            const Rect ink = face.GlyphOf(figure).Ink;
+            EXPECT_GT(ink.Max.y, 0.9f * face.CapHeight()) << style << " " << static_cast<char>(figure);
+            EXPECT_GT(ink.Min.y, -0.05f * face.CapHeight()) << style << " " << static_cast<char>(figure);
+        }
+    }
 }
 
 TEST_F(RichText, WrapsBetweenWordsAndOnlyBreaksAWordThatCannotFit) {

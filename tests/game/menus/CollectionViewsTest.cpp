@@ -3,6 +3,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/images/Atlas.h"
+#include "engine/ui/layout/Arrangement.h"
 #include "game/items/ShipItem.h"
 #include "game/menus/modals/UIModalWindow.h"
 #include "game/profile/PlayerProfile.h"
@@ -34,13 +35,17 @@ protected:
     std::vector<std::string> Row(int index, std::string_view picture) const {
         const auto rows = Trophies->GetAllInChildren<UIDefeatedBoss>();
         std::vector<std::string> tiles;
-        for (SceneObject* tile : rows.at(static_cast<size_t>(index))->Self().Children()) {
+        for (SceneObject* tile : rows.at(static_cast<size_t>(index))->Grid->Self().Children()) {
             const Picture* shown = tile->GetInChildren<Picture>();
             const Button* button = tile->Get<Button>();
             tiles.push_back(std::string(shown && shown->Image == Art(picture) ? "boss" : "-") +
                             (button && button->State() != ButtonState::Disabled ? "+" : ""));
         }
         return tiles;
+    }
+
+    std::string NameOf(int index) const {
+        return Trophies->GetAllInChildren<UIDefeatedBoss>().at(static_cast<size_t>(index))->NameText->Text;
     }
 
     SceneObject* Trophies = nullptr;
@@ -54,11 +59,15 @@ TEST_F(CollectionViews, ARowShowsTheLevelsBeatenAndTellsWhatTheyGave) {
     ASSERT_EQ(Trophies->GetAllInChildren<UIDefeatedBoss>().size(), 8u);
     EXPECT_THAT(Row(0, "Boss_Broadside"), testing::ElementsAre("-", "-", "-"));
     EXPECT_THAT(Row(2, "Boss_Mortar"), testing::ElementsAre("boss+", "boss+", "-"));
+    // Each row names its boss, beaten or not.
+    EXPECT_EQ(NameOf(0), "Broadside");
+    EXPECT_EQ(NameOf(2), "Mortar");
+    EXPECT_EQ(NameOf(7), "Crab");
 
     const Ref<BossItemReward> rewards = BossItemReward::GetBossItemByBossType(E_BOSS_TYPE::MORTAR);
     ASSERT_TRUE(rewards);
     const BossRewardData& second = rewards->BossData.at(1);
-    Trophies->GetAllInChildren<UIDefeatedBoss>()[2]->Self().Children()[1]->Require<Button>().Click();
+    Trophies->GetAllInChildren<UIDefeatedBoss>()[2]->Grid->Self().Children()[1]->Require<Button>().Click();
     RunFrames(2);
     const auto window = Scene::FindAll<UIModalWindow>();
     ASSERT_EQ(window.size(), 1u);
@@ -80,6 +89,9 @@ TEST_F(CollectionViews, ATileWithoutRewardsShowsItsPictureWithItsButtonShut) {
     RunFrames(1);
     EXPECT_THAT(Row(4, "Boss_Shark"), testing::ElementsAre("boss", "boss", "boss"));
     EXPECT_EQ(UIDefeatedBoss::DefeatText({}, 0), "");
+    // A boss without rewards has no name to give; the row says nothing rather than a wrong one.
+    row.Initialize(E_BOSS_TYPE::SHARK, Art("Boss_Shark"), {});
+    EXPECT_EQ(NameOf(4), "");
 }
 
 TEST_F(CollectionViews, OneFindsNoteOpensAtATimeAndTheTridentFillsPieceByPiece) {

@@ -62,7 +62,7 @@ TEST_F(MapTest, OneMarkPerOwnerAndBigMapMarkersFollowTheirShowType) {
     ASSERT_NE(mark, nullptr);
     EXPECT_EQ(mark->Image, "Cartographer");
     EXPECT_LT(mark->Position.x, 0) << "west of the ship, which lies at the middle";
-    EXPECT_EQ(mark->Size, Vec2(120));
+    EXPECT_EQ(mark->Size, Vec2(120 * Map().ChartMarkScale));
     UIMapManager::RemoveSpriteFromMap(id);
     UIMapManager::RemoveSpriteFromMap(id);
     EXPECT_EQ(Chart().Find(static_cast<std::int64_t>(id)), nullptr);
@@ -91,6 +91,24 @@ TEST_F(MapTest, OneMarkPerOwnerAndBigMapMarkersFollowTheirShowType) {
     always.SetShowType(E_MAP_SHOW_TYPE::ALWAYS, false);
     BrinkoMapManager::OnMapToggled.Raise();
     EXPECT_FALSE(shown(always));
+}
+
+// The chart is zoomed in on the sea, so a harbour's mark at the minimap's size would stand over its island.
+TEST_F(MapTest, TheChartDrawsMarksWellUnderTheIslandsAndTheMinimapAtTheirOwnSize) {
+    Anchor();
+    const ObjectId id = Owner()->InstanceId();
+    UIMapManager::AddSpriteToMap(id, "Shop", Ship(), BrinkoMapManager::SHOP_ICON_SIZE);
+    UIMapManager::AddSpriteToMinimap(id, "Shop", Ship(), BrinkoMapManager::SHOP_ICON_SIZE);
+    BrinkoMapManager::OnMapToggled.Raise();
+    ASSERT_FALSE(GameManager::MAP_MANAGER->Islands->empty());
+    const auto islandKey = static_cast<std::int64_t>(GameManager::MAP_MANAGER->Islands->front()->InstanceId());
+    const SpriteCollection::Mark* island = Chart().Find(islandKey);
+    const SpriteCollection::Mark* shop = Chart().Find(static_cast<std::int64_t>(id));
+    ASSERT_NE(island, nullptr);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(island->Size, Vec2(BrinkoMapManager::ISLAND_ICON_SIZE));
+    EXPECT_LT(shop->Size.x, 0.25f * island->Size.x);
+    EXPECT_EQ(Minimap().Find(static_cast<std::int64_t>(id))->Size, Vec2(BrinkoMapManager::SHOP_ICON_SIZE));
 }
 
 // The minimap keeps what it worked out of the camera and its own place between marks, so each change of either must

@@ -6,6 +6,7 @@
 #include FT_STROKER_H
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -18,6 +19,10 @@ constexpr float Subpixels = 64;
 constexpr float SpreadSteps = 256;
 constexpr float LargestEm = 320;
 constexpr Pixel ClearWhite{255, 255, 255, 0};
+
+/// The glyph names that faces with old-style figures by default give their lining ones.
+constexpr std::array<const char*, 10> LiningFigures = {"zero.lf", "one.lf", "two.lf",   "three.lf", "four.lf",
+                                                       "five.lf", "six.lf", "seven.lf", "eight.lf", "nine.lf"};
 
 } // namespace
 
@@ -66,6 +71,10 @@ const Font::Glyph& Font::GlyphOf(char32_t character) const {
 
     const FT_Face face = Loaded->Handle;
     glyph.Index = FT_Get_Char_Index(face, character);
+    // An old-style one stands no taller than a small letter and reads as an I, so figures always line up with capitals.
+    if (character >= U'0' && character <= U'9' && FT_HAS_GLYPH_NAMES(face))
+        if (const unsigned lining = FT_Get_Name_Index(face, LiningFigures[character - U'0']))
+            glyph.Index = lining;
     if (glyph.Index == 0)
         glyph.Index = FT_Get_Char_Index(face, '?');
     if (FT_Load_Glyph(face, glyph.Index, FT_LOAD_NO_SCALE))

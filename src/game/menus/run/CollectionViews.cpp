@@ -1,6 +1,7 @@
 #include "game/menus/run/CollectionViews.h"
 
 #include "engine/scene/Reflect.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/WidgetRoot.h"
 #include "engine/ui/controls/Button.h"
@@ -51,7 +52,7 @@ REFLECT(DefeatedBossTile, Component, OPERATIONS(Tell));
 REFLECT_RECORD(UIViewDefeatedBosses::BossData, FIELDS(BossType, BossTexture));
 REFLECT(UIViewDefeatedBosses, Component, FIELDS(Bosses, Grid, DefeatedBossTemplate), OPERATIONS(RebuildUI));
 REFLECT_RECORD(UIDefeatedBoss::BossData, FIELDS(PlayerLevel, BossColor));
-REFLECT(UIDefeatedBoss, Component, FIELDS(Grid, Bosses, EmptyTemplate, BossTextureTemplate));
+REFLECT(UIDefeatedBoss, Component, FIELDS(Grid, NameText, Bosses, EmptyTemplate, BossTextureTemplate));
 REFLECT(UIViewCollectable, Component, FIELDS(StoryCollectable, ButtonComp, InfoGo), OPERATIONS(ShowInfo, Hide));
 REFLECT(UICollectableInfo, Component, OPERATIONS(Close));
 REFLECT_RECORD(UIViewTrident::TridentPiece, FIELDS(Collectable, Piece, Icon, EmptyTexture, FilledTexture));
@@ -87,10 +88,19 @@ std::string UIDefeatedBoss::DefeatText(const std::vector<BossRewardData>& reward
            ".";
 }
 
+std::string UIDefeatedBoss::BossName(const std::vector<BossRewardData>& rewardData) {
+    for (const BossRewardData& row : rewardData)
+        if (!row.BossName.empty())
+            return row.BossName;
+    return {};
+}
+
 // A kind without rewards, or a level past them, still shows its picture; only its button stays shut.
 void UIDefeatedBoss::Initialize(E_BOSS_TYPE bossType, Artwork bossTexture, std::vector<BossRewardData> rewardData) {
     SceneObject& holder = Grid ? Grid->Self() : Self();
     DestroyChildren(holder);
+    if (NameText)
+        NameText->Text = BossName(rewardData);
     PlayerProfile* profile = PlayerProfile::LoadedProfile.Get();
     for (size_t level = 0; level < Bosses.size(); ++level) {
         const BossData& entry = Bosses[level];
@@ -98,7 +108,7 @@ void UIDefeatedBoss::Initialize(E_BOSS_TYPE bossType, Artwork bossTexture, std::
         const Ref<SceneObject>& source = defeated ? BossTextureTemplate : EmptyTemplate;
         if (!source)
             continue;
-        SceneObject& tile = AddWidgetChild(Self(), *source);
+        SceneObject& tile = AddWidgetChild(holder, *source);
         Button* button = tile.GetInChildren<Button>(Inactive::Include);
         if (!defeated) {
             if (button)

@@ -11,6 +11,7 @@ namespace skerrow {
 
 class Arrangement;
 class Button;
+class Label;
 class Picture;
 struct BossRewardData;
 
@@ -37,7 +38,8 @@ protected:
     void OnEnable() override { RebuildUI(); }
 };
 
-/// A row: a tile for each level, the boss's tinted picture where it has been beaten, else an empty frame.
+/// A row: the boss's name over a tile for each level, the boss's tinted picture where it has been beaten, else an empty
+/// frame.
 class UIDefeatedBoss : public Component {
     REFLECTED(UIDefeatedBoss);
 
@@ -49,8 +51,10 @@ public:
         Color BossColor{1, 1, 1, 1};
     };
 
-    /// On the row's own object, which the tiles are put under.
+    /// The tiles are put under its object, the row's own unless it has others beside its tiles.
     Ref<Arrangement> Grid;
+    /// Names the boss, as its rewards do, so that a row of empty tiles says whom it waits for.
+    Ref<Label> NameText;
     /// Matched in order with the rows of the boss's rewards.
     std::vector<BossData> Bosses;
     Ref<SceneObject> EmptyTemplate;
@@ -60,6 +64,8 @@ public:
     void Initialize(E_BOSS_TYPE bossType, Artwork bossTexture, std::vector<BossRewardData> rewardData);
     /// What a beaten boss's tile tells; empty when its reward row or its items are missing.
     static std::string DefeatText(const std::vector<BossRewardData>& rewardData, size_t level);
+    /// The first name that the boss's rewards give it; empty without one.
+    static std::string BossName(const std::vector<BossRewardData>& rewardData);
 };
 
 /// A find of the story: its button shows once it is owned, and opens its note.

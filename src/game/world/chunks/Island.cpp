@@ -5,12 +5,6 @@
 #include "game/world/map/UIMapManager.h"
 
 namespace skerrow {
-namespace {
-
-/// Islands lie beneath every marker.
-constexpr int MapDepth = -10;
-
-} // namespace
 
 REFLECT(Island, Component, FIELDS(IslandLocale, IslandModifier, CanRotate, BountySpawn, SpriteName, SpriteColor));
 REFLECT(Island_Special, Island);
@@ -31,7 +25,7 @@ void Island::InitMapSetup() {
 
 void Island::ShowOnMap() {
     UIMapManager::AddSpriteToMap(InstanceId(), SpriteName, StartPosition, BrinkoMapManager::ISLAND_ICON_SIZE,
-                                 SpriteColor, MapYRotation, {}, MapDepth);
+                                 SpriteColor, MapYRotation, {}, UIMapManager::IslandRenderOrder);
 }
 
 void Island::RemoveFromMap() {

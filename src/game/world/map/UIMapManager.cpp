@@ -27,8 +27,6 @@
 namespace skerrow {
 namespace {
 
-/// Islands lie beneath every other mark.
-constexpr int IslandRenderOrder = -10;
 /// A tap this near a waypoint of the player's offers to take it away.
 constexpr float RemoveWaypointDistance = 5;
 /// The cartographer's overlay is this large on a 16:9 screen, and grows on a narrower one to cover it.
@@ -41,7 +39,7 @@ REFLECT(UIMapManager, Component,
         FIELDS(FullscreenMapHolder, MapSpritesCollection, WaypointInstructionGo, LegendHolder, FogOfWarTexture,
                World3dTexture, MinimapHolder, MinimapSpritesCollection, PlayerSprite, SpriteTemplate, LegendButton,
                CloseMapButton, PlaceWaypointButton, RevealLocationButton, OnDefaultMapOpened, OnCartographerMapOpened,
-               ClearedIslandMapColor),
+               ClearedIslandMapColor, ChartMarkScale),
         OPERATIONS(ToggleLegend, AllowPlaceWaypoint, RevealLocation, DetectTouchAtPointer));
 
 void UIMapManager::OnCreate() {
@@ -76,13 +74,13 @@ Ref<Camera> UIMapManager::FindMapCamera() {
 }
 
 void UIMapManager::AddSprite(SpriteCollection& collection, MapProjectorCache& projection, const SceneObject& reference,
-                             ObjectId id, std::string_view spriteName, Vec3 worldPos, int size,
+                             ObjectId id, std::string_view spriteName, Vec3 worldPos, float size,
                              std::optional<Color> color, float rotation, std::optional<Vec2> pivot, int renderOrder) {
     const Camera* camera = FindMapCamera();
     collection.Set(static_cast<std::int64_t>(id),
                    {.Image = std::string(spriteName),
                     .Position = camera ? projection.For(*camera, reference).Of(worldPos) : Vec2(0),
-                    .Size = Vec2(static_cast<float>(size)),
+                    .Size = Vec2(size),
                     .Tint = color.value_or(Color::White),
                     .Rotation = -rotation,
                     .Pivot = pivot.value_or(Vec2(0.5f)),
@@ -92,9 +90,11 @@ void UIMapManager::AddSprite(SpriteCollection& collection, MapProjectorCache& pr
 void UIMapManager::AddSpriteToMap(ObjectId id, std::string_view spriteName, Vec3 worldPos, int size,
                                   std::optional<Color> color, float rotation, std::optional<Vec2> pivot,
                                   int renderOrder) {
-    if (Instance && Instance->MapSpritesCollection)
-        Instance->AddSprite(*Instance->MapSpritesCollection, Instance->MapProjection, Instance->Self(), id, spriteName,
-                            worldPos, size, color, rotation, pivot, renderOrder);
+    if (!Instance || !Instance->MapSpritesCollection)
+        return;
+    const float scale = renderOrder == IslandRenderOrder ? 1 : Instance->ChartMarkScale;
+    Instance->AddSprite(*Instance->MapSpritesCollection, Instance->MapProjection, Instance->Self(), id, spriteName,
+                        worldPos, static_cast<float>(size) * scale, color, rotation, pivot, renderOrder);
 }
 
 void UIMapManager::AddSpriteToMinimap(ObjectId id, std::string_view spriteName, Vec3 worldPos, int size,
@@ -102,7 +102,7 @@ void UIMapManager::AddSpriteToMinimap(ObjectId id, std::string_view spriteName, 
                                       int renderOrder) {
     if (Instance && Instance->MinimapSpritesCollection && Instance->MinimapHolder)
         Instance->AddSprite(*Instance->MinimapSpritesCollection, Instance->MinimapProjection, *Instance->MinimapHolder,
-                            id, spriteName, worldPos, size, color, rotation, pivot, renderOrder);
+                            id, spriteName, worldPos, static_cast<float>(size), color, rotation, pivot, renderOrder);
 }
 
 void UIMapManager::RemoveSpriteFromMap(ObjectId id) {

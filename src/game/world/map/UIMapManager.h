@@ -48,6 +48,13 @@ public:
     Event<> OnDefaultMapOpened;
     Event<> OnCartographerMapOpened;
     Color ClearedIslandMapColor{226 / 255.f, 69 / 255.f, 69 / 255.f};
+    /// How large the full chart draws every mark but the islands, against the size that its owner gives. The sizes
+    /// suit the minimap, where an island shows whole; on the chart, zoomed in on the sea, they would stand over the
+    /// islands that they mark.
+    float ChartMarkScale = 1;
+
+    /// Islands lie beneath every other mark.
+    static constexpr int IslandRenderOrder = -10;
 
     E_MAP_MODE MapMode = E_MAP_MODE::DEFAULT;
     Ref<Camera> MapCameraComp;
@@ -96,7 +103,7 @@ protected:
 private:
     Ref<Camera> FindMapCamera();
     void AddSprite(SpriteCollection& collection, MapProjectorCache& projection, const SceneObject& reference,
-                   ObjectId id, std::string_view spriteName, Vec3 worldPos, int size, std::optional<Color> color,
+                   ObjectId id, std::string_view spriteName, Vec3 worldPos, float size, std::optional<Color> color,
                    float rotation, std::optional<Vec2> pivot, int renderOrder);
     void RefreshMinimap();
     void SetLegendSprite(std::string_view image);
