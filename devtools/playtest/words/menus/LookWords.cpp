@@ -1,5 +1,6 @@
 #include "devtools/playtest/script/Things.h"
 #include "devtools/playtest/script/Vocabulary.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Label.h"
@@ -45,18 +46,39 @@ const Probe edgeGap("edge-gap THING",
                         return std::min(least.x, least.y);
                     });
 
-const Probe drawnOver("drawn-over THING THING",
-                      "1 where the first's widget is drawn after the second's, and so over it where the two meet; 0 "
-                      "where it is drawn before, under it.",
-                      [](Arguments& arguments) {
-                          SceneObject& first = FindThing(arguments.Next());
-                          SceneObject& second = FindThing(arguments.Next());
-                          const auto* over = first.Get<Widget>();
-                          const auto* under = second.Get<Widget>();
-                          if (!over || !under)
-                              throw Failure(fmt::format("{} and {} are not both widgets", first.Path(), second.Path()));
-                          return over->Order() > under->Order() ? 1.0f : 0.0f;
-                      });
+/// The depth of the camera that shows the object, which sets what is drawn over what between cameras: a later camera
+/// draws over all that an earlier one drew.
+float CameraDepthOf(const SceneObject& object) {
+    const WidgetRoot* root = WidgetRoot::Of(object);
+    const Camera* camera = root ? root->CameraFor(object.Layer()) : nullptr;
+    if (!camera)
+        throw Failure(fmt::format("{} is seen through no camera of a screen", object.Path()));
+    return camera->Depth;
+}
+
+const Probe drawnOver(
+    "drawn-over THING THING",
+    "1 where the first is drawn after the second, and so over it where the two meet; 0 where it is drawn before, under "
+    "it. Each is a widget or an effect of particles, which its camera draws after all its widgets.",
+    [](Arguments& arguments) {
+        SceneObject& first = FindThing(arguments.Next());
+        SceneObject& second = FindThing(arguments.Next());
+        const auto* over = first.Get<Widget>();
+        const auto* under = second.Get<Widget>();
+        const bool firstShows = over || first.Get<ParticleEmitter>();
+        const bool secondShows = under || second.Get<ParticleEmitter>();
+        if (!firstShows || !secondShows)
+            throw Failure(fmt::format("{} and {} are not both widgets or effects", first.Path(), second.Path()));
+        if (const float firstDepth = CameraDepthOf(first), secondDepth = CameraDepthOf(second);
+            firstDepth != secondDepth)
+            return firstDepth > secondDepth ? 1.0f : 0.0f;
+        if (!over && !under)
+            throw Failure(fmt::format("{} and {} are effects of one camera, which keeps no order between them",
+                                      first.Path(), second.Path()));
+        if (over && under)
+            return over->Order() > under->Order() ? 1.0f : 0.0f;
+        return over ? 0.0f : 1.0f;
+    });
 
 const Probe width("width THING", "The pixels across its widget's rectangle on the window, after any scale above it.",
                   [](Arguments& arguments) {

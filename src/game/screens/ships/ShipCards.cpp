@@ -8,6 +8,7 @@
 #include "game/hud/cards/UICenterOnChild.h"
 #include "game/hud/layout/BrinkoWarpText.h"
 #include "game/profile/PlayerProfile.h"
+#include "game/screens/ships/UIBuyHelperMenu.h"
 #include "game/screens/ships/UIShipMenu.h"
 #include "game/services/BrinkoAnalyticsManager.h"
 #include "game/ship/Ship.h"
@@ -29,6 +30,8 @@ constexpr int FirstLevelOfSecondBand = 10;
 constexpr int FirstLevelOfThirdBand = 20;
 /// Degrees a ship turns for each unit the pointer drags across it.
 constexpr float TurnPerDragUnit = -0.5f;
+/// How far a card's model keeps inside its stage, in interface units: room for the hull's rocking as she sails.
+constexpr float StageMargin = 10;
 
 } // namespace
 
@@ -99,12 +102,26 @@ void ShipCard::Setup(Ship& ship, int index) {
         copy.SetLayerOfTree(MeshHolder->Layer());
         copy.SetActive(true);
         ShipGO = &copy;
+        ModelFitted = false;
     }
+    FitModelOnStage();
     Refresh();
 }
 
 void ShipCard::OnEnable() {
+    FitModelOnStage();
     Refresh();
+}
+
+void ShipCard::FitModelOnStage() {
+    SceneObject* stage = MeshHolder ? MeshHolder->Parent() : nullptr;
+    const Widget* stageWidget = stage ? stage->Get<Widget>() : nullptr;
+    if (ModelFitted || !ShipGO || !stageWidget)
+        return;
+    Rect room = stageWidget->LocalRect();
+    room.Min += Vec2(StageMargin);
+    room.Max -= Vec2(StageMargin);
+    ModelFitted = FitModelWithin(*ShipGO, *stage, room);
 }
 
 void ShipCard::Refresh() {

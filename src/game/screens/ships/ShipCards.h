@@ -88,6 +88,10 @@ protected:
 
 private:
     void Refresh();
+    /// Shrinks the largest hulls and tallest masts to keep within the card's stage, once the model can be measured.
+    void FitModelOnStage();
+
+    bool ModelFitted = false;
 };
 
 /// Darkens a ship's model while the player is below its level.

@@ -52,10 +52,10 @@ std::optional<Rect> ModelRect(const SceneObject& model, const SceneObject& space
 
 } // namespace
 
-void FitModelWithin(SceneObject& model, const SceneObject& space, const Rect& room) {
+bool FitModelWithin(SceneObject& model, const SceneObject& space, const Rect& room) {
     const std::optional<Rect> filled = ModelRect(model, space);
     if (!filled)
-        return;
+        return false;
     const Rect& rect = *filled;
     const Vec2 foot(space.ToLocal(model.Position()));
     float factor = 1;
@@ -69,6 +69,7 @@ void FitModelWithin(SceneObject& model, const SceneObject& space, const Rect& ro
     limit(foot.x - room.Min.x, foot.x - rect.Min.x);
     if (factor < 1)
         model.SetLocalScale(model.LocalScale() * factor);
+    return true;
 }
 
 SceneObject& CopyModelInto(const SceneObject& model, SceneObject& parent, Vec3 position, Vec3 rotation, float scale) {

@@ -98,7 +98,8 @@ protected:
 SceneObject& CopyModelInto(const SceneObject& model, SceneObject& parent, Vec3 position, Vec3 rotation, float scale);
 /// Shrinks a model about the point it stands on until its meshes lie within the room, a rectangle in the space of an
 /// object above it, as they would be seen straight on. One scale for every ship lets the largest ships' masts stand
-/// out of a card or a frame made for the others.
-void FitModelWithin(SceneObject& model, const SceneObject& space, const Rect& room);
+/// out of a card or a frame made for the others. False when the model shows no meshes to measure, as one under an
+/// object not yet in the scene.
+bool FitModelWithin(SceneObject& model, const SceneObject& space, const Rect& room);
 
 } // namespace skerrow

@@ -127,16 +127,16 @@ void UIShipMenu::Activate(bool /*unused*/) {
 
 void UIShipMenu::CenterOnCurrentShip() {
     const PlayerProfile* profile = PlayerProfile::LoadedProfile.Get();
-    if (!profile || !HorCenterOnChild)
-        return;
-    for (const Ref<ShipCard>& card : Cards()) {
-        if (!card->OwnedShip || card->OwnedShip->ID != profile->NextShipID)
+    for (const Ref<UIBrinkoCenterOnChild>& column : VerCenterOnChilds) {
+        if (!column || column->Self().ChildCount() == 0)
             continue;
-        if (auto* column = card->Self().GetInParents<UICenterOnChild>()) {
-            column->CenterOn(&card->Self());
+        const std::vector<Ref<ShipCard>> cards = column->Self().GetAllInChildren<ShipCard>(Inactive::Include);
+        const auto sailed = std::ranges::find_if(cards, [profile](const Ref<ShipCard>& card) {
+            return profile && card->OwnedShip && card->OwnedShip->ID == profile->NextShipID;
+        });
+        column->CenterOn(sailed != cards.end() ? &(*sailed)->Self() : &column->Self().Child(0));
+        if (sailed != cards.end() && HorCenterOnChild)
             HorCenterOnChild->CenterOnHolderOf(column->Self());
-        }
-        return;
     }
 }
 

@@ -89,7 +89,8 @@ protected:
 private:
     void DealCards();
     void ShowCards();
-    /// The page opens on the ship the player sails.
+    /// The page opens on the column of the ship the player sails, centred on her; every other column opens on its
+    /// first ship, the cheapest, where a captain climbing the band starts.
     void CenterOnCurrentShip();
     void ShowButtonState(std::string_view text, const TransactionStateInfo& colours, bool showEffects, float alpha,
                          bool isCurrentShip);
