@@ -1,12 +1,15 @@
 #include "devtools/playtest/Helm.h"
 
 #include "devtools/playtest/Playthrough.h"
+#include "devtools/playtest/script/Arguments.h"
 #include "devtools/playtest/script/Condition.h"
 #include "devtools/playtest/script/Things.h"
 #include "devtools/playtest/script/Vocabulary.h"
+#include "engine/base/Enum.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/controls/Button.h"
+#include "game/ai/BrinkoEnemy.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/BrinkoLayerManager.h"
 #include "game/core/managers/GameManager.h"
@@ -17,6 +20,7 @@
 #include "game/screens/widgets/UITransactionButton.h"
 #include "game/ship/Ship.h"
 #include "game/ship/abilities/ActiveShipAbility.h"
+#include "game/world/OpenWater.h"
 #include "game/world/map/Waypoint.h"
 
 #include <algorithm>
@@ -26,6 +30,7 @@
 #include <limits>
 #include <numbers>
 #include <queue>
+#include <utility>
 
 namespace skerrow::playtest {
 namespace {
@@ -264,6 +269,42 @@ std::vector<Vec3> WayOverOpenWater(Vec3 from, Vec3 place, float distance) {
     return way;
 }
 
+/// The points round a circle at which the captain sounds it for land.
+constexpr int RingSoundings = 24;
+/// A ring over land is tried drawn in to these shares of its radius, and moved off the land by these shares of it,
+/// alone and together. While a foe lies within the ring, only those that pass the place no nearer than this share of
+/// the radius: the foe's fire is the worst close under it, and a ring that clears the land only by running in under
+/// that fire is no better than gliding along the shores that the ring asked for crosses.
+constexpr std::array<float, 5> RingShrinks{1, 0.9f, 0.8f, 0.7f, 0.55f};
+constexpr std::array<float, 7> RingShifts{0, 0.1f, 0.2f, 0.3f, 0.45f, 0.6f, 0.75f};
+constexpr float RingNearest = 0.7f;
+/// A ring smaller than this keeps her on one spot, as a jetty or a portal's ring holds her, and is sailed as asked.
+constexpr float SmallestFittedRing = HullLength;
+/// A place that moves less than this keeps the ring fitted round it.
+constexpr float RingRefitAfter = 0.5f;
+
+/// How many of a ring's soundings find land within a hull's half breadth, or lie inland, and the middle of those that
+/// do.
+std::pair<int, Vec3> LandOnRing(const Ring& ring) {
+    int found = 0;
+    Vec3 sum;
+    for (int point = 0; point < RingSoundings; ++point) {
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(point) / RingSoundings;
+        const Vec3 at = Flat(ring.Center) + Vec3(std::cos(angle), 0, std::sin(angle)) * ring.Radius;
+        if (!IsOpenWater(Waterline(at), Clearance)) {
+            ++found;
+            sum = sum + at;
+        }
+    }
+    return {found, found > 0 ? sum / static_cast<float>(found) : ring.Center};
+}
+
+/// An island's hidden dabloon, whose window holds the game until it is taken: at sea, and as a new voyage begins by an
+/// island.
+bool TakeTheDabloon(Playthrough& play) {
+    return GameManager::GameIsPaused() && ClickIfOnShow(play, "Take it");
+}
+
 /// How long the chest's lid takes to open, a card to turn over, and the last card to settle before Collect.
 constexpr double ChestOpens = 1.5;
 constexpr double CardTurns = 0.4;
@@ -362,6 +403,22 @@ void HoldHelmRound(Playthrough& play, const Ship& ship, Vec3 center, float radiu
     HoldHelmTowards(play, ship, along - radial * correction);
 }
 
+std::optional<Key> PressedOnTheWay(Arguments& arguments, std::string_view word) {
+    if (!arguments.Take(word))
+        return std::nullopt;
+    const std::string name = arguments.Text();
+    if (const auto key = ParseEnum<Key>(name))
+        return *key;
+    throw Failure(fmt::format("unknown key '{}'{}", name, SuggestName(name, TableOf(Key{}).Names)));
+}
+
+bool Mends(const std::optional<Key>& key, long& frame, float share) {
+    if (++frame % FramesPerSecond != 0 || !key || !GameManager::IsPlayerAlive())
+        return false;
+    const Ship& ship = PlayerShip();
+    return static_cast<float>(ship.Health()) < share * static_cast<float>(ship.MaxHealth());
+}
+
 bool PatchWhenSinking(bool patches) {
     return std::exchange(PatchesWhenSinking, patches);
 }
@@ -420,8 +477,7 @@ bool CollectQuestReward(Playthrough& play, Answers answers) {
         throw NewVoyage();
     if (!GameManager::GameIsPaused())
         return false;
-    // An island's hidden dabloon.
-    if (ClickIfOnShow(play, "Take it"))
+    if (TakeTheDabloon(play))
         return true;
     if (!PatchesWhenSinking)
         return false;
@@ -456,7 +512,7 @@ void SetSailAgain(Playthrough& play) {
             if (game && game->CurrentGameState == GameManager::GameState::RUNNING && !GameManager::GameIsPaused() &&
                 GameManager::IsPlayerAlive())
                 return std::string();
-            if (!CollectQuestReward(play, Answers::QuestRewards))
+            if (!CollectQuestReward(play, Answers::QuestRewards) && !TakeTheDabloon(play))
                 OpenChestOnShow(play);
             return std::string("the new voyage is not under way");
         },
@@ -633,7 +689,41 @@ Vec3 StraightCourse::Heading(Vec3 from, Vec3 place, float distance) {
     return offset;
 }
 
-void Circling::Once(Playthrough& play, Vec3 center, float radius) {
+Ring OpenRing(Ring asked) {
+    if (asked.Radius < SmallestFittedRing)
+        return asked;
+    const auto [land, landMiddle] = LandOnRing(asked);
+    if (land == 0)
+        return asked;
+    // Off the land is away from the middle of the soundings that found it; with land about the whole ring, no way is.
+    const Vec3 off = Flat(asked.Center - landMiddle);
+    const bool canMove = Length(off) > 0.01f;
+    const Vec3 away = canMove ? off / Length(off) : Vec3();
+    const bool foeWithin = static_cast<bool>(
+        NearestTo<BrinkoEnemy>(asked.Center, asked.Radius, [](const BrinkoEnemy& enemy) { return !enemy.IsDead(); }));
+    // The change is counted in shares of the radius. A move off the land counts a little less than drawing in by as
+    // much: it keeps her as far from the place on the side nearest the land, and farther off on the rest.
+    std::vector<std::pair<float, Ring>> tries;
+    for (const float shrink : RingShrinks)
+        for (const float shift : RingShifts)
+            if ((shrink < 1 || shift > 0) && (shift == 0 || canMove) &&
+                (!foeWithin || shrink - shift >= RingNearest - 1e-3f))
+                tries.emplace_back((1 - shrink) + 0.9f * shift,
+                                   Ring{Flat(asked.Center) + away * (shift * asked.Radius), shrink * asked.Radius});
+    std::ranges::stable_sort(tries, {}, &std::pair<float, Ring>::first);
+    for (const auto& [change, ring] : tries)
+        if (LandOnRing(ring).first == 0)
+            return ring;
+    return asked;
+}
+
+void Circling::Once(Playthrough& play, Vec3 place, float distance) {
+    if (DistanceTo(Flat(place), Flat(Asked.Center)) > RingRefitAfter || distance != Asked.Radius) {
+        Asked = {place, distance};
+        Sailed = OpenRing(Asked);
+    }
+    const Vec3 center = Sailed.Center;
+    const float radius = Sailed.Radius;
     if (!IsUnderWay()) {
         Still = 0;
         return CircleOnce(play, center, radius);

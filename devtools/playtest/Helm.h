@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Math.h"
+#include "engine/input/Key.h"
 
 #include <exception>
 #include <functional>
@@ -80,6 +81,20 @@ void AnswerWhatHolds(Playthrough& play);
 /// or by paying the shipwrights, and with neither let her sink and set sail again (as she does unless told), or leave
 /// the window to the script. Returns the order it replaces.
 bool PatchWhenSinking(bool patches);
+/// A key that the helmsman presses once a second on the way, after that word among a helm word's arguments: a slot
+/// tried again and again with `pressing`, a mending item's with `mending`.
+std::optional<Key> PressedOnTheWay(Arguments& arguments, std::string_view word);
+
+/// Below this share of its hull a captain in a fight reaches for the key of a mending item.
+inline constexpr float MendingShare = 0.5f;
+/// Between the fights of a long voyage she reaches for it sooner: the item is ready again before the next fight, and
+/// she comes to it with a sounder hull.
+inline constexpr float VoyageMendingShare = 0.75f;
+
+/// Counts the frame, and says whether the mending key goes down on it: once a second while the hull is below that
+/// share.
+bool Mends(const std::optional<Key>& key, long& frame, float share = MendingShare);
+
 /// Holds the ability's key while it is ready and the place still lies a long stretch away, as a player dashes on
 /// between the islands, and lets go of it otherwise.
 void DashOnLongStretches(Playthrough& play, const Ship& ship, float distanceLeft);
@@ -168,17 +183,36 @@ private:
     int GivesUpAfter;
 };
 
+/// A circle on the sea, as the helm sails round it.
+struct Ring {
+    Vec3 Center;
+    float Radius = 0;
+};
+
+/// The circle nearest the one asked for that runs over open water all round: the ring itself, or, where it crosses
+/// land, as a circle round a place close off an island does, the ring drawn in or moved off the land a little at a
+/// time, the least change that clears it. While a foe lies within the ring, only a ring that passes the place no
+/// nearer than seven tenths of the radius will do. Where none clears it, or the ring is smaller than a hull's length,
+/// the ring itself: she glides along the shores that it crosses, which a ring that cleared them only by running in
+/// under the foe's fire would not spare her.
+Ring OpenRing(Ring asked);
+
 /// A circle held round a place frame after frame, as `CircleOnce` sails it, that finds its way to the circle from
 /// behind land: when the ship outside it has hardly moved for a few seconds, as against a shore or a jetty between her
-/// and the circle, she reads a way to it off the chart (see `WayRound`) and follows it until she is at the circle.
+/// and the circle, she reads a way to it off the chart (see `WayRound`) and follows it until she is at the circle. A
+/// circle that itself runs over land is drawn in or moved off it where a little of that clears it (see `OpenRing`), so
+/// that she sails round it rather than onto the shore.
 class Circling {
 public:
-    /// One frame of the circle round the centre at that radius, or of the way to it.
-    void Once(Playthrough& play, Vec3 center, float radius);
+    /// One frame of the circle round the place at that distance, or of the way to it.
+    void Once(Playthrough& play, Vec3 place, float distance);
     /// Whether she follows a way to the circle, which may lead her farther off it for a while.
     bool IsRounding() const { return Round.IsFollowed(); }
 
 private:
+    /// The circle asked for, and the one over open water that she sails for it, fitted again once the place moves.
+    Ring Asked;
+    Ring Sailed;
     /// A reading of the chart that leaves her no nearer is tried once more, and then the shore is left to her.
     WayRound Round{1};
     /// Where she last lay a length or more from where she had been, and how long ago.

@@ -45,31 +45,6 @@ const Command sailAt("sail-at THING DISTANCE",
                          LetGoOfTheHelm(play);
                      });
 
-Key KeyNamed(const std::string& name) {
-    if (const auto key = ParseEnum<Key>(name))
-        return *key;
-    throw Failure(fmt::format("unknown key '{}'{}", name, SuggestName(name, TableOf(Key{}).Names)));
-}
-
-/// A key that the helmsman presses once a second on the way, after that word: a slot tried again and again with
-/// `pressing`, a mending item's with `mending`.
-std::optional<Key> PressedOnTheWay(Arguments& arguments, std::string_view word) {
-    if (!arguments.Take(word))
-        return std::nullopt;
-    return KeyNamed(arguments.Text());
-}
-
-/// Below this share of its hull a captain in a fight reaches for the key of a mending item.
-constexpr float MendingShare = 0.5f;
-
-/// Counts the frame, and says whether the mending key goes down on it: once a second while the hull is below half.
-bool Mends(const std::optional<Key>& key, long& frame) {
-    if (++frame % FramesPerSecond != 0 || !key || !GameManager::IsPlayerAlive())
-        return false;
-    const Ship& ship = PlayerShip();
-    return static_cast<float>(ship.Health()) < MendingShare * static_cast<float>(ship.MaxHealth());
-}
-
 /// One frame of circling, or of pressing a key: the key pressed on the way on the frames that fall on a whole second,
 /// and the mending key on those while the hull is below half.
 void CircleOrPress(Playthrough& play, Circling& circling, Vec3 center, float radius, std::optional<Key> key,

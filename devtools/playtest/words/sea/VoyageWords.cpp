@@ -16,18 +16,30 @@ namespace {
 /// Most of a long voyage is open water; this much game time at most for one.
 constexpr double VoyageLimit = 600;
 
-const Command voyage("voyage X Z DISTANCE [within TIME]",
+const Command voyage("voyage X Z DISTANCE [mending KEY] [within TIME]",
                      "Steers with the helm keys for a place, round the land that lies ahead and dashing on the open "
                      "stretches, until the ship is that near it. Where looking ahead makes no headway, as off a shore "
-                     "whose far side holds the place, it reads a way round the land off the chart.",
+                     "whose far side holds the place, it reads a way round the land off the chart. With `mending`, "
+                     "the key of a mending item is pressed once a second while the hull is below three quarters, as "
+                     "a captain mends between the fights on the way.",
                      [](Playthrough& play, Arguments& arguments) {
                          const auto x = static_cast<float>(arguments.Number());
                          const auto z = static_cast<float>(arguments.Number());
                          const auto distance = static_cast<float>(arguments.Number());
+                         const std::optional<Key> mending = PressedOnTheWay(arguments, "mending");
                          const double limit = arguments.Take("within") ? arguments.Duration() : VoyageLimit;
                          const Vec3 place(x, 0, z);
                          Navigator voyage;
-                         play.WaitOut([&] { return voyage.Closer(play, place, distance, "the place"); }, limit);
+                         long frame = 0;
+                         play.WaitOut(
+                             [&] {
+                                 if (IsUnderWay() && Mends(mending, frame, VoyageMendingShare)) {
+                                     play.Press(*mending);
+                                     return std::string("the ship is mending");
+                                 }
+                                 return voyage.Closer(play, place, distance, "the place");
+                             },
+                             limit);
                          play.SetKey(Key::Space, false);
                          LetGoOfTheHelm(play);
                      });
