@@ -95,12 +95,7 @@ const Probe field("field THING Class.Field", "A reflected flag, number or text."
 
 const Probe position("position THING x|y|z", "Its place in the world.", [](Arguments& arguments) {
     const Vec3 place = FindThing(arguments.Next()).Position();
-    if (arguments.Take("x"))
-        return place.x;
-    if (arguments.Take("y"))
-        return place.y;
-    arguments.Expect("z");
-    return place.z;
+    return arguments.Axis(place);
 });
 
 const Probe gap("gap THING THING",

@@ -22,12 +22,7 @@ const Probe effectSpread("effect-spread THING x|y|z",
                          "How far its particle effect's shape is stretched along the axis, as over a unit's hull.",
                          [](Arguments& arguments) {
                              const Vec3 scale = EffectOf(FindThing(arguments.Next())).Shape.Scale;
-                             if (arguments.Take("x"))
-                                 return scale.x;
-                             if (arguments.Take("y"))
-                                 return scale.y;
-                             arguments.Expect("z");
-                             return scale.z;
+                             return arguments.Axis(scale);
                          });
 
 } // namespace
