@@ -26,6 +26,15 @@ void Arguments::Expect(std::string_view keyword) {
         throw Failure(fmt::format("'{}' is missing", keyword));
 }
 
+float Arguments::Axis(Vec3 value) {
+    if (Take("x"))
+        return value.x;
+    if (Take("y"))
+        return value.y;
+    Expect("z");
+    return value.z;
+}
+
 Arguments Arguments::TakeUpTo(std::string_view keyword) {
     const auto stop =
         std::ranges::find_if(Rest, [&](const Word& word) { return !word.Quoted && word.Text == keyword; });

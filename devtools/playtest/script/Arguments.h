@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devtools/playtest/script/Script.h"
+#include "engine/base/Math.h"
 
 #include <span>
 
@@ -26,6 +27,8 @@ public:
     int Integer();
     /// A span such as `10f` (frames), `1.5s`, `20m`, `3h` or `2d`, in seconds.
     double Duration();
+    /// The part of the vector that the next word, x, y or z, names.
+    float Axis(Vec3 value);
 
 private:
     std::span<const Word> Rest;

@@ -105,6 +105,8 @@ void ParticleEmitter::SenseTriggers() {
         const bool inside = std::ranges::any_of(volumes, crosses);
         Swarm.EnteredTrigger[i] = inside && !Swarm.InTrigger[i] ? 1 : 0;
         Swarm.InTrigger[i] = inside ? 1 : 0;
+        if (Trigger.EndOnEntering && Swarm.EnteredTrigger[i])
+            Swarm.Remaining[i] = 0;
     }
 }
 

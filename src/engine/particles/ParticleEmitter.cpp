@@ -8,7 +8,7 @@ namespace skerrow {
 
 REFLECT_RECORD(EmitShape, FIELDS(Kind, Radius, Angle, Arc, Hollow, Even, Position, Rotation, Scale));
 REFLECT_RECORD(ParticleCollision, FIELDS(Enabled, Mask, RadiusScale, Bounce, Dampen, LifetimeLoss, Pierce));
-REFLECT_RECORD(ParticleTrigger, FIELDS(Enabled, Colliders));
+REFLECT_RECORD(ParticleTrigger, FIELDS(Enabled, Colliders, EndOnEntering));
 REFLECT(ParticleEmitter, Component,
         FIELDS(Duration, Loop, Delay, PlayOnActivate, MaxParticles, Rate, RatePerDistance, Bursts, Ornamental, Shape,
                Space, Lifetime, Speed, Size, Roll, Spin, StartColor, OtherColor, InheritVelocity, VelocityFrom, Gravity,

@@ -57,6 +57,8 @@ struct ParticleTrigger {
 
     bool Enabled = false;
     std::vector<Ref<Collider>> Colliders;
+    /// A particle ends as it comes into one of them, as rain does on the sea. The listeners still hear of its entering.
+    bool EndOnEntering = false;
 };
 
 /// Lets out particles, moves them and draws them. An effect is an emitter with further emitters on its descendants.

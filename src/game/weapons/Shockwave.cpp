@@ -1,6 +1,7 @@
 #include "game/weapons/Shockwave.h"
 
 #include "engine/base/Lists.h"
+#include "engine/base/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Reflect.h"
 #include "game/ai/BrinkoAIEntity.h"
@@ -8,6 +9,7 @@
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/ship/BoatMotor.h"
+#include "game/ship/Ship.h"
 #include "game/ship/StatusEffect.h"
 
 namespace skerrow {
@@ -16,6 +18,7 @@ REFLECT(Shockwave, Component,
         FIELDS(ShockwaveType, OnLaunchVFX, OnHitVFX, OnLaunchSFX, OnHitSFX, OnFinishedSFX, ScaleTime, FreezeTime,
                TargetRadius, SpeedModifier, Damage, StatusEffects),
         OPERATIONS(StartShockwave));
+REFLECT(ShockwaveLauncher, Component, FIELDS(Waves, Height), OPERATIONS(ReleaseShockwave));
 
 void Shockwave::OnCreate() {
     SphereColliderComponent = Self().Get<SphereCollider>();
@@ -53,6 +56,7 @@ Routine Shockwave::Wave() {
             Lift(*unit);
     co_await NextFrame();
     HitEntities.clear();
+    Sender = nullptr;
     StashOrDestroy(this);
 }
 
@@ -60,7 +64,7 @@ void Shockwave::OnTriggerEnter(Collider& other) {
     if (other.IsTrigger)
         return;
     const Ref<IDamageable> unit = GetDamageable(other.Self());
-    if (!unit || Contains(HitEntities, unit))
+    if (!unit || unit == Sender || Contains(HitEntities, unit))
         return;
     PlaySoundEffect(OnHitSFX);
     unit->Hit(Damage, true, true, true);
@@ -106,6 +110,25 @@ void Shockwave::Lift(IDamageable& unit) const {
         if (BoatMotor* motor = hull.Get<BoatMotor>())
             motor->MaxSpeedModifier = 1;
     }
+}
+
+Ref<Shockwave> ShockwaveLauncher::ReleaseShockwave() {
+    Ship* ship = Self().GetInParents<Ship>();
+    BrinkoObjectManager* pools = BrinkoObjectManager::Instance;
+    if (!ship || !pools || Waves.empty())
+        return nullptr;
+    const E_POOL_WEAPON kind = Waves[Random.Int(0, static_cast<int>(Waves.size()))];
+    const Ref<Shockwave> wave = pools->GetWeapon<Shockwave>(kind);
+    if (!wave)
+        return nullptr;
+    SceneObject& object = wave->Self();
+    object.SetPose(ship->Self().Position() + Axis::Up * Height, Quat());
+    object.SetLocalScale(Vec3(1));
+    object.SetLayerOfTree(ship->Self().Layer());
+    wave->Sender = ship;
+    object.SetActive(true);
+    wave->StartShockwave();
+    return wave;
 }
 
 } // namespace skerrow

@@ -33,6 +33,8 @@ public:
     Ref<SphereCollider> SphereColliderComponent;
     std::vector<Ref<IDamageable>> HitEntities;
     float CurrentTime = 0;
+    /// The ship that sent the wave, which it sweeps over from its first moment and leaves unharmed.
+    Ref<IDamageable> Sender;
 
     void StartShockwave();
 
@@ -45,6 +47,20 @@ private:
     Routine Wave();
     void Afflict(IDamageable& unit);
     void Lift(IDamageable& unit) const;
+};
+
+/// Sends a wave of one of its kinds, drawn at random, out from under the ship that it sits on. Its ability's clip
+/// calls it at the moment of the slam.
+class ShockwaveLauncher : public Component {
+    REFLECTED(ShockwaveLauncher);
+
+public:
+    std::vector<E_POOL_WEAPON> Waves;
+    /// Above the ship's waterline.
+    float Height = 0.15f;
+
+    /// The wave sent, or none when the launcher has no ship or its pool no wave.
+    Ref<Shockwave> ReleaseShockwave();
 };
 
 } // namespace skerrow

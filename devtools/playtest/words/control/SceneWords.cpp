@@ -113,12 +113,7 @@ const Probe textureOffset("texture-offset THING x|y", "How far the picture of it
 
 const Probe position("position THING x|y|z", "Its place in the world.", [](Arguments& arguments) {
     const Vec3 place = FindThing(arguments.Next()).Position();
-    if (arguments.Take("x"))
-        return place.x;
-    if (arguments.Take("y"))
-        return place.y;
-    arguments.Expect("z");
-    return place.z;
+    return arguments.Axis(place);
 });
 
 const Probe gap("gap THING THING",

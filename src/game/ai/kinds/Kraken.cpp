@@ -13,6 +13,7 @@
 #include "game/services/Achievements.h"
 #include "game/services/BrinkoServicesManager.h"
 #include "game/ship/Ship.h"
+#include "game/weapons/effects/ParticleComponents.h"
 #include "game/world/triggers/BrinkoOnBecameVisible.h"
 
 namespace skerrow {
@@ -56,6 +57,8 @@ void PourInk(BrinkoAIEntity& part, E_POOL_VFX effect, const SceneObject* modelRo
     }
     object.SetActive(true);
     ink->Play();
+    // The part sinks and goes, but the ink stays on its pool's books: it comes back once its last drop has faded.
+    object.GetOrAdd<ParticleDestroyOnFinish>().SetTime(ink->Duration);
 }
 
 void SplashLater(BrinkoAIEntity& part, E_POOL_VFX splash, float delay) {

@@ -43,10 +43,17 @@ E_CAMERA_OFFSET_TYPE InGameCamera::CameraSettings::HighestType() const {
     return OffsetTypes.empty() ? E_CAMERA_OFFSET_TYPE::EXPLORATION : *OffsetTypes.rbegin();
 }
 
+Ref<InGameCamera> InGameCamera::InScene() {
+    if (!Cached)
+        if (const SceneObject* tagged = Scene::FindTagged(Tag))
+            Cached = tagged->Get<InGameCamera>();
+    return Cached;
+}
+
 Ref<InGameCamera> InGameCamera::Instance() {
     if (Cached)
         return Cached;
-    const SceneObject* tagged = Scene::FindTagged("GameCamera");
+    const SceneObject* tagged = Scene::FindTagged(Tag);
     if (!tagged)
         BrinkoDebug::LogError("InGameCamera no gameObject exists with tag GameCamera!");
     else if (Cached = tagged->Get<InGameCamera>(); !Cached)

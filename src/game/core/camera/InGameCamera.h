@@ -49,11 +49,14 @@ public:
         E_CAMERA_OFFSET_TYPE HighestType() const;
     };
 
+    static constexpr std::string_view Tag = "GameCamera";
     static constexpr float STARTING_X_ROTATION = 65;
     static constexpr float FINAL_BOSS_X_ROTATION = 37;
 
     /// Empty, with an error, when the scene has none.
     static Ref<InGameCamera> Instance();
+    /// The same, quietly none in a scene without the sea's camera, as the harbour's and the title's.
+    static Ref<InGameCamera> InScene();
 
     SceneObject& TransformComp() const { return Self(); }
     /// Carries the collider that stands for the surface of the sea.

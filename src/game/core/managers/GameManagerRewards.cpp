@@ -121,6 +121,8 @@ void GameManager::OnEnemyKilledCallback(IBrinkoAI& unit, bool giveRewards) {
         if (unit.BaseGoldValue() >= 1) {
             StartRoutine(SpawnCoins(unit.GetDamageTargetPosition(), unit.BaseGoldValue() / GoldPerCoin));
             profile.GiveXp(unit.GetXPValue(), unit.GetDamageTargetPosition(), E_REWARD_SOURCE_TYPE::WORLD);
+            if (OBJECT_MANAGER)
+                OBJECT_MANAGER->SpawnXpSparks(unit.GetDamageTargetPosition(), unit.GetXPValue());
             profile.GivePoints(unit.GetScoreValue());
         }
         profile.GiveBattlePassRank(unit.BaseRankValue());

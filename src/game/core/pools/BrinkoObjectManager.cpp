@@ -8,15 +8,22 @@
 #include "game/core/managers/GameManager.h"
 #include "game/core/pools/PoolCategories.h"
 #include "game/hud/UIBrinkoLabel.h"
+#include "game/weapons/effects/RewardParticles.h"
 
 namespace skerrow {
 
-REFLECT(BrinkoObjectManager, Component, FIELDS(LevelUpPrefab, ShieldMeshPrefab), OPERATIONS(SpawnLevelUp));
+REFLECT(BrinkoObjectManager, Component, FIELDS(LevelUpPrefab, ShieldMeshPrefab, XpSparksPrefab, XpSparkClip),
+        OPERATIONS(SpawnLevelUp));
 
 void BrinkoObjectManager::OnCreate() {
     Instance = this;
     GameManager::OnPlayerDidLevelUp.Add(this, &BrinkoObjectManager::SpawnLevelUp);
     BuildPools();
+    if (XpSparksPrefab) {
+        // Kept off the categories, which hold one branch each.
+        XpSparks = SceneObject::Create("XpSparks", Workbench.Get());
+        CopyInto(*XpSparks, XpSparksPrefab->Self());
+    }
 }
 
 void BrinkoObjectManager::BuildPools() {
@@ -58,13 +65,20 @@ SceneObject* BrinkoObjectManager::FindContainer(E_OBJECT_CATERGORY category, int
 
 Ref<SceneObject> BrinkoObjectManager::GetObject(E_OBJECT_CATERGORY category, int idx) {
     SceneObject* container = FindContainer(category, idx);
-    const int waiting = container ? container->ChildCount() : 0;
-    SceneObject* object = container ? GetChildOrCopyFromContainer(*container).Get() : nullptr;
-    if (container && container->ChildCount() > waiting)
+    if (!container)
+        return nullptr;
+    const int waiting = container->ChildCount();
+    const Ref<SceneObject> object = TakeFromContainer(*container);
+    if (container->ChildCount() > waiting)
         ++Made[ToInt(category)];
+    return object;
+}
+
+Ref<SceneObject> BrinkoObjectManager::TakeFromContainer(SceneObject& container) {
+    SceneObject* object = GetChildOrCopyFromContainer(container).Get();
     if (object) {
         auto& pooled = object->GetOrAdd<PoolObject>();
-        pooled.ContainerTransform = container;
+        pooled.ContainerTransform = &container;
         pooled.Out = true;
         if (auto* reusable = object->Get<IReusable>())
             reusable->OnTakenFromPool();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
 #include "engine/particles/Particle.h"
 #include "engine/scene/Component.h"
 #include "game/core/pools/PoolIds.h"
@@ -11,6 +12,7 @@ namespace skerrow {
 
 class CurrencyParticle;
 class MeshRenderer;
+class ParticleAttractor;
 class ParticleEmitter;
 class UIBrinkoLabel;
 struct Currency;
@@ -30,6 +32,9 @@ public:
 
     Ref<SceneObject> LevelUpPrefab;
     Ref<MeshRenderer> ShieldMeshPrefab;
+    /// The sparks of what a sunk enemy taught the crew, and the note of each that reaches the ship.
+    Ref<ParticleAttractor> XpSparksPrefab;
+    AudioClip XpSparkClip;
 
     template <class T>
     Ref<T> GetUI(E_POOL_UI id) {
@@ -88,6 +93,9 @@ public:
 
     /// Shows the level-up effect around the player's ship as soon as the game is not paused.
     void SpawnLevelUp();
+    /// Springs sparks up from a sunk enemy, more for more experience, to be drawn into the player's ship. None without
+    /// a ship at sea.
+    Ref<ParticleAttractor> SpawnXpSparks(Vec3 position, int xp);
     /// A shell a little larger than the mesh, as its child.
     SceneObject& SpawnShieldMesh(const MeshRenderer& parent);
 
@@ -95,6 +103,8 @@ public:
     Ref<SceneObject> GetObject(E_OBJECT_CATERGORY category, int idx);
     /// The copy that came back last, or else a new one.
     Ref<SceneObject> GetChildOrCopyFromContainer(SceneObject& container);
+    /// The same, marked as handed out, to be stashed back into the container.
+    Ref<SceneObject> TakeFromContainer(SceneObject& container);
     /// The copies that a category's pools have had to make since they were built, when they ran dry. Pools that have
     /// settled make none.
     int CopiesMade(E_OBJECT_CATERGORY category) const;
@@ -131,6 +141,7 @@ private:
 
     /// An inactive parent, under which a copy can be made without starting.
     Ref<SceneObject> Workbench;
+    Ref<SceneObject> XpSparks;
     std::vector<int> Made;
 };
 

@@ -23,6 +23,10 @@ constexpr int MostGoldShown = 20;
 constexpr int MostOtherRewardsShown = 10;
 constexpr float LevelUpSeconds = 5;
 constexpr float ShieldScale = 1.05f;
+constexpr int XpPerSpark = 2;
+constexpr int FewestXpSparks = 3;
+constexpr int MostXpSparks = 12;
+constexpr float XpSparkVolume = 0.35f;
 /// Copies of one effect that play and return by themselves, out at once, past which the oldest is taken for the next:
 /// a blow that sinks a crowd together would otherwise grow the pool by a wreck for each hull, each seen for a moment.
 constexpr std::size_t MostPlayingAtOnce = 6;
@@ -142,6 +146,23 @@ Ref<CurrencyParticle> BrinkoObjectManager::GetRewardParticle(E_POOL_UI id, int r
     if (particle)
         particle->SetEmissionRateOverTime(rate);
     return particle;
+}
+
+Ref<ParticleAttractor> BrinkoObjectManager::SpawnXpSparks(Vec3 position, int xp) {
+    if (!XpSparks || xp < 1 || !GameManager::GetPlayer())
+        return nullptr;
+    const Ref<SceneObject> object = TakeFromContainer(*XpSparks);
+    ParticleAttractor* sparks = object ? object->Get<ParticleAttractor>() : nullptr;
+    if (!sparks)
+        return nullptr;
+    object->SetParent(nullptr);
+    object->SetPose(WithY(position, 0), Quat());
+    sparks->OnCollectedEvent.Add(this, [this] {
+        if (BrinkoAudioManager::SFXManager)
+            BrinkoAudioManager::SFXManager->PlaySingleClip(XpSparkClip, XpSparkVolume);
+    });
+    sparks->Init(std::clamp(xp / XpPerSpark, FewestXpSparks, MostXpSparks));
+    return sparks;
 }
 
 void BrinkoObjectManager::SpawnLevelUp() {

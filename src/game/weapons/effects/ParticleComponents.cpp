@@ -13,7 +13,7 @@
 
 namespace skerrow {
 
-REFLECT(ToggleParticlePlayPause, Component);
+REFLECT(ToggleParticlePlayPause, Component, FIELDS(ParticleSystemComp));
 REFLECT(FinalBossSummonParticle, Component, FIELDS(SummonParticle, SummonClip), OPERATIONS(Play));
 REFLECT(StormCloudController, Component, FIELDS(RainParticle, CloudParticle, IncomingModififer, OutgoingModififer),
         OPERATIONS(SetCloudVelocityMultiplier, PlayParticle, StopParticle));
@@ -22,17 +22,21 @@ REFLECT(ScaleToEntityColliderSize, Component, FIELDS(ParticleComp));
 REFLECT(UpdateParticleTrigger, Component);
 
 void ToggleParticlePlayPause::OnCreate() {
+    ParticleSystemComp = Self().Get<ParticleEmitter>();
     GameManager::OnPauseToggled.Add(this, &ToggleParticlePlayPause::OnPauseToggled);
 }
 
 void ToggleParticlePlayPause::OnPauseToggled(bool paused, int) {
     if (!Self().IsActiveInScene())
         return;
-    auto& emitter = Self().Require<ParticleEmitter>();
-    if (paused)
-        emitter.Pause();
-    else if (emitter.IsPaused())
-        emitter.Play();
+    if (!ParticleSystemComp)
+        ParticleSystemComp = Self().Get<ParticleEmitter>();
+    if (!ParticleSystemComp)
+        return;
+    if (paused && !ParticleSystemComp->IsPaused())
+        ParticleSystemComp->Pause();
+    else if (!paused && ParticleSystemComp->IsPaused())
+        ParticleSystemComp->Play();
 }
 
 void FinalBossSummonParticle::Play() {
@@ -55,34 +59,53 @@ void StormCloudController::StopParticle() {
     RainParticle->Stop();
 }
 
+void ParticleDestroyOnFinish::OnCreate() {
+    ParticleSystemComponent = Self().Get<ParticleEmitter>();
+}
+
 void ParticleDestroyOnFinish::SetTime(float time) {
     StartRoutine(Finish(time));
 }
 
 Routine ParticleDestroyOnFinish::Finish(float time) {
-    const Ref<ParticleEmitter> emitter = Self().Require<ParticleEmitter>();
     if (time > 0)
         co_await Seconds(time);
-    emitter->Stop();
-    co_await Until([&] { return !emitter->IsAlive(); });
+    if (!ParticleSystemComponent)
+        ParticleSystemComponent = Self().Get<ParticleEmitter>();
+    if (ParticleSystemComponent) {
+        ParticleSystemComponent->Stop();
+        // The effect may be torn down with whatever it hangs on while its last particles fade.
+        co_await Until([this] { return !ParticleSystemComponent || !ParticleSystemComponent->IsAlive(); });
+    }
     StashOrDestroy(this);
     DestroyNow(this);
 }
 
 void ScaleToEntityColliderSize::OnEnable() {
-    if (!Self().Parent())
+    if (!Self().Parent() || !ParticleComp)
         return;
     Entity = GetDamageable(Self().Parent());
     if (const CapsuleCollider* hull = Entity ? Entity->GetDamageCollider().Get() : nullptr)
         ParticleComp->Shape.Scale = {hull->Height, 0, 2 * hull->Radius};
 }
 
+void UpdateParticleTrigger::OnCreate() {
+    ParticleSystemComponent = Self().Get<ParticleEmitter>();
+}
+
+// Away from the sea, as in the harbour's and the title's scenes, there is no surface to notice and the effect plays as
+// it was made.
 void UpdateParticleTrigger::OnEnable() {
-    ParticleTrigger& trigger = Self().Require<ParticleEmitter>().Trigger;
+    const Ref<InGameCamera> camera = InGameCamera::InScene();
+    const Ref<SceneObject> surface = camera ? camera->FakeFresnel() : nullptr;
+    Collider* plane = surface ? surface->Get<Collider>() : nullptr;
+    if (!ParticleSystemComponent || !plane)
+        return;
+    ParticleTrigger& trigger = ParticleSystemComponent->Trigger;
     trigger.Enabled = true;
     if (trigger.Colliders.empty())
         trigger.Colliders.emplace_back();
-    trigger.Colliders.front() = InGameCamera::Instance()->FakeFresnel()->Get<Collider>();
+    trigger.Colliders.front() = plane;
 }
 
 } // namespace skerrow

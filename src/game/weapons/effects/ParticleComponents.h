@@ -13,6 +13,9 @@ class ParticleEmitter;
 class ToggleParticlePlayPause : public Component {
     REFLECTED(ToggleParticlePlayPause);
 
+public:
+    Ref<ParticleEmitter> ParticleSystemComp;
+
 protected:
     void OnCreate() override;
 
@@ -52,7 +55,12 @@ class ParticleDestroyOnFinish : public Component {
     REFLECTED(ParticleDestroyOnFinish);
 
 public:
+    Ref<ParticleEmitter> ParticleSystemComponent;
+
     void SetTime(float time);
+
+protected:
+    void OnCreate() override;
 
 private:
     Routine Finish(float time);
@@ -74,7 +82,11 @@ protected:
 class UpdateParticleTrigger : public Component {
     REFLECTED(UpdateParticleTrigger);
 
+public:
+    Ref<ParticleEmitter> ParticleSystemComponent;
+
 protected:
+    void OnCreate() override;
     void OnEnable() override;
 };
 

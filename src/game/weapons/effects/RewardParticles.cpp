@@ -16,6 +16,9 @@ constexpr float SpringHeight = 0.52f;
 constexpr float FloorHeight = 0.06353f;
 constexpr LayerMask FloorMask = LayerMask::Of(13);
 constexpr float SecondsUntilPull = 1.5f;
+constexpr float BurstInterval = 0.001f;
+/// Nearer than this, a particle is at the ship and is not pulled.
+constexpr float AtTheShip = 0.00001f;
 
 } // namespace
 
@@ -54,14 +57,15 @@ ParticleEmitter& ParticleAttractor::ParticleSystemComponent() const {
 void ParticleAttractor::Init(int amountToSpawn) {
     const Ref<Ship> ship = GameManager::GetPlayer();
     ParticleEmitter& emitter = ParticleSystemComponent();
-    emitter.Bursts = {{.Count = amountToSpawn}};
+    emitter.Bursts = {{.Count = amountToSpawn, .Interval = BurstInterval}};
     emitter.Trigger = {.Enabled = true, .Colliders = {ship ? ship->GetCollectionTrigger().Get() : nullptr}};
     SetCollecting(false);
 
     Self().Move(Axis::Up * SpringHeight);
     if (ship)
         Self().LookAt(WithY(ship->Self().Position(), Self().Position().y));
-    Self().Child(0).SetPosition(WithY(Self().Position(), FloorHeight));
+    if (Self().ChildCount() > 0)
+        Self().Child(0).SetPosition(WithY(Self().Position(), FloorHeight));
     Self().SetActive(true);
 }
 
@@ -87,10 +91,14 @@ void ParticleAttractor::OnParticleTrigger() {
     if (!CanCollect)
         return;
     ParticleEmitter& emitter = ParticleSystemComponent();
-    if (const Ref<Ship> ship = GameManager::GetPlayer()) {
-        const float pull = Speed * Length(ship->RigidbodyComponent()->Velocity);
+    const Ref<Ship> ship = GameManager::GetPlayer();
+    if (const Body* body = ship ? ship->RigidbodyComponent() : nullptr) {
+        const float pull = Speed * Length(body->Velocity);
+        const Vec3 target = ship->Self().Position();
         emitter.ForEachInside([&](Particle& particle) {
-            particle.Velocity = Normalized(ship->Self().Position() - particle.Position) * pull;
+            const Vec3 toShip = target - emitter.WorldPosition(particle.Position);
+            const float distance = Length(toShip);
+            particle.Velocity = distance > AtTheShip ? toShip / distance * pull : Vec3(0);
         });
     }
     if (emitter.LiveCount() == 0) {

@@ -18,8 +18,15 @@ void TrailRendererInfo::ResetTrail() const {
 }
 
 void TrailRendererInfo::FadeOut(float deltaTime) const {
+    if (!TrailComponent)
+        return;
     for (Color* color : {&TrailComponent->StartColor, &TrailComponent->EndColor})
         color->A = std::max(color->A - deltaTime, 0.f);
+}
+
+void TrailRendererInfo::Shorten(float deltaTime) const {
+    if (TrailComponent)
+        TrailComponent->Lifetime = std::max(TrailComponent->Lifetime - deltaTime, 0.f);
 }
 
 void UpdateTrailRenderer::OnCreate() {
@@ -42,7 +49,7 @@ Routine UpdateTrailRenderer::Disappear() {
             if (ShouldFadeOut)
                 trail.FadeOut(Time::Delta());
             else
-                trail.TrailComponent->Lifetime = std::max(trail.TrailComponent->Lifetime - Time::Delta(), 0.f);
+                trail.Shorten(Time::Delta());
         }
         left -= Time::Delta();
         co_await NextFrame();

@@ -6,7 +6,7 @@ namespace skerrow {
 
 class TrailRibbon;
 
-/// A trail, with the values that its template gave it.
+/// A trail, with the values that its template gave it. The trail may be gone, taken down with a part of the effect.
 struct TrailRendererInfo {
     Ref<TrailRibbon> TrailComponent;
     float Lifetime = 0;
@@ -15,6 +15,7 @@ struct TrailRendererInfo {
 
     void ResetTrail() const;
     void FadeOut(float deltaTime) const;
+    void Shorten(float deltaTime) const;
 };
 
 /// Lets the trails of a pooled in-air effect die away after its projectile has ended, and then returns the effect.

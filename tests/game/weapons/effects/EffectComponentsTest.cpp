@@ -140,6 +140,51 @@ TEST_F(Effects, ATrailDiesAwayAndIsRestoredForItsNextUse) {
     }
 }
 
+TEST_F(Effects, ATrailTakenDownDuringItsFadeIsPassedOver) {
+    for (const bool fading : {false, true}) {
+        const auto effect = Pool.GetVFX<UpdateTrailRenderer>(E_POOL_VFX::ARROW_TRAIL_LARGE);
+        effect->ShouldFadeOut = fading;
+        effect->Self().SetActive(true);
+        RunFrames();
+        DestroyNow(effect->Self().Require<TrailRibbon>());
+        effect->TrailDisappear();
+        RunSeconds(1.5f);
+        EXPECT_TRUE(IsStashed(*effect));
+        DestroyNow(effect->Self());
+    }
+}
+
+TEST_F(Effects, AConditionSpreadsOverTheHullOfTheUnitItHangsOn) {
+    struct Case {
+        const char* Parent;
+        Vec3 Spread;
+    };
+    const Vec3 asMade =
+        Pool.GetVFX(E_POOL_VFX::STATUS_BURN)->Self().FindChild("Flames")->Require<ParticleEmitter>().Shape.Scale;
+    for (const auto& [parent, spread] : {
+             Case{"components: {TargetDummy: {}, CapsuleCollider: {Radius: 0.3, Height: 1.6}}", {1.6f, 0, 0.6f}},
+             Case{"components: {Body: {}}", asMade},
+             Case{nullptr, asMade},
+         }) {
+        const Ref<ParticleEmitter> burn = Pool.GetVFX(E_POOL_VFX::STATUS_BURN);
+        if (parent)
+            burn->Self().SetParent(&Spawn(parent));
+        burn->Self().SetActive(true);
+        EXPECT_EQ(burn->Self().FindChild("Flames")->Require<ParticleEmitter>().Shape.Scale, spread)
+            << (parent ? parent : "no parent");
+        DestroyNow(burn->Self());
+    }
+}
+
+// Away from the sea, as in the harbour or on the title, there is no surface for timber to meet.
+TEST_F(Effects, TimberAwayFromTheSeaFallsAsMade) {
+    const Ref<ParticleEmitter> planks = Pool.GetVFX(E_POOL_VFX::WOOD_PLANKS);
+    planks->Self().SetActive(true);
+    RunSeconds(0.3f);
+    EXPECT_FALSE(planks->Trigger.Enabled);
+    EXPECT_GT(planks->LiveCount(), 0);
+}
+
 TEST_F(Effects, OptionalPartsAreDistinctAndComeAboutHalfOfTheTime) {
     int bare = 0;
     for (int i = 0; i < 60; ++i) {
