@@ -5,6 +5,7 @@
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/GameManager.h"
 #include "game/ship/Ship.h"
+#include "game/world/pickups/CollectableItem.h"
 
 #include <limits>
 #include <optional>
@@ -15,6 +16,14 @@ namespace {
 
 /// Most of a long voyage is open water; this much game time at most for one.
 constexpr double VoyageLimit = 600;
+/// Above this a pickup is still on its way down: it lies on the water at 0.
+constexpr float AfloatHeight = 0.05f;
+
+/// Whether the thing is a pickup still in the air, as a chest thrown up by a sinking ship is. Under it she has not
+/// reached it: it lands a little way off.
+bool InTheAir(const SceneObject& thing) {
+    return thing.Get<CollectableItem>() && thing.Position().y > AfloatHeight;
+}
 
 const Command voyage("voyage X Z DISTANCE [mending KEY] [within TIME]",
                      "Steers with the helm keys for a place, round the land that lies ahead and dashing on the open "
@@ -47,7 +56,8 @@ const Command voyage("voyage X Z DISTANCE [mending KEY] [within TIME]",
 const Command voyageAt("voyage-at THING DISTANCE [inside RANGE] [within TIME]",
                        "Steers with the helm keys for the nearest such thing, round the land that lies between, until "
                        "the ship is that near it, or it is gone: a pickup swept up on the way, whose screen may hold "
-                       "the game, is gone too. With `inside`, only one within that range of where the ship lies as "
+                       "the game, is gone too. A pickup still in the air is reached only once it is down. With "
+                       "`inside`, only one within that range of where the ship lies as "
                        "the word begins is sailed for, and with none there it sails on.",
                        [](Playthrough& play, Arguments& arguments) {
                            const Word& thing = arguments.Next();
@@ -74,7 +84,9 @@ const Command voyageAt("voyage-at THING DISTANCE [inside RANGE] [within TIME]",
                                    const SceneObject* held = aim->Get();
                                    if (!held || !held->IsActiveInScene() || held->IsDoomed())
                                        return std::string();
-                                   return voyage.Closer(play, held->Position(), distance, "it");
+                                   // She sails on for a pickup still in the air, over where it is, until it
+                                   // lies on the water where she can take it.
+                                   return voyage.Closer(play, held->Position(), InTheAir(*held) ? 0 : distance, "it");
                                },
                                limit);
                            play.SetKey(Key::Space, false);
