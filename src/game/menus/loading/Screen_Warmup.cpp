@@ -15,6 +15,7 @@ void Screen_Warmup::OnCreate() {
         return;
     GameManager::OnWarmupBegin.Add(this, &Screen_Warmup::OnWarmupBegin);
     GameManager::OnWarmupEnd.Add(this, &Screen_Warmup::OnWarmupEnd);
+    GameManager::OnPlayerKilled.Add(this, &Screen_Warmup::OnPlayerKilled);
 }
 
 void Screen_Warmup::OnUpdate() {
@@ -24,6 +25,7 @@ void Screen_Warmup::OnUpdate() {
 }
 
 void Screen_Warmup::OnWarmupBegin() {
+    Self().SetActive(true);
     ScaleTween& grow = ScaleTween::Start(Self(), 4, Vec3(GrownScale));
     grow.Then({this, &Screen_Warmup::OnWarmupScreenEnter});
     UI_ScaleTween = &grow;
@@ -43,6 +45,11 @@ void Screen_Warmup::OnWarmupEnd() {
 }
 
 void Screen_Warmup::OnWarmupScreenExit() {
+    Self().SetActive(false);
+}
+
+// A ship sunk as she sets out would have the banner still shrinking across the words of her voyage's end.
+void Screen_Warmup::OnPlayerKilled() {
     Self().SetActive(false);
 }
 

@@ -18,6 +18,7 @@ public:
     void OnWarmupEnd();
     void OnWarmupScreenEnter();
     void OnWarmupScreenExit();
+    void OnPlayerKilled();
 
     Ref<ScaleTween> UI_ScaleTween;
     Ref<AlphaTween> UI_TapAlphaTween;

@@ -8,6 +8,7 @@
 #include "game/ai/bounty/BountyManager.h"
 #include "game/core/data/TimedActions.h"
 #include "game/core/managers/GameManager.h"
+#include "game/core/statics/Texts.h"
 #include "game/hud/InGameHUD.h"
 #include "game/hud/tutorial/ToolTipType.h"
 #include "game/missions/MissionManager.h"
@@ -50,8 +51,14 @@ void UIStoryMissionMenu::OnCreate() {
     bind(ReduceBountyButton, &UIStoryMissionMenu::ReduceBounty);
     bind(Btn_CloseFleetPanel, &UIStoryMissionMenu::CloseFleetPanel);
     const auto bindRepair = [this](const Ref<Button>& button, const Ref<HealthWindowSettings>& settings) {
-        if (button)
-            button->Clicked.Set(this, [this, settings] { OpenRepairFleetConfirmation(settings.Get()); });
+        if (!button)
+            return;
+        button->Clicked.Set(this, [this, settings] { OpenRepairFleetConfirmation(settings.Get()); });
+        // Each offer shows its price, as the harbour's do, so that the three can be weighed before one is opened.
+        if (Label* caption = settings ? button->Self().GetInChildren<Label>(Inactive::Include) : nullptr)
+            caption->Text = fmt::format(
+                "{}   {}", settings->Name(),
+                BrinkoStatics::GetCurrencyIcon(E_SPRITE_INDEX::GOLD, std::to_string(settings->Cost()), false));
     };
     bindRepair(Btn_SlightRepair, FleetHealthSettingsSlight);
     bindRepair(Btn_StandardRepair, FleetHealthSettingsStandard);
