@@ -293,6 +293,27 @@ TEST_F(ItemCards, OfEveryItemKeepTheirRowsOutOfTheDescription) {
     }
 }
 
+// A relic from the story is one of a kind: the reward popup and the log tell of it, and never show an amount, whether
+// or not one was ever drawn for it.
+TEST_F(ItemCards, OfAStoryRelicTellOfItWithNoAmount) {
+    int relics = 0;
+    for (const Ref<ShipItem>& item : ShipItem::AllItems()) {
+        auto* relic = dynamic_cast<Item_StoryCollectable*>(item.Get());
+        if (!relic)
+            continue;
+        SCOPED_TRACE(relic->ID);
+        ++relics;
+        for (const bool drawn : {false, true}) {
+            if (drawn)
+                relic->Init();
+            EXPECT_EQ(relic->GetItemLongDescriptionForCaptainsLog(), relic->ItemDescription);
+            EXPECT_EQ(relic->GetItemShortDescriptionForCaptainsLog(), relic->ItemName);
+            EXPECT_FALSE(relic->ItemDescription.empty());
+        }
+    }
+    EXPECT_EQ(relics, 5) << "the tablets, the wizard's book and the trident's three pieces";
+}
+
 // A card's cooldown is the item's own, even where the card is that of the item it fires.
 TEST_F(ItemCards, OfEveryItemShowTheItemsOwnCooldown) {
     constexpr std::string_view label = "Cooldown</align>\n";

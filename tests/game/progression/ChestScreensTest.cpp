@@ -144,15 +144,23 @@ TEST_F(ChestScreens, AChestThatWaitsForItsScreenIsInTheSaveFirstAndTheOpeningTak
         std::string_view Cause;
         E_ITEM_RARITY Rarity;
         std::function<void()> Earn;
+        /// What the player does after the chest is earned, with the game still able to be killed, until its opening.
+        std::function<void()> Then = [] {};
     };
     Profile().GiveShip(Ship::GetPlayerShip("Tarpot"));
     const Source sources[] = {
-        {"a third kraken sunk", RARE,
+        {"a third kraken sunk, its screen still up", RARE,
          [] {
-             Profile().TotalKrakensKilled = 3;
-             auto& screen = SpawnCopy(Resources::Require<UIKrakenKilledScreen>("UI/Screens/Screen_KrakenKilled"));
+             Profile().TotalKrakensKilled = 2;
+             GameManager::OnKrakenKilled.Raise();
+             SpawnCopy(Resources::Require<UIKrakenKilledScreen>("UI/Screens/Screen_KrakenKilled"));
              RunFrames(1);
-             screen.CloseMenu();
+         },
+         [] {
+             auto* kraken = Scene::Find<UIKrakenKilledScreen>();
+             ASSERT_TRUE(kraken);
+             kraken->CloseMenu();
+             kraken->CloseMenu();
          }},
         {"a pirate rank's chest", COMMON,
          [] { Resources::Require<PirateRankReward_Chest>("PirateRankRewards/Chest").OnRewardCollected(); }},
@@ -167,6 +175,7 @@ TEST_F(ChestScreens, AChestThatWaitsForItsScreenIsInTheSaveFirstAndTheOpeningTak
         const Held<PlayerProfile> killedNow = ProfileOnDisk();
         ASSERT_TRUE(killedNow);
         EXPECT_EQ(GameChests(*killedNow, source.Rarity), held + 1);
+        source.Then();
 
         RunFrames(3);
         auto* screen = Scene::Find<UIOpenChest_Game>();
@@ -177,6 +186,9 @@ TEST_F(ChestScreens, AChestThatWaitsForItsScreenIsInTheSaveFirstAndTheOpeningTak
         EXPECT_EQ(GameChests(*ProfileOnDisk(), source.Rarity), held);
         Collect(*screen);
         ASSERT_FALSE(screen->Self().IsActiveInScene());
+        RunFrames(3);
+        ASSERT_FALSE(screen->Self().IsActiveInScene()) << "one chest earned, one opening";
+        EXPECT_EQ(GameChests(*ProfileOnDisk(), source.Rarity), held);
     }
 }
 

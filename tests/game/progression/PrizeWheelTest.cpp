@@ -1,4 +1,5 @@
 #include "engine/base/Random.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/interaction/UiInput.h"
@@ -147,6 +148,28 @@ TEST_F(PrizeWheel, PrizesReadAsThePlayerExpects) {
     const Held<BrinkoPrize> saved = CopyAsset(*BrinkoPrize::GetPrizeByID("gold_common"));
     saved->SetPrizeAmountFromText("not a number");
     EXPECT_EQ(saved->GetPrizeAmountText(), "0");
+}
+
+// A win's shower is sized by what it pays, but stays thin: crates and dabloons keep to the pools' few, gold to a
+// shower's most, so that the prize's plate still reads under it.
+TEST_F(PrizeWheel, AWinsShowerGrowsWithItsAmountUpToAFew) {
+    const struct {
+        std::string_view Id;
+        int Amount, Shown;
+    } cases[] = {
+        {"goods_common", 40, 10}, {"goods_uncommon", 120, 10}, {"goods_common", 6, 6},
+        {"dabloons_rare", 3, 3},  {"gold_common", 15, 15},     {"gold_common", 400, 20},
+    };
+    for (const auto& [id, amount, shown] : cases) {
+        SCOPED_TRACE(fmt::format("{} of {}", amount, id));
+        const Held<BrinkoPrize> prize = CopyAsset(*BrinkoPrize::GetPrizeByID(id));
+        auto& consumable = dynamic_cast<BrinkoPrize_Consumeable&>(*prize);
+        consumable.Amount = amount;
+        const BrinkoPrize::ParticleList showers = prize->GetPrizeParticles();
+        ASSERT_FALSE(showers.empty());
+        EXPECT_EQ(showers.front()->MaxParticles, shown);
+        EXPECT_EQ(showers.front()->Rate, static_cast<float>(shown));
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "devtools/playtest/script/Things.h"
 #include "devtools/playtest/script/Vocabulary.h"
 #include "engine/scene/Scene.h"
+#include "game/core/managers/GameManager.h"
 #include "game/hud/InGameHUD.h"
 #include "game/hud/InGameMenuSpawner.h"
 #include "game/profile/PlayerProfile.h"
@@ -27,8 +28,9 @@ const Command giveRank("give-rank N", "Gives battle-pass rank, as a kill or a qu
                        });
 
 const Command celebrate("celebrate title LEVEL|kraken KILLS",
-                        "Gives a new title's gift and queues its screen, as reaching its level does, or queues the "
-                        "screen of the kraken's sinking after that many, as the HUD does when it happens.",
+                        "Gives a new title's gift and queues its screen, as reaching its level does, or sinks the "
+                        "kraken that many times over: the last sinking is counted, its chest stored, and its screen "
+                        "queued as at sea.",
                         [](Playthrough&, Arguments& arguments) {
                             const bool title = arguments.Take("title");
                             if (!title && !arguments.Take("kraken"))
@@ -46,7 +48,10 @@ const Command celebrate("celebrate title LEVEL|kraken KILLS",
                                     true);
                                 return;
                             }
-                            LoadedProfile().TotalKrakensKilled = count;
+                            // The kill is counted as the kraken's death counts it, which stores and saves its
+                            // chest.
+                            LoadedProfile().TotalKrakensKilled = std::max(count, 1) - 1;
+                            GameManager::OnKrakenKilled.Raise();
                             InGameHUD::Instance->QueueMethod(
                                 {spawner.Get(), [spawner] { SpawnCopy(*spawner->KrakenKilledScreenPrefab); }}, true);
                         });

@@ -9,6 +9,8 @@
 #include "game/missions/MissionManager.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/progression/quests/DailyQuest.h"
+#include "game/progression/rewards/ChestQueue.h"
+#include "game/progression/rewards/UIKrakenKilledScreen.h"
 #include "game/services/Achievements.h"
 #include "game/services/BrinkoServicesManager.h"
 #include "game/world/map/BrinkoMapManager.h"
@@ -170,7 +172,9 @@ void GameManager::OnDestructableDestroyedCallback(IDestructable& prop, bool give
 
 void GameManager::OnKrakenKilledCallback() {
     BrinkoServicesManager::IncrementAchievement(Achievements::KrakensKilled, 1);
-    ++PlayerProfile::LoadedProfile->TotalKrakensKilled;
+    // The kill's chest goes into the hold with the count, and both are saved, before its screen is even queued.
+    const int killed = ++PlayerProfile::LoadedProfile->TotalKrakensKilled;
+    StoreGameChest(UIKrakenKilledScreen::RarityForKills(killed));
 }
 
 } // namespace skerrow

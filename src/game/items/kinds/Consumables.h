@@ -76,6 +76,9 @@ public:
 
     std::string GetItemDescriptionForCard() const override { return {}; }
     std::string GetItemStatsForCard() const override { return ItemDescription; }
+    // A relic is one of a kind: its log and its reward popup name it and tell of it, with no amount beside it.
+    std::string GetItemShortDescriptionForCaptainsLog() const override { return ItemName; }
+    std::string GetItemLongDescriptionForCaptainsLog() const override { return ItemDescription; }
     void GiveConsumableReward() override;
 };
 

@@ -20,12 +20,17 @@ void QueueStoredGameChest(E_ITEM_RARITY rarity) {
                      true);
 }
 
+void StoreGameChest(E_ITEM_RARITY rarity) {
+    if (PlayerProfile* profile = PlayerProfile::LoadedProfile.Get()) {
+        profile->PlayerInventory.GiveGameChest(rarity, 1);
+        PlayerProfile::SaveProfile();
+    }
+}
+
 void StoreAndQueueGameChest(E_ITEM_RARITY rarity) {
-    PlayerProfile* profile = PlayerProfile::LoadedProfile.Get();
-    if (!profile)
+    if (!PlayerProfile::LoadedProfile)
         return;
-    profile->PlayerInventory.GiveGameChest(rarity, 1);
-    PlayerProfile::SaveProfile();
+    StoreGameChest(rarity);
     QueueStoredGameChest(rarity);
 }
 

@@ -8,8 +8,10 @@ namespace skerrow {
 /// cards are drawn for the player's level when it opens, and the opening takes the chest. Without a HUD nothing is
 /// queued.
 void QueueStoredGameChest(E_ITEM_RARITY rarity);
-/// Gives the loaded profile a game chest and saves before queueing its screen, so that a game ending before the
-/// opening still finds the chest in the hold. Without a HUD the chest is only stored.
+/// Gives the loaded profile a game chest and saves, so that a game ending before the chest is opened still finds it
+/// in the hold.
+void StoreGameChest(E_ITEM_RARITY rarity);
+/// Stores the chest, then queues its screen. Without a HUD the chest is only stored.
 void StoreAndQueueGameChest(E_ITEM_RARITY rarity);
 
 } // namespace skerrow

@@ -44,9 +44,10 @@ E_ITEM_RARITY UIKrakenKilledScreen::EarnedRarity() {
 void UIKrakenKilledScreen::CloseMenu() {
     if (std::exchange(IsClosing, true))
         return;
-    // A tap before the chest is revealed still earns the chest of this kill, not the common default.
+    // A tap before the chest is revealed still opens the chest of this kill, not the common default. The kill stored
+    // it already, so a game dropped while this screen is up loses nothing and a screen closed twice opens it once.
     Rarity = EarnedRarity();
-    StoreAndQueueGameChest(Rarity);
+    QueueStoredGameChest(Rarity);
     ModalWindows::CloseQueuedScreen(*this);
     Destroy(Self());
 }

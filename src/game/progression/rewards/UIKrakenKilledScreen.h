@@ -10,8 +10,8 @@ class Button;
 class Label;
 class Sprite;
 
-/// Cheers the kraken's death with a chest that grows finer with each kraken the player has sunk. Closing it stores
-/// the chest in the hold and opens it through the HUD's queue.
+/// Cheers the kraken's death with a chest that grows finer with each kraken the player has sunk. The chest is in the
+/// hold, and saved, from the moment the kill is counted; closing the screen only opens it through the HUD's queue.
 class UIKrakenKilledScreen : public Component {
     REFLECTED(UIKrakenKilledScreen);
 

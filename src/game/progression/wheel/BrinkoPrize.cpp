@@ -24,10 +24,9 @@ namespace {
 
 Catalogue<BrinkoPrize> prizes("WheelPrizes/");
 
-BrinkoPrize::ParticleList Shower(const Ref<CurrencyParticle>& particle, int amount) {
+BrinkoPrize::ParticleList Shower(const Ref<CurrencyParticle>& particle) {
     if (!particle)
         return {};
-    particle->SetEmissionRateOverTime(amount);
     return {&particle->ParticleSystemComp()};
 }
 
@@ -91,7 +90,10 @@ void BrinkoPrize_Currency::GivePrize() {
 BrinkoPrize::ParticleList BrinkoPrize_Currency::GetPrizeParticles() {
     if (!BrinkoObjectManager::Instance)
         return {};
-    return Shower(BrinkoObjectManager::Instance->GetCurrencyParticle(CurrencyType), Amount);
+    const Ref<CurrencyParticle> particle = BrinkoObjectManager::Instance->GetCurrencyParticle(CurrencyType);
+    if (particle)
+        particle->SetEmissionRateOverTime(Amount);
+    return Shower(particle);
 }
 
 void BrinkoPrize_Currency::PlayRewardSound() const {
@@ -117,7 +119,8 @@ void BrinkoPrize_Dabloons::GivePrize() {
 BrinkoPrize::ParticleList BrinkoPrize_Dabloons::GetPrizeParticles() {
     if (!BrinkoObjectManager::Instance)
         return {};
-    ParticleList particles = Shower(BrinkoObjectManager::Instance->GetDabloonsParticle(Amount), Amount);
+    // The pool sizes the shower, and keeps it thin: the wheel shows it over the prize's plate.
+    ParticleList particles = Shower(BrinkoObjectManager::Instance->GetDabloonsParticle(Amount));
     if (const Ref<CurrencyParticle> sparkles = BrinkoObjectManager::Instance->GetSparklesParticle())
         particles.push_back(&sparkles->ParticleSystemComp());
     return particles;
@@ -140,7 +143,7 @@ void BrinkoPrize_Goods::GivePrize() {
 BrinkoPrize::ParticleList BrinkoPrize_Goods::GetPrizeParticles() {
     if (!BrinkoObjectManager::Instance)
         return {};
-    return Shower(BrinkoObjectManager::Instance->GetGoodsParticle(Amount), Amount);
+    return Shower(BrinkoObjectManager::Instance->GetGoodsParticle(Amount));
 }
 
 void BrinkoPrize_Goods::PlayRewardSound() const {
