@@ -1,5 +1,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Ribbons.h"
+#include "engine/ui/Panel.h"
 #include "game/profile/Currency.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/weapons/animation/ClipComponents.h"
@@ -205,6 +206,53 @@ TEST_F(Effects, AMaterialScrollsToItsTargetAndStartsOver) {
         Spawn("components: {LineRibbon: {Material: {}}, AnimateMaterial: {TargetOffset: [1, 0]}}");
     RunSeconds(1.25f);
     EXPECT_LT(Distance(belt.Require<LineRibbon>().Material->TextureOffset, Vec2(0.25f, 0)), 0.03f);
+}
+
+TEST_F(Effects, ALineScrollsByTheFrameAndStartsOverPastAHundred) {
+    const SceneObject& line =
+        Spawn("{components: {UVAnimator: {}}, children: {Rope: {components: {LineRibbon: {Material: {}}}}}}");
+    const Vec2& offset = line.FindChild("Rope")->Require<LineRibbon>().Material->TextureOffset;
+    RunFrames(400);
+    EXPECT_NEAR(offset.x, 100, 0.01f) << "a quarter each frame, whatever the frame's length";
+    RunFrames(1);
+    EXPECT_EQ(offset, Vec2(0));
+    RunFrames(1);
+    EXPECT_EQ(offset, Vec2(0.25f, 0));
+}
+
+TEST_F(Effects, AnAnimatedWidgetTakesItsRoundedSizeAndHoldsItsPivotToThePanel) {
+    struct Case {
+        WidgetPivot Anchor;
+        float Width, Height;
+        Vec2 Size;
+    };
+    const Case cases[] = {
+        {WidgetPivot::TopLeft, 120.5f, 121.5f, {120, 122}},
+        {WidgetPivot::Center, 80.4f, 60.6f, {80, 61}},
+        {WidgetPivot::BottomRight, 33.5f, 10, {34, 10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EnumName(c.Anchor));
+        SceneObject& panel = Spawn("{components: {Panel: {Size: [300, 200]}}, children: {Banner: {components: "
+                                   "{Widget: {Size: [10, 10]}, BrinkoAnimatedWidget: {}}}}}");
+        auto& banner = panel.FindChild("Banner")->Require<BrinkoAnimatedWidget>();
+        banner.anchor = c.Anchor;
+        banner.width = c.Width;
+        banner.height = c.Height;
+        RunFrames(2);
+        const Widget& widget = banner.Self().Require<Widget>();
+        EXPECT_EQ(widget.Size, c.Size);
+        EXPECT_EQ(widget.Pivot, c.Anchor);
+        const Vec2 fraction = PivotFraction(c.Anchor);
+        const auto point = [fraction](const Widget& w) {
+            const auto corners = w.WorldCorners();
+            return Lerp(Lerp(corners[0], corners[3], fraction.x), Lerp(corners[1], corners[2], fraction.x), fraction.y);
+        };
+        EXPECT_LT(Distance(point(widget), point(panel.Require<Panel>())), 0.01f)
+            << "its pivot lies on the same point of the panel";
+        Destroy(panel);
+        RunFrames();
+    }
 }
 
 TEST_F(Effects, AwayFromAnySeaAPropIsDressedAsTheHumansDressTheirs) {
