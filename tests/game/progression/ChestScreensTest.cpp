@@ -1,5 +1,7 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/Scene.h"
+#include "game/ai/bounty/BountyManager.h"
+#include "game/core/managers/GameManager.h"
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/hud/InGameHUD.h"
 #include "game/hud/cards/BrinkoRewardCard.h"
@@ -60,6 +62,17 @@ protected:
         RunSeconds(1.5f);
         screen.ChestButtonClicked();
         RunSeconds(1.5f);
+    }
+
+    /// As the kraken's head going down and the end of the last hunt do, to a profile that had sunk so many before.
+    static void SinkAKraken(int sunkBefore) {
+        Profile().TotalKrakensKilled = sunkBefore;
+        GameManager::OnKrakenKilled.Raise();
+        BountyManager& bounty = *GameManager::BOUNTY_MANAGER;
+        while (bounty.CurrentStage() < E_WANTED_STAGE::ROYAL_NAVY)
+            bounty.RemoveBounty();
+        bounty.RemoveBounty();
+        ASSERT_EQ(bounty.CurrentStage(), E_WANTED_STAGE::KRAKEN);
     }
 
     std::vector<Ref<ShipItem>> Cards;
@@ -190,6 +203,29 @@ TEST_F(ChestScreens, AChestThatWaitsForItsScreenIsInTheSaveFirstAndTheOpeningTak
         ASSERT_FALSE(screen->Self().IsActiveInScene()) << "one chest earned, one opening";
         EXPECT_EQ(GameChests(*ProfileOnDisk(), source.Rarity), held);
     }
+}
+
+TEST_F(ChestScreens, AKrakensChestIsInTheSaveFromTheKillOnAndOpensOnce) {
+    using enum E_ITEM_RARITY;
+    const int held = GameChests(Profile(), RARE);
+    SinkAKraken(2);
+    EXPECT_EQ(GameChests(*ProfileOnDisk(), RARE), held + 1) << "a game killed before the kraken's screen";
+    EXPECT_EQ(ProfileOnDisk()->TotalBountiesKilled, Profile().TotalBountiesKilled) << "written with the hunt's end";
+    RunFrames(3);
+    auto* kraken = Scene::Find<UIKrakenKilledScreen>();
+    ASSERT_TRUE(kraken);
+    RunSeconds(1);
+    EXPECT_EQ(kraken->Rarity, RARE);
+    EXPECT_EQ(GameChests(*ProfileOnDisk(), RARE), held + 1) << "a game killed while it shows";
+
+    kraken->CloseMenu();
+    RunFrames(3);
+    auto* screen = Scene::Find<UIOpenChest_Game>();
+    ASSERT_TRUE(screen && screen->Self().IsActiveInScene());
+    EXPECT_EQ(screen->ChestReward.ChestRarity, RARE);
+    screen->OpenChest();
+    EXPECT_EQ(GameChests(*ProfileOnDisk(), RARE), held) << "the opening takes the chest that the kill stored";
+    Collect(*screen);
 }
 
 TEST_F(ChestScreens, CardsMustAllBeTurnedBeforeTheyAreCollectedAndThenTheRunGoesOn) {

@@ -177,6 +177,8 @@ std::vector<Vec3> BountyManager::FindAvailableSpawnPositions() {
 }
 
 void BountyManager::RemoveBounty() {
+    // What the end of a hunt pays, such as the kraken's chest, reaches the file together with the hunt's counters.
+    const PlayerProfile::OneWrite oneWrite;
     HasBounty = false;
     ShowHunt(ClearedStage, false);
     GameManager::OnBountyKilled.Raise(NextStage());
