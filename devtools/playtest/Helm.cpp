@@ -20,6 +20,7 @@
 #include "game/screens/widgets/UITransactionButton.h"
 #include "game/ship/Ship.h"
 #include "game/ship/abilities/ActiveShipAbility.h"
+#include "game/weapons/beams/ChargedBeam.h"
 #include "game/world/OpenWater.h"
 #include "game/world/map/Waypoint.h"
 
@@ -394,6 +395,44 @@ void SteerUntil(Playthrough& play, Arguments& arguments, double limit, const std
     LetGoOfTheHelm(play);
 }
 
+std::optional<Vec3> OutOfTheBeam(Vec3 ship, Vec3 heading) {
+    for (const Ref<ChargedBeam>& beam : Scene::FindAll<ChargedBeam>()) {
+        const SceneObject& ray = beam->Self();
+        const Vec3 along = Flat(ray.Forward());
+        if (!IsInEnemyLayerMask(ray) || Length(along) < 0.01f)
+            continue;
+        const Vec3 forward = along / Length(along);
+        const Vec3 offset = Flat(ship - ray.Position());
+        const float ahead = Dot(offset, forward);
+        const Vec3 aside = offset - forward * ahead;
+        const float reach = beam->Radius + HullLength / 2;
+        if (ahead < -reach || ahead > beam->Range + reach || Length(aside) > reach)
+            continue;
+        // Straight across it, to the side that her bow already turns to: the side that she lies on would turn her
+        // back each time she crossed its middle. With her bow along it, the side that she lies on; never onto a shore.
+        const Vec3 across(forward.z, 0, -forward.x);
+        const float bow = Dot(Flat(heading), across);
+        const Vec3 first =
+            std::abs(bow) > 0.2f ? (bow > 0 ? across : -across) : (Dot(aside, across) >= 0 ? across : -across);
+        for (const Vec3 way : {first, -first})
+            if (IsOpenWater(Waterline(ship + way * (reach + HullLength)), Clearance))
+                return way;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+bool StepOutOfTheBeam(Playthrough& play) {
+    if (!IsUnderWay())
+        return false;
+    const std::optional<Vec3> away = OutOfTheBeam(Hull().Self().Position(), Hull().Self().Forward());
+    if (!away)
+        return false;
+    HoldHelmTowards(play, Hull(), *away);
+    play.Frame();
+    return true;
+}
+
 void HoldHelmRound(Playthrough& play, const Ship& ship, Vec3 center, float radius) {
     const Vec3 out = Flat(ship.Self().Position() - center);
     const float away = Length(out);
@@ -722,6 +761,8 @@ void Circling::Once(Playthrough& play, Vec3 place, float distance) {
         Asked = {place, distance};
         Sailed = OpenRing(Asked);
     }
+    if (StepOutOfTheBeam(play))
+        return;
     const Vec3 center = Sailed.Center;
     const float radius = Sailed.Radius;
     if (!IsUnderWay()) {

@@ -38,6 +38,12 @@ bool IsUnderWay();
 /// Holds the helm keys that turn the ship's bow round to `wanted`, flat, and lets go of both once it points nearly
 /// there.
 void HoldHelmTowards(Playthrough& play, const Ship& ship, Vec3 wanted);
+/// The way across an enemy beam that reaches her at that place, heading so, as its sweep burns a hull that lies in it
+/// ten times a second; none while no beam reaches her.
+std::optional<Vec3> OutOfTheBeam(Vec3 ship, Vec3 heading);
+/// While an enemy's beam reaches her, turns her across it for a frame, as a captain sheers off a beam before anything
+/// else; says whether it did.
+bool StepOutOfTheBeam(Playthrough& play);
 /// Lets go of both helm keys, and runs a frame so that the ship feels it.
 void LetGoOfTheHelm(Playthrough& play);
 /// For the words that sail `until CONDITION [within TIME]`, from just after their `until`: runs `step`, which steers
@@ -201,7 +207,8 @@ Ring OpenRing(Ring asked);
 /// behind land: when the ship outside it has hardly moved for a few seconds, as against a shore or a jetty between her
 /// and the circle, she reads a way to it off the chart (see `WayRound`) and follows it until she is at the circle. A
 /// circle that itself runs over land is drawn in or moved off it where a little of that clears it (see `OpenRing`), so
-/// that she sails round it rather than onto the shore.
+/// that she sails round it rather than onto the shore. While an enemy's beam reaches her she sheers off across it
+/// first (see `StepOutOfTheBeam`).
 class Circling {
 public:
     /// One frame of the circle round the place at that distance, or of the way to it.

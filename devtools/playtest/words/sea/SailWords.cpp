@@ -209,6 +209,8 @@ void FightOnce(Playthrough& play, float reach, float radius, const Ground& groun
         });
     if (Mends(mending, frame))
         play.Press(*mending);
+    else if (StepOutOfTheBeam(play))
+        return;
     else if (foe) {
         if (approach.SailFor(play, foe, radius))
             approach.Circle.Once(play, foe->Self().Position(), radius);
