@@ -1,7 +1,9 @@
 #include "tests/support/SeaTest.h"
 
 #include "engine/ui/Label.h"
+#include "game/hud/cards/BrinkoRewardCard.h"
 #include "game/menus/modals/UINotificationWindow.h"
+#include "game/progression/rewards/UIOpenChest_Game.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/ship/BoatMotor.h"
 
@@ -39,6 +41,15 @@ void SeaTest::DropAnchor() {
     Player().MotorComponent()->Stop();
     Profile().RemoveItemsFromShips(Profile().NextShipID);
     PlayerProfile::RefreshShipInventory();
+}
+
+void SeaTest::TurnAndCollectCards(UIOpenChest_Game& screen) {
+    RunSeconds(3);
+    for (const Ref<BrinkoRewardCard>& card : screen.Cards)
+        card->OnClick();
+    RunSeconds(1.5f);
+    screen.ChestButtonClicked();
+    RunSeconds(1.5f);
 }
 
 bool SeaTest::IsAnnounced(std::string_view text) {

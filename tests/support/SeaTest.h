@@ -7,6 +7,8 @@
 
 namespace skerrow {
 
+class UIOpenChest_Game;
+
 /// A run in open water: the real sea scene without its islands, a new profile that has seen every tutorial and holds
 /// no daily quests, and the starting ship at the origin, heading north, with its warm-up over.
 class SeaTest : public EngineTest {
@@ -24,6 +26,9 @@ protected:
     static GameManager& Game() { return *GameManager::Instance(); }
     static Ship& Player() { return *GameManager::GetPlayer(); }
     static PlayerProfile& Profile() { return *PlayerProfile::LoadedProfile; }
+
+    /// On a chest's screen that has been opened: waits for the cards, turns each and collects them, as the player does.
+    static void TurnAndCollectCards(UIOpenChest_Game& screen);
 
     /// The banner shows this line, or holds it in its queue.
     static bool IsAnnounced(std::string_view text);

@@ -121,12 +121,7 @@ TEST_F(ChestScreens, AChestTakenButNotOpenedIsHeldForLaterUnlessItIsABosssChest)
         EXPECT_EQ(GameChests(Profile(), Rarity), 1) << "the chest held before is never taken for a boss's";
         EXPECT_EQ(GameChests(*OnDisk(), Rarity), 1);
         EXPECT_EQ(OnDisk()->HasDefeatedBossAtLevel(E_BOSS_TYPE::CRAB, 1), boss);
-        RunSeconds(3);
-        for (const Ref<BrinkoRewardCard>& card : screen->Cards)
-            card->OnClick();
-        RunSeconds(1.5f);
-        screen->ChestButtonClicked();
-        RunSeconds(1.5f);
+        TurnAndCollectCards(*screen);
         ASSERT_FALSE(screen->Self().IsActiveInScene());
     }
 }
