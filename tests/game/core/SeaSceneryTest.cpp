@@ -96,7 +96,7 @@ TEST_F(Scenery, EveryCornerOfTheViewCanBeTouchedOnTheWater) {
     }
 }
 
-TEST_F(Scenery, TheShipSitsInTheMiddleOfTheViewAndTheWakingCapsuleCoversIt) {
+TEST_F(Scenery, TheShipSitsInTheMiddleOfTheViewAndAllThatItShowsIsAwake) {
     ASSERT_EQ(Screen::Size(), Vec2(1280, 720));
     const Camera& view = Eye().Self().Require<Camera>();
     const CapsuleCollider& waking = GameManager::ACTIVATION_TRIGGER->Self().Require<CapsuleCollider>();
@@ -110,48 +110,58 @@ TEST_F(Scenery, TheShipSitsInTheMiddleOfTheViewAndTheWakingCapsuleCoversIt) {
             const std::optional<CastHit> hit =
                 BrinkoStatics::ScreenToWorldPosition({.Position = corner * Screen::Size()}, true);
             ASSERT_TRUE(hit) << EnumName(type);
-            // The capsule lies north of her: the far corners are inside it, and the near ones within a unit of it,
-            // which every island slot and sight reaches past (the island test below sails onto one from every side).
-            const bool near = corner.y == 0;
-            EXPECT_LT(Distance(waking.ClosestPoint(hit->Point), hit->Point), near ? 1 : 0.01f)
+            EXPECT_LT(Distance(waking.ClosestPoint(hit->Point), hit->Point), 0.01f)
                 << EnumName(type) << " " << corner.x << "," << corner.y;
         }
     }
 }
 
 // The waking capsule lies north of the ship, towards the far side of the view: the camera looks north over her, and
-// sees less far to the south. Whichever way she sails at full speed onto an island, the island is awake before the edge
-// of its slot comes into view: in the highest view too, 5 ahead is not too far.
-TEST_F(Scenery, AnIslandIsAwakeBeforeItsEdgeComesIntoViewFromAnySide) {
+// sees less far to the south. Whichever way she sails past a place at full speed, a whole island's slot or a waking
+// volume as small as a prop's, in any camera height, the place is awake whenever the nearest point of its volume is
+// in view. (With the capsule 5 ahead an island sailed onto still wakes in time, but one that she leaves astern falls
+// asleep, and is hidden, while its shore is 4.2 away in plain view.)
+TEST_F(Scenery, APlaceIsAwakeWheneverItsEdgeIsInViewFromAnySide) {
     const Camera& view = Eye().Self().Require<Camera>();
-    IslandTrigger& slot =
-        Spawn("{base: Sea/Slot_Special, children: {Isle: {base: Isles/Bare}}}").Require<IslandTrigger>();
-    const float reach = slot.Self().Require<SphereCollider>().Radius;
     // As fast as any ship goes, in a dash.
     constexpr float FullSpeed = 6;
-    // Each type is higher than the one before, so adding it is enough to take its offset.
-    for (const E_CAMERA_OFFSET_TYPE type : {EXPLORATION, SHIP_COMBAT, TOWER_COMBAT}) {
-        Eye().AddOffsetType(type);
-        for (int bearing = 0; bearing < 360; bearing += 15) {
-            const Vec3 heading{std::sin(Radians(bearing)), 0, std::cos(Radians(bearing))};
-            SCOPED_TRACE(fmt::format("{} sailing on a bearing of {}", EnumName(type), bearing));
-            Player().Self().SetPosition(Vec3(0));
-            slot.Self().SetPosition(heading * (reach + 40));
-            slot.Initialize();
-            Eye().SetToTargetPosition();
-            RunSeconds(2);
-            ASSERT_FALSE(slot.IsActive());
-            const Vec3 edge = slot.Self().Position() - heading * reach;
-            bool inView = false;
-            for (int frame = 0; frame < 600 && !inView; ++frame) {
-                Player().Self().SetPosition(Player().Self().Position() + heading * (FullSpeed * Time::Delta()));
-                RunFrames(1);
-                const Vec3 seen = view.WorldToViewport(edge);
-                inView = seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+    for (const float reach : {10.4f, 0.5f}) {
+        IslandTrigger& place =
+            Spawn(fmt::format("{{base: Sea/Slot_Special, components: {{SphereCollider: {{Radius: {}}}}}, "
+                              "children: {{Isle: {{}}}}}}",
+                              reach))
+                .Require<IslandTrigger>();
+        // Each type is higher than the one before, so adding it is enough to take its offset.
+        for (const E_CAMERA_OFFSET_TYPE type : {EXPLORATION, SHIP_COMBAT, TOWER_COMBAT}) {
+            Eye().AddOffsetType(type);
+            for (int bearing = 0; bearing < 360; bearing += 30) {
+                const Vec3 heading{std::sin(Radians(bearing)), 0, std::cos(Radians(bearing))};
+                SCOPED_TRACE(
+                    fmt::format("a reach of {}, {} sailing on a bearing of {}", reach, EnumName(type), bearing));
+                Player().Self().SetPosition(Vec3(0));
+                place.Self().SetPosition(heading * (reach + 30));
+                place.Initialize();
+                Eye().SetToTargetPosition();
+                RunSeconds(2);
+                ASSERT_FALSE(place.IsActive());
+                int framesInView = 0;
+                for (float sailed = 0; sailed < 2 * (reach + 30); sailed += FullSpeed * Time::Delta()) {
+                    Player().Self().SetPosition(heading * sailed);
+                    RunFrames(1);
+                    const Vec3 centre = place.Self().Position();
+                    const Vec3 edge = centre + DirectionToFlat(centre, Player().Self()) * reach;
+                    const Vec3 seen = view.WorldToViewport(edge);
+                    if (seen.z <= 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1)
+                        continue;
+                    ++framesInView;
+                    ASSERT_TRUE(place.IsActive())
+                        << "its edge is in view " << DistanceTo(Player().Self(), edge) << " away";
+                }
+                EXPECT_GT(framesInView, 0);
             }
-            ASSERT_TRUE(inView);
-            EXPECT_TRUE(slot.IsActive()) << "the edge is in view " << DistanceTo(Player().Self(), edge) << " away";
         }
+        Destroy(place.Self());
+        RunFrames(1);
     }
 }
 

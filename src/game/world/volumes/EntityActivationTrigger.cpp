@@ -15,8 +15,8 @@ namespace {
 
 constexpr float CapsuleLength = 30;
 /// The camera, looking north with the ship in the middle of the view, sees further past her on the far side, where the
-/// view widens; astern the capsule still reaches every island slot before its edge comes into view.
-constexpr Vec3 CapsuleCentre{0, 0, 5};
+/// view widens; 2 ahead keeps the near side covered too, where 5 would hide what lies 4 south of her.
+constexpr Vec3 CapsuleCentre{0, 0, 2};
 constexpr Vec3 WeatherOffset{0, 10, 0};
 
 void Adopt(SceneObject& parent, const Component* passenger, Vec3 offset) {
