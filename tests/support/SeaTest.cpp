@@ -1,7 +1,9 @@
 #include "tests/support/SeaTest.h"
 
 #include "engine/ui/Label.h"
+#include "game/hud/cards/BrinkoRewardCard.h"
 #include "game/menus/modals/UINotificationWindow.h"
+#include "game/progression/rewards/UIOpenChest_Game.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/ship/BoatMotor.h"
 
@@ -43,6 +45,15 @@ void SeaTest::DropAnchor() {
 
 Held<PlayerProfile> SeaTest::ProfileOnDisk() {
     return PlayerProfile::XmlToProfile(PlayerProfile::ProfileFilePath(Profile().PlayerName));
+}
+
+void SeaTest::TurnAndCollectCards(UIOpenChest& screen) {
+    RunSeconds(3);
+    for (const Ref<BrinkoRewardCard>& card : screen.Cards)
+        card->OnClick();
+    RunSeconds(1.5f);
+    screen.ChestButtonClicked();
+    RunSeconds(1.5f);
 }
 
 bool SeaTest::IsAnnounced(std::string_view text) {

@@ -7,6 +7,8 @@
 
 namespace skerrow {
 
+class UIOpenChest;
+
 /// A run in open water: the real sea scene without its islands, a new profile that has seen every tutorial and holds
 /// no daily quests, and the starting ship at the origin, heading north, with its warm-up over.
 class SeaTest : public EngineTest {
@@ -26,6 +28,9 @@ protected:
     static PlayerProfile& Profile() { return *PlayerProfile::LoadedProfile; }
     /// The loaded profile as the next launch would read it from its file, were the game killed now.
     static Held<PlayerProfile> ProfileOnDisk();
+
+    /// On a chest's screen that has been opened: waits for the cards, turns each and collects them, as the player does.
+    static void TurnAndCollectCards(UIOpenChest& screen);
 
     /// The banner shows this line, or holds it in its queue.
     static bool IsAnnounced(std::string_view text);

@@ -79,6 +79,8 @@ struct ShoreDraw {
     Vec2 AlongU{0};
     Vec2 AlongV{0};
     float Scale = 1;
+    /// Below 1 for land going down under the sea, whose foam and shallows fade with it.
+    float Strength = 1;
 };
 
 struct SeaDraw {

@@ -170,10 +170,20 @@ void MeshRenderer::SubmitBlob(CameraPass& pass) const {
 }
 
 void MeshRenderer::SubmitToSea(CameraPass& pass) const {
+    /// How far below the sea a hull may ride in the swell, and how much deeper the foam has faded out.
+    constexpr float SwellDepth = 0.25f;
+    constexpr float FoamFadeDepth = 0.9f;
+
     const Shape& shape = GetShape();
-    if (const std::optional<ShoreMap>& shore = shape.Shores || !Foam ? shape.Shores : shape.Waterline) {
-        if (const std::optional<ShoreDraw> draw = shore->Place(Self().WorldMatrix(), pass.Sea->Nearby))
+    // Land or a wreck that goes down takes its foam under with it; a hull that rides the swell keeps its own.
+    const float sunk = pass.Sea->Height - Self().Position().y - SwellDepth;
+    const float strength = Clamp01(1 - sunk / FoamFadeDepth);
+    if (const std::optional<ShoreMap>& shore = shape.Shores || !Foam ? shape.Shores : shape.Waterline;
+        shore && strength > 0) {
+        if (std::optional<ShoreDraw> draw = shore->Place(Self().WorldMatrix(), pass.Sea->Nearby)) {
+            draw->Strength = strength;
             pass.Shores.push_back(*draw);
+        }
     }
     if (pass.SunEye && CastShadows && shape.Geometry && pass.SunEye->Sees(WorldBounds())) {
         if (const MeshDraw draw = MakeDraw(); draw.Style.Blend == Blending::Opaque)

@@ -178,6 +178,8 @@ public:
     std::vector<SavedFriendlyAIData> SavedFriendlyAI;
     std::vector<SavedStructureData> SavedStructures;
     std::vector<Vec3> SavedDiscoverables;
+    /// The chests that the sea holds only once, by name, whose cards have been dealt.
+    std::vector<std::string> ClaimedSetPieceChests;
     /// The tracks chosen for each locale. The music manager has the live selection while the profile is loaded.
     std::map<E_WORLD_LOCALE, std::vector<E_GAME_MUSIC>> SavedMusic;
     /// The document as it was read, whose elements and attributes that this build does not know every save keeps in

@@ -49,7 +49,9 @@ Routine Projectile_Follow::Follow(Vec3 start, float height, float speedMultiplie
     // Without a target it dives at once.
     if (Target) {
         const Vec3 anchor = Self().Position();
-        const float chaseTime = DistanceTo(anchor, Target->GetTransform()) * timeFactor;
+        // Timed by the whole way to the target, heights included: from the top of its rise the shell may stand
+        // almost over a ship below.
+        const float chaseTime = Distance(anchor, Target->GetTransform().Position()) * timeFactor;
         for (float t = 0; Target && t < chaseTime && t / chaseTime <= stopHoming;
              t += Time::Delta() * speedMultiplier) {
             MoveTo(Lerp(anchor, Target->GetDamageTargetPosition(), Clamp01(t / chaseTime)),

@@ -110,6 +110,22 @@ TEST_F(Visibility, LandOutOfViewIsCulledButItsShallowsAreNot) {
     EXPECT_EQ(pass.Shores.size(), 1);
 }
 
+TEST_F(Visibility, LandGoingDownUnderTheSeaTakesItsFoamWithIt) {
+    SceneObject::Create("Sea").Add<SeaSurface>();
+    MeshRenderer& rock = AddRock({0, 0, 6.5f});
+    rock.Foam = true;
+    for (const auto [depth, strength] : {std::pair{0.1f, 1.f}, {0.7f, 0.5f}, {1.2f, -1.f}}) {
+        rock.Self().SetPosition({0, -depth, 6.5f});
+        const CameraPass pass = Plan();
+        if (strength < 0) {
+            EXPECT_TRUE(pass.Shores.empty()) << "under by " << depth;
+            continue;
+        }
+        ASSERT_EQ(pass.Shores.size(), 1) << "under by " << depth;
+        EXPECT_NEAR(pass.Shores[0].Strength, strength, 0.01f) << "under by " << depth;
+    }
+}
+
 TEST_F(Visibility, TheSkyIsDrawnOnlyWhereTheWaterCannotHideIt) {
     SceneObject::Create("Sea").Add<SeaSurface>();
     for (const auto [pitch, shown] : {std::pair{90.f, false}, {60.f, false}, {25.f, true}, {-10.f, true}}) {

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "game/core/camera/InGameCamera.h"
+#include "game/core/helpers/VectorExtensions.h"
 #include "game/core/helpers/ViewExtensions.h"
 #include "game/core/managers/BrinkoWaterController.h"
 #include "game/core/managers/BrinkoWeatherManager.h"
@@ -10,6 +11,7 @@
 #include "game/ship/Ship.h"
 #include "game/world/triggers/Notifiers.h"
 #include "game/world/volumes/EntityActivationTrigger.h"
+#include "game/world/volumes/IslandTrigger.h"
 #include "tests/support/SeaTest.h"
 
 namespace skerrow {
@@ -111,6 +113,55 @@ TEST_F(Scenery, TheShipSitsInTheMiddleOfTheViewAndAllThatItShowsIsAwake) {
             EXPECT_LT(Distance(waking.ClosestPoint(hit->Point), hit->Point), 0.01f)
                 << EnumName(type) << " " << corner.x << "," << corner.y;
         }
+    }
+}
+
+// The waking capsule lies north of the ship, towards the far side of the view: the camera looks north over her, and
+// sees less far to the south. Whichever way she sails past a place at full speed, a whole island's slot or a waking
+// volume as small as a prop's, in any camera height, the place is awake whenever the nearest point of its volume is
+// in view. (With the capsule 5 ahead an island sailed onto still wakes in time, but one that she leaves astern falls
+// asleep, and is hidden, while its shore is 4.2 away in plain view.)
+TEST_F(Scenery, APlaceIsAwakeWheneverItsEdgeIsInViewFromAnySide) {
+    const Camera& view = Eye().Self().Require<Camera>();
+    // As fast as any ship goes, in a dash.
+    constexpr float FullSpeed = 6;
+    for (const float reach : {10.4f, 0.5f}) {
+        IslandTrigger& place =
+            Spawn(fmt::format("{{base: Sea/Slot_Special, components: {{SphereCollider: {{Radius: {}}}}}, "
+                              "children: {{Isle: {{}}}}}}",
+                              reach))
+                .Require<IslandTrigger>();
+        // Each type is higher than the one before, so adding it is enough to take its offset.
+        for (const E_CAMERA_OFFSET_TYPE type : {EXPLORATION, SHIP_COMBAT, TOWER_COMBAT}) {
+            Eye().AddOffsetType(type);
+            for (int bearing = 0; bearing < 360; bearing += 30) {
+                const Vec3 heading{std::sin(Radians(bearing)), 0, std::cos(Radians(bearing))};
+                SCOPED_TRACE(
+                    fmt::format("a reach of {}, {} sailing on a bearing of {}", reach, EnumName(type), bearing));
+                Player().Self().SetPosition(Vec3(0));
+                place.Self().SetPosition(heading * (reach + 30));
+                place.Initialize();
+                Eye().SetToTargetPosition();
+                RunSeconds(2);
+                ASSERT_FALSE(place.IsActive());
+                int framesInView = 0;
+                for (float sailed = 0; sailed < 2 * (reach + 30); sailed += FullSpeed * Time::Delta()) {
+                    Player().Self().SetPosition(heading * sailed);
+                    RunFrames(1);
+                    const Vec3 centre = place.Self().Position();
+                    const Vec3 edge = centre + DirectionToFlat(centre, Player().Self()) * reach;
+                    const Vec3 seen = view.WorldToViewport(edge);
+                    if (seen.z <= 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1)
+                        continue;
+                    ++framesInView;
+                    ASSERT_TRUE(place.IsActive())
+                        << "its edge is in view " << DistanceTo(Player().Self(), edge) << " away";
+                }
+                EXPECT_GT(framesInView, 0);
+            }
+        }
+        Destroy(place.Self());
+        RunFrames(1);
     }
 }
 

@@ -3,9 +3,11 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
+#include "engine/scene/Scene.h"
 #include "game/ai/BrinkoEnemy.h"
 #include "game/core/camera/InGameCamera.h"
 #include "game/hud/InGameHUD.h"
+#include "game/items/ShipItem.h"
 #include "game/items/kinds/StatItems.h"
 #include "game/menus/modals/UIDabloonReward.h"
 #include "game/menus/modals/UIModalWindow_WithGraphic.h"
@@ -15,14 +17,19 @@
 #include "game/missions/story/ItemRewardChapters.h"
 #include "game/missions/story/NecromancerChapters.h"
 #include "game/missions/story/Story_KillEvilTower.h"
+#include "game/missions/story/Story_VisitChapters.h"
 #include "game/missions/zones/MissionKillZone.h"
 #include "game/progression/barges/Barge.h"
 #include "game/progression/quests/UIQuestRewards.h"
+#include "game/progression/rewards/UIOpenChest_Game.h"
 #include "game/screens/story/UIStoryTowerMenus.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/ship/ShipLookupTable.h"
+#include "game/weapons/animation/UndeadIslandAnimController.h"
 #include "game/world/OpenWater.h"
+#include "game/world/pickups/CollectableItem_Chest.h"
 #include "game/world/triggers/ContactComponents.h"
+#include "game/world/volumes/EntityActivationTrigger.h"
 #include "tests/game/world/WorldTest.h"
 
 namespace skerrow {
@@ -101,6 +108,16 @@ protected:
         RunSeconds(0.3f);
     }
 
+    /// Takes the chest and opens it on its screen, as the player does.
+    static void Open(CollectableItem_Chest& chest) {
+        chest.OnCollected();
+        RunFrames(3);
+        auto* screen = Scene::Find<UIOpenChest_Game>();
+        ASSERT_TRUE(screen);
+        screen->OpenChest();
+        TurnAndCollectCards(*screen);
+    }
+
     static E_GAME_MUSIC Music() { return BrinkoAudioManager::BGMManager->CurrentSource.Music; }
     /// Chapters off the chain count as done only by their end.
     static bool Ended(const Ref<Mission>& chapter) { return !chapter || chapter->HasEnded(); }
@@ -151,6 +168,103 @@ TEST_F(LaterChapters, TheUndeadIsleKeepsOneBatAboutAndARestoredFindStartsInTheDa
     EXPECT_EQ(InGameCamera::Instance()->HighestOffsetType(), E_CAMERA_OFFSET_TYPE::UNDEAD_COMBAT);
     RunSeconds(10.1f);
     EXPECT_NE(InGameCamera::Instance()->HighestOffsetType(), E_CAMERA_OFFSET_TYPE::UNDEAD_COMBAT);
+}
+
+int CardsOf(const CollectableItem_Chest& chest, std::string_view id) {
+    return static_cast<int>(
+        std::ranges::count_if(chest.RewardsToGive, [&](const Ref<ShipItem>& card) { return card && card->ID == id; }));
+}
+
+/// The undead isle's gem chests afloat: the black one holds the magic armour, the pink one the cooldown charm.
+struct GemChests {
+    Ref<CollectableItem_Chest> Pink;
+    Ref<CollectableItem_Chest> Black;
+    int Count = 0;
+
+    static GemChests Afloat() {
+        GemChests found;
+        for (const Ref<CollectableItem_Chest>& chest : Scene::FindAll<CollectableItem_Chest>()) {
+            if (!chest->Self().IsActiveInScene())
+                continue;
+            if (CardsOf(*chest, ShipItem::MAGIC_ARMOR_ID) > 0)
+                found.Black = chest;
+            else if (CardsOf(*chest, ShipItem::COOLDOWN_MODIFIER_ID) > 0)
+                found.Pink = chest;
+            else
+                continue;
+            ++found.Count;
+        }
+        return found;
+    }
+};
+
+// Cleared, the isle goes down into its black hole and sets a gem chest on the sea at each of two moments. A chest
+// counts as dealt only in the save that gives its cards: a game that stops before finds it afloat again by the sunk
+// isle, and one that stops after never sees it again.
+TEST_F(LaterChapters, TheClearedUndeadIsleSinksAndDealsEachOfItsGemChestsOnceAcrossRestarts) {
+    auto& chapter = Give<Story_KillUndeadEnemies>("kill_undead_enemies");
+    Arrive(chapter);
+    const Ref<IslandTrigger> slot = chapter.GetIslandTrigger();
+    const Ref<UndeadIslandAnimController> island =
+        slot->Self().GetInChildren<UndeadIslandAnimController>(Inactive::Include);
+    ASSERT_TRUE(island);
+    const Ref<SceneObject> hole = island->BlackHoleParticleGo;
+    const SceneObject& land = *island->Self().FindChild("Land");
+    ASSERT_TRUE(hole);
+    EXPECT_FALSE(hole->IsActiveInScene());
+    const int cooldownCharms = Profile().PlayerInventory.GetTotalItemCount(ShipItem::COOLDOWN_MODIFIER_ID);
+
+    SinkAll(chapter);
+    // She stands off while the isle goes down, so that no chest that comes out towards her falls into her hold.
+    const Vec3 sea = slot->Self().Position() + Vec3(0, 0, -12);
+    const auto standOff = [&] {
+        GameManager::ACTIVATION_TRIGGER->ShouldFollow = false;
+        MoorAt(sea + Vec3(0, 0, -40));
+    };
+    standOff();
+    RunSeconds(3.2f);
+    ASSERT_TRUE(island->HasSunk()) << "the chapter's clearing starts the sinking";
+    EXPECT_TRUE(hole->IsActiveInScene());
+    EXPECT_EQ(hole->Parent(), nullptr);
+    EXPECT_EQ(GemChests::Afloat().Count, 0);
+    RunSeconds(2.6f);
+    EXPECT_TRUE(GemChests::Afloat().Pink);
+    EXPECT_FALSE(GemChests::Afloat().Black);
+    RunSeconds(2);
+    EXPECT_EQ(GemChests::Afloat().Count, 2);
+    RunSeconds(2.5f);
+    EXPECT_LT(land.LocalPosition().y, -2.4f) << "the land lies under the sea";
+    EXPECT_FALSE(hole) << "the black hole closes with the clip";
+    EXPECT_EQ(GemChests::Afloat().Count, 2) << "each chest is placed once";
+
+    // Taken, but the game stops before its screen deals the cards.
+    GemChests::Afloat().Pink->OnCollected();
+    RunFrames(3);
+    const auto comeBack = [&] {
+        Restart<Story_FindHumanSkullHut>();
+        MoorAt(sea);
+        RunSeconds(0.5f);
+        const auto* sunk = Scene::Find<UndeadIslandAnimController>();
+        ASSERT_TRUE(sunk);
+        EXPECT_TRUE(sunk->HasSunk()) << "a new run finds the isle sunk";
+        EXPECT_LT(sunk->Self().FindChild("Land")->LocalPosition().y, -2.4f);
+        EXPECT_TRUE(sunk->Self().Parent()->GetAllInChildren<BrinkoEnemy>(Inactive::Include).empty())
+            << "its drowned crews do not stand again";
+        standOff();
+        RunSeconds(3);
+    };
+    comeBack();
+    GemChests again = GemChests::Afloat();
+    ASSERT_EQ(again.Count, 2) << "the chest whose cards were never dealt floats again";
+
+    const int dealt = CardsOf(*again.Pink, ShipItem::COOLDOWN_MODIFIER_ID);
+    Open(*again.Pink);
+    EXPECT_EQ(Profile().PlayerInventory.GetTotalItemCount(ShipItem::COOLDOWN_MODIFIER_ID), cooldownCharms + dealt);
+    comeBack();
+    const GemChests last = GemChests::Afloat();
+    EXPECT_EQ(last.Count, 1);
+    EXPECT_TRUE(last.Black) << "only the chest not yet opened is owed";
+    EXPECT_EQ(Profile().PlayerInventory.GetTotalItemCount(ShipItem::COOLDOWN_MODIFIER_ID), cooldownCharms + dealt);
 }
 
 TEST_F(LaterChapters, ABatDrawnWithinAnIslandComesOnOpenWaterInstead) {

@@ -31,6 +31,8 @@ const std::vector<Form> Forms{
     // with the next, whose game wrote this.
     {"2026-12-30-1737567.brnk"},
     {"2026-12-30-15333e6.brnk"},
+    // With the chests that the sea holds only once and that have been opened, which 8d1cfa1 was the first to write.
+    {"2027-01-01-8d1cfa1.brnk"},
     // A new profile's first save. Its wheel has no date, so it is drawn afresh as it is read: the first free spin.
     // The first writer, 3f9f241d, and 6f2913f, 0d4bf4d and its parent wrote the same.
     {"2026-12-26-13de3a5-first.brnk", {"GameSave/SpinToWin/Prize: drawn afresh"}},

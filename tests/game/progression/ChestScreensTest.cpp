@@ -54,16 +54,6 @@ protected:
         return found == profile.PlayerInventory.SavedGameChests.end() ? 0 : found->second;
     }
 
-    /// Turns every card over and takes them, which closes the screen and lets the run go on.
-    static void Collect(UIOpenChest& screen) {
-        RunSeconds(3);
-        for (const Ref<BrinkoRewardCard>& card : screen.Cards)
-            card->OnClick();
-        RunSeconds(1.5f);
-        screen.ChestButtonClicked();
-        RunSeconds(1.5f);
-    }
-
     /// As the kraken's head going down and the end of the last hunt do, to a profile that had sunk so many before.
     static void SinkAKraken(int sunkBefore) {
         Profile().TotalKrakensKilled = sunkBefore;
@@ -144,7 +134,7 @@ TEST_F(ChestScreens, AChestTakenButNotOpenedIsHeldForLaterUnlessItIsABosssChest)
         EXPECT_EQ(GameChests(Profile(), Rarity), 1) << "the chest held before is never taken for a boss's";
         EXPECT_EQ(GameChests(*ProfileOnDisk(), Rarity), 1);
         EXPECT_EQ(ProfileOnDisk()->HasDefeatedBossAtLevel(E_BOSS_TYPE::CRAB, 1), boss);
-        Collect(*screen);
+        TurnAndCollectCards(*screen);
         ASSERT_FALSE(screen->Self().IsActiveInScene());
     }
 }
@@ -197,7 +187,7 @@ TEST_F(ChestScreens, AChestThatWaitsForItsScreenIsInTheSaveFirstAndTheOpeningTak
         screen->OpenChest();
         EXPECT_EQ(GameChests(Profile(), source.Rarity), held);
         EXPECT_EQ(GameChests(*ProfileOnDisk(), source.Rarity), held);
-        Collect(*screen);
+        TurnAndCollectCards(*screen);
         ASSERT_FALSE(screen->Self().IsActiveInScene());
         RunFrames(3);
         ASSERT_FALSE(screen->Self().IsActiveInScene()) << "one chest earned, one opening";
@@ -225,7 +215,7 @@ TEST_F(ChestScreens, AKrakensChestIsInTheSaveFromTheKillOnAndOpensOnce) {
     EXPECT_EQ(screen->ChestReward.ChestRarity, RARE);
     screen->OpenChest();
     EXPECT_EQ(GameChests(*ProfileOnDisk(), RARE), held) << "the opening takes the chest that the kill stored";
-    Collect(*screen);
+    TurnAndCollectCards(*screen);
 }
 
 TEST_F(ChestScreens, CardsMustAllBeTurnedBeforeTheyAreCollectedAndThenTheRunGoesOn) {

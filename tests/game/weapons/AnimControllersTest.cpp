@@ -4,6 +4,7 @@
 #include "game/items/ShipItem.h"
 #include "game/weapons/animation/SharkBiteAnimController.h"
 #include "game/weapons/animation/UndeadIslandAnimController.h"
+#include "game/weapons/effects/MotionComponents.h"
 #include "game/world/pickups/CollectableItem_Chest.h"
 #include "tests/support/WeaponsTest.h"
 
@@ -49,6 +50,31 @@ TEST_F(AnimControllers, TheUndeadIslandsChestsHoldTheGemCharmsAndTheMagicArmour)
     // Without a clip to sink by, the black hole stays open.
     RunSeconds(6);
     EXPECT_TRUE(controller.BlackHoleParticleGo);
+}
+
+using Motion = WeaponsTest;
+
+TEST_F(Motion, ASunkDrownedShipGoesBackDownAtHalfAUnitASecond) {
+    BrinkoEnemy& sloop = SpawnAt<BrinkoEnemy>("Units/Story/UndeadSloop", Butts);
+    sloop.Activate();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(sloop.Self().Get<SinkOverTime>()) << "afloat while she fights";
+    sloop.Kill();
+    RunFrames(1);
+    const float sunk = sloop.Self().Position().y;
+    RunSeconds(1);
+    ASSERT_FALSE(sloop.IsDestroyed());
+    EXPECT_NEAR(sloop.Self().Position().y, sunk - 0.5f, 0.05f);
+}
+
+TEST_F(Motion, AFollowerWithoutASmoothingTimeStillGlidesAfterTheShipOnTheWater) {
+    SceneObject& glow = Spawn("{components: {SmoothFollowTarget: {}}}");
+    glow.SetPosition({6, 1, 6});
+    RunFrames(2);
+    EXPECT_GT(DistanceTo(glow, Player().Self()), 4) << "it glides rather than jumps";
+    RunSeconds(3);
+    EXPECT_NEAR(glow.Position().y, WaterHeight, 1e-3f);
+    EXPECT_LT(DistanceTo(glow.Position(), Player().GetDamageTargetPosition()), 0.05f);
 }
 
 class SharkBite : public WeaponsTest {

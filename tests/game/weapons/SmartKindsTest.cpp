@@ -103,6 +103,20 @@ TEST_F(SmartKinds, AFollowShellRisesChasesForHalfTheWayAndDivesAhead) {
     EXPECT_THAT(Reports, ElementsAre(nullptr));
 }
 
+TEST_F(SmartKinds, AFollowShellChasesAShipThatLiesBelowTheTopOfItsRise) {
+    // Two ahead and two up brings the shell straight over the ship: nothing of the way is left on the flat.
+    TargetDummy& enemy = Hull(FiringPoint + Vec3{0, -0.15f, 2});
+    enemy.Self().Get<SphereCollider>()->SetEnabled(false);
+    enemy.Self().Get<CapsuleCollider>()->SetEnabled(false);
+    auto& shell = Load<Projectile_Follow>();
+    shell.Self().LookAt(enemy.Self().Position());
+    shell.StartFollow(FiringPoint, &enemy, 2, 1, 0.5f, 1);
+    RunSeconds(1.6f);
+    EXPECT_FALSE(Ended(shell)()) << "the chase takes the two units down";
+    EXPECT_LT(DistanceTo(shell.Self(), enemy.Self()), 0.3f);
+    EXPECT_LT(shell.Self().Position().y, FiringPoint.y + 2);
+}
+
 TEST_F(SmartKinds, AFollowShellWithoutATargetDivesAtOnce) {
     TargetDummy& enemy = Hull({3, 0.1f, 6});
     auto& shell = Load<Projectile_Follow>();

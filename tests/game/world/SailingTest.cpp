@@ -152,12 +152,18 @@ TEST_F(Places, ASightHappensOnceForEachVisitAndTheWhaleComesUp) {
     const auto markOf = [](const SceneObject& sight) {
         return sight.GetInChildren<UpdateMapPosition_BigMap>(Inactive::Include)->ShowType;
     };
+    const auto minimapMarkOn = [](const SceneObject& sight) {
+        const auto* marker = sight.GetInChildren<UpdateMapPosition_Minimap>(Inactive::Include);
+        return marker->IsEnabled() && marker->ShowWhenEnabled;
+    };
     SceneObject& birds = SpawnAt<EnvironmentTrigger>("Places/Birds", {0, 0, 30}).Self();
     RunFrames(3);
     EXPECT_EQ(markOf(birds), E_MAP_SHOW_TYPE::NEVER) << "unseen sights keep off the chart";
+    EXPECT_FALSE(minimapMarkOn(birds)) << "and off the minimap";
     Destroy(birds);
-    SpawnAt<EnvironmentTrigger>("Places/Birds", {0, 0, 3});
+    const SceneObject& seenBirds = SpawnAt<EnvironmentTrigger>("Places/Birds", {0, 0, 3}).Self();
     RunFrames(3);
+    EXPECT_TRUE(minimapMarkOn(seenBirds)) << "birds once seen show on the minimap";
     const SceneObject& whale = SpawnAt<EnvironmentTrigger>("Places/Whale", {0, 0, 4}).Self();
     const SceneObject& back = *whale.FindChild("Swimmer/Course/Back");
     EXPECT_LT(back.Position().y, -4);
@@ -166,6 +172,7 @@ TEST_F(Places, ASightHappensOnceForEachVisitAndTheWhaleComesUp) {
     EXPECT_LT(back.Position().y, -4);
     EXPECT_EQ(seen, (std::vector{E_ENVIRONMENT_TRIGGER_TYPE::BIRDS, E_ENVIRONMENT_TRIGGER_TYPE::WHALE}));
     EXPECT_EQ(markOf(whale), E_MAP_SHOW_TYPE::ALWAYS) << "a sight once seen stays on the chart";
+    EXPECT_TRUE(minimapMarkOn(whale)) << "and on the minimap";
 }
 
 TEST_F(Places, ANewShipGetsRoomBesideTheJetty) {

@@ -86,6 +86,15 @@ const Probe goldSinceNote("gold-since-note",
                               return PlayerProfile::LoadedProfile->PlayerInventory.GetCurrency().Gold -
                                      notedPurse.Gold - PassPayInPurseSinceNote().Gold;
                           });
+const Probe goldSinceNoteUnboosted(
+    "gold-since-note-unboosted",
+    "As `gold-since-note`, with a running gold boost taken back out: the pay as it stood before the boost doubled it.",
+    [](Arguments&) -> Reading {
+        const Inventory& inventory = PlayerProfile::LoadedProfile->PlayerInventory;
+        constexpr int Unit = 1000;
+        const int gained = inventory.GetCurrency().Gold - notedPurse.Gold - PassPayInPurseSinceNote().Gold;
+        return gained * Unit / std::max(inventory.Boosted(Unit, E_PERK_TYPE::GOLD), 1);
+    });
 const Probe paymentsOwed("payments-owed",
                          "How many payments the run still owes the player, such as coins swept up and not yet "
                          "counted into the purse, which closing the game makes at once.",

@@ -25,11 +25,13 @@ in vec2 Uv;
 out vec4 Result;
 uniform sampler2D Picture;
 uniform float Scale;
+uniform float Strength;
 
 void main() {
     // Shallows grow with the land, but foam is as wide around a scaled-up island as around any other.
     Result = texture(Picture, Uv);
     Result.rb = 1.0 - (1.0 - Result.rb) * max(Scale, 1.0);
+    Result *= Strength;
 }
 )"};
 
@@ -191,6 +193,7 @@ void SeaPainter::GatherShores(const CameraPass& pass) {
         ShoreShader.Set("Origin", (shore.Origin - patch.Centre) * toClip);
         ShoreShader.Set("Edges", Vec4(shore.AlongU, shore.AlongV) * toClip);
         ShoreShader.Set("Scale", shore.Scale);
+        ShoreShader.Set("Strength", shore.Strength);
         DrawUnitSquare();
     }
     glBlendEquation(GL_FUNC_ADD);

@@ -9,6 +9,7 @@
 #include "game/missions/story/BatSpawner.h"
 #include "game/missions/zones/MissionKillZone.h"
 #include "game/services/audio/ResumeMusic.h"
+#include "game/weapons/animation/UndeadIslandAnimController.h"
 #include "game/world/volumes/IslandTrigger.h"
 
 namespace skerrow {
@@ -91,6 +92,10 @@ void Story_KillUndeadEnemies::OnPostEnemyKilled() {
     if (const Ref<InGameCamera> camera = InGameCamera::Instance())
         camera->AddOffsetType(E_CAMERA_OFFSET_TYPE::UNDEAD_COMBAT);
     InvokePauseable(this, &Story_KillUndeadEnemies::EndClearedView, ClearedCameraSeconds);
+    // The cleared island goes down into the deep, under the closer camera.
+    if (const Ref<IslandTrigger> slot = GetIslandTrigger())
+        if (const auto island = slot->Self().GetInChildren<UndeadIslandAnimController>(Inactive::Include))
+            island->Sink();
 }
 
 void Story_KillUndeadEnemies::EndClearedView() {

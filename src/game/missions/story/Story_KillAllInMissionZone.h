@@ -30,7 +30,7 @@ protected:
 };
 
 /// The undead island: black water and undead music, a bat that keeps coming back while the chapter runs, and a
-/// closer camera and a message once the island is cleared.
+/// closer camera, the island's sinking and a message once the island is cleared.
 class Story_KillUndeadEnemies : public Story_KillAllInMissionZone {
     REFLECTED(Story_KillUndeadEnemies);
 

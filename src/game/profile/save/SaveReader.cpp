@@ -304,6 +304,10 @@ void LoadDiscoverableData(PlayerProfile& profile, Node node) {
     profile.SavedDiscoverables = ReadEach(node, [](Node place) { return ReadAttribute<Vec3>(place, 0); });
 }
 
+void LoadClaimedChestData(PlayerProfile& profile, Node node) {
+    profile.ClaimedSetPieceChests = ReadEach(node, [](Node chest) { return ReadAttribute<std::string>(chest, 0); });
+}
+
 void LoadPreviousStatsData(PlayerProfile& profile, Node node) {
     profile.PreviousRunStats = PopulateRunStats(node);
 }
@@ -363,6 +367,7 @@ constexpr std::pair<const char*, void (*)(PlayerProfile&, Node)> Readers[] = {
     {"Collectables", LoadStoryCollectables},
     {"Quests", LoadQuestsData},
     {"Discoverables", LoadDiscoverableData},
+    {"ClaimedChests", LoadClaimedChestData},
     {"PreviousRunStats", LoadPreviousStatsData},
     {"BestRunStats", LoadBestStatsData},
     {"TotalStats", LoadTotalStatsData},

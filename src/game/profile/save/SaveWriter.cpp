@@ -156,6 +156,9 @@ void WriteDiscoveries(Writer root, const PlayerProfile& profile) {
     Writer discoveries = root.Add("Discoverables");
     for (Vec3 position : profile.SavedDiscoverables)
         discoveries.Add("Discovered").With("Position", position);
+    Writer claimed = root.Add("ClaimedChests");
+    for (const std::string& id : profile.ClaimedSetPieceChests)
+        claimed.Add("Chest").With("id", id);
 }
 
 void WriteStatistics(Writer root, const PlayerProfile& profile, int secondsPlayed, std::string_view distance) {

@@ -12,10 +12,11 @@ constexpr unsigned ParseOptions =
 
 /// Lists whose every child this build reads as an entry, whatever its name: an entry that was read but is not
 /// written again has been dropped on purpose, such as an unknown item, even where the list is now empty.
-constexpr std::array<std::string_view, 21> Lists{
-    "Active", "BattlePass", "Chests",        "Collectables",     "Discoverables", "FriendlyAI",      "GameChests",
-    "Items",  "Missions",   "Notifications", "NotificationText", "Passive",       "Perks",           "Quests",
-    "Ships",  "SpinToWin",  "Structures",    "Summon",           "ToolTips",      "TutorialWindows", "UnlockedLocales"};
+constexpr std::array<std::string_view, 22> Lists{
+    "Active",     "BattlePass", "Chests",          "ClaimedChests",  "Collectables",  "Discoverables",
+    "FriendlyAI", "GameChests", "Items",           "Missions",       "Notifications", "NotificationText",
+    "Passive",    "Perks",      "Quests",          "Ships",          "SpinToWin",     "Structures",
+    "Summon",     "ToolTips",   "TutorialWindows", "UnlockedLocales"};
 /// Read by their position, whatever their names: those beyond the ones written are another build's.
 constexpr std::array<std::string_view, 1> ReadByPosition{"SavedBosses"};
 /// Written whole from what this build knows, so nothing inside is kept.

@@ -3,6 +3,7 @@
 #include "engine/scene/Ref.h"
 #include "game/items/ItemEnums.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct ChestRewardsData {
     /// over fresh cards with no chest behind them (the kraken, a pirate rank, a ship that is owned already) clear it,
     /// so that they never take a chest that the player holds.
     bool StandsForStoredChest = true;
+    /// Runs just before the cards are given, so that the save that holds them holds what it changes too.
+    std::function<void()> BeforeGiven;
 
     /// "Rare Rewards: cannon_big, ShipRepair_Small, gold_small".
     std::string ToString() const;

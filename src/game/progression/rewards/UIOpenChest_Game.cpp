@@ -108,6 +108,8 @@ ChestRewardsData UIOpenChest_Game::GiveRewards() {
     // The chest goes first: the cards save the profile, so a game closed after that cannot open the chest again.
     if (ChestReward.StandsForStoredChest && PlayerProfile::LoadedProfile)
         PlayerProfile::LoadedProfile->PlayerInventory.TakeGameChest(ChestReward.ChestRarity);
+    if (ChestReward.BeforeGiven)
+        std::exchange(ChestReward.BeforeGiven, {})();
     BrinkoRewards::GiveRewards(ChestReward.Rewards, E_ITEM_SOURCE::CHEST);
     if (IsInBuyChestMenu && !Chests.empty()) {
         Chests.erase(Chests.begin());

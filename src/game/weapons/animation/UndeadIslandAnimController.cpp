@@ -1,14 +1,18 @@
 #include "game/weapons/animation/UndeadIslandAnimController.h"
 
 #include "engine/animation/ClipMachine.h"
+#include "engine/base/Lists.h"
 #include "engine/base/Random.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/Reflect.h"
+#include "game/ai/BrinkoAIEntity.h"
 #include "game/core/data/TimedActions.h"
 #include "game/core/helpers/AnimationExtensions.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/items/ShipItem.h"
+#include "game/missions/MissionManager.h"
+#include "game/missions/StoryMission.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/progression/rewards/BrinkoRewards.h"
 #include "game/services/audio/BrinkoAudioManager.h"
@@ -22,6 +26,22 @@ constexpr int PinkGemPlace = 0;
 constexpr int BlackGemPlace = 1;
 constexpr std::string_view SinkClipName = "MissionComplete";
 
+std::string_view ChestId(int place) {
+    return place == PinkGemPlace ? UndeadIslandAnimController::PinkGemChestId
+                                 : UndeadIslandAnimController::BlackGemChestId;
+}
+
+bool IsClaimed(int place) {
+    const PlayerProfile* profile = PlayerProfile::LoadedProfile;
+    return profile && Contains(profile->ClaimedSetPieceChests, ChestId(place));
+}
+
+/// Into the profile that the next save writes: the one that gives the chest's cards.
+void Claim(int place) {
+    if (PlayerProfile* profile = PlayerProfile::LoadedProfile; profile && !IsClaimed(place))
+        profile->ClaimedSetPieceChests.emplace_back(ChestId(place));
+}
+
 void PlayAll(SceneObject& effect) {
     for (const Ref<ParticleEmitter>& emitter : effect.GetAllInChildren<ParticleEmitter>(Inactive::Include))
         emitter->Play(Reaching::ThisOnly);
@@ -31,11 +51,52 @@ void PlayAll(SceneObject& effect) {
 
 REFLECT(UndeadIslandAnimController, Component,
         FIELDS(ChestSpawnTransforms, SinkClip, VolumeMultiplier, BlackHoleParticleGo),
-        OPERATIONS(GameEvent_StartSinkProcess, AnimEvent_SpawnChestPinkGem, AnimEvent_SpawnChestBlackGem));
+        OPERATIONS(Sink, GameEvent_StartSinkProcess, AnimEvent_SpawnChestPinkGem, AnimEvent_SpawnChestBlackGem));
 
 void UndeadIslandAnimController::OnFirstFrame() {
+    if (SinkStarted)
+        return;
     if (BlackHoleParticleGo)
         BlackHoleParticleGo->SetActive(false);
+    if (MissionManager::HasCompletedStoryMission(StoryMission::KillUndeadEnemiesId))
+        ShowSunk();
+}
+
+// Hiding the island sends its clip back to the start, so a sunk island that comes into view again goes straight to the
+// end; chests that a sinking cut short never placed come now.
+void UndeadIslandAnimController::OnEnable() {
+    if (!SinkStarted)
+        return;
+    if (ClipMachine* animator = Self().Get<ClipMachine>())
+        animator->SkipToEndOf(SinkClipName);
+    PlaceOwedChests();
+}
+
+void UndeadIslandAnimController::Sink() {
+    if (std::exchange(SinkStarted, true))
+        return;
+    if (ClipMachine* animator = Self().Get<ClipMachine>())
+        animator->SetTrigger(SinkTrigger);
+    GameEvent_StartSinkProcess();
+}
+
+void UndeadIslandAnimController::ShowSunk() {
+    SinkStarted = true;
+    if (BlackHoleParticleGo)
+        Destroy(BlackHoleParticleGo.Get());
+    if (ClipMachine* animator = Self().Get<ClipMachine>())
+        animator->SkipToEndOf(SinkClipName);
+    const SceneObject& slot = Self().Parent() ? *Self().Parent() : Self();
+    for (const Ref<BrinkoAIEntity>& unit : slot.GetAllInChildren<BrinkoAIEntity>(Inactive::Include))
+        Destroy(unit->Self());
+    PlaceOwedChests();
+}
+
+void UndeadIslandAnimController::PlaceOwedChests() {
+    if (!ChestPlaced[PinkGemPlace])
+        AnimEvent_SpawnChestPinkGem();
+    if (!ChestPlaced[BlackGemPlace])
+        AnimEvent_SpawnChestBlackGem();
 }
 
 void UndeadIslandAnimController::GameEvent_StartSinkProcess() {
@@ -59,8 +120,9 @@ void UndeadIslandAnimController::RemoveBlackHole() const {
     Destroy(BlackHoleParticleGo.Get());
 }
 
-Ref<CollectableItem_Chest> UndeadIslandAnimController::PlaceChest(int place) const {
-    if (place >= CountOf(ChestSpawnTransforms) || !ChestSpawnTransforms[place])
+Ref<CollectableItem_Chest> UndeadIslandAnimController::PlaceChest(int place) {
+    if (place >= CountOf(ChestSpawnTransforms) || !ChestSpawnTransforms[place] || ChestPlaced[place] ||
+        IsClaimed(place))
         return nullptr;
     const Ref<CollectableItem_Chest> chest =
         BrinkoObjectManager::Instance->GetCollectable<CollectableItem_Chest>(E_COLLECTABLE_ITEM::CHEST_RARE);
@@ -68,7 +130,11 @@ Ref<CollectableItem_Chest> UndeadIslandAnimController::PlaceChest(int place) con
         return nullptr;
     chest->Self().SetPose(WaterLevel(ChestSpawnTransforms[place]->Position()), FromEuler(0, 180, 0));
     chest->SpawnType = E_COLLECTABLE_SPAWN_TYPE::ARC_TOWARDS_PLAYER;
+    // Not kept in the hold: a stored chest would open later with other cards than these.
+    chest->HeldUntilOpened = false;
+    chest->BeforeRewardsGiven = [place] { Claim(place); };
     chest->Self().SetActive(true);
+    ChestPlaced[place] = true;
     return chest;
 }
 

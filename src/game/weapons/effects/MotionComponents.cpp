@@ -11,6 +11,8 @@ namespace {
 
 constexpr float WreckSinkSpeed = 0.5f;
 constexpr float FollowHeight = 0.01f;
+/// For a template that names no smoothing time.
+constexpr float DefaultSmoothTime = 0.3f;
 
 } // namespace
 
@@ -29,10 +31,12 @@ void SinkOnEntityKilled::OnCreate() {
 }
 
 void SmoothFollowTarget::OnLateUpdate() {
-    if (const Ref<Ship> ship = GameManager::GetPlayer()) {
-        const Vec3 goal = WithY(ship->GetDamageTargetPosition(), FollowHeight);
-        Self().SetPosition(SmoothDamp(Self().Position(), goal, Velocity, SmoothTime->Value, Time::Delta()));
-    }
+    const Ref<Ship> ship = GameManager::GetPlayer();
+    if (!ship)
+        return;
+    const Vec3 goal = WithY(ship->GetDamageTargetPosition(), FollowHeight);
+    const float smoothTime = SmoothTime ? SmoothTime->Value : DefaultSmoothTime;
+    Self().SetPosition(SmoothDamp(Self().Position(), goal, Velocity, smoothTime, Time::Delta()));
 }
 
 } // namespace skerrow

@@ -65,6 +65,7 @@ void CollectableItem_Chest::OnDisable() {
     CollectableItem::OnDisable();
     ++Uses;
     HeldUntilOpened = true;
+    BeforeRewardsGiven = {};
     Self().SetLocalScale(Vec3(1));
 }
 
@@ -78,8 +79,10 @@ void CollectableItem_Chest::OnCollected() {
         profile.PlayerInventory.GiveGameChest(ChestRarity, 1);
 
     // What the screen shows, and who hears that it was shown, belong to this use of the copy.
-    const ChestRewardsData rewards{
-        .ChestRarity = ChestRarity, .Rewards = RewardsToGive, .StandsForStoredChest = HeldUntilOpened};
+    const ChestRewardsData rewards{.ChestRarity = ChestRarity,
+                                   .Rewards = RewardsToGive,
+                                   .StandsForStoredChest = HeldUntilOpened,
+                                   .BeforeGiven = std::exchange(BeforeRewardsGiven, {})};
     const std::shared_ptr<Event<>> shown = std::exchange(OnChestRewardsShownEvent, std::make_shared<Event<>>());
     if (InGameHUD::Instance)
         InGameHUD::Instance->QueueMethod({this,

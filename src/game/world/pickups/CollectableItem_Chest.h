@@ -3,6 +3,7 @@
 #include "game/items/ItemEnums.h"
 #include "game/world/pickups/CollectableItem.h"
 
+#include <functional>
 #include <memory>
 
 namespace skerrow {
@@ -26,6 +27,8 @@ public:
     /// it to open later. A boss's chest is not: its cards are its boss's, and until they are taken the boss stands
     /// again in the next run with its chest. True again once the copy is back in its pool.
     bool HeldUntilOpened = true;
+    /// Runs once, just before the cards of this use are given; cleared when the copy goes back to its pool.
+    std::function<void()> BeforeRewardsGiven;
 
     static Color GetVFXColor(E_ITEM_RARITY rarity);
     void OnCollected() override;

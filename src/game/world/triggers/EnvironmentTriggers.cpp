@@ -94,8 +94,11 @@ void EnvironmentTrigger::EnableMapIcons() {
         return;
     if (const auto marker = TryGetComponentInChildren<UpdateMapPosition_BigMap>(Self()))
         marker->SetShowType(E_MAP_SHOW_TYPE::ALWAYS, true);
-    if (const auto marker = TryGetComponentInChildren<UpdateMapPosition_Minimap>(Self()))
+    // The template keeps the minimap marker switched off until the sight has been seen.
+    if (const auto marker = TryGetComponentInChildren<UpdateMapPosition_Minimap>(Self())) {
         marker->ShowWhenEnabled = true;
+        marker->SetEnabled(true);
+    }
 }
 
 void EnvironmentTrigger_Birds::OnFirstFrame() {

@@ -15,7 +15,7 @@ namespace {
 
 constexpr float CapsuleLength = 30;
 /// The camera, looking north with the ship in the middle of the view, sees further past her on the far side, where the
-/// view widens.
+/// view widens; 2 ahead keeps the near side covered too, where 5 would hide what lies 4 south of her.
 constexpr Vec3 CapsuleCentre{0, 0, 2};
 constexpr Vec3 WeatherOffset{0, 10, 0};
 

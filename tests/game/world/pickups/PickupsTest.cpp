@@ -3,7 +3,6 @@
 #include "game/ai/BrinkoEnemy.h"
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/core/pools/PoolObject.h"
-#include "game/hud/cards/BrinkoRewardCard.h"
 #include "game/missions/MissionManager.h"
 #include "game/progression/rewards/UIOpenChest_Game.h"
 #include "game/world/pickups/CollectableItem_Chest.h"
@@ -248,12 +247,8 @@ TEST_F(Pickups, AChestGivesItselfAndKeepsItsListenersToOneUse) {
     auto* screen = Scene::Find<UIOpenChest_Game>();
     ASSERT_TRUE(screen);
     screen->OpenChest();
-    RunSeconds(3);
-    for (const Ref<BrinkoRewardCard>& card : screen->Cards)
-        card->OnClick();
+    TurnAndCollectCards(*screen);
     RunSeconds(1.5f);
-    screen->ChestButtonClicked();
-    RunSeconds(3);
     EXPECT_EQ(firstShown, 1);
     EXPECT_EQ(secondShown, 0);
 
