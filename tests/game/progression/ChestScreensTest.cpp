@@ -195,6 +195,26 @@ TEST_F(ChestScreens, AChestThatWaitsForItsScreenIsInTheSaveFirstAndTheOpeningTak
     }
 }
 
+TEST_F(ChestScreens, TheCardsOfAnOpeningReachTheFileTogetherThoughSomeSaveAsTheyAreGiven) {
+    Cards = {ShipItem::GetItemById("dabloons"), ShipItem::GetItemById("xp_common")};
+    for (const Ref<ShipItem>& card : Cards)
+        card->Init();
+    Profile().PlayerXP = Profile().PlayerMaxXP - 1;
+    UIOpenChest_Game& screen = QueueChest(true);
+    const int held = GameChests(Profile());
+    const int dabloons = Profile().PlayerInventory.CollectedDabloons;
+    Held<PlayerProfile> midway;
+    GameManager::OnPlayerDidLevelUp.Add(Owner(), [&] { midway = ProfileOnDisk(); });
+    screen.OpenChest();
+    ASSERT_TRUE(midway) << "the second card gives a level";
+    EXPECT_EQ(GameChests(*midway), held) << "a game killed between the cards still holds the chest";
+    EXPECT_EQ(midway->PlayerInventory.CollectedDabloons, dabloons) << "and none of its cards";
+    const Held<PlayerProfile> after = ProfileOnDisk();
+    EXPECT_EQ(GameChests(*after), held - 1);
+    EXPECT_GT(after->PlayerInventory.CollectedDabloons, dabloons);
+    EXPECT_EQ(after->PlayerLevel, Profile().PlayerLevel);
+}
+
 TEST_F(ChestScreens, AKrakensChestIsInTheSaveFromTheKillOnAndOpensOnce) {
     using enum E_ITEM_RARITY;
     const int held = GameChests(Profile(), RARE);

@@ -235,6 +235,9 @@ bool Give(const std::vector<Ref<ShipItem>>& rewards, E_ITEM_SOURCE source, Repor
         return refuse("No rewards to give!");
     if (!PlayerProfile::LoadedProfile)
         return refuse("The loaded profile is null!");
+    // Some cards save as they are given, such as dabloons, a level or a pirate-rank chest: every card of the opening
+    // reaches the file in the one write at the end, or none does.
+    const PlayerProfile::OneWrite oneWrite;
     for (const Ref<ShipItem>& item : rewards)
         if (item)
             item->TryGiveAsReward(source);
