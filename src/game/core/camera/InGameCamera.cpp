@@ -51,14 +51,13 @@ Ref<InGameCamera> InGameCamera::InScene() {
 }
 
 Ref<InGameCamera> InGameCamera::Instance() {
-    if (Cached)
-        return Cached;
-    const SceneObject* tagged = Scene::FindTagged(Tag);
-    if (!tagged)
-        BrinkoDebug::LogError("InGameCamera no gameObject exists with tag GameCamera!");
-    else if (Cached = tagged->Get<InGameCamera>(); !Cached)
+    if (const Ref<InGameCamera> found = InScene())
+        return found;
+    if (const SceneObject* tagged = Scene::FindTagged(Tag))
         BrinkoDebug::LogError(tagged->Name + " has no InGameCamera component!", tagged);
-    return Cached;
+    else
+        BrinkoDebug::LogError("InGameCamera no gameObject exists with tag GameCamera!");
+    return nullptr;
 }
 
 void InGameCamera::OnCreate() {

@@ -157,10 +157,7 @@ Ref<ParticleAttractor> BrinkoObjectManager::SpawnXpSparks(Vec3 position, int xp)
         return nullptr;
     object->SetParent(nullptr);
     object->SetPose(WithY(position, 0), Quat());
-    sparks->OnCollectedEvent.Add(this, [this] {
-        if (BrinkoAudioManager::SFXManager)
-            BrinkoAudioManager::SFXManager->PlaySingleClip(XpSparkClip, XpSparkVolume);
-    });
+    sparks->OnCollectedEvent.Add(this, [this] { PlayClipOnce(XpSparkClip, XpSparkVolume); });
     sparks->Init(std::clamp(xp / XpPerSpark, FewestXpSparks, MostXpSparks));
     return sparks;
 }
