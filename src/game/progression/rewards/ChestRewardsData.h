@@ -16,8 +16,8 @@ struct ChestRewardsData {
     E_ITEM_RARITY ChestRarity{};
     std::vector<Ref<ShipItem>> Rewards;
     /// Set when a game chest was stored for this opening, which then takes it from the inventory. Openings that hand
-    /// over fresh cards with no chest behind them (the kraken, a pirate rank, a ship that is owned already) clear it,
-    /// so that they never take a chest that the player holds.
+    /// over fresh cards with no chest behind them (a boss's chest, or one of the undead isle's, taken off the water)
+    /// clear it, so that they never take a chest that the player holds.
     bool StandsForStoredChest = true;
     /// Runs just before the cards are given, so that the save that holds them holds what it changes too.
     std::function<void()> BeforeGiven;

@@ -100,7 +100,7 @@ void UndeadIslandAnimController::PlaceOwedChests() {
 }
 
 void UndeadIslandAnimController::GameEvent_StartSinkProcess() {
-    BrinkoAudioManager::SFXManager->PlaySingleClip(SinkClip, VolumeMultiplier, false);
+    PlayClipOnce(SinkClip, VolumeMultiplier, false);
     if (BlackHoleParticleGo) {
         BlackHoleParticleGo->SetActive(true);
         BlackHoleParticleGo->SetParent(nullptr);
