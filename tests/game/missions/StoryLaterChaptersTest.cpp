@@ -27,6 +27,8 @@
 #include "game/ship/ShipLookupTable.h"
 #include "game/weapons/animation/UndeadIslandAnimController.h"
 #include "game/world/OpenWater.h"
+#include "game/world/chunks/Island.h"
+#include "game/world/map/UIMapManager.h"
 #include "game/world/pickups/CollectableItem_Chest.h"
 #include "game/world/triggers/ContactComponents.h"
 #include "game/world/volumes/EntityActivationTrigger.h"
@@ -236,6 +238,13 @@ TEST_F(LaterChapters, TheClearedUndeadIsleSinksAndDealsEachOfItsGemChestsOnceAcr
     EXPECT_LT(land.LocalPosition().y, -2.4f) << "the land lies under the sea";
     EXPECT_FALSE(hole) << "the black hole closes with the clip";
     EXPECT_EQ(GemChests::Afloat().Count, 2) << "each chest is placed once";
+    EXPECT_FALSE(island->Self().FindChild("Wisp")->IsActiveInScene()) << "the lantern goes out with its isle";
+    const auto shownCleared = [](const UndeadIslandAnimController& sunk) {
+        ASSERT_TRUE(UIMapManager::Instance);
+        EXPECT_EQ(sunk.Self().Require<Island>().SpriteColor, UIMapManager::Instance->ClearedIslandMapColor)
+            << "the chart shows the sunk isle as a cleared one";
+    };
+    shownCleared(*island);
 
     // Taken, but the game stops before its screen deals the cards.
     GemChests::Afloat().Pink->OnCollected();
@@ -248,6 +257,7 @@ TEST_F(LaterChapters, TheClearedUndeadIsleSinksAndDealsEachOfItsGemChestsOnceAcr
         ASSERT_TRUE(sunk);
         EXPECT_TRUE(sunk->HasSunk()) << "a new run finds the isle sunk";
         EXPECT_LT(sunk->Self().FindChild("Land")->LocalPosition().y, -2.4f);
+        shownCleared(*sunk);
         EXPECT_TRUE(sunk->Self().Parent()->GetAllInChildren<BrinkoEnemy>(Inactive::Include).empty())
             << "its drowned crews do not stand again";
         standOff();

@@ -16,6 +16,7 @@
 #include "game/profile/PlayerProfile.h"
 #include "game/progression/rewards/BrinkoRewards.h"
 #include "game/services/audio/BrinkoAudioManager.h"
+#include "game/world/chunks/Island.h"
 #include "game/world/pickups/CollectableItem_Chest.h"
 
 namespace skerrow {
@@ -40,6 +41,14 @@ bool IsClaimed(int place) {
 void Claim(int place) {
     if (PlayerProfile* profile = PlayerProfile::LoadedProfile; profile && !IsClaimed(place))
         profile->ClaimedSetPieceChests.emplace_back(ChestId(place));
+}
+
+/// The chart shows a sunk isle as it shows a cleared one.
+void MarkClearedOnMap(const SceneObject& island) {
+    if (Island* onMap = island.Get<Island>()) {
+        onMap->ChangeMapColorToDefeatedColor();
+        onMap->ShowOnMap();
+    }
 }
 
 void PlayAll(SceneObject& effect) {
@@ -78,6 +87,7 @@ void UndeadIslandAnimController::Sink() {
     if (ClipMachine* animator = Self().Get<ClipMachine>())
         animator->SetTrigger(SinkTrigger);
     GameEvent_StartSinkProcess();
+    MarkClearedOnMap(Self());
 }
 
 void UndeadIslandAnimController::ShowSunk() {
@@ -89,6 +99,7 @@ void UndeadIslandAnimController::ShowSunk() {
     const SceneObject& slot = Self().Parent() ? *Self().Parent() : Self();
     for (const Ref<BrinkoAIEntity>& unit : slot.GetAllInChildren<BrinkoAIEntity>(Inactive::Include))
         Destroy(unit->Self());
+    MarkClearedOnMap(Self());
     PlaceOwedChests();
 }
 
