@@ -28,6 +28,8 @@ void ToggleMeshParts::SpawnParts() {
         if (!MeshParts[i])
             Log::Error("{}.SpawnParts: mesh not assigned at index={}", ClassName(), i);
         else if (auto* renderer = SpawnCopy(*MeshParts[i], MeshParent).Get<MeshRenderer>())
+            // A part casts its shadow like the prop that it dresses; our renderer has no probes or motion vectors to
+            // turn off.
             renderer->CastShadows = true;
     }
 }
