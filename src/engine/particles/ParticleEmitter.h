@@ -175,6 +175,10 @@ public:
     std::span<float> Remaining() { return Swarm.Remaining; }
     /// Of a particle's position.
     Vec3 WorldPosition(Vec3 position) const;
+    /// How far in the world a particle that leaves at `startSpeed` goes in `seconds`, before drag or gravity: the
+    /// reach and size of this emitter and of those above it, and the scale of its object, stretch it as they stretch
+    /// the particles themselves.
+    float WorldTravel(float startSpeed, float seconds);
     /// Moves the world particles along with an emitter that is being teleported.
     void ShiftParticles(Vec3 offset);
 

@@ -30,6 +30,12 @@ ParticleEmitter::Placement ParticleEmitter::CurrentPlacement(Vec3 worldScale) co
     return {Self().Position(), Self().Rotation(), scale, std::abs(scale.x)};
 }
 
+float ParticleEmitter::WorldTravel(float startSpeed, float seconds) {
+    ResolveStyle();
+    // Local particles take the object's scale through their space, world ones through their placement: the same.
+    return startSpeed * Look.Reach * std::abs(Look.Scale * Self().WorldScale().x) * seconds;
+}
+
 Mat4 ParticleEmitter::SpaceToWorld() const {
     return Space == ParticleSpace::Local ? Self().WorldMatrix() : Mat4(1);
 }

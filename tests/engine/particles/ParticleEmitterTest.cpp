@@ -167,6 +167,24 @@ TEST_F(Particles, WorldParticlesStayBehindAndLocalOnesFollow) {
     }
 }
 
+TEST_F(Particles, AParticleGoesAsFarAsItsEmitterReckonsWhateverScalesIt) {
+    for (const std::string_view space : {"World", "Local"}) {
+        ParticleEmitter& variant =
+            Emitter("Scale: 2, Reach: 1.5, PlayOnActivate: false",
+                    fmt::format("scale: 3, children: {{Ray: {{components: {{ParticleEmitter: "
+                                "{{Speed: 2, Lifetime: 5, Space: {}, PlayOnActivate: false}}}}}}}}",
+                                space));
+        ParticleEmitter& ray = variant.Self().Child(0).Require<ParticleEmitter>();
+        ray.Emit(1);
+        const Vec3 start = ray.WorldPosition(ray.Positions()[0]);
+        RunSeconds(0.5f);
+        const float travelled = Distance(start, ray.WorldPosition(ray.Positions()[0]));
+        EXPECT_NEAR(ray.WorldTravel(2, 0.5f), 2 * 1.5f * 2 * 3 * 0.5f, 1e-4f) << space;
+        EXPECT_NEAR(travelled, ray.WorldTravel(2, 0.5f), 0.1f) << space;
+        Destroy(variant.Self());
+    }
+}
+
 TEST_F(Particles, ATrailIsEvenAndATeleportLeavesNone) {
     ParticleEmitter& trail = Emitter("Loop: true, RatePerDistance: 10");
     RunFrames();

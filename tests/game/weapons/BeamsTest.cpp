@@ -136,5 +136,25 @@ TEST_F(Beams, ARayStrikesOnceForEachSecondItReachesInto) {
     EXPECT_FALSE(ray.IsLive());
 }
 
+// The flames of a ray thrown further by a longer-reaching variant burn further too.
+TEST_F(Beams, ARayBurnsAsFarAsItsFlamesAreThrown) {
+    for (const auto& [reach, burns] : {std::pair{1.f, false}, {2.f, true}}) {
+        TargetDummy& enemy = Hull(FiringPoint + Vec3(0, 0, 4.5f));
+        Raycast& ray = *Pool().GetWeapon<Raycast>(E_POOL_WEAPON::FIRE_GROUND_BLAST);
+        ray.Self().SetPosition(FiringPoint);
+        ray.Self().SetRotation(Quat());
+        ray.Self().Child(0).Require<ParticleEmitter>().Reach = reach;
+        ray.SetDamage(6);
+        RaycastInfo config;
+        config.CapsuleRadius = 0.3f;
+        config.Durtation = 1;
+        ray.StartRaycast(nullptr, &enemy, config);
+        RunSeconds(2);
+        EXPECT_EQ(!enemy.Hits.empty(), burns) << "reach " << reach;
+        Destroy(enemy.Self());
+        RunFrames();
+    }
+}
+
 } // namespace
 } // namespace skerrow

@@ -86,8 +86,8 @@ Routine Raycast::Burn() {
 float Raycast::Reach() const {
     if (ParticleSystemComps.empty())
         return 0;
-    const ParticleEmitter& ray = *ParticleSystemComps.front();
-    return ray.Lifetime.Min * ray.Speed.Min * ray.Self().WorldScale().z;
+    ParticleEmitter& ray = *ParticleSystemComps.front();
+    return ray.WorldTravel(ray.Speed.Min, ray.Lifetime.Min);
 }
 
 void Raycast::DoRaycast() {

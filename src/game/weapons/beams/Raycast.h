@@ -51,6 +51,7 @@ private:
     static constexpr float ReturnDelay = 0.15f;
 
     Routine Burn();
+    /// As far as the first emitter throws its particles: the ray burns what lies along that stretch.
     float Reach() const;
     void TurnTowards(Vec3 point);
 
