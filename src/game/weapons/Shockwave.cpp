@@ -6,6 +6,7 @@
 #include "engine/scene/Reflect.h"
 #include "game/ai/BrinkoAIEntity.h"
 #include "game/core/helpers/DamageableExtensions.h"
+#include "game/core/managers/BrinkoLayerManager.h"
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/ship/BoatMotor.h"
@@ -56,7 +57,6 @@ Routine Shockwave::Wave() {
             Lift(*unit);
     co_await NextFrame();
     HitEntities.clear();
-    Sender = nullptr;
     StashOrDestroy(this);
 }
 
@@ -64,7 +64,8 @@ void Shockwave::OnTriggerEnter(Collider& other) {
     if (other.IsTrigger)
         return;
     const Ref<IDamageable> unit = GetDamageable(other.Self());
-    if (!unit || unit == Sender || Contains(HitEntities, unit))
+    // The ring is sent from under a ship: it leaves her and her side alone, which it would otherwise strike first.
+    if (!unit || !IsValidHitTarget(Self(), unit.Get()) || Contains(HitEntities, unit))
         return;
     PlaySoundEffect(OnHitSFX);
     unit->Hit(Damage, true, true, true);
@@ -125,7 +126,6 @@ Ref<Shockwave> ShockwaveLauncher::ReleaseShockwave() {
     object.SetPose(ship->Self().Position() + Axis::Up * Height, Quat());
     object.SetLocalScale(Vec3(1));
     object.SetLayerOfTree(ship->Self().Layer());
-    wave->Sender = ship;
     object.SetActive(true);
     wave->StartShockwave();
     return wave;

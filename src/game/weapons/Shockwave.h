@@ -33,8 +33,6 @@ public:
     Ref<SphereCollider> SphereColliderComponent;
     std::vector<Ref<IDamageable>> HitEntities;
     float CurrentTime = 0;
-    /// The ship that sent the wave, which it sweeps over from its first moment and leaves unharmed.
-    Ref<IDamageable> Sender;
 
     void StartShockwave();
 

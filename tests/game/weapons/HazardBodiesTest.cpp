@@ -160,6 +160,21 @@ TEST_F(HazardBodies, AShockwaveStrikesEachUnitOnceAndLiftsTheSlowFromTheSurvivor
     EXPECT_THAT(survivor.Hits, SizeIs(1));
 }
 
+// The Annihilator sends her ring from under her own hull, through her fleet.
+TEST_F(HazardBodies, AShockwaveSentByTheShipSparesHerAndHerFleet) {
+    TargetDummy &ship = Moored(Butts, LAYER_PLAYER), &fleet = Moored(Butts + Axis::Right * 0.5f, LAYER_FRIENDLY),
+                &enemy = Moored(Butts - Axis::Right * 0.5f);
+    Shockwave& wave = *Pool().GetWeapon<Shockwave>(E_POOL_WEAPON::SHOCKWAVE_ICE);
+    wave.Self().SetLayerOfTree(LAYER_PLAYER);
+    wave.Self().SetPosition(Butts);
+    wave.Self().SetActive(true);
+    wave.StartShockwave();
+    EXPECT_TRUE(RunUntil([&] { return IsPooled(wave); }, 3));
+    EXPECT_THAT(enemy.Hits, ElementsAre(wave.Damage));
+    EXPECT_THAT(ship.Hits, IsEmpty());
+    EXPECT_THAT(fleet.Hits, IsEmpty());
+}
+
 TEST_F(HazardBodies, TheCloudDriftsToTheNearestEnemyAndStingsItEveryTick) {
     TargetDummy &near = Moored(Butts + Axis::Right * 2.f), &far = Moored(Butts - Axis::Right * 4.f);
     SmoothMoveToTarget& cloud = *Pool().GetWeapon<SmoothMoveToTarget>(E_POOL_WEAPON::TORNADO);
