@@ -1,6 +1,7 @@
 #include "game/weapons/SmoothMoveToTarget.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Lists.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Reflect.h"
@@ -10,8 +11,6 @@
 #include "game/core/pools/PoolObject.h"
 #include "game/services/audio/BrinkoAudioManager.h"
 #include "game/ship/StatusEffect.h"
-
-#include <set>
 
 namespace skerrow {
 
@@ -100,15 +99,15 @@ Routine SmoothMoveToTarget::DamageTicks() {
 }
 
 bool SmoothMoveToTarget::DamagePass() {
-    std::set<ObjectId> handled;
+    HitEnts.clear();
     bool hurtSomething = false;
     for (Collider* collider : Physics::OverlapSphere(TransComp->Position(), DamageRadius, Layer, MostColliders)) {
         if (collider->IsTrigger)
             continue;
         const Ref<IDamageable> unit = GetDamageable(collider->Self());
-        if (!IsLiveTarget(unit.Get()) || !IsValidHitTarget(Self(), unit.Get()) ||
-            !handled.insert(unit->InstanceID()).second)
+        if (!IsLiveTarget(unit.Get()) || !IsValidHitTarget(Self(), unit.Get()) || Contains(HitEnts, unit->InstanceID()))
             continue;
+        HitEnts.push_back(unit->InstanceID());
         unit->PlayFollowVFX(OnHitVFX, TransComp->Position(), Quat(), false);
         PlaySoundEffect(OnHitSFX);
         unit->Hit(DamageRange.GetRandom(), true, true, true);

@@ -52,6 +52,8 @@ private:
 
     Ref<SceneObject> TransComp;
     TimedAction EndEvent;
+    /// The units struck in this pass, kept between passes for its room.
+    std::vector<ObjectId> HitEnts;
 };
 
 } // namespace skerrow
