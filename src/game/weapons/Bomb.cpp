@@ -147,6 +147,7 @@ void Bomb::OnDisable() {
     RemovePauseableEvent(ActivateEvent);
     ActivateEvent = nullptr;
     OnBombDisabled.Raise();
+    // A thrower listens to one throw: left on, its handlers would hear the next thrower's bomb too.
     OnBombDisabled.Clear();
     OnBombLanded.Clear();
     OnBombHit.Clear();

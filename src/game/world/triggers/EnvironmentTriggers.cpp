@@ -54,6 +54,8 @@ void FlyBirds(E_POOL_VFX effect, E_GAME_SFX call, float distanceFromCamera, floa
     const Vec3 start = camera.Position() + camera.Forward() * distanceFromCamera + onCircle + Axis::Forward;
 
     SceneObject& birds = flock->Self();
+    // The flock's birds are drawn head first along their own path, so they face the way they fly without a turn
+    // of their own.
     birds.SetPose(start, Facing(DirectionToFlat(start, ship.Position() + ship.Forward())));
     birds.SetParent(&camera);
     birds.SetLocalScale(Vec3(1));
