@@ -41,8 +41,9 @@ Label* CaptionOf(const SceneObject& button) {
 }
 
 /// Every unit of the scene's first bounty camp; active ones alone, or all.
+// The camps of the stages not yet reached sleep in the scene; only an awake one is hunting.
 std::vector<Ref<BrinkoEnemy>> FirstCampUnits(Inactive inactive) {
-    const BountyCamp* camp = Scene::Find<BountyCamp>(Inactive::Include);
+    const BountyCamp* camp = Scene::Find<BountyCamp>();
     return camp ? camp->Self().GetAllInChildren<BrinkoEnemy>(inactive) : std::vector<Ref<BrinkoEnemy>>();
 }
 

@@ -12,6 +12,8 @@ namespace skerrow {
 namespace Achievements {
 namespace {
 
+// Every achievement counted towards a target. One table serves the account's targets and AchievementManager's own
+// tally, so the kraken's severed arms, which the account counts, are in the tally too.
 constexpr Description Table[] = {
     {CoinsCollected, "Coins fished out", 1000},
     {DocksDestroyed, "Docks wrecked", 100},

@@ -174,6 +174,7 @@ void BrinkoAnalyticsManager::ChestAcquired(E_ITEM_SOURCE source, E_ITEM_RARITY r
 }
 
 void BrinkoAnalyticsManager::BossDefeated(E_BOSS_TYPE bossType) {
+    // By member name, as the game writes every enumeration out.
     RecordWithPlayer("boss_defeated", {{"bossType", EnumName(bossType)}});
 }
 

@@ -62,7 +62,7 @@ Routine LogProgress(std::string name) {
 }
 
 // What the account holds, as it answers: an achievement that it has never heard of is not reported, and one that is
-// simply unlocked is reported too.
+// simply unlocked is reported too. Each goes out under the game's own name, as the unlock events name it.
 Routine ReportAllProgress() {
     const GamesService::Figures steps = co_await GamesService::Current()->LoadAchievementSteps();
     if (steps.empty())

@@ -240,6 +240,8 @@ void CaptureZone::Capture() {
     Destroy(Self());
 }
 
+// The fort stands at the heart of the site's island, where the world builder puts it again on the next voyage, and not
+// where the capture ring happened to lie.
 void CaptureZone::PlaceFort() {
     const IslandTrigger* site = Self().GetInParents<IslandTrigger>(Inactive::Include);
     const SceneObject* centre = site ? &site->Self() : Self().Parent();

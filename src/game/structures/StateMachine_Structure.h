@@ -47,8 +47,10 @@ public:
     /// Names the constructor that took that many times.
     void LogConstructor(int timesGiven) const;
 
-protected:
+    /// The state's kind, as the log names it.
     virtual std::string TypeName() const = 0;
+
+protected:
     bool HasTimer() const { return TargetTime > 0; }
 
     /// The structure's own name, which the log gives whatever the state shows.

@@ -298,7 +298,7 @@ void Structure::InitStructureFromSavedData(const SavedStructureData& record) {
     }
     if (!Machine().CurrentState())
         Machine().SwitchTo<StructureState_Idle>();
-    BrinkoDebug::Log(fmt::format("{0} State= {1}", ClassName(), EnumName(GetProgressState())));
+    BrinkoDebug::Log(fmt::format("{0} State= {1}", ClassName(), Machine().CurrentState()->TypeName()));
 }
 
 // Life in the scene.

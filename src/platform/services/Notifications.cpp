@@ -8,6 +8,7 @@ namespace skerrow::Notifications {
 namespace {
 
 std::map<std::string, NotificationChannel> Channels = Resettable(Channels);
+// Held by the running game and shown by it when due: a closed game shows none, and forgets them.
 std::map<int, Notification> Waiting = Resettable(Waiting);
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "engine/base/Text.h"
 #include "engine/physics/Body.h"
 #include "engine/scene/Scene.h"
+#include "game/ai/BrinkoEnemy.h"
+#include "game/ai/bounty/BountyData.h"
 #include "game/ai/bounty/BountyManager.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/debug/DebugButtons.h"
@@ -339,6 +341,32 @@ TEST_F(CheatsAtSea, RemoveBountyTakesSomeOffAndARaiseUnderWayEndsWithItsManager)
     Destroy(&bounty);
     RunFrames(5);
     EXPECT_FALSE(GameManager::BOUNTY_MANAGER);
+}
+
+TEST_F(CheatsAtSea, ThePanelsBountyKillSinksTheHuntingCampAndLeavesTheSleepingOnes) {
+    DebugButtons& panel = SpawnWith<DebugButtons>();
+    BountyManager& bounty = *GameManager::BOUNTY_MANAGER;
+    const auto hunters = [](std::string_view camp) {
+        for (const Ref<BountyCamp>& each : Scene::FindAll<BountyCamp>(Inactive::Include))
+            if (each->Self().Name == camp)
+                return each->Self().GetAllInChildren<BrinkoEnemy>(Inactive::Include);
+        return std::vector<Ref<BrinkoEnemy>>();
+    };
+    const std::vector<Ref<BrinkoEnemy>> sleeping = hunters("SEA_PATROL_Bounty_Camp");
+    const std::vector<Ref<BrinkoEnemy>> hunting = hunters("MARAUDER_Bounty_Camp");
+    ASSERT_FALSE(sleeping.empty());
+    ASSERT_FALSE(hunting.empty());
+
+    // The second stage's camp out before the first's: the sleeping camp comes first in the scene.
+    bounty.ActivateBounty(E_WANTED_STAGE::MARAUDER);
+    bounty.HasBounty = true;
+    RunFrames(2);
+    panel.KillBounty();
+    RunFrames(2);
+    for (const Ref<BrinkoEnemy>& unit : hunting)
+        EXPECT_TRUE(!unit || unit->IsDead());
+    for (const Ref<BrinkoEnemy>& unit : sleeping)
+        EXPECT_TRUE(unit && !unit->IsDead());
 }
 
 TEST_F(CheatsAtSea, ThePanelsBountyButtonAlsoGivesUpWhenTheBountyIsOff) {

@@ -51,6 +51,15 @@ TEST_F(BattlePassTest, AnIdDecidesTheKindOfItsReward) {
     EXPECT_EQ(BattlePassReward_HealScrap("scrap_medium").DisplayName(), "Medium Scrap");
 }
 
+TEST_F(BattlePassTest, ACurrencyRewardIsDescribedByTheCurrencysPlural) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"gold", "Gold."},   {"emerald", "Emeralds."}, {"sapphire", "Sapphires."},
+        {"ruby", "Rubies."}, {"diamond", "Diamonds."},
+    };
+    for (const auto& [id, text] : cases)
+        EXPECT_EQ(BattlePassReward_Currency(id).Description(), text) << id;
+}
+
 TEST_F(BattlePassTest, AChestThatNamesNoRarityIsRefusedAndGivesNothing) {
     BattlePassTierReward reward{.Id = "chest_rare", .Quantity = 1, .RewardType = E_BATTLE_PASS_REWARD_TYPE::CHEST};
     EXPECT_EQ(reward.GetReward(), nullptr);

@@ -312,6 +312,7 @@ Routine GameManager::RunUnpauseableQueue() {
 }
 
 // While the world is being built, the live lists are not yet the profile's: copying them would wipe what is saved.
+// The missions are copied before the write, so that a save made on losing focus already holds them.
 void GameManager::SaveRun(bool withMissions) {
     if (ChunkManager::HasRestoredStructures())
         Structure::SaveStructures(false);
@@ -424,6 +425,7 @@ void GameManager::ResetGameProperties() {
         Current->RunStarted = Current->Paused = Current->WarmingUp = false;
         Current->PLAYER = {};
     }
+    // Current is kept: it empties with the manager's scene, and until then a fresh lookup would find this manager.
     BrinkoVsyncSettings::SetVsync(E_VSYNC_TYPE::FPS_60);
     WATER_CONTROLLER = {};
     ACTIVATION_TRIGGER = {};

@@ -101,7 +101,8 @@ void GameManager::OnRecordStatisticsUpdate() {
         return;
     PlayerProfile::LoadedProfile->TotalDistanceTraveled += speed;
     DistanceTraveled += speed;
-    // Each open distance quest counts the whole stretch: the player sailed it for all of them.
+    // Each open distance quest counts the whole stretch: the player sailed it for all of them. The position was taken
+    // above every second, drifting or not, so a stretch is one second's sailing and never a drift piled up while slow.
     for (DailyQuest* quest : DailyQuest::OpenOfType(E_QUEST_TYPE::TRAVEL))
         if (quest->TravelType == E_TRAVEL_TYPE::DISTANCE && sailed > 0)
             quest->IncrementProgress(sailed);

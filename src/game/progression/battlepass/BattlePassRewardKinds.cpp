@@ -5,6 +5,7 @@
 #include "game/ai/BrinkoFriend.h"
 #include "game/core/helpers/TextExtensions.h"
 #include "game/core/managers/GameManager.h"
+#include "game/core/statics/Texts.h"
 #include "game/items/ShipItem.h"
 #include "game/items/kinds/RewardItems.h"
 #include "game/profile/Inventory.h"
@@ -152,7 +153,7 @@ std::string BattlePassReward_Currency::PaidSpriteName() const {
 }
 
 std::string BattlePassReward_Currency::Description() const {
-    return CurrencyType == E_CURRENCY_TYPE::GOLD ? "Gold." : FirstLetterUppercase(CurrencyType) + "s.";
+    return std::string(BrinkoStatics::CurrencyName(CurrencyType, false)) + ".";
 }
 
 void BattlePassReward_Currency::GiveReward(int quantity) {

@@ -39,6 +39,8 @@ int UIBattlePassMenu::GetFinishSeasonPrice() const {
     return std::clamp(SeasonPrice - PricePerTier * TierIndex(), 1, SeasonPrice) + TierPrice() - PricePerTier;
 }
 
+// The saved index only moves one tier per gain of rank, so it can trail a rank that has passed several tiers. Left
+// behind, Finish Rank would sell rank the player already has, and the season's price would count tiers already reached.
 void UIBattlePassMenu::CatchUpTierIndex() {
     SavedBattlePassData& pass = LoadedPass();
     while (pass.TierIndex < LastTier && pass.Rank >= RequiredRankOf(pass.TierIndex))

@@ -40,6 +40,7 @@ Ref<UIRewardDescription> UIRewardDescription::OpenWindow(BattlePassTier tier, bo
     const auto* original = Resources::Load<UIRewardDescription>(TemplatePath);
     if (!original)
         return nullptr;
+    // A full-screen overlay, so it takes no place from the HUD.
     UIRewardDescription& window = SpawnCopy(*original);
     BattlePassTierReward& reward = isPaid ? tier.Paid : tier.Free;
     window.SetBannerText(tier.Tier, isPaid);

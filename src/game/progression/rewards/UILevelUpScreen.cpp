@@ -12,8 +12,7 @@
 
 namespace skerrow {
 
-REFLECT(UILevelUpScreen, Component,
-        FIELDS(TitleText, RewardsText, ChallengesHolder, CurrencyHolder, CurrencyToGive, CloseButton),
+REFLECT(UILevelUpScreen, Component, FIELDS(TitleText, RewardsText, ChallengesHolder, CurrencyHolder, CloseButton),
         OPERATIONS(CloseMenu));
 
 std::string UILevelUpScreen::TitleFor(int level) {

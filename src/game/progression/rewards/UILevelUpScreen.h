@@ -23,7 +23,8 @@ public:
     Ref<SceneObject> ChallengesHolder;
     /// Where the gift's showers play.
     Ref<SceneObject> CurrencyHolder;
-    Currency CurrencyToGive = PlayerProfile::TitleGift;
+    /// The gift that the profile pays with the title, which the screen only shows.
+    static constexpr Currency CurrencyToGive = PlayerProfile::TitleGift;
     Ref<Button> CloseButton;
     /// 10 or 20, which the player may have passed by now. Set just after the screen is made; 0 reads the level.
     int TitleLevel = 0;

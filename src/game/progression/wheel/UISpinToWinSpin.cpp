@@ -20,6 +20,8 @@ void UISpinToWin::StartSpin() {
     if (IsSpinning)
         return;
     PlayButtonPush();
+    // The spin is spent and saved as the wheel starts, before its prize is known: a game closed mid-spin loses that
+    // spin, but closing on a prize the player does not like cannot buy another go.
     if (PlayerProfile* profile = PlayerProfile::LoadedProfile.Get()) {
         profile->DecrementNumSpins();
         PlayerProfile::SaveProfile();

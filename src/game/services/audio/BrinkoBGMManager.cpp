@@ -210,6 +210,7 @@ void BrinkoBGMManager::UnPauseBGM(bool instant) {
         return;
     source->Volume = instant ? BrinkoPlayerPrefs::BGMVolume() : 0;
     source->Resume();
+    // With no change of track begun, nothing else would bring the resumed music up from silence.
     if (!instant && ChangesBegun == changesBefore)
         StartRoutine(FadeInBGM(PauseFadeSeconds));
 }

@@ -25,6 +25,7 @@ AudioClip ClipOf(const std::map<Id, AudioClip>& clips, Id id) {
     return found == clips.end() ? AudioClip() : found->second;
 }
 
+// The saved effects level is read on every play, so that a change in the options is heard at once on every channel.
 float PlayOnce(AudioSource& source, AudioClip clip, float volume, float pitch) {
     source.Volume = BrinkoPlayerPrefs::SFXVolume();
     source.Pitch = pitch;

@@ -128,6 +128,7 @@ void MusicMenu::ToggleSong(UISongToggle& toggle, bool value) {
 }
 
 void MusicMenu::TryPreviewMusic(UISongToggle& row) {
+    // The last preview's timer goes with it, or it would cut the next one short.
     StopAllRoutines();
     if (row.IsPreviewingSong) {
         MusicPreviewSource->Stop();

@@ -51,7 +51,8 @@ public:
     void SetCameraActive(bool state);
     /// Switches the camera on above that point.
     void SetCameraPosition(Vec3 position);
-    void SpawnMapTemplate(Vec3 spawnPosition);
+    /// Marks a sunk tower on the chart at that point.
+    void SpawnMapPrefab(Vec3 spawnPosition);
     void GatherIslands();
 
 protected:
