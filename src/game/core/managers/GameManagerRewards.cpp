@@ -134,7 +134,7 @@ void GameManager::OnEnemyKilledCallback(IBrinkoAI& unit, bool giveRewards) {
     if (const std::string achievement = Achievements::ForKilling(unit.GetEntityRace()); !achievement.empty())
         BrinkoServicesManager::IncrementAchievement(achievement, 1);
     if (unit.GetTargetType() == E_TARGETABLE_TYPE::TOWER && MAP_MANAGER)
-        MAP_MANAGER->SpawnMapPrefab(unit.RigidbodyComponent()->Self().Position());
+        MAP_MANAGER->SpawnMapTemplate(unit.RigidbodyComponent()->Self().Position());
     if (IsBounty(unit.GetEntityType()))
         profile.GiveBattlePassRank(RankPerBountyKill);
     AdvanceQuests(E_QUEST_TYPE::KILL_ENEMY, unit);

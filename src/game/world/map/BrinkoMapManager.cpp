@@ -57,7 +57,7 @@ void BrinkoMapManager::SetCameraPosition(Vec3 position) {
     MapCamera->Self().SetPosition({position.x, CameraHeight, position.z});
 }
 
-void BrinkoMapManager::SpawnMapPrefab(Vec3 spawnPosition) {
+void BrinkoMapManager::SpawnMapTemplate(Vec3 spawnPosition) {
     if (DefeatedTowerTemplate)
         SpawnCopy(*DefeatedTowerTemplate, spawnPosition, Quat());
 }

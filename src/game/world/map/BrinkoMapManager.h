@@ -52,7 +52,7 @@ public:
     /// Switches the camera on above that point.
     void SetCameraPosition(Vec3 position);
     /// Marks a sunk tower on the chart at that point.
-    void SpawnMapPrefab(Vec3 spawnPosition);
+    void SpawnMapTemplate(Vec3 spawnPosition);
     void GatherIslands();
 
 protected:
