@@ -3,7 +3,6 @@
 #include "engine/base/Text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 
 namespace skerrow {
@@ -19,17 +18,6 @@ Vec3 AnyPerpendicular(Vec3 unit) {
 Vec3 TurningAxis(Vec3 from, Vec3 to) {
     const Vec3 axis = Normalized(Cross(from, to));
     return axis == Vec3() ? AnyPerpendicular(from) : axis;
-}
-
-std::optional<Color> NamedColor(std::string_view name) {
-    static constexpr std::pair<std::string_view, std::string_view> names[] = {
-        {"white", "#FFF"},  {"black", "#000"},    {"red", "#F00"},       {"green", "#008000"}, {"blue", "#00F"},
-        {"yellow", "#FF0"}, {"cyan", "#0FF"},     {"magenta", "#F0F"},   {"grey", "#808080"},  {"lime", "#0F0"},
-        {"clear", "#0000"}, {"brown", "#A52A2A"}, {"orange", "#FFA500"}, {"purple", "#800080"}};
-    for (const auto& [known, html] : names)
-        if (EqualsIgnoringCase(known, name))
-            return Color::FromHtml(html);
-    return std::nullopt;
 }
 
 } // namespace
@@ -50,25 +38,6 @@ int RoundToInt(double value) {
 }
 float Round(float value) {
     return std::nearbyint(value);
-}
-
-std::optional<Color> Color::FromHtml(std::string_view text) {
-    if (!text.starts_with('#'))
-        return NamedColor(text);
-    text.remove_prefix(1);
-    if (text.size() != 3 && text.size() != 4 && text.size() != 6 && text.size() != 8)
-        return std::nullopt;
-
-    const size_t digits = text.size() <= 4 ? 1 : 2;
-    float channels[4] = {1, 1, 1, 1};
-    for (size_t i = 0; i * digits < text.size(); ++i) {
-        const char* first = text.data() + i * digits;
-        unsigned value = 0;
-        if (std::from_chars(first, first + digits, value, 16).ptr != first + digits)
-            return std::nullopt;
-        channels[i] = static_cast<float>(value) / (digits == 1 ? 15.f : 255.f);
-    }
-    return Color{channels[0], channels[1], channels[2], channels[3]};
 }
 
 std::string Color::ToHex(bool withAlpha) const {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // The world is left-handed: x right, y up, z forward, and positive yaw is clockwise from above.
 // Every angle that crosses this interface is in degrees.
@@ -66,8 +67,8 @@ struct Color {
 
     static const Color White, Black, Clear, Grey, Red, Green, Blue, Yellow;
 
-    /// Reads #RGB, #RGBA, #RRGGBB, #RRGGBBAA or a common colour name.
-    static std::optional<Color> FromHtml(std::string_view text);
+    /// Reads #RGB, #RGBA, #RRGGBB, #RRGGBBAA or a common colour name; also while compiling.
+    static constexpr std::optional<Color> FromHtml(std::string_view text);
     /// "RRGGBB" or "RRGGBBAA", without a hash sign.
     std::string ToHex(bool withAlpha = false) const;
 
@@ -82,6 +83,59 @@ struct Color {
 inline constexpr Color Color::White{1, 1, 1, 1}, Color::Black{0, 0, 0, 1}, Color::Clear{0, 0, 0, 0},
     Color::Grey{0.5f, 0.5f, 0.5f, 1}, Color::Red{1, 0, 0, 1}, Color::Green{0, 1, 0, 1}, Color::Blue{0, 0, 1, 1},
     Color::Yellow{1, 0.92f, 0.016f, 1};
+
+namespace HtmlColor {
+
+/// The value of one hexadecimal digit, or -1.
+constexpr int DigitValue(char digit) {
+    if (digit >= '0' && digit <= '9')
+        return digit - '0';
+    const char lower = static_cast<char>(digit | 0x20);
+    return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
+}
+
+constexpr bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if ((a[i] >= 'A' && a[i] <= 'Z' ? a[i] | 0x20 : a[i]) != b[i])
+            return false;
+    return true;
+}
+
+/// The common names, in lower case.
+inline constexpr std::pair<std::string_view, std::string_view> Names[] = {
+    {"white", "#FFF"},  {"black", "#000"},    {"red", "#F00"},       {"green", "#008000"}, {"blue", "#00F"},
+    {"yellow", "#FF0"}, {"cyan", "#0FF"},     {"magenta", "#F0F"},   {"grey", "#808080"},  {"lime", "#0F0"},
+    {"clear", "#0000"}, {"brown", "#A52A2A"}, {"orange", "#FFA500"}, {"purple", "#800080"}};
+
+} // namespace HtmlColor
+
+constexpr std::optional<Color> Color::FromHtml(std::string_view text) {
+    if (!text.starts_with('#')) {
+        for (const auto& [name, html] : HtmlColor::Names)
+            if (HtmlColor::SameName(text, name))
+                return FromHtml(html);
+        return std::nullopt;
+    }
+    text.remove_prefix(1);
+    if (text.size() != 3 && text.size() != 4 && text.size() != 6 && text.size() != 8)
+        return std::nullopt;
+
+    const size_t digits = text.size() <= 4 ? 1 : 2;
+    float channels[4] = {1, 1, 1, 1};
+    for (size_t i = 0; i * digits < text.size(); ++i) {
+        int value = 0;
+        for (const char digit : text.substr(i * digits, digits)) {
+            const int digitValue = HtmlColor::DigitValue(digit);
+            if (digitValue < 0)
+                return std::nullopt;
+            value = value * 16 + digitValue;
+        }
+        channels[i] = static_cast<float>(value) / (digits == 1 ? 15.f : 255.f);
+    }
+    return Color{channels[0], channels[1], channels[2], channels[3]};
+}
 
 template <class T>
     requires std::is_class_v<T>

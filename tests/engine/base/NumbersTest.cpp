@@ -97,7 +97,14 @@ TEST(Texts, HtmlColoursGoBothWays) {
     EXPECT_EQ(Color::FromHtml("#3fd0C980")->ToHex(true), "3FD0C980");
     EXPECT_EQ(Color::FromHtml("#F00"), Color::Red);
     EXPECT_FALSE(Color::FromHtml("#12345G"));
+    EXPECT_EQ(Color::FromHtml("Orange"), Color::FromHtml("#FFA500"));
+    EXPECT_FALSE(Color::FromHtml("#12345"));
 }
+
+// The game builds constant colours from their HTML text, so the parse must also run while compiling.
+static_assert(Color::FromHtml("#FF9900") == Color{1, 0.6f, 0, 1});
+static_assert(Color::FromHtml("#0F08") == Color{0, 1, 0, 0.53333336f});
+static_assert(!Color::FromHtml("#GG0000") && !Color::FromHtml("cobalt"));
 
 TEST(Enumerations, MembersHaveNamesBothWays) {
     EXPECT_EQ(fmt::format("{} {} {}", Tide::EBB, Tide::SLACK, static_cast<Tide>(3)), "EBB SLACK 3");

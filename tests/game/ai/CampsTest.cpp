@@ -3,6 +3,7 @@
 #include "game/ai/bounty/BountyManager.h"
 #include "game/ai/camps/CampZones.h"
 #include "game/ai/kinds/Carrier.h"
+#include "game/ai/kinds/Kraken.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/statics/Places.h"
 #include "game/world/chunks/Placeholders.h"
@@ -122,6 +123,60 @@ TEST_F(Bounties, KillsBringTheHuntersAndSinkingThemOpensTheNextStage) {
         EXPECT_EQ(Wanted().CurrentStage(), stage);
         EXPECT_EQ(Wanted().WantedRating, 0);
     }
+}
+
+TEST_F(Bounties, TheKrakensHuntIsSavedAsWonWithItsKillAndItsChestAndCountedOnce) {
+    while (Wanted().CurrentStage() < E_WANTED_STAGE::ROYAL_NAVY)
+        Wanted().RemoveBounty();
+    for (int kills = 0; kills < 100 && !Wanted().HasBounty; ++kills)
+        Sink(Hulk({50, 0, 50}));
+    ASSERT_TRUE(Wanted().HasBounty);
+    const auto chests = [](const PlayerProfile& profile) {
+        int count = 0;
+        for (const auto& [rarity, held] : profile.PlayerInventory.SavedGameChests)
+            count += held;
+        return count;
+    };
+    // Risen astern, it could be out of sight and so out of reach: it is brought before the bow. Its arms go first, so
+    // that the head's fall brings no kills of theirs to count.
+    Ref<BrinkoEnemy_Kraken_Head> head;
+    std::vector<Ref<BrinkoAIEntity>> arms;
+    for (IBrinkoAI* unit : Manager().EnemyAIs())
+        if (auto* found = dynamic_cast<BrinkoEnemy_Kraken_Head*>(unit))
+            head = found;
+        else if (auto* arm = dynamic_cast<BrinkoEnemy_Kraken_Arm*>(unit))
+            arms.emplace_back(arm);
+    ASSERT_TRUE(head);
+    head->Self().Parent()->SetPosition(Player().Self().Position() + Axis::Forward * 6.f);
+    const auto sinkAll = [](const auto& parts) {
+        return [&parts] {
+            bool allDead = true;
+            for (const auto& part : parts) {
+                Sink(*part);
+                allDead = allDead && part->IsDead();
+            }
+            return allDead;
+        };
+    };
+    ASSERT_TRUE(RunUntil(sinkAll(arms), 40));
+    const int hunts = Profile().TotalBountiesKilled;
+    const int chestsBefore = chests(Profile());
+    const std::array<Ref<BrinkoEnemy_Kraken_Head>, 1> heads{head};
+    ASSERT_TRUE(RunUntil(sinkAll(heads), 40));
+    ASSERT_TRUE(Wanted().HasBounty) << "the rest of the kraken is still sinking";
+
+    // A game killed now, before the last of the kraken has gone under, comes back with the head counted as a hunter
+    // sunk and the hunt as won.
+    const int sunkAndWon = hunts + 2;
+    const Held<PlayerProfile> onDisk = ProfileOnDisk();
+    EXPECT_EQ(onDisk->TotalBountiesKilled, sunkAndWon);
+    EXPECT_EQ(onDisk->TotalKrakensKilled, Profile().TotalKrakensKilled);
+    EXPECT_EQ(chests(*onDisk), chestsBefore + 1);
+
+    ASSERT_TRUE(RunUntil([] { return !Wanted().HasBounty; }, 40));
+    EXPECT_EQ(Wanted().CurrentStage(), E_WANTED_STAGE::KRAKEN);
+    EXPECT_EQ(Profile().TotalBountiesKilled, sunkAndWon) << "the hunt's end counts it no more";
+    EXPECT_EQ(chests(Profile()), chestsBefore + 1);
 }
 
 TEST_F(Bounties, AmongIslandsTheHuntersArriveOnOpenWater) {

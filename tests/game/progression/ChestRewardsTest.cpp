@@ -133,7 +133,7 @@ TEST_F(ChestRewards, ABossChestFliesFromTheBossTowardsTheIslandWithItsLevelsItem
     EXPECT_EQ(chest.SpawnType, E_COLLECTABLE_SPAWN_TYPE::ARC_TO_POSITION);
     EXPECT_EQ(chest.TargetPosition(), island);
     EXPECT_EQ(chest.ChestRarity, E_ITEM_RARITY::UNCOMMON);
-    EXPECT_EQ(IdsOf(chest.RewardsToGive), (std::set<std::string>{"chain_shot", "gold_uncommon", "xp_common"}));
+    EXPECT_EQ(IdsOf(chest.RewardsToGive), (std::set<std::string>{"chain_shot", "gold_uncommon", "story_trident_top"}));
     EXPECT_EQ(BossItemReward::GetLevel20RewardItem(E_BOSS_TYPE::CRAB)->ID, "thunder_hammer");
     EXPECT_TRUE(BossItemReward::IsBossItem("THUNDER_hammer"));
 

@@ -1,11 +1,14 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/controls/Button.h"
 #include "game/ai/bounty/BountyManager.h"
+#include "game/core/helpers/TransformExtensions.h"
 #include "game/core/managers/GameManager.h"
 #include "game/core/pools/BrinkoObjectManager.h"
 #include "game/hud/InGameHUD.h"
 #include "game/hud/cards/BrinkoRewardCard.h"
 #include "game/items/ShipItem.h"
+#include "game/items/kinds/Consumables.h"
 #include "game/menus/mainmenu/MainMenuController.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/progression/battlepass/BattlePassRewardKinds.h"
@@ -15,6 +18,7 @@
 #include "game/progression/rewards/UIKrakenKilledScreen.h"
 #include "game/progression/rewards/UIOpenChest_Game.h"
 #include "game/progression/rewards/UIOpenChest_IAP.h"
+#include "game/progression/rewards/UIPirateRankReward.h"
 #include "game/world/pickups/CollectableItem_Chest.h"
 #include "tests/support/SeaTest.h"
 
@@ -151,6 +155,12 @@ TEST_F(ChestScreens, AChestThatWaitsForItsScreenIsInTheSaveFirstAndTheOpeningTak
         std::function<void()> Then = [] {};
     };
     Profile().GiveShip(Ship::GetPlayerShip("Tarpot"));
+    const Held<Item_PirateRankReward> rankCard = MakeAsset<Item_PirateRankReward>();
+    rankCard->RewardToGive = &Resources::Require<PirateRankReward_Chest>("PirateRankRewards/Chest");
+    rankCard->ItemName = rankCard->RewardToGive->GetRewardName();
+    rankCard->IconName = rankCard->RewardToGive->GetRewardIcon();
+    const Ref<UIPirateRankReward> rankPopup =
+        TryGetComponentInChildren<UIPirateRankReward>(InGameHUD::Instance->Self());
     const Source sources[] = {
         {"a third kraken sunk, its screen still up", RARE,
          [] {
@@ -165,8 +175,16 @@ TEST_F(ChestScreens, AChestThatWaitsForItsScreenIsInTheSaveFirstAndTheOpeningTak
              kraken->CloseMenu();
              kraken->CloseMenu();
          }},
-        {"a pirate rank's chest", COMMON,
-         [] { Resources::Require<PirateRankReward_Chest>("PirateRankRewards/Chest").OnRewardCollected(); }},
+        {"a pirate rank's chest, its popup still up", COMMON,
+         [&] {
+             InGameHUD::Instance->OpenPirateRankRewardsMenu(rankCard);
+             RunFrames(3);
+             ASSERT_TRUE(rankPopup && rankPopup->Self().IsActiveInScene());
+         },
+         [&] {
+             rankPopup->CloseButton->Click();
+             rankPopup->CloseButton->Click();
+         }},
         {"a battle-pass ship already owned", UNCOMMON,
          [] { BattlePass::BattlePassReward_Ship("Tarpot").GiveReward(1); }},
         {"a battle-pass chest", LEGENDARY, [] { BattlePass::BattlePassReward_Chest("legendary chest").GiveReward(1); }},

@@ -108,6 +108,14 @@ TEST_F(MapTest, TheChartDrawsMarksWellUnderTheIslandsAndTheMinimapAtTheirOwnSize
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(island->Size, Vec2(BrinkoMapManager::ISLAND_ICON_SIZE));
     EXPECT_LT(shop->Size.x, 0.25f * island->Size.x);
+
+    // A mark laid as low as the islands is still a mark, and shrinks like the rest.
+    const ObjectId low = Spawn("{}").InstanceId();
+    UIMapManager::AddSpriteToMap(low, "Shop", Ship(), BrinkoMapManager::SHOP_ICON_SIZE, {}, 0, {},
+                                 UIMapManager::IslandRenderOrder);
+    ASSERT_NE(Chart().Find(static_cast<std::int64_t>(low)), nullptr);
+    EXPECT_EQ(Chart().Find(static_cast<std::int64_t>(low))->Size,
+              Vec2(BrinkoMapManager::SHOP_ICON_SIZE * Map().ChartMarkScale));
     EXPECT_EQ(Minimap().Find(static_cast<std::int64_t>(id))->Size, Vec2(BrinkoMapManager::SHOP_ICON_SIZE));
 }
 

@@ -183,7 +183,18 @@ void BountyManager::RemoveBounty() {
     ShowHunt(ClearedStage, false);
     GameManager::OnBountyKilled.Raise(NextStage());
     ClearedStage = NextStage();
+    if (!std::exchange(HuntCounted, false))
+        CountHunt();
+}
 
+void BountyManager::CountHuntWon(E_WANTED_STAGE stage) {
+    if (!HasBounty || NextStage() != stage || std::exchange(HuntCounted, true))
+        return;
+    CountHunt();
+    PlayerProfile::SaveProfile();
+}
+
+void BountyManager::CountHunt() {
     PlayerProfile& profile = *PlayerProfile::LoadedProfile;
     ++profile.TotalBountiesKilled;
     ++profile.CurrentRunStats.BountiesKilled;

@@ -55,6 +55,9 @@ public:
     void ActivateBounty(E_WANTED_STAGE stage);
     /// The hunters are gone, which clears their stage.
     void RemoveBounty();
+    /// Counts the hunt under way as won, if it is of this stage, before its hunters have all gone: the kraken's is won
+    /// with its head, seconds before the last of it has sunk. Its end then counts it no more.
+    void CountHuntWon(E_WANTED_STAGE stage);
     /// Of the stage that is being filled or hunted.
     E_GAME_MUSIC GetBountyMusic() const;
     /// Whether the game's bounty manager has its hunters out.
@@ -70,10 +73,13 @@ private:
     /// None before the world has built the camps, or for NONE.
     BountyCamp* CampOf(E_WANTED_STAGE stage) const;
     static void PlayWantedSFX(E_WANTED_STAGE stage);
+    static void CountHunt();
     static Vec3 FindBountySpawnPosition();
     static std::vector<Vec3> FindAvailableSpawnPositions();
 
     E_WANTED_STAGE ClearedStage = E_WANTED_STAGE::NONE;
+    /// The hunt under way is already in the profile's counters.
+    bool HuntCounted = false;
     /// From SEA_PATROL on.
     std::vector<Ref<BountyCamp>> Camps;
 };

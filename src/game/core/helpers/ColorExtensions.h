@@ -14,15 +14,8 @@ constexpr Color Rgb(unsigned hex) {
     return {(hex >> 16 & 255) / 255.f, (hex >> 8 & 255) / 255.f, (hex & 255) / 255.f};
 }
 
-/// `Html("#2A77EE")`, read while compiling.
-consteval Color Html(std::string_view text) {
-    unsigned hex = 0;
-    for (const char digit : text.substr(1))
-        hex = hex * 16 + static_cast<unsigned>(digit <= '9' ? digit - '0' : (digit | 0x20) - 'a' + 10);
-    return Rgb(hex);
-}
-
-// The shades of the rarities, written once: the HUD's glow texts are these, and the colours are read from them.
+// The shades of the rarities, written once: the HUD's glow texts are these, and the colours are read from them while
+// compiling.
 inline constexpr std::string_view Html_Common = "#C1C1C1", Html_Uncommon = "#00DD22", Html_Rare = "#00A9FF",
                                   Html_Legendary = "#FF9900";
 
@@ -35,10 +28,10 @@ inline constexpr Color Color_Goods = Rgb(0xDB6B12);
 inline constexpr Color Color_Common_VFX = Rgb(0xFFF287);
 inline constexpr Color Color_Can_Purchase = Rgb(0x0096FF);
 inline constexpr Color Color_Cannot_Purchase = Rgb(0xFF0000);
-inline constexpr Color Color_Common = Html(Html_Common);
-inline constexpr Color Color_Uncommon = Html(Html_Uncommon);
-inline constexpr Color Color_Rare = Html(Html_Rare);
-inline constexpr Color Color_Legendary = Html(Html_Legendary);
+inline constexpr Color Color_Common = Color::FromHtml(Html_Common).value();
+inline constexpr Color Color_Uncommon = Color::FromHtml(Html_Uncommon).value();
+inline constexpr Color Color_Rare = Color::FromHtml(Html_Rare).value();
+inline constexpr Color Color_Legendary = Color::FromHtml(Html_Legendary).value();
 
 // All three give white for what they do not know.
 inline Color TryParseHtmlString(std::string_view text) {

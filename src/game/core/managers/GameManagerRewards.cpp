@@ -172,8 +172,12 @@ void GameManager::OnDestructableDestroyedCallback(IDestructable& prop, bool give
 
 void GameManager::OnKrakenKilledCallback() {
     BrinkoServicesManager::IncrementAchievement(Achievements::KrakensKilled, 1);
-    // The kill's chest goes into the hold with the count, and both are saved, before its screen is even queued.
+    // The kill's chest goes into the hold with the count and the hunt's win, all in one save, before its screen is
+    // even queued: the hunt itself ends only once the last of the kraken has sunk.
+    const PlayerProfile::OneWrite oneWrite;
     const int killed = ++PlayerProfile::LoadedProfile->TotalKrakensKilled;
+    if (BOUNTY_MANAGER)
+        BOUNTY_MANAGER->CountHuntWon(E_WANTED_STAGE::KRAKEN);
     StoreGameChest(UIKrakenKilledScreen::RarityForKills(killed));
 }
 

@@ -8,7 +8,6 @@
 #include "game/core/pools/PoolObject.h"
 #include "game/profile/Currency.h"
 #include "game/services/audio/BrinkoAudioManager.h"
-#include "game/services/audio/BrinkoSFXManager.h"
 #include "game/ship/Ship.h"
 #include "game/weapons/effects/RewardParticles.h"
 
@@ -172,7 +171,7 @@ Routine BrinkoObjectManager::ShowLevelUp() {
     if (!ship)
         co_return;
 
-    BrinkoAudioManager::SFXManager->PlayDedicatedSFX(E_DEDICATED_GAME_SFX::LEVEL_UP);
+    PlayDedicatedSound(E_DEDICATED_GAME_SFX::LEVEL_UP);
     const Ref<SceneObject> effect = SpawnCopy(*LevelUpPrefab, ship->Self().Position(), LevelUpPrefab->Rotation());
     for (float shown = 0; shown < LevelUpSeconds && ship; shown += Time::Delta()) {
         effect->SetPosition(ship->Self().Position());

@@ -29,7 +29,10 @@ void UIPirateRankReward::OnEnable() {
 void UIPirateRankReward::ShowReward(Ref<ShipItem> reward) {
     if (!reward)
         return;
-    CloseButton->Clicked.Set(this, [this, reward] { CloseMenu({reward.Get(), [reward] { reward->OnItemGiven(); }}); });
+    // Handed over as the popup opens, not as it closes: a chest then reaches the save before the player has read of it,
+    // and its opening waits in the HUD's queue behind this popup.
+    reward->OnItemGiven();
+    CloseButton->Clicked.Set(this, [this] { CloseMenu({}); });
     PlaySoundEffect(E_GAME_SFX::DAILY_QUEST_ACHIEVED, 1, false, true);
     if (Self().ChildCount() > 0) {
         SceneObject& panel = Self().Child(0);

@@ -11,7 +11,7 @@ class ParticleEmitter;
 class ShipItem;
 class Sprite;
 
-/// Shows the item won with a new pirate rank. The HUD's queue shows it; closing it hands the item over.
+/// Shows the item won with a new pirate rank. The HUD's queue shows it, and opening it hands the item over.
 class UIPirateRankReward : public Component {
     REFLECTED(UIPirateRankReward);
 

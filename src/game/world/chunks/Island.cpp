@@ -25,7 +25,8 @@ void Island::InitMapSetup() {
 
 void Island::ShowOnMap() {
     UIMapManager::AddSpriteToMap(InstanceId(), SpriteName, StartPosition, BrinkoMapManager::ISLAND_ICON_SIZE,
-                                 SpriteColor, MapYRotation, {}, UIMapManager::IslandRenderOrder);
+                                 SpriteColor, MapYRotation, {}, UIMapManager::IslandRenderOrder,
+                                 UIMapManager::MarkKind::Land);
 }
 
 void Island::RemoveFromMap() {

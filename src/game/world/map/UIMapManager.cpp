@@ -89,10 +89,10 @@ void UIMapManager::AddSprite(SpriteCollection& collection, MapProjectorCache& pr
 
 void UIMapManager::AddSpriteToMap(ObjectId id, std::string_view spriteName, Vec3 worldPos, int size,
                                   std::optional<Color> color, float rotation, std::optional<Vec2> pivot,
-                                  int renderOrder) {
+                                  int renderOrder, MarkKind kind) {
     if (!Instance || !Instance->MapSpritesCollection)
         return;
-    const float scale = renderOrder == IslandRenderOrder ? 1 : Instance->ChartMarkScale;
+    const float scale = kind == MarkKind::Land ? 1 : Instance->ChartMarkScale;
     Instance->AddSprite(*Instance->MapSpritesCollection, Instance->MapProjection, Instance->Self(), id, spriteName,
                         worldPos, static_cast<float>(size) * scale, color, rotation, pivot, renderOrder);
 }

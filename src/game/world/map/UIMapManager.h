@@ -55,6 +55,8 @@ public:
 
     /// Islands lie beneath every other mark.
     static constexpr int IslandRenderOrder = -10;
+    /// How the chart sizes a mark: land at the size that its owner gives, every other mark by ChartMarkScale.
+    enum class MarkKind { Mark, Land };
 
     E_MAP_MODE MapMode = E_MAP_MODE::DEFAULT;
     Ref<Camera> MapCameraComp;
@@ -65,7 +67,7 @@ public:
     // The marks, by their owner's id. Nothing happens without a map screen.
     static void AddSpriteToMap(ObjectId id, std::string_view spriteName, Vec3 worldPos, int size,
                                std::optional<Color> color = {}, float rotation = 0, std::optional<Vec2> pivot = {},
-                               int renderOrder = 0);
+                               int renderOrder = 0, MarkKind kind = MarkKind::Mark);
     static void AddSpriteToMinimap(ObjectId id, std::string_view spriteName, Vec3 worldPos, int size,
                                    std::optional<Color> color = {}, float rotation = 0, std::optional<Vec2> pivot = {},
                                    int renderOrder = 0);

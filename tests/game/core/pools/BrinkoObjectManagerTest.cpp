@@ -2,6 +2,7 @@
 #include "engine/physics/Body.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/profile/Currency.h"
+#include "game/ship/Ship.h"
 #include "game/weapons/effects/RewardParticles.h"
 #include "tests/support/PoolsTest.h"
 
@@ -151,6 +152,20 @@ TEST_F(Pools, EveryEffectShowsSomethingAndEndsBeforeItIsReturned) {
         }
         DestroyNow(effect.Self());
     }
+}
+
+// A bare run has no audio object: the level-up's fanfare is then silent, and its stars still follow the ship.
+TEST_F(Pools, ALevelUpShinesOverTheShipAndIsSilentWithoutAnAudioObject) {
+    // Held inactive, a hull stands for the ship with none of her parts.
+    SceneObject& hull = Spawn("{active: false, components: {Ship: {}}}");
+    Game.PLAYER = &hull.Require<Ship>();
+    Pool.SpawnLevelUp();
+    hull.SetPosition({4, 0, 9});
+    RunFrames(2);
+    const auto roots = Scene::Roots();
+    const auto stars = std::ranges::find(roots, "LevelUp", &SceneObject::Name);
+    ASSERT_NE(stars, roots.end());
+    EXPECT_EQ((*stars)->Position(), Vec3(4, 0, 9));
 }
 
 } // namespace skerrow
