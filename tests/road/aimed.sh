@@ -6,7 +6,7 @@
 # doomsday keg and fires it, the HUD gone and the sea at half speed until its release; fits the storm bottle, whose
 # sky goes dark; and fits the spotter's mortar, whose reticle a gamepad's right stick steps and whose shell it fires.
 # Usage: aimed.sh SKERROW [FOLDER]. What the game saw and printed is kept in FOLDER (else a temporary one) on failure,
-# with a picture of each step in FOLDER/shots, or in ROAD_SHOTS when that is set.
+# with a picture of each step in FOLDER/shots, or in ROAD_SHOTS when that is set, kept when it passes too.
 # Exits 77, which ctest counts as skipped, when there is no virtual display to run on, or in a sanitized build
 # (ROAD_SANITIZED set), whose game plays too slowly for it.
 source "$(dirname "$0")/common.sh" "$@"

@@ -4,7 +4,7 @@
 # Brimstone among the raiders and buys it; the game closes and starts again, and she is in her fleet and under sail,
 # with the Brimstone's hull. At a camp her barrage of burning shells, with no gun beside it, hurts the enemies.
 # Usage: brimstone.sh SKERROW [FOLDER]. What the game saw and printed is kept in FOLDER (else a temporary one) on
-# failure, with a picture of each step in FOLDER/shots, or in ROAD_SHOTS when that is set.
+# failure, with a picture of each step in FOLDER/shots, or in ROAD_SHOTS when that is set, kept when it passes too.
 # Exits 77, which ctest counts as skipped, when there is no virtual display to run on, or in a sanitized build
 # (ROAD_SANITIZED set), whose game plays too slowly for it.
 source "$(dirname "$0")/common.sh" "$@"

@@ -5,7 +5,7 @@
 # rains of arrows land on her as she circles inside, her guns sink it, and its chest, sailed over and opened, pays the
 # long gun of its second tier; then the tune of the waters comes back.
 # Usage: broadside.sh SKERROW [FOLDER]. What the game saw and printed is kept in FOLDER (else a temporary one) on
-# failure, with a picture of each step in FOLDER/shots, or in ROAD_SHOTS when that is set.
+# failure, with a picture of each step in FOLDER/shots, or in ROAD_SHOTS when that is set, kept when it passes too.
 # Exits 77, which ctest counts as skipped, when there is no virtual display to run on, or in a sanitized build
 # (ROAD_SANITIZED set), whose game plays too slowly for it.
 source "$(dirname "$0")/common.sh" "$@"

@@ -5,7 +5,7 @@
 # cannon into the upgrade slot; then, at the harbour, drags the new patch kit from the hold onto the ship, and mends
 # the hull with its key at sea.
 # Usage: chapters.sh SKERROW [FOLDER]. What the game saw and printed is kept in FOLDER (else a temporary one) on
-# failure, with a picture of each step in FOLDER/shots, or in ROAD_SHOTS when that is set.
+# failure, with a picture of each step in FOLDER/shots, or in ROAD_SHOTS when that is set, kept when it passes too.
 # Exits 77, which ctest counts as skipped, when there is no virtual display to run on, or in a sanitized build
 # (ROAD_SANITIZED set), whose game plays too slowly for it.
 source "$(dirname "$0")/common.sh" "$@"

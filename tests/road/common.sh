@@ -27,6 +27,7 @@ for tool in xwd xwdtopnm pamcut pnmtopng perl; do
 done
 
 work=${2:-$(mktemp -d)}
+own_folder=${2:-}
 # A folder of an earlier road is cleared; any other folder with something in it is left alone.
 if [[ -d $work && -n $(ls -A "$work") && ! -f $work/display ]]; then
     echo "FAILED: $work holds other things; give an empty folder or one of an earlier road"
@@ -47,7 +48,13 @@ finish() {
     stop "$player"
     stop "$server"
     if ((status == 0)); then
-        rm -rf "$work"
+        # A road that passed in a folder of its own keeps its pictures there, and the display's number that marks the
+        # folder as a road's for the next one to clear; a temporary folder goes.
+        if [[ -n $own_folder && -d $work/shots ]]; then
+            find "$work" -mindepth 1 -maxdepth 1 ! -name shots ! -name display -exec rm -rf {} +
+        else
+            rm -rf "$work"
+        fi
     else
         echo "What the game printed and wrote is in $work"
     fi
@@ -337,7 +344,7 @@ tip_away() {
 }
 
 # A picture of the screen at each step, for whoever looks into a failure or at what a newcomer sees: in FOLDER/shots,
-# or in ROAD_SHOTS when that is set, where they are kept in any case.
+# or in ROAD_SHOTS when that is set. Both keep them whether the road passes or fails.
 shot() {
     local into=${ROAD_SHOTS:-$work/shots}
     mkdir -p "$into"

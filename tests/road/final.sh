@@ -7,7 +7,7 @@
 # it has surfaced again and the trident rises at half its strength; and strikes with the trident's key. The game says
 # so, carries her home to the human waters, and the story is complete.
 # Usage: final.sh SKERROW [FOLDER]. What the game saw and printed is kept in FOLDER (else a temporary one) on failure,
-# with a picture of each step in FOLDER/shots, or in ROAD_SHOTS when that is set.
+# with a picture of each step in FOLDER/shots, or in ROAD_SHOTS when that is set, kept when it passes too.
 # Exits 77, which ctest counts as skipped, when there is no virtual display to run on, or in a sanitized build
 # (ROAD_SANITIZED set), whose game plays too slowly for it.
 source "$(dirname "$0")/common.sh" "$@"

@@ -5,7 +5,7 @@
 # the job outlives a restart, and finishing it at once gives them to her hold. A gamepad cannot be plugged into the
 # virtual display, so the anvil's gamepad path is left to the play script sea/forge.play.
 # Usage: forging.sh SKERROW [FOLDER]. What the game saw and printed is kept in FOLDER (else a temporary one) on failure,
-# with a picture of each step in FOLDER/shots, or in ROAD_SHOTS when that is set.
+# with a picture of each step in FOLDER/shots, or in ROAD_SHOTS when that is set, kept when it passes too.
 # Exits 77, which ctest counts as skipped, when there is no virtual display to run on, or in a sanitized build
 # (ROAD_SANITIZED set), whose game plays too slowly for it.
 source "$(dirname "$0")/common.sh" "$@"

@@ -5,7 +5,7 @@
 # and the great ape rises astern, fights beside her and sinks again; and buys a hazard at the harbour, fits it from the
 # hold and sinks a ship of a camp with it.
 # Usage: hazards.sh SKERROW [FOLDER]. What the game saw and printed is kept in FOLDER (else a temporary one) on
-# failure, with a picture of each step in FOLDER/shots, or in ROAD_SHOTS when that is set.
+# failure, with a picture of each step in FOLDER/shots, or in ROAD_SHOTS when that is set, kept when it passes too.
 # Exits 77, which ctest counts as skipped, when there is no virtual display to run on, or in a sanitized build
 # (ROAD_SANITIZED set), whose game plays too slowly for it.
 source "$(dirname "$0")/common.sh" "$@"

@@ -6,7 +6,7 @@
 # beach, calls with E, and reads the wizard's pages to the last: the chapter ends, the wizard's book is hers and the
 # story goes on to the necromancer's chase in her file.
 # Usage: wizard.sh SKERROW [FOLDER]. What the game saw and printed is kept in FOLDER (else a temporary one) on failure,
-# with a picture of each step in FOLDER/shots, or in ROAD_SHOTS when that is set.
+# with a picture of each step in FOLDER/shots, or in ROAD_SHOTS when that is set, kept when it passes too.
 # Exits 77, which ctest counts as skipped, when there is no virtual display to run on, or in a sanitized build
 # (ROAD_SANITIZED set), whose game plays too slowly for it.
 source "$(dirname "$0")/common.sh" "$@"

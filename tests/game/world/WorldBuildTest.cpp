@@ -3,16 +3,17 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/recipes/Model.h"
 #include "engine/ui/controls/Bars.h"
 #include "game/ai/BrinkoEnemy.h"
 #include "game/bosses/BrinkoBoss.h"
+#include "game/bosses/gates/BossGate.h"
 #include "game/core/helpers/TransformExtensions.h"
 #include "game/core/helpers/VectorExtensions.h"
 #include "game/core/managers/BrinkoLayerManager.h"
-#include "game/core/statics/Places.h"
 #include "game/menus/loading/Screen_Loading.h"
 #include "game/missions/MissionGiver.h"
 #include "game/missions/StoryMissionGiver.h"
@@ -88,23 +89,86 @@ TEST_F(WorldTest, ANewVoyageKeepsTheModelsOfItsOwnSeaAndNoOthers) {
         EXPECT_TRUE(IsModelKept(model)) << model.first << " in " << model.second;
 }
 
-/// Open water within a cannon's shot of the place, where a hull fits.
-bool IsWithinShotOfWater(Vec3 place) {
-    constexpr float Shot = 5, Hull = 0.6f;
-    constexpr int Bearings = 16;
-    for (float reach = 0; reach <= Shot; reach += 0.5f)
-        for (int bearing = 0; bearing < Bearings; ++bearing) {
-            const Vec3 point = BrinkoStatics::GetPositionOnCircle(Flat(place), bearing, Bearings, reach);
-            if (Physics::OverlapSphere(point, Hull, STATIC_OBSTACLE_LAYER_MASK, 1, Triggers::Ignore).empty())
-                return true;
+/// How far off a ship can still sink what she fires at.
+constexpr float CannonShot = 5;
+
+/// The water that a ship can sail to from a place, in squares of about a hull's breadth across the sea: a square is
+/// open while no land lies within three quarters of its side from its middle, so that no shore runs between two open
+/// neighbours, and she passes from one to any of its eight neighbours that is open.
+class SailableWater {
+public:
+    SailableWater(const Bounds& sea, Vec3 from)
+        : West(sea.Min.x), South(sea.Min.z), Columns(static_cast<int>(std::ceil(sea.Size().x / Square)) + 1),
+          Rows(static_cast<int>(std::ceil(sea.Size().z / Square)) + 1),
+          Soundings(static_cast<std::size_t>(Columns * Rows), Sounding::Unknown) {
+        // From her own square, or, moored against a jetty, from the nearest open one within three squares.
+        std::vector<int> frontier;
+        for (int ring = 0; ring <= 3 && frontier.empty(); ++ring)
+            for (int dz = -ring; dz <= ring; ++dz)
+                for (int dx = -ring; dx <= ring; ++dx)
+                    if (const int cell = CellAt(from, dx, dz); frontier.empty() && cell >= 0 && IsOpen(cell))
+                        frontier.push_back(cell);
+        while (!frontier.empty()) {
+            const int cell = frontier.back();
+            frontier.pop_back();
+            for (int dz = -1; dz <= 1; ++dz)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (const int next = Neighbour(cell, dx, dz);
+                        next >= 0 && Soundings[static_cast<std::size_t>(next)] == Sounding::Unknown && IsOpen(next))
+                        frontier.push_back(next);
         }
-    return false;
-}
+    }
+
+    /// Whether she can sail to within `reach` of the place. The flood sounds only the squares beside those it
+    /// reaches, so every square sounded open is one that she reaches.
+    bool Reaches(Vec3 place, float reach) const {
+        const int squares = static_cast<int>(std::ceil(reach / Square));
+        for (int dz = -squares; dz <= squares; ++dz)
+            for (int dx = -squares; dx <= squares; ++dx)
+                if (const int cell = CellAt(place, dx, dz);
+                    cell >= 0 && Soundings[static_cast<std::size_t>(cell)] == Sounding::Open &&
+                    DistanceTo(Middle(cell), Flat(place)) <= reach)
+                    return true;
+        return false;
+    }
+
+private:
+    static constexpr float Square = 1, Clearance = 0.75f;
+    enum class Sounding : std::uint8_t { Unknown, Open, Land };
+
+    Vec3 Middle(int cell) const {
+        return Vec3(West + static_cast<float>(cell % Columns) * Square, 0,
+                    South + static_cast<float>(cell / Columns) * Square);
+    }
+    /// The square that many squares east and north of the place's own, or -1 off the sea.
+    int CellAt(Vec3 place, int dx, int dz) const {
+        const int column = static_cast<int>(std::lround((place.x - West) / Square)) + dx;
+        const int row = static_cast<int>(std::lround((place.z - South) / Square)) + dz;
+        return column < 0 || column >= Columns || row < 0 || row >= Rows ? -1 : row * Columns + column;
+    }
+    int Neighbour(int cell, int dx, int dz) const { return CellAt(Middle(cell), dx, dz); }
+    /// Sounds the square the first time it is asked about.
+    bool IsOpen(int cell) {
+        Sounding& sounding = Soundings[static_cast<std::size_t>(cell)];
+        if (sounding == Sounding::Unknown)
+            sounding = Physics::OverlapSphere(Middle(cell), Clearance * Square, STATIC_OBSTACLE_LAYER_MASK, 1,
+                                              Triggers::Ignore)
+                               .empty()
+                           ? Sounding::Open
+                           : Sounding::Land;
+        return sounding == Sounding::Open;
+    }
+
+    float West, South;
+    int Columns, Rows;
+    std::vector<Sounding> Soundings;
+};
 
 // A chapter that clears a slot waits for every enemy under it, the sleeping ones too, and the story and boss slots
-// hold no enemy that a captain could not finish: each lies within a shot of open water, and each but a boss, whose own
-// fight sinks it, goes down to a hit once it is let loose as the chapters let theirs loose. Worlds differ by level and
-// seed, so a table of both.
+// hold no enemy that a captain could not finish: each lies within a cannon's shot of water that she can sail to from
+// her start, sounded with every island awake, as a sleeping island holds no land, and every lair's gate open; and
+// each but a boss, whose own fight sinks it, goes down to a hit once it is let loose as the chapters let theirs
+// loose. Worlds differ by level and seed, so a table of both.
 TEST_F(WorldTest, EveryEnemyOfTheStoryAndBossSlotsCanBeReachedAndSunk) {
     std::set<Modifier> cleared;
     for (const Ref<StoryMission>& chapter : StoryMission::GetOrderedStoryMissions())
@@ -114,6 +178,15 @@ TEST_F(WorldTest, EveryEnemyOfTheStoryAndBossSlotsCanBeReachedAndSunk) {
     for (const auto& [level, seed] :
          {std::pair(1, 5), std::pair(4, 2718), std::pair(9, 31337), std::pair(15, 404), std::pair(30, 91)}) {
         Build(level, seed);
+        for (IslandTrigger* slot : World().GetIslandTriggers())
+            slot->Activate();
+        RunFrames();
+        // A lair's gate lets her through once she carries the key that the chapters before it give her.
+        for (const BossGate* gate : Scene::FindAll<BossGate>())
+            for (const Ref<Collider>& blocker : gate->CollidersToDisable)
+                if (blocker)
+                    blocker->SetEnabled(false);
+        const SailableWater sea(World().WaterBounds, Player().Self().Position());
         std::set<Modifier> found;
         std::vector<std::pair<Modifier, Ref<BrinkoEnemy>>> plain;
         for (IslandTrigger* slot : World().GetIslandTriggers()) {
@@ -122,7 +195,7 @@ TEST_F(WorldTest, EveryEnemyOfTheStoryAndBossSlotsCanBeReachedAndSunk) {
             const Modifier modifier = slot->IslandModifier;
             for (const Ref<BrinkoEnemy>& enemy : slot->Self().GetAllInChildren<BrinkoEnemy>(Inactive::Include)) {
                 found.insert(modifier);
-                EXPECT_TRUE(IsWithinShotOfWater(enemy->Self().Position()))
+                EXPECT_TRUE(sea.Reaches(enemy->Self().Position(), CannonShot))
                     << EnumName(modifier) << " at level " << level << ", seed " << seed << ": "
                     << enemy->Self().DebugName();
                 if (!As<BrinkoBoss>(enemy.Get()))
