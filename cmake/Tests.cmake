@@ -68,6 +68,13 @@ if(NOT SKERROW_SANITIZE)
              COMMAND ${PROJECT_SOURCE_DIR}/tests/play/chapters/chain.sh $<TARGET_FILE_DIR:playtest> chase-beside-a-site
                      --captain ${PROJECT_SOURCE_DIR}/tests/play/captains/rear-guard-beside-a-site --seed 53653
                      --from chase_necromancer --to chase_necromancer)
+    # The evil eye from a captain whose sea wears her hull down on the lane: she must come to the eye sound enough to
+    # sink it in one voyage.
+    add_test(NAME PlaytestEyeAfterAWornApproach
+             COMMAND ${PROJECT_SOURCE_DIR}/tests/play/chapters/chain.sh $<TARGET_FILE_DIR:playtest> eye-after-a-worn-approach
+                     --captain ${PROJECT_SOURCE_DIR}/tests/play/captains/eye-after-a-worn-approach --seed 169902
+                     --from kill_evil_tower --to kill_evil_tower)
+    set_tests_properties(PlaytestEyeAfterAWornApproach PROPERTIES FAIL_REGULAR_EXPRESSION "set sail again")
 endif()
 # Side missions taken at the huts by the captain whom the story's opening leaves, one after the other.
 add_test(NAME PlaytestSides COMMAND ${PROJECT_SOURCE_DIR}/tests/play/sides/run.sh $<TARGET_FILE_DIR:playtest> sides)

@@ -99,7 +99,38 @@ TEST_F(KillZones, AGuardsDeathGivesBackTheBossFlagAndTheMusicOfTheBand) {
     EXPECT_FALSE(BossFlag()) << "no boss camp could start again this run";
     EXPECT_NE(Music(), E_GAME_MUSIC::CRAB_MONSTER);
 
-    // The check has ended: sailing off and back leaves a later boss fight's flag alone.
+    // The band has given the flag back: sailing off leaves a later boss fight's flag alone.
+    Game().IsBossCampAggroed = true;
+    PlaceShip(Radius * 3);
+    RunSeconds(2);
+    EXPECT_TRUE(BossFlag());
+}
+
+TEST_F(KillZones, AGuardSunkWhileTheBandGuardsLeavesTheRestToFightWhenTheShipComesBack) {
+    MissionKillZone_Advanced& zone = BandZone();
+    SailIntoBand();
+    PlaceShip(Radius * 3);
+    RunSeconds(2);
+    const Ref<BrinkoEnemy_Guard> left = zone.Entities.front();
+    const Ref<BrinkoEnemy_Guard> right = zone.Entities.back();
+    ASSERT_TRUE(right->IsGuarding());
+
+    // Sunk out of range, as by the fire on its deck after she sailed off: the other is still to be beaten.
+    Sink(*left);
+    RunSeconds(2);
+    EXPECT_TRUE(right->IsGuarding()) << "out of range the rest keep guarding";
+    PlaceShip(Radius - 1);
+    RunSeconds(2);
+    EXPECT_TRUE(zone.IsPlayerInRange);
+    EXPECT_TRUE(right->IsTargetable()) << "a guard that no gun can aim at would hold the band's chapter for good";
+    EXPECT_FALSE(right->IsGuarding());
+    EXPECT_FALSE(zone.FollowTarget->IsTargetable());
+
+    // With the last one sunk the check ends, and the flag that the band took is given back.
+    Sink(*right);
+    RunSeconds(2);
+    EXPECT_FALSE(zone.AnyEntityAfloat());
+    EXPECT_FALSE(BossFlag());
     Game().IsBossCampAggroed = true;
     PlaceShip(Radius * 3);
     RunSeconds(2);

@@ -200,6 +200,10 @@ bool MissionKillZone_Advanced::AllEntitiesValid() const {
     });
 }
 
+bool MissionKillZone_Advanced::AnyEntityAfloat() const {
+    return std::ranges::any_of(Entities, [](const Ref<BrinkoEnemy_Guard>& guard) { return IsAfloat(guard.Get()); });
+}
+
 void MissionKillZone_Advanced::OnCreate() {
     TransComp = &Self();
     TriggerComp = Self().Get<SphereCollider>();
@@ -264,7 +268,7 @@ void MissionKillZone_Advanced::OnTriggerEnter(Collider& other) {
 }
 
 Routine MissionKillZone_Advanced::MoveDecoy() {
-    while (AllEntitiesValid()) {
+    while (AnyEntityAfloat()) {
         if (GameManager::GameIsPaused()) {
             co_await NextFrame();
             continue;
@@ -276,7 +280,10 @@ Routine MissionKillZone_Advanced::MoveDecoy() {
 }
 
 Routine MissionKillZone_Advanced::CheckRange() {
-    while (AllEntitiesValid()) {
+    // The check outlives the first guard to sink: one sunk while the ship had sailed off, say by a fire still burning
+    // on its deck, would otherwise leave the rest guarding for good, out of her guns' reach and healing, and the band
+    // could never be beaten.
+    while (AnyEntityAfloat()) {
         if (GameManager::GameIsPaused()) {
             co_await NextFrame();
             continue;

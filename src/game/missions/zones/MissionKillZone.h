@@ -95,6 +95,9 @@ public:
 
     /// Every guard still afloat; false for a zone without guards.
     bool AllEntitiesValid() const;
+    /// Whether any guard is still afloat: the band fights on, guarding out of range and fighting in it, until the
+    /// last is sunk.
+    bool AnyEntityAfloat() const;
     /// Sinks every guard and lets the zone go once it is well off screen.
     void Destroy();
 
