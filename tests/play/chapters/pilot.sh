@@ -1,7 +1,8 @@
 #!/bin/bash
 # The story pilot, as CI runs it: the chain with its kills and its quit (chain.sh --pilot) on three fixed seeds, which
-# must pass; on a random seed, printed so that a failure can be played again, which need not; and on the sanitized
-# build, on seed 1, in parts of the story, which must pass. All run side by side.
+# must pass; on the sanitized build, on seed 1, in parts of the story, which must pass, beside them; and once the three
+# are done, on a random seed, printed so that a failure can be played again, which need not pass. The random seed waits
+# for the three so that their time, the story's, is taken without it.
 #
 #   tests/play/chapters/pilot.sh RELEASE_BIN_DIR [SANITIZED_BIN_DIR] [FOLDER]
 #
@@ -102,7 +103,7 @@ if [ -n "$sanitized" ]; then
     read -r -a sanitized_parts <<<"$line"
 fi
 
-# All at once: the three fixed seeds, the random one and each sanitized part take a core.
+# At once: the three fixed seeds and each sanitized part take a core.
 started=$SECONDS
 failed=()
 for seed in 1 2 3; do
@@ -114,9 +115,6 @@ for seed in 1 2 3; do
     eval "job_$seed=$!"
 done
 seed_one=$job_1
-random=$(((RANDOM << 15 | RANDOM) % 100000 + 4))
-pilot "$release" "seed-$random" "$random" "$through"
-job_random=$!
 parts=()
 if [ -n "$sanitized" ]; then
     for part in "${sanitized_parts[@]}"; do
@@ -133,6 +131,10 @@ for seed in 1 2 3; do
     report "seed-$seed"
 done
 echo "pilot: seeds 1, 2 and 3 took $((SECONDS - started)) s side by side"
+
+random=$(((RANDOM << 15 | RANDOM) % 100000 + 4))
+pilot "$release" "seed-$random" "$random" "$through"
+job_random=$!
 
 echo "pilot: the random seed is $random (tests/play/chapters/chain.sh $release FOLDER --pilot --seed $random --to $through plays it again)"
 if wait "$job_random"; then
