@@ -31,6 +31,10 @@ REFLECT(UIHelperInspection, Component,
 namespace {
 
 constexpr float ArmourScale = 100;
+/// How far a mercenary keeps inside her cell of the carousel, which the stage's frame overlaps, in interface units.
+constexpr float StageModelMargin = 40;
+/// The headings at which a model is measured for the turntable.
+constexpr int StageModelTurns = 12;
 
 std::string HelperSizeWord(E_ENTITY_SIZE size) {
     return size == E_ENTITY_SIZE::EXTRA_LARGE ? "Extra Large" : SizeWord(EnumName(size));
@@ -51,6 +55,7 @@ void UIHelperInspection::SpawnTemplates() {
     for (SceneObject* child : CenterOnChild->Self().Children())
         DestroyNow(*child);
     Helpers.clear();
+    ModelsFitted.assign(Cards.size(), false);
     for (const Ref<ShipCard_Helper>& card : Cards) {
         Helpers.push_back(card->OwnedEntity);
         if (!ShipTemplate)
@@ -66,6 +71,19 @@ void UIHelperInspection::SpawnTemplates() {
         ShipGrid->Reposition();
         ShipGrid->Self().SetLayerOfTree(ShipGrid->Self().Layer());
     }
+}
+
+void UIHelperInspection::FitShownModel(int index) {
+    if (!CenterOnChild || index < 0 || index >= std::ssize(ModelsFitted) || ModelsFitted[index])
+        return;
+    SceneObject& row = CenterOnChild->Self();
+    const Ref<Grid> grid = row.Get<Grid>();
+    if (!grid || index >= row.ChildCount() || row.Child(index).ChildCount() == 0)
+        return;
+    SceneObject& holder = row.Child(index);
+    const Vec2 middle(holder.LocalPosition());
+    const Vec2 half = Vec2(grid->CellWidth, grid->CellHeight) / 2.f - Vec2(StageModelMargin);
+    ModelsFitted[index] = FitModelWithin(holder.Child(0), row, {middle - half, middle + half}, StageModelTurns);
 }
 
 void UIHelperInspection::OnScrollHorizontal(int step) {
@@ -128,6 +146,7 @@ void UIHelperInspection::OpenAndCenterOnShip(int index) {
     CenteredIndex = index;
     if (CenterOnChild)
         ShowOnlyModelAt(CenterOnChild->Self(), index);
+    FitShownModel(index);
     if (WeaponDisplayHolder) {
         for (SceneObject* display : WeaponDisplayHolder->Children())
             display->SetActive(false);
