@@ -31,8 +31,8 @@ REFLECT(UIHelperInspection, Component,
 namespace {
 
 constexpr float ArmourScale = 100;
-/// How far a mercenary keeps inside her cell of the carousel, which the stage's frame overlaps, in interface units.
-constexpr float StageModelMargin = 40;
+/// How far a mercenary keeps inside the stage's clip, whose edge the frame's border overlaps, in interface units.
+constexpr float StageModelMargin = 30;
 /// The headings at which a model is measured for the turntable.
 constexpr int StageModelTurns = 12;
 
@@ -77,13 +77,19 @@ void UIHelperInspection::FitShownModel(int index) {
     if (!CenterOnChild || index < 0 || index >= std::ssize(ModelsFitted) || ModelsFitted[index])
         return;
     SceneObject& row = CenterOnChild->Self();
-    const Ref<Grid> grid = row.Get<Grid>();
-    if (!grid || index >= row.ChildCount() || row.Child(index).ChildCount() == 0)
+    const Widget* stage = row.Parent() ? row.Parent()->Get<Widget>() : nullptr;
+    if (!stage || index >= row.ChildCount() || row.Child(index).ChildCount() == 0)
         return;
+    // Across, the stage as it will stand once the carousel has centred her; up and down, as it stands, since the
+    // row may sit lower than the stage's middle to give the masts room.
     SceneObject& holder = row.Child(index);
-    const Vec2 middle(holder.LocalPosition());
-    const Vec2 half = Vec2(grid->CellWidth, grid->CellHeight) / 2.f - Vec2(StageModelMargin);
-    ModelsFitted[index] = FitModelWithin(holder.Child(0), row, {middle - half, middle + half}, StageModelTurns);
+    const Rect shown = stage->LocalRect();
+    const Vec2 bottom(row.ToLocal(stage->Self().ToWorld(Vec3(shown.Min, 0))));
+    const Vec2 top(row.ToLocal(stage->Self().ToWorld(Vec3(shown.Max, 0))));
+    const float halfWidth = (shown.Max.x - shown.Min.x) / 2 - StageModelMargin;
+    const Rect room{{holder.LocalPosition().x - halfWidth, bottom.y + StageModelMargin},
+                    {holder.LocalPosition().x + halfWidth, top.y - StageModelMargin}};
+    ModelsFitted[index] = FitModelWithin(holder.Child(0), row, room, StageModelTurns);
 }
 
 void UIHelperInspection::OnScrollHorizontal(int step) {
