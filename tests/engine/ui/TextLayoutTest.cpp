@@ -65,6 +65,15 @@ TEST_F(RichText, WrapsBetweenWordsAndOnlyBreaksAWordThatCannotFit) {
     EXPECT_EQ(Lines(LayOut("rum", {0, 400})), "r|u|m");
 }
 
+// A space that must not wrap moves the figure down with its unit, and is as wide as a plain one even in a face that
+// has no glyph of its own for it.
+TEST_F(RichText, ANoBreakSpaceKeepsAFigureWithItsUnit) {
+    const float width = LayOut("Time: 4").Needed.x;
+    EXPECT_EQ(Lines(LayOut("Time: 4 Hrs.", {width, 400})), "Time:4|Hrs.");
+    EXPECT_EQ(Lines(LayOut("Time: 4\u00A0Hrs.", {width, 400})), "Time:|4Hrs.");
+    EXPECT_FLOAT_EQ(LayOut("4\u00A0Hrs.").Needed.x, LayOut("4 Hrs.").Needed.x);
+}
+
 TEST_F(RichText, BalancingKeepsTheLastWordOfAParagraphFromStandingAlone) {
     struct Case {
         const char* Text;

@@ -19,6 +19,7 @@ constexpr float Subpixels = 64;
 constexpr float SpreadSteps = 256;
 constexpr float LargestEm = 320;
 constexpr Pixel ClearWhite{255, 255, 255, 0};
+constexpr char32_t NoBreakSpace = U'\u00A0';
 
 /// The glyph names that faces with old-style figures by default give their lining ones.
 constexpr std::array<const char*, 10> LiningFigures = {"zero.lf", "one.lf", "two.lf",   "three.lf", "four.lf",
@@ -75,6 +76,9 @@ const Font::Glyph& Font::GlyphOf(char32_t character) const {
     if (character >= U'0' && character <= U'9' && FT_HAS_GLYPH_NAMES(face))
         if (const unsigned lining = FT_Get_Name_Index(face, LiningFigures[character - U'0']))
             glyph.Index = lining;
+    // A space that must not wrap looks like any other where the font has no glyph of its own for it.
+    if (glyph.Index == 0 && character == NoBreakSpace)
+        glyph.Index = FT_Get_Char_Index(face, ' ');
     if (glyph.Index == 0)
         glyph.Index = FT_Get_Char_Index(face, '?');
     if (FT_Load_Glyph(face, glyph.Index, FT_LOAD_NO_SCALE))

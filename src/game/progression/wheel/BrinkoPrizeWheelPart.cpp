@@ -119,7 +119,8 @@ Routine BrinkoPrizeWheelPart::PlayPrizeEffects(Ref<SceneObject> lookTransform) {
     UpdateAmountHolderActive();
     BrinkoPrize::ParticleList particles = Prize ? Prize->GetPrizeParticles() : BrinkoPrize::ParticleList{};
     Self().SetLocalScale(Vec3(0.1f));
-    ScaleTween::Start(Self(), GrowInSeconds, Vec3(1)).Ease = Easing::Overshoot;
+    // Eased out rather than overshooting: grown past its size, the prize's name would rise into "You won" above it.
+    ScaleTween::Start(Self(), GrowInSeconds, Vec3(1)).Ease = Easing::Out;
     co_await Seconds(GrowInSeconds);
     if (Prize)
         Prize->PlayRewardSound();

@@ -37,6 +37,7 @@ namespace {
 constexpr std::string_view ScreenName = "BuyMercenaryMenu";
 /// How far a model on a card keeps from the card's edges, in interface units.
 constexpr float CardModelMargin = 24;
+constexpr float FullTurnDegrees = 360;
 
 /// The box that a model's meshes fill, in the space of the given object, which must hold the model. Nothing when the
 /// model has no meshes, or the space is scaled to nothing, as a window that pops in starts.
@@ -52,24 +53,31 @@ std::optional<Rect> ModelRect(const SceneObject& model, const SceneObject& space
 
 } // namespace
 
-bool FitModelWithin(SceneObject& model, const SceneObject& space, const Rect& room) {
-    const std::optional<Rect> filled = ModelRect(model, space);
-    if (!filled)
-        return false;
-    const Rect& rect = *filled;
+bool FitModelWithin(SceneObject& model, const SceneObject& space, const Rect& room, int turns) {
     const Vec2 foot(space.ToLocal(model.Position()));
+    const Quat rotation = model.LocalRotation();
     float factor = 1;
     const auto limit = [&factor](float roomFromFoot, float modelFromFoot) {
         if (modelFromFoot > roomFromFoot && roomFromFoot > 0)
             factor = std::min(factor, roomFromFoot / modelFromFoot);
     };
-    limit(room.Max.y - foot.y, rect.Max.y - foot.y);
-    limit(foot.y - room.Min.y, foot.y - rect.Min.y);
-    limit(room.Max.x - foot.x, rect.Max.x - foot.x);
-    limit(foot.x - room.Min.x, foot.x - rect.Min.x);
+    bool measured = false;
+    for (int turn = 0; turn < std::max(turns, 1); ++turn) {
+        if (turn > 0)
+            model.RotateAround(model.Position(), Axis::Up, FullTurnDegrees / static_cast<float>(turns));
+        const std::optional<Rect> filled = ModelRect(model, space);
+        if (!filled)
+            continue;
+        measured = true;
+        limit(room.Max.y - foot.y, filled->Max.y - foot.y);
+        limit(foot.y - room.Min.y, foot.y - filled->Min.y);
+        limit(room.Max.x - foot.x, filled->Max.x - foot.x);
+        limit(foot.x - room.Min.x, foot.x - filled->Min.x);
+    }
+    model.SetLocalRotation(rotation);
     if (factor < 1)
         model.SetLocalScale(model.LocalScale() * factor);
-    return true;
+    return measured;
 }
 
 SceneObject& CopyModelInto(const SceneObject& model, SceneObject& parent, Vec3 position, Vec3 rotation, float scale) {

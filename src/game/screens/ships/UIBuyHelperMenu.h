@@ -99,7 +99,8 @@ SceneObject& CopyModelInto(const SceneObject& model, SceneObject& parent, Vec3 p
 /// Shrinks a model about the point it stands on until its meshes lie within the room, a rectangle in the space of an
 /// object above it, as they would be seen straight on. One scale for every ship lets the largest ships' masts stand
 /// out of a card or a frame made for the others. False when the model shows no meshes to measure, as one under an
-/// object not yet in the scene.
-bool FitModelWithin(SceneObject& model, const SceneObject& space, const Rect& room);
+/// object not yet in the scene. With more than one turn, it is measured turned round its foot in that many even steps,
+/// so that a model on a turntable stays within the room at every heading.
+bool FitModelWithin(SceneObject& model, const SceneObject& space, const Rect& room, int turns = 1);
 
 } // namespace skerrow

@@ -31,6 +31,10 @@ REFLECT(UIHelperInspection, Component,
 namespace {
 
 constexpr float ArmourScale = 100;
+/// How far a mercenary keeps inside the stage's clip, whose edge the frame's border overlaps, in interface units.
+constexpr float StageModelMargin = 30;
+/// The headings at which a model is measured for the turntable.
+constexpr int StageModelTurns = 12;
 
 std::string HelperSizeWord(E_ENTITY_SIZE size) {
     return size == E_ENTITY_SIZE::EXTRA_LARGE ? "Extra Large" : SizeWord(EnumName(size));
@@ -51,6 +55,7 @@ void UIHelperInspection::SpawnTemplates() {
     for (SceneObject* child : CenterOnChild->Self().Children())
         DestroyNow(*child);
     Helpers.clear();
+    ModelsFitted.assign(Cards.size(), false);
     for (const Ref<ShipCard_Helper>& card : Cards) {
         Helpers.push_back(card->OwnedEntity);
         if (!ShipTemplate)
@@ -66,6 +71,25 @@ void UIHelperInspection::SpawnTemplates() {
         ShipGrid->Reposition();
         ShipGrid->Self().SetLayerOfTree(ShipGrid->Self().Layer());
     }
+}
+
+void UIHelperInspection::FitShownModel(int index) {
+    if (!CenterOnChild || index < 0 || index >= std::ssize(ModelsFitted) || ModelsFitted[index])
+        return;
+    SceneObject& row = CenterOnChild->Self();
+    const Widget* stage = row.Parent() ? row.Parent()->Get<Widget>() : nullptr;
+    if (!stage || index >= row.ChildCount() || row.Child(index).ChildCount() == 0)
+        return;
+    // Across, the stage as it will stand once the carousel has centred her; up and down, as it stands, since the
+    // row may sit lower than the stage's middle to give the masts room.
+    SceneObject& holder = row.Child(index);
+    const Rect shown = stage->LocalRect();
+    const Vec2 bottom(row.ToLocal(stage->Self().ToWorld(Vec3(shown.Min, 0))));
+    const Vec2 top(row.ToLocal(stage->Self().ToWorld(Vec3(shown.Max, 0))));
+    const float halfWidth = (shown.Max.x - shown.Min.x) / 2 - StageModelMargin;
+    const Rect room{{holder.LocalPosition().x - halfWidth, bottom.y + StageModelMargin},
+                    {holder.LocalPosition().x + halfWidth, top.y - StageModelMargin}};
+    ModelsFitted[index] = FitModelWithin(holder.Child(0), row, room, StageModelTurns);
 }
 
 void UIHelperInspection::OnScrollHorizontal(int step) {
@@ -128,6 +152,7 @@ void UIHelperInspection::OpenAndCenterOnShip(int index) {
     CenteredIndex = index;
     if (CenterOnChild)
         ShowOnlyModelAt(CenterOnChild->Self(), index);
+    FitShownModel(index);
     if (WeaponDisplayHolder) {
         for (SceneObject* display : WeaponDisplayHolder->Children())
             display->SetActive(false);

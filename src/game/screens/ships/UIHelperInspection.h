@@ -63,10 +63,14 @@ private:
     void OnHireConfirmed();
     bool IsValidIndex() const;
     int NumHelpers() const;
+    /// Shrinks the mercenary shown at the index, once, until she stays inside the stage's frame at every heading
+    /// that the turntable gives her.
+    void FitShownModel(int index);
 
     Ref<UIControllerScroll> ControllerScroll;
     Ref<UIConfirmationWindow_Ship> PurchaseWindow;
     bool HasSpawnedTemplates = false;
+    std::vector<bool> ModelsFitted;
 };
 
 } // namespace skerrow

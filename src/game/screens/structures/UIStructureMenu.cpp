@@ -22,6 +22,8 @@
 #include "game/structures/Structure.h"
 #include "game/structures/StructureService.h"
 
+#include <cctype>
+
 namespace skerrow {
 namespace {
 
@@ -39,6 +41,21 @@ std::string OnOneLine(std::string text) {
     std::ranges::replace(text, '\n', ' ');
     std::ranges::replace(text, '\r', ' ');
     return text;
+}
+
+/// Puts spaces that never wrap in place of plain ones: all of them, or those after a figure. A narrow card then keeps
+/// a service's name and a "4 Hrs." whole rather than leave a word alone on the next line.
+std::string HeldTogether(std::string_view text, bool onlyAfterFigures) {
+    constexpr std::string_view NoBreakSpace = "\u00A0";
+    std::string held;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool afterFigure = i > 0 && std::isdigit(static_cast<unsigned char>(text[i - 1]));
+        if (text[i] == ' ' && (afterFigure || !onlyAfterFigures))
+            held += NoBreakSpace;
+        else
+            held += text[i];
+    }
+    return held;
 }
 
 } // namespace
@@ -266,11 +283,13 @@ std::string UIStructureMenu::UpgradeText(const Structure& structure, const Struc
     const int index = std::min(upgrade.Level - 1, static_cast<int>(services.size()) - 1);
     if (index < 0 || index >= std::ssize(services) || !services[index])
         return {};
-    return fmt::format(fmt::runtime(forMenu ? "Upgrade {0} to Level {1}.\nUnlocks {2}.\n{3}."
-                                            : "Upgrade {0} to Level {1}. Unlocks {2}. {3}."),
-                       structure.DisplayName, upgrade.Level,
-                       OnOneLine(services[index]->UnownedProperties.ConfirmPurchaseName),
-                       upgrade.GetBuildTimeFormatted("Upgrade"));
+    const std::string unlocks = OnOneLine(services[index]->UnownedProperties.ConfirmPurchaseName);
+    const std::string time = upgrade.GetBuildTimeFormatted("Upgrade");
+    if (!forMenu)
+        return fmt::format("Upgrade {0} to Level {1}. Unlocks {2}. {3}.", structure.DisplayName, upgrade.Level, unlocks,
+                           time);
+    return fmt::format("Upgrade {0} to Level {1}.\nUnlocks {2}.\n{3}.", structure.DisplayName, upgrade.Level,
+                       HeldTogether(unlocks, false), HeldTogether(time, true));
 }
 
 void UIStructureMenu::SpawnUpgradeButton() {
