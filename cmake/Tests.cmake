@@ -68,6 +68,9 @@ if(NOT SKERROW_SANITIZE)
              COMMAND ${PROJECT_SOURCE_DIR}/tests/play/chapters/chain.sh $<TARGET_FILE_DIR:playtest> chase-beside-a-site
                      --captain ${PROJECT_SOURCE_DIR}/tests/play/captains/rear-guard-beside-a-site --seed 53653
                      --from chase_necromancer --to chase_necromancer)
+    # The clock runs on from one game of the chain to the next, and a boost with a minute and a half left runs out.
+    add_test(NAME PlaytestClockRunsOn COMMAND ${PROJECT_SOURCE_DIR}/tests/play/chapters/clock-runs-on.sh
+                                              $<TARGET_FILE_DIR:playtest> clock-runs-on)
 endif()
 # Side missions taken at the huts by the captain whom the story's opening leaves, one after the other.
 add_test(NAME PlaytestSides COMMAND ${PROJECT_SOURCE_DIR}/tests/play/sides/run.sh $<TARGET_FILE_DIR:playtest> sides)
