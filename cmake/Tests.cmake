@@ -75,6 +75,9 @@ if(NOT SKERROW_SANITIZE)
                      --captain ${PROJECT_SOURCE_DIR}/tests/play/captains/eye-after-a-worn-approach --seed 169902
                      --from kill_evil_tower --to kill_evil_tower)
     set_tests_properties(PlaytestEyeAfterAWornApproach PROPERTIES FAIL_REGULAR_EXPRESSION "set sail again")
+    # The clock runs on from one game of the chain to the next, and a boost with a minute and a half left runs out.
+    add_test(NAME PlaytestClockRunsOn COMMAND ${PROJECT_SOURCE_DIR}/tests/play/chapters/clock-runs-on.sh
+                                              $<TARGET_FILE_DIR:playtest> clock-runs-on)
 endif()
 # Side missions taken at the huts by the captain whom the story's opening leaves, one after the other.
 add_test(NAME PlaytestSides COMMAND ${PROJECT_SOURCE_DIR}/tests/play/sides/run.sh $<TARGET_FILE_DIR:playtest> sides)

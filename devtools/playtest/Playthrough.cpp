@@ -41,7 +41,7 @@ Playthrough::Playthrough(Options options) : Settings(std::move(options)) {
     if (Settings.DataFolder.empty())
         TemporaryFolder = Files::MakeTemporaryFolder("skerrow-playtest");
     Files::SetDataFolder(Settings.DataFolder.empty() ? TemporaryFolder : Settings.DataFolder);
-    Clock::Set(DateTime::Of(FirstLaunch));
+    Clock::Set(Settings.StartClock.value_or(DateTime::Of(FirstLaunch)));
     Log::SetSink([this](Log::Level level, std::string_view message) {
         const auto covers = [&](const std::string& allowed) { return ContainsText(message, allowed); };
         const bool fails = level == Log::Level::Error && std::ranges::none_of(AllowedErrors, covers);
@@ -126,10 +126,15 @@ void Playthrough::Frame() {
 }
 
 void Playthrough::Kill() const {
+    PrintClock();
     fmt::print("killed at frame {} {}\n", Frames(), Doings);
     std::fflush(stdout);
     std::raise(SIGKILL);
     std::abort();
+}
+
+void Playthrough::PrintClock() {
+    fmt::print("clock: {}\n", Clock::Now().ToString());
 }
 
 void Playthrough::FailOnErrors() const {

@@ -2,6 +2,7 @@
 
 #include "devtools/playtest/script/Script.h"
 #include "devtools/playtest/soak/FrameTimes.h"
+#include "engine/base/DateTime.h"
 #include "engine/base/Files.h"
 #include "engine/input/DeviceEvent.h"
 
@@ -33,6 +34,9 @@ struct Options {
     /// this one takes over, to leave the game as a player would. 0 never.
     long QuitAtFrame = 0;
     Files::Path QuitScript;
+    /// The calendar clock as the game starts, where a run takes up the time at which an earlier one ended. The first
+    /// launch's fixed moment when empty.
+    std::optional<DateTime> StartClock;
 };
 
 /// Thrown by a frame when the script gives way to the one that quits.
@@ -57,6 +61,8 @@ public:
     void Frame();
     /// Ends the process at once, as a crash would: nothing is closed or saved.
     [[noreturn]] void Kill() const;
+    /// Prints the calendar clock as `clock: TEXT`, which `--clock` takes to start a later run at the same moment.
+    static void PrintClock();
     /// The script that quits has taken over: no later frame gives way to it again, even one that comes to the quit's
     /// frame under way while it walks through the menus.
     void BeginQuit() { HasQuit = true; }

@@ -237,6 +237,7 @@ bool Play(Playthrough& play, const Files::Path& file) {
         if (play.Settings.KillAtFrame > 0 && play.IsRunning())
             play.Kill();
         play.Close();
+        Playthrough::PrintClock();
     } catch (const std::exception& failure) {
         fmt::print("{}\n", failure.what());
         play.ScreenshotFailure();
@@ -286,6 +287,10 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     line.add_option("--quit-with", options.QuitScript, "The script that quits through the menus")
         ->check(CLI::ExistingFile);
+    std::string startClock;
+    line.add_option("--clock", startClock,
+                    "Start the calendar clock at this moment, as MM/DD/YYYY HH:MM:SS, for a run that goes on from the "
+                    "`clock:` line that an earlier one printed as it ended");
     CLI11_PARSE(line, argc, argv);
 
     if (listWords) {
@@ -295,6 +300,10 @@ int main(int argc, char** argv) {
     }
     if (options.QuitAtFrame > 0 && options.QuitScript.empty()) {
         fmt::print("--quit-at needs --quit-with\n");
+        return 2;
+    }
+    if (!startClock.empty() && !(options.StartClock = DateTime::Parse(startClock))) {
+        fmt::print("--clock: {} is no moment\n", startClock);
         return 2;
     }
     options.ScriptFolder = script.parent_path();

@@ -7,6 +7,10 @@
 #   tests/play/chapters/chain.sh BIN_DIR [FOLDER] [--strict] [--from ID] [--to ID] [--seed N] [--pilot] [--keep DIR]
 #                                [--replay FOLDER] [--captain DIR]
 #
+# Every game of the run starts its calendar clock where her game before ended, or was killed, so that what lasts a
+# while in the game (a boost, a structure's building, the day's quests) runs out in the story's time as it does for a
+# player. The clock goes with her folder, in its file Clock.
+#
 # Without --strict the run stops, and passes, at the first chapter that has no script yet; with it, that fails.
 # --to ends the run, and passes, once that chapter has been played. --seed gives the seed of every game in the run.
 #
@@ -84,14 +88,24 @@ fail() {
     exit 1
 }
 
-# A game of the run: the log goes to a file, and the lines that matter to the terminal.
+# The calendar clock as her last game ended, or was killed: the next one starts there, as a player's clock runs on
+# between her games. None before her first game, which starts at the playtest's own moment.
+clock=$data/Clock
+
+# A game of the run: the log goes to a file, and the lines that matter to the terminal. It starts at her clock, and
+# moves it on to where it ended, unless `on_copy=true` plays it on a copy of her folder.
 play() {
     local log=$1
     shift
+    local start=()
+    [ -s "$clock" ] && start=(--clock "$(cat "$clock")")
     # In a shell of its own, which keeps the news of a game killed on purpose to itself.
-    ("$bin/playtest" "$@" --as-player --seed "$seed" >"$log" 2>&1; exit $?) 2>/dev/null
+    ("$bin/playtest" "$@" "${start[@]}" --as-player --seed "$seed" >"$log" 2>&1; exit $?) 2>/dev/null
     local status=$?
-    grep -vE '^(restart at frame|captain:|screenshot:)' "$log" | sed 's/^/  /'
+    grep -vE '^(restart at frame|captain:|screenshot:|clock:)' "$log" | sed 's/^/  /'
+    local ended
+    ended=$(sed -n 's/^clock: //p' "$log" | tail -1)
+    [ -z "$ended" ] || ${on_copy:-false} || echo "$ended" >"$clock"
     return $status
 }
 
@@ -191,7 +205,7 @@ for id in "${chapters[@]}"; do
             # Straight through, on a copy, for the chapter's time and the frame of its restart.
             rm -rf "$folder/straight"
             cp -a "$data" "$folder/straight"
-            play "$logs.log" "$script" --data-dir "$folder/straight" --shots "$folder/shots/$id" ||
+            on_copy=true play "$logs.log" "$script" --data-dir "$folder/straight" --shots "$folder/shots/$id" ||
                 fail "the chapter $id failed"
         else
             replayed "logs/$id.log" '^passed .* frames$' >"$logs.log"
