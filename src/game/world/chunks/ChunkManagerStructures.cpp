@@ -104,10 +104,11 @@ void ChunkManager::PlaceSavedStructures() {
                              [](const IslandTrigger* site) { return DistanceTo(Vec3(0), site->Self()); });
     const std::vector<SavedStructureData> records = PlayerProfile::LoadedProfile->SavedStructures;
     // A save may hold more than the sea has sites, or ids that the game no longer has: those are left out, and the
-    // next save forgets them. That is no fault of the game's, so it is a warning, worded as one.
+    // next save forgets them. That is no fault of the game's, so it goes out as a warning, whatever the line says.
     if (freeSites.size() < records.size())
-        Log::Warning("ChunkManager.PlacedSavedStructures: More built structures than structure triggers! {0} > {1}",
-                     records.size(), freeSites.size());
+        Log::Warning(
+            "ChunkManager.PlacedSavedStructures: ERROR! More built structures than structure triggers! {0} > {1}",
+            records.size(), freeSites.size());
 
     for (const SavedStructureData& saved : records) {
         if (!std::ranges::any_of(Structure::AllStructures(),
