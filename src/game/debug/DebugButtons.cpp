@@ -40,9 +40,9 @@ Label* CaptionOf(const SceneObject& button) {
     return button.GetInChildren<Label>(Inactive::Include);
 }
 
-/// Every unit of the scene's first bounty camp; active ones alone, or all.
-// The camps of the stages not yet reached sleep in the scene; only an awake one is hunting.
-std::vector<Ref<BrinkoEnemy>> FirstCampUnits(Inactive inactive) {
+/// Every unit of the camp that is hunting the ship, active ones alone or all; none while no camp is out. The camps of
+/// the stages not yet reached sleep in the scene, so the first awake one is the hunting one.
+std::vector<Ref<BrinkoEnemy>> HuntingCampUnits(Inactive inactive) {
     const BountyCamp* camp = Scene::Find<BountyCamp>();
     return camp ? camp->Self().GetAllInChildren<BrinkoEnemy>(inactive) : std::vector<Ref<BrinkoEnemy>>();
 }
@@ -125,7 +125,7 @@ void DebugButtons::ToggleGodMode() {
 }
 
 void DebugButtons::DamageEnemies() {
-    for (const Ref<BrinkoEnemy>& unit : FirstCampUnits(Inactive::Skip))
+    for (const Ref<BrinkoEnemy>& unit : HuntingCampUnits(Inactive::Skip))
         if (unit)
             unit->Kill();
     HurtBoss();
@@ -157,7 +157,7 @@ void DebugButtons::KillBounty() {
     const BountyManager* bounty = GameManager::BOUNTY_MANAGER.Get();
     if (!bounty || !bounty->HasBounty)
         return;
-    for (const Ref<BrinkoEnemy>& unit : FirstCampUnits(Inactive::Include))
+    for (const Ref<BrinkoEnemy>& unit : HuntingCampUnits(Inactive::Include))
         if (unit)
             unit->Kill();
 }

@@ -152,6 +152,7 @@ std::string BattlePassReward_Currency::PaidSpriteName() const {
     return CurrencyType == E_CURRENCY_TYPE::GOLD ? "Gold_100" : FreeSpriteName();
 }
 
+// By the currency's own plural: "Rubies.", where adding an "s" to the name would give "Rubys.".
 std::string BattlePassReward_Currency::Description() const {
     return std::string(BrinkoStatics::CurrencyName(CurrencyType, false)) + ".";
 }
