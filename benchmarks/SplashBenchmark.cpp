@@ -4,7 +4,9 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Reflect.h"
 #include "game/core/managers/BrinkoLayerManager.h"
+#include "game/core/pools/BrinkoObjectManager.h"
 #include "game/items/kinds/SplashItems.h"
+#include "game/services/audio/BrinkoAudioManager.h"
 #include "game/weapons/ProjectileSmart.h"
 
 #include <benchmark/benchmark.h>
@@ -80,6 +82,9 @@ REFLECT(Hulk, Component);
 /// One shell bursting among that many hulls, each with a collider of its own within the burst.
 void SplashImpact(benchmark::State& state) {
     Engine::Reset();
+    // The burst sounds and shows as it does at sea.
+    SpawnCopy(Resources::Require<SceneObject>(BrinkoAudioManager::TemplatePath));
+    SpawnCopy(Resources::Require<BrinkoObjectManager>("ObjectManager"));
     const int count = static_cast<int>(state.range(0));
     std::vector<Hulk*> hulls;
     for (int i = 0; i < count; ++i) {

@@ -29,7 +29,6 @@ constexpr int MostColliders = 20;
 constexpr float LandingTime = 1, SettleAfterLanding = 5;
 constexpr float PauseAfterAttack = 1, PauseBeforeAttacks = 1;
 constexpr float BiteRest = 1, BiteCost = 2;
-constexpr float RecoveryMin = 1, RecoveryMax = 3;
 constexpr float FlyOutDistance = 10, PassRadius = 15, PassLength = 30, PassGap = 1;
 constexpr int PassPoints = 8;
 constexpr float AttackFraction = 0.35f;
@@ -280,18 +279,6 @@ Routine BrinkoBoss_FlyingDragon::WaitForInRangeToPlayer(FloatRange squaredBand) 
 
 Routine BrinkoBoss_FlyingDragon::BiteAttackState() {
     co_await PlayAttackAnimation(Random.Value() < 0.5f ? "Attack01" : "Attack02");
-}
-
-Routine BrinkoBoss_FlyingDragon::PlayAttackAnimation(std::string trigger) {
-    if (AnimatorComp)
-        AnimatorComp->SetTrigger(trigger);
-    co_await Seconds(GetAnimationTime(AnimatorComp.Get(), trigger));
-}
-
-Routine BrinkoBoss_FlyingDragon::Stun() {
-    CanAttack = false;
-    co_await Seconds(StunTimeRange.GetRandom());
-    InvokePauseable(this, [this] { CanAttack = true; }, Random.Float(RecoveryMin, RecoveryMax));
 }
 
 Routine BrinkoBoss_FlyingDragon::Fly() {

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "game/bosses/BrinkoBoss.h"
+#include "game/bosses/kinds/DragonBoss.h"
 
 namespace skerrow {
 
 class AIAttackBehavior_LaunchProjectile;
 class AIAttackBehavior_Particle;
-class ClipMachine;
 
 /// The clip events of the sky dragon: its claws, its stamp, its ring of flame and its breath.
 class FlyingDragonAnimController : public Component {
@@ -46,7 +45,7 @@ private:
 /// The sky dragon of the dwarves' lair. It lands, then fights round and round: a ring of flame and a spit with bites
 /// between while it waits for the player, a stun in which it can be hurt, and a flight of strafing passes that rain
 /// fire on the arena, out of reach.
-class BrinkoBoss_FlyingDragon : public BrinkoBoss {
+class BrinkoBoss_FlyingDragon : public DragonBoss {
     REFLECTED(BrinkoBoss_FlyingDragon);
 
 public:
@@ -56,15 +55,12 @@ public:
     FloatRange BiteRange{1, 2};
     FloatRange SpitRange{1, 2};
     FloatRange AttackTimeRange{5, 10};
-    FloatRange StunTimeRange{5, 10};
     Ref<AIAttackBehavior_LaunchProjectile> ProjectileWeapon;
     FloatRange TimeBetweenProjectiles{0.5f, 1};
     FloatRange Radius{0, 5};
     IntRange NumFlyPasses{3, 5};
     float FlyOutTime = 1;
     float FlyBackFortTime = 1;
-    Ref<ClipMachine> AnimatorComp;
-    bool CanAttack = false;
 
     /// The model hovers this high until it lands.
     static constexpr float HoverHeight = 3;
@@ -94,8 +90,6 @@ private:
     Routine Attack();
     Routine WaitForInRangeToPlayer(FloatRange squaredBand);
     Routine BiteAttackState();
-    Routine PlayAttackAnimation(std::string trigger);
-    Routine Stun();
     Routine Fly();
     Routine FlyOut();
     Routine FlyBackForth();

@@ -1,7 +1,6 @@
 #include "game/bosses/kinds/BrinkoBoss_WaterDragon.h"
 
 #include "engine/animation/ClipMachine.h"
-#include "engine/base/Random.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
@@ -30,7 +29,6 @@ constexpr int MostColliders = 20;
 constexpr float MeleePeriod = 0.01f;
 constexpr float FirstAttackDelay = 2;
 constexpr float PauseAfterAttack = 1;
-constexpr float RecoveryMin = 1, RecoveryMax = 3;
 constexpr float DeathSplashHeight = 0.01f;
 constexpr int BodyEffectsChild = 2, ScalesChild = 0;
 
@@ -241,18 +239,6 @@ Routine BrinkoBoss_WaterDragon::BeamAttackState() {
 
 Routine BrinkoBoss_WaterDragon::SpitAttackState() {
     co_await PlayAttackAnimation("Spit");
-}
-
-Routine BrinkoBoss_WaterDragon::PlayAttackAnimation(std::string trigger) {
-    if (AnimatorComp)
-        AnimatorComp->SetTrigger(trigger);
-    co_await Seconds(GetAnimationTime(AnimatorComp.Get(), trigger));
-}
-
-Routine BrinkoBoss_WaterDragon::Stun() {
-    CanAttack = false;
-    co_await Seconds(StunTimeRange.GetRandom());
-    InvokePauseable(this, [this] { CanAttack = true; }, Random.Float(RecoveryMin, RecoveryMax));
 }
 
 void BrinkoBoss_WaterDragon::UnAggro() {

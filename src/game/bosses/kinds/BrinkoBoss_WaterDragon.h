@@ -1,13 +1,12 @@
 #pragma once
 
-#include "game/bosses/BrinkoBoss.h"
+#include "game/bosses/kinds/DragonBoss.h"
 #include "game/core/data/TimedActions.h"
 #include "game/ship/StatusEffectData.h"
 
 namespace skerrow {
 
 class AIAttackBehavior_Particle;
-class ClipMachine;
 class StElmosFire;
 
 /// The clip events of the water dragon: its head's bite, its spit and its breath.
@@ -47,7 +46,7 @@ private:
 
 /// The sea dragon of the vikings' lair. It holds its place and fights in bouts of acid breath and, from level 10,
 /// spit, each followed by a stun; the St. Elmo's fire on its scales burns whatever touches it.
-class BrinkoBoss_WaterDragon : public BrinkoBoss {
+class BrinkoBoss_WaterDragon : public DragonBoss {
     REFLECTED(BrinkoBoss_WaterDragon);
 
 public:
@@ -56,13 +55,10 @@ public:
     FloatRange BeamRange{1, 2};
     FloatRange SpitRange{1, 2};
     FloatRange AttackTimeRange{5, 10};
-    FloatRange StunTimeRange{5, 10};
     /// Of the St. Elmo's fire, scaled by the player's level when the dragon wakes.
     IntRange DamageRange{1, 4};
     StatusEffectList StatusEffects;
-    Ref<ClipMachine> AnimatorComp;
     Ref<StElmosFire> ElmosFire;
-    bool CanAttack = false;
 
     /// From this level a bout holds three spits after its breath.
     static constexpr int SpitLevel = 10;
@@ -86,8 +82,6 @@ private:
     Routine WaitForInRangeToPlayer(FloatRange squaredBand);
     Routine BeamAttackState();
     Routine SpitAttackState();
-    Routine PlayAttackAnimation(std::string trigger);
-    Routine Stun();
     void PlayBodyEffects(bool play);
 
     RoutineHandle BattleCoroutine;
