@@ -75,6 +75,11 @@ if(NOT SKERROW_SANITIZE)
                      --captain ${PROJECT_SOURCE_DIR}/tests/play/captains/eye-after-a-worn-approach --seed 169902
                      --from kill_evil_tower --to kill_evil_tower)
     set_tests_properties(PlaytestEyeAfterAWornApproach PROPERTIES FAIL_REGULAR_EXPRESSION "set sail again")
+    # The gold boat's chest come down close under a rock, from the captain of a sea where the helm circled it for good.
+    add_test(NAME PlaytestChestUnderARock
+             COMMAND ${PROJECT_SOURCE_DIR}/tests/play/chapters/chain.sh $<TARGET_FILE_DIR:playtest> chest-under-a-rock
+                     --captain ${PROJECT_SOURCE_DIR}/tests/play/captains/chest-under-a-rock --seed 9072
+                     --from find_gold_boat --to find_gold_boat)
     # The clock runs on from one game of the chain to the next, and a boost with a minute and a half left runs out.
     add_test(NAME PlaytestClockRunsOn COMMAND ${PROJECT_SOURCE_DIR}/tests/play/chapters/clock-runs-on.sh
                                               $<TARGET_FILE_DIR:playtest> clock-runs-on)
